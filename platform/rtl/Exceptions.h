@@ -1,0 +1,38 @@
+#pragma once
+// The runtime's exception classes. Every error the business code raises is an Exception whose
+// Message reaches the client unchanged; ClassName() gives the class name the runtime would report
+// ("Exception", "EConvertError", ...), which some handlers compare.
+#include <stdexcept>
+#include <string>
+
+namespace rtl {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    const std::string Message() const { return what(); }
+    virtual const char* ClassName() const { return "Exception"; }
+};
+
+#define RTL_EXCEPTION_CLASS(Name, Base)                                            \
+    class Name : public Base {                                                     \
+    public:                                                                        \
+        using Base::Base;                                                          \
+        const char* ClassName() const override { return #Name; }                   \
+    }
+
+RTL_EXCEPTION_CLASS(EConvertError, Exception);
+RTL_EXCEPTION_CLASS(EVariantError, Exception);
+RTL_EXCEPTION_CLASS(EVariantTypeCastError, EVariantError);
+RTL_EXCEPTION_CLASS(EOverflow, Exception);
+RTL_EXCEPTION_CLASS(EInvalidOp, Exception);
+RTL_EXCEPTION_CLASS(EZeroDivide, Exception);
+RTL_EXCEPTION_CLASS(EListError, Exception);
+RTL_EXCEPTION_CLASS(EArgumentException, Exception);
+RTL_EXCEPTION_CLASS(EDatabaseError, Exception);
+RTL_EXCEPTION_CLASS(EInOutError, Exception);
+
+// The class name of any exception: ClassName() for ours, "Exception" for a std::exception.
+const char* ExceptionClassName(const std::exception& e);
+
+} // namespace rtl

@@ -1,0 +1,33 @@
+#pragma once
+// Settings of the test database and small helpers shared by the db and e2e tests.
+// scripts/test starts a throwaway MariaDB and passes its connection in
+// KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD and _SOCKET.
+#include <string>
+#include <vector>
+
+namespace korvane::test {
+
+struct DbSettings {
+    std::string host;
+    int port = 0;
+    std::string user;
+    std::string password;
+    std::string socket;
+};
+
+// The test database's settings; aborts the test program with a clear message when they are missing.
+const DbSettings& TestDb();
+
+// Runs one or more statements (separated by ';') on a fresh connection to the given schema.
+void ExecRaw(const std::string& sql, const std::string& schema = "ZGV");
+
+// First column of every row of a query, as text ("NULL" for NULL).
+std::vector<std::string> ColumnRaw(const std::string& sql, const std::string& schema = "ZGV");
+
+// First column of the first row, or "" when there is no row.
+std::string ScalarRaw(const std::string& sql, const std::string& schema = "ZGV");
+
+// Path of a file below the project's source folder.
+std::string SourcePath(const std::string& relative);
+
+} // namespace korvane::test
