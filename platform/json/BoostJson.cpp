@@ -1,0 +1,2 @@
+// The one translation unit that compiles Boost.JSON (header-only use of the library).
+#include <boost/json/src.hpp>
