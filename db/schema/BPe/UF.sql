@@ -1,0 +1,7 @@
+-- States with their official (IBGE) codes, as the electronic-ticket settings know them.
+CREATE TABLE UF (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Sigla VARCHAR(2) NOT NULL,
+  CodigoIBGE INT NOT NULL,
+  UNIQUE KEY UK_BPeUF_Sigla (Sigla)
+) ENGINE=InnoDB;

@@ -1,0 +1,7 @@
+-- Towns.
+CREATE TABLE Localidade (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Nome VARCHAR(60) NOT NULL,
+  UF_Id INT NULL,
+  KEY IX_Localidade_UF (UF_Id)
+) ENGINE=InnoDB;

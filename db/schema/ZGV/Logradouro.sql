@@ -1,0 +1,5 @@
+-- Street names.
+CREATE TABLE Logradouro (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Nome VARCHAR(100) NOT NULL
+) ENGINE=InnoDB;

@@ -1,0 +1,5 @@
+-- Persons and companies.
+CREATE TABLE Pessoa (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  NomeUsual VARCHAR(100) NULL
+) ENGINE=InnoDB;

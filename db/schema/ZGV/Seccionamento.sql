@@ -1,0 +1,20 @@
+-- Agencies: selling points, stops and administration units.
+CREATE TABLE Seccionamento (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Codigo VARCHAR(10) NOT NULL,
+  Nome VARCHAR(60) NOT NULL,
+  Tipo VARCHAR(30) NULL,
+  Localidade_Id INT NULL,
+  eRodoviaria TINYINT(1) NOT NULL DEFAULT 1,
+  BloquearReservaPoltrona TINYINT(1) NOT NULL DEFAULT 0,
+  BloquearVendaDinheiro TINYINT(1) NOT NULL DEFAULT 0,
+  BloquearVendaGratuidade TINYINT(1) NOT NULL DEFAULT 0,
+  IntermediacaoAtiva TINYINT(1) NOT NULL DEFAULT 0,
+  IntermediacaoTipoTrecho VARCHAR(20) NULL,
+  IntermediacaoVigenciaDataInicial DATE NULL,
+  IntermediacaoVigenciaDataFinal DATE NULL,
+  Pessoa_Id_Emitente INT NULL,
+  Seccionamento_Id_Administracao INT NULL,
+  UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
+  KEY IX_Seccionamento_Localidade (Localidade_Id)
+) ENGINE=InnoDB;
