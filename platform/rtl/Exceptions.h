@@ -24,10 +24,12 @@ public:
 RTL_EXCEPTION_CLASS(EConvertError, Exception);
 RTL_EXCEPTION_CLASS(EVariantError, Exception);
 RTL_EXCEPTION_CLASS(EVariantTypeCastError, EVariantError);
+RTL_EXCEPTION_CLASS(EVariantOverflowError, EVariantError);
 RTL_EXCEPTION_CLASS(EOverflow, Exception);
 RTL_EXCEPTION_CLASS(EInvalidOp, Exception);
 RTL_EXCEPTION_CLASS(EZeroDivide, Exception);
 RTL_EXCEPTION_CLASS(EListError, Exception);
+RTL_EXCEPTION_CLASS(EStringListError, EListError);
 RTL_EXCEPTION_CLASS(EArgumentException, Exception);
 RTL_EXCEPTION_CLASS(EDatabaseError, Exception);
 RTL_EXCEPTION_CLASS(EInOutError, Exception);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace rtl {
@@ -30,14 +31,18 @@ struct TFormatSettings {
     std::string TimePMString = "";
     std::string ShortTimeFormat = "hh:mm";
     std::string LongTimeFormat = "hh:mm:ss";
-    std::array<std::string, 12> ShortMonthNames;
-    std::array<std::string, 12> LongMonthNames;
-    std::array<std::string, 7> ShortDayNames; // Sunday first
-    std::array<std::string, 7> LongDayNames;
+    std::array<std::string, 12> ShortMonthNames = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                                   "jul", "ago", "set", "out", "nov", "dez"};
+    std::array<std::string, 12> LongMonthNames = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                                  "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+    std::array<std::string, 7> ShortDayNames = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"}; // Sunday first
+    std::array<std::string, 7> LongDayNames = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                               "quinta-feira", "sexta-feira",   "sábado"};
     std::uint16_t TwoDigitYearCenturyWindow = 50;
 
     // The settings of the machine's locale. This server's machine locale is Portuguese (Brazil):
-    // the values above, with the month and day names in lower case ("dezembro", "segunda-feira").
+    // the values above (a default-constructed value holds them too), with the month and day names
+    // in lower case ("dezembro", "segunda-feira").
     static TFormatSettings Create();
     // Settings with "." as decimal and "," as thousands separator, otherwise as Create().
     static TFormatSettings Invariant();
@@ -124,11 +129,14 @@ public:
     FormatArg(long v) : v_(static_cast<std::int64_t>(v)) {}
     FormatArg(long long v) : v_(static_cast<std::int64_t>(v)) {}
     FormatArg(unsigned v) : v_(static_cast<std::int64_t>(v)) {}
+    FormatArg(unsigned long v) : v_(static_cast<std::int64_t>(v)) {}
+    FormatArg(unsigned long long v) : v_(static_cast<std::int64_t>(v)) {}
     FormatArg(double v) : v_(static_cast<long double>(v)) {}
     FormatArg(long double v) : v_(v) {}
     FormatArg(Currency v) : v_(v) {}
     FormatArg(const std::string& v) : v_(v) {}
     FormatArg(const char* v) : v_(std::string(v)) {}
+    FormatArg(std::string_view v) : v_(std::string(v)) {}
     FormatArg(char v) : v_(std::string(1, v)) {}
     const std::variant<std::int64_t, long double, Currency, std::string>& Value() const { return v_; }
 

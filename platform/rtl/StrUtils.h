@@ -1,6 +1,7 @@
 #pragma once
 // Text routines of the runtime over UTF-8 texts. Positions and lengths count characters (Unicode
 // code points), numbered from 1 as the runtime does, not bytes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ bool EndsStr(std::string_view sub, std::string_view text);
 std::string QuotedStr(std::string_view s); // O'Brien -> 'O''Brien'
 std::string AnsiQuotedStr(std::string_view s, char quote);
 std::string DequotedStr(std::string_view s, char quote);
+// The quoted text that starts at byte offset pos (a doubled quote stands for one quote); "" when
+// s[pos] is not the quote. pos moves past the closing quote, or to the end when there is none.
+std::string AnsiExtractQuotedStr(std::string_view s, std::size_t& pos, char quote);
 
 enum ReplaceFlags : unsigned { rfNone = 0, rfReplaceAll = 1, rfIgnoreCase = 2 };
 std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,

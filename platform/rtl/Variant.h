@@ -2,14 +2,16 @@
 // Variant: the runtime's dynamic value (unassigned, null, boolean, 32/64-bit integers, double,
 // currency, text, date-time, byte array). A data packet travels as a byte array (the OleVariant
 // VT_ARRAY|VT_UI1 form). Conversions follow the runtime's rules and use the process-wide format
-// settings: Variant(12.5).AsString() is "12,5" under a decimal comma. An impossible conversion raises
-// EVariantTypeCastError ("Could not convert variant of type (X) into type (Y)"); a text that is not a
-// number raises the conversion error of StrToInt/StrToFloat.
+// settings: Variant(12.5).AsString() is "12,5" under a decimal comma. Texts convert to numbers by
+// the StrToInt/StrToFloat rules. An impossible conversion, a text that is not a number among them,
+// raises EVariantTypeCastError ("Could not convert variant of type (UnicodeString) into type
+// (Integer)"); a value outside the target's range raises EVariantOverflowError.
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,11 +34,14 @@ public:
     Variant(long i) : v_(static_cast<std::int64_t>(i)) {}
     Variant(long long i) : v_(static_cast<std::int64_t>(i)) {}
     Variant(unsigned u) : v_(static_cast<std::int64_t>(u)) {}
+    Variant(unsigned long u) : v_(static_cast<std::int64_t>(u)) {}
+    Variant(unsigned long long u) : v_(static_cast<std::int64_t>(u)) {}
     Variant(double d) : v_(d) {}
     Variant(Currency c) : v_(c) {}
     Variant(TDateTime d) : v_(d) {}
     Variant(std::string s) : v_(std::move(s)) {}
     Variant(const char* s) : v_(std::string(s)) {}
+    Variant(std::string_view s) : v_(std::string(s)) {}
     Variant(TBytes b) : v_(std::move(b)) {}
 
     TVarType VarType() const { return static_cast<TVarType>(v_.index()); }
