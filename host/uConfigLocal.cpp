@@ -1,0 +1,301 @@
+#include "host/uConfigLocal.h"
+
+#include "common/ZuCrypt.h"
+#include "common/ZuUtils.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/service/Service.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace host {
+
+std::string IniFilePath()
+{
+    std::filesystem::path exe(service::ExecutablePath());
+    return PastaAplicacao() + exe.stem().string() + ".ini";
+}
+
+} // namespace host
+
+namespace {
+
+constexpr const char* kPadrao = "ConfigPadrao";
+constexpr const char* kServidor = "Servidor";
+constexpr const char* kConexao = "DataSnapCONNECTION";
+constexpr const char* kBPe = "BPe";
+constexpr const char* kTerminal = "Terminal";
+constexpr const char* kProxy = "ProxyBPE";
+constexpr const char* kPAFBPe = "PAFBPe";
+constexpr const char* kSitef = "Sitef";
+
+// The update server is a deployment value: the INI names it; there is no built-in address.
+const std::string kClienteHostUpdatePadrao;
+const std::string kHostUpdatePadrao;
+
+} // namespace
+
+TConfigLocal::TConfigLocal() : TConfigLocal(host::IniFilePath()) {}
+
+TConfigLocal::TConfigLocal(const std::string& iniFileName)
+    : FIniFile(std::make_unique<rtl::TIniFile>(iniFileName))
+{
+}
+
+TConfigLocal::~TConfigLocal() = default;
+
+std::string TConfigLocal::SectionName() const { return "Usuario:" + UsuarioWindows(); }
+
+void TConfigLocal::DoRead(const std::string& Ident, const std::string& DefValue, std::string& Value)
+{
+    Value = FIniFile->ReadString(SectionName(), Ident, DefValue);
+}
+
+void TConfigLocal::DoWrite(const std::string& Ident, const std::string& Value)
+{
+    FIniFile->WriteString(SectionName(), Ident, Value);
+}
+
+void TConfigLocal::AplicarConfigCriptografia() const
+{
+    // The values compiled in, taken once before any INI could change them.
+    static const TZuCryptConfig builtIn = ZuCryptConfig();
+    TZuCryptConfig cfg = builtIn;
+    auto word = [this](const char* ident, std::uint16_t def) {
+        std::int32_t v = FIniFile->ReadInteger(kPadrao, ident, def);
+        if (v < 0 || v > 0xFFFF)
+            throw rtl::Exception("Valor inválido na chave " + std::string(ident) + " da seção [ConfigPadrao].");
+        return static_cast<std::uint16_t>(v);
+    };
+    cfg.M = word("CriptMultiplicador", builtIn.M);
+    cfg.A = word("CriptIncremento", builtIn.A);
+    cfg.ChaveInicial = word("CriptChave", builtIn.ChaveInicial);
+    cfg.Alfabeto = FIniFile->ReadString(kPadrao, "CriptAlfabeto", builtIn.Alfabeto);
+    try {
+        SetZuCryptConfig(cfg);
+    } catch (const std::exception&) {
+        // The message says which key is wrong and never shows the value.
+        throw rtl::Exception("Valor inválido na chave CriptAlfabeto da seção [ConfigPadrao].");
+    }
+}
+
+// Typed access to one key. Integers read as the default when the text is not a number.
+
+std::string TConfigLocal::Text(const char* section, const char* ident, const std::string& def) const
+{
+    return FIniFile->ReadString(section, ident, def);
+}
+
+std::int32_t TConfigLocal::Int(const char* section, const char* ident, std::int32_t def) const
+{
+    return FIniFile->ReadInteger(section, ident, def);
+}
+
+bool TConfigLocal::FlagNonZero(const char* section, const char* ident, bool def) const
+{
+    return FIniFile->ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+bool TConfigLocal::FlagOne(const char* section, const char* ident) const
+{
+    return FIniFile->ReadInteger(section, ident, 0) == 1;
+}
+
+std::string TConfigLocal::Scrambled(const char* section, const char* ident) const
+{
+    std::string stored = FIniFile->ReadString(section, ident, "");
+    return stored.empty() ? std::string() : DecriptarSenha(stored);
+}
+
+void TConfigLocal::PutText(const char* section, const char* ident, const std::string& value)
+{
+    FIniFile->WriteString(section, ident, value);
+}
+
+void TConfigLocal::PutInt(const char* section, const char* ident, std::int32_t value)
+{
+    FIniFile->WriteInteger(section, ident, value);
+}
+
+void TConfigLocal::PutFlag(const char* section, const char* ident, bool value)
+{
+    FIniFile->WriteInteger(section, ident, value ? 1 : 0);
+}
+
+void TConfigLocal::PutScrambled(const char* section, const char* ident, const std::string& value)
+{
+    FIniFile->WriteString(section, ident, value.empty() ? std::string() : EncriptarSenha(value));
+}
+
+// ConfigPadrao
+
+std::int32_t TConfigLocal::SDatasnapPortaTCP() const { return Int(kPadrao, "DatasnapPortaTCP"); }
+void TConfigLocal::SetSDatasnapPortaTCP(std::int32_t Value) { PutInt(kPadrao, "DatasnapPortaTCP", Value); }
+std::int32_t TConfigLocal::SDatasnapPortaHTTP() const { return Int(kPadrao, "DatasnapPortaHTTP"); }
+void TConfigLocal::SetSDatasnapPortaHTTP(std::int32_t Value) { PutInt(kPadrao, "DatasnapPortaHTTP", Value); }
+std::string TConfigLocal::SServidorGravacao() const { return Text(kPadrao, "ServidorGravacao"); }
+void TConfigLocal::SetSServidorGravacao(const std::string& Value) { PutText(kPadrao, "ServidorGravacao", Value); }
+std::string TConfigLocal::SBancoGravacao() const { return Text(kPadrao, "BancoGravacao"); }
+void TConfigLocal::SetSBancoGravacao(const std::string& Value) { PutText(kPadrao, "BancoGravacao", Value); }
+std::int32_t TConfigLocal::SPortaGravacao() const { return Int(kPadrao, "PortaGravacao"); }
+void TConfigLocal::SetSPortaGravacao(std::int32_t Value) { PutInt(kPadrao, "PortaGravacao", Value); }
+std::string TConfigLocal::SUsuarioGravacao() const { return Text(kPadrao, "UsuarioGravacao"); }
+void TConfigLocal::SetSUsuarioGravacao(const std::string& Value) { PutText(kPadrao, "UsuarioGravacao", Value); }
+std::string TConfigLocal::SSenhaGravacao() const { return Scrambled(kPadrao, "SenhaGravacao"); }
+void TConfigLocal::SetSSenhaGravacao(const std::string& Value) { PutScrambled(kPadrao, "SenhaGravacao", Value); }
+std::string TConfigLocal::SServidorLeitura() const { return Text(kPadrao, "ServidorLeitura"); }
+void TConfigLocal::SetSServidorLeitura(const std::string& Value) { PutText(kPadrao, "ServidorLeitura", Value); }
+std::string TConfigLocal::SBancoLeitura() const { return Text(kPadrao, "BancoLeitura"); }
+void TConfigLocal::SetSBancoLeitura(const std::string& Value) { PutText(kPadrao, "BancoLeitura", Value); }
+std::int32_t TConfigLocal::SPortaLeitura() const { return Int(kPadrao, "PortaLeitura"); }
+void TConfigLocal::SetSPortaLeitura(std::int32_t Value) { PutInt(kPadrao, "PortaLeitura", Value); }
+std::string TConfigLocal::SUsuarioLeitura() const { return Text(kPadrao, "UsuarioLeitura"); }
+void TConfigLocal::SetSUsuarioLeitura(const std::string& Value) { PutText(kPadrao, "UsuarioLeitura", Value); }
+std::string TConfigLocal::SSenhaLeitura() const { return Scrambled(kPadrao, "SenhaLeitura"); }
+void TConfigLocal::SetSSenhaLeitura(const std::string& Value) { PutScrambled(kPadrao, "SenhaLeitura", Value); }
+bool TConfigLocal::SModoDebug() const { return FlagNonZero(kPadrao, "ModoDebug", false); }
+void TConfigLocal::SetSModoDebug(bool Value) { PutFlag(kPadrao, "ModoDebug", Value); }
+bool TConfigLocal::ReinicioForcado() const { return FlagNonZero(kPadrao, "ReinicioForcado", false); }
+void TConfigLocal::SetReinicioForcado(bool Value) { PutFlag(kPadrao, "ReinicioForcado", Value); }
+std::string TConfigLocal::SVersaoPDV() const { return Text(kPadrao, "VersaoPDV"); }
+void TConfigLocal::SetSVersaoPDV(const std::string& Value) { PutText(kPadrao, "VersaoPDV", Value); }
+std::string TConfigLocal::SVersaoNegada() const { return Text(kPadrao, "VersaoNegada"); }
+void TConfigLocal::SetSVersaoNegada(const std::string& Value) { PutText(kPadrao, "VersaoNegada", Value); }
+bool TConfigLocal::ExibeExcecaoAtualizacao() const { return FlagNonZero(kPadrao, "ExibeExcecaoUpdate", true); }
+std::string TConfigLocal::ClienteHostUpdate() const
+{
+    return Text(kPadrao, "ClientHostUpdate", kClienteHostUpdatePadrao);
+}
+void TConfigLocal::SetClienteHostUpdate(const std::string& Value) { PutText(kPadrao, "ClientHostUpdate", Value); }
+std::string TConfigLocal::HostUpdate() const { return Text(kPadrao, "HostUpdate", kHostUpdatePadrao); }
+void TConfigLocal::SetHostUpdate(const std::string& Value) { PutText(kPadrao, "HostUpdate", Value); }
+bool TConfigLocal::BlocoXHomologacao() const { return FlagOne(kPadrao, "BlocoXHomologacao"); }
+// The two update-server writers store in "ConfigPadrao", where their readers look.
+std::string TConfigLocal::SAtualizacaoServidor() const { return Text(kPadrao, "AtualizacaoServidor"); }
+void TConfigLocal::SetSAtualizacaoServidor(const std::string& Value) { PutText(kPadrao, "AtualizacaoServidor", Value); }
+std::int32_t TConfigLocal::SAtualizacaoPorta() const { return Int(kPadrao, "AtualizacaoPorta"); }
+void TConfigLocal::SetSAtualizacaoPorta(std::int32_t Value) { PutInt(kPadrao, "AtualizacaoPorta", Value); }
+std::int32_t TConfigLocal::SDLLAtualizada() const { return Int(kPadrao, "DLL"); }
+void TConfigLocal::SetSDLLAtualizada(std::int32_t Value) { PutInt(kPadrao, "DLL", Value); }
+std::string TConfigLocal::SProtocoloComunicacao() const { return Text(kPadrao, "ImpressoraECF", "Daruma"); }
+void TConfigLocal::SetSProtocoloComunicacao(const std::string& Value) { PutText(kPadrao, "ImpressoraECF", Value); }
+std::string TConfigLocal::SServidorHostECF() const { return Text(kPadrao, "HostECF"); }
+void TConfigLocal::SetSServidorHostECF(const std::string& Value) { PutText(kPadrao, "HostECF", Value); }
+std::int32_t TConfigLocal::SServidorPortaECF() const { return Int(kPadrao, "PortaECF"); }
+void TConfigLocal::SetSServidorPortaECF(std::int32_t Value) { PutInt(kPadrao, "PortaECF", Value); }
+std::int32_t TConfigLocal::IdConexao() const { return Int(kPadrao, "IdConexao"); }
+void TConfigLocal::SetIdConexao(std::int32_t Value) { PutInt(kPadrao, "IdConexao", Value); }
+std::int32_t TConfigLocal::LimiteMaximoUsuarios() const { return Int(kPadrao, "LimiteMaximoUsuarios", 100); }
+bool TConfigLocal::HabilitadoEstatisticaTempoPDV() const
+{
+    return FlagNonZero(kPadrao, "HabilitadoEstatisticaPDV", false);
+}
+bool TConfigLocal::ConexaoIPFixo() const { return FlagOne(kPadrao, "ConexaoIpFixo"); }
+bool TConfigLocal::ZGVAtualizado() const { return FlagOne(kPadrao, "ZGVAtualizado"); }
+void TConfigLocal::SetZGVAtualizado(bool Value) { PutFlag(kPadrao, "ZGVAtualizado", Value); }
+bool TConfigLocal::TelaMaximizada() const { return FlagOne(kPadrao, "PDVMaximizado"); }
+void TConfigLocal::SetTelaMaximizada(bool Value) { PutFlag(kPadrao, "PDVMaximizado", Value); }
+std::string TConfigLocal::Path() const { return Text(kPadrao, "Path"); }
+void TConfigLocal::SetPath(const std::string& Value) { PutText(kPadrao, "Path", Value); }
+std::string TConfigLocal::DiretorioCDSParametro() const
+{
+    return Text(kPadrao, "DiretorioCDSParametro", PastaAplicacao() + "ParametroCache.cds");
+}
+
+// Servidor
+
+std::string TConfigLocal::DataSnapProxy() const { return Text(kServidor, "ProxyEndereco"); }
+
+// DataSnapCONNECTION
+
+std::string TConfigLocal::SServidorHostPadrao() const { return Text(kConexao, "HostName"); }
+void TConfigLocal::SetSServidorHostPadrao(const std::string& Value) { PutText(kConexao, "HostName", Value); }
+std::string TConfigLocal::SServidorHostPadrao2() const { return Text(kConexao, "HostName2"); }
+void TConfigLocal::SetSServidorHostPadrao2(const std::string& Value) { PutText(kConexao, "HostName2", Value); }
+std::string TConfigLocal::SServidorHostPadrao3() const { return Text(kConexao, "HostName3"); }
+void TConfigLocal::SetSServidorHostPadrao3(const std::string& Value) { PutText(kConexao, "HostName3", Value); }
+std::int32_t TConfigLocal::SServidorPortaPadrao() const { return Int(kConexao, "Port"); }
+void TConfigLocal::SetSServidorPortaPadrao(std::int32_t Value) { PutInt(kConexao, "Port", Value); }
+std::int32_t TConfigLocal::SServidorPortaPadrao2() const { return Int(kConexao, "Porta2"); }
+void TConfigLocal::SetSServidorPortaPadrao2(std::int32_t Value) { PutInt(kConexao, "Porta2", Value); }
+std::int32_t TConfigLocal::SServidorPortaPadrao3() const { return Int(kConexao, "Porta3"); }
+void TConfigLocal::SetSServidorPortaPadrao3(std::int32_t Value) { PutInt(kConexao, "Porta3", Value); }
+std::string TConfigLocal::SServidorUserPadrao() const { return Text(kConexao, "UserName"); }
+void TConfigLocal::SetSServidorUserPadrao(const std::string& Value) { PutText(kConexao, "UserName", Value); }
+std::string TConfigLocal::SServidorSenhaPadrao() const { return Scrambled(kConexao, "Password"); }
+void TConfigLocal::SetSServidorSenhaPadrao(const std::string& Value) { PutScrambled(kConexao, "Password", Value); }
+
+// BPe
+
+std::string TConfigLocal::BPeAgencia() const { return Text(kBPe, "Agencia"); }
+// Stored under the key its reader looks at.
+void TConfigLocal::SetBPeAgencia(const std::string& Value) { PutText(kBPe, "Agencia", Value); }
+std::string TConfigLocal::BPeImpressora() const { return Text(kBPe, "Impressora"); }
+void TConfigLocal::SetBPeImpressora(const std::string& Value) { PutText(kBPe, "Impressora", Value); }
+bool TConfigLocal::BPeLog() const { return FlagOne(kBPe, "Log"); }
+bool TConfigLocal::BPeSalvarJSON() const { return FlagOne(kBPe, "SalvarJSON"); }
+bool TConfigLocal::BPeSalvarXML() const { return FlagOne(kBPe, "SalvarXML"); }
+bool TConfigLocal::BPeVisualizarImpressao() const { return FlagOne(kBPe, "VisualizarImpressao"); }
+bool TConfigLocal::BPeVisualizarMsg() const { return FlagOne(kBPe, "VisualizarMsg"); }
+std::int32_t TConfigLocal::BPeMetodoSSL() const { return Int(kBPe, "MetodoSSL"); }
+
+// Terminal
+
+std::int32_t TConfigLocal::BPeTerminal() const { return Int(kTerminal, "Id"); }
+
+// ProxyBPE
+
+bool TConfigLocal::ProxyAtivo() const { return FlagOne(kProxy, "Ativo"); }
+std::string TConfigLocal::ProxyHost() const { return Text(kProxy, "Host"); }
+std::string TConfigLocal::ProxyLogin() const { return Text(kProxy, "Login"); }
+std::int32_t TConfigLocal::ProxyPorta() const { return Int(kProxy, "Porta"); }
+std::string TConfigLocal::ProxySenha() const { return Scrambled(kProxy, "Senha"); }
+
+// PAFBPe
+
+std::string TConfigLocal::PAFBPe_Certificado() const { return Text(kPAFBPe, "Certificado"); }
+void TConfigLocal::SetPAFBPe_Certificado(const std::string& Value) { PutText(kPAFBPe, "Certificado", Value); }
+std::string TConfigLocal::PAFBPe_ArquivoKey() const { return Text(kPAFBPe, "ArquivoKey"); }
+void TConfigLocal::SetPAFBPe_ArquivoKey(const std::string& Value) { PutText(kPAFBPe, "ArquivoKey", Value); }
+std::string TConfigLocal::PAFBPe_Empresa() const { return Text(kPAFBPe, "Empresa", "00053"); }
+void TConfigLocal::SetPAFBPe_Empresa(const std::string& Value) { PutText(kPAFBPe, "Empresa", Value); }
+std::string TConfigLocal::PAFBPe_LocalSalvarArquivos() const
+{
+    return Text(kPAFBPe, "LocalSalvarArquivos", PastaAplicacao());
+}
+void TConfigLocal::SetPAFBPe_LocalSalvarArquivos(const std::string& Value)
+{
+    PutText(kPAFBPe, "LocalSalvarArquivos", Value);
+}
+
+// Sitef
+
+std::string TConfigLocal::STEFIp() const { return Text(kSitef, "EnderecoIP"); }
+std::string TConfigLocal::STEFCodLoja() const { return Text(kSitef, "CodLoja"); }
+std::string TConfigLocal::STEFParamAd() const { return Text(kSitef, "ParametrosAdicionais"); }
+void TConfigLocal::SetSTEFParamAd(const std::string& Value) { PutText(kSitef, "ParametrosAdicionais", Value); }
+std::string TConfigLocal::STEFCupom() const { return Text(kSitef, "ImpressoraCupom"); }
+std::string TConfigLocal::STEFTerminal() const { return Text(kSitef, "TerminalPDV"); }
+std::string TConfigLocal::STEFCNPJLoja() const { return Text(kSitef, "CNPJLoja"); }
+void TConfigLocal::SetSTEFCNPJLoja(const std::string& Value) { PutText(kSitef, "CNPJLoja", Value); }
+std::string TConfigLocal::STEFCNPJTessar() const { return Text(kSitef, "CNPJTef"); }
+void TConfigLocal::SetSTEFCNPJTessar(const std::string& Value) { PutText(kSitef, "CNPJTef", Value); }
+bool TConfigLocal::STEFLogHabilitado() const { return FlagOne(kSitef, "LogHabilitado"); }
+bool TConfigLocal::STEFVisualizarImpressao() const { return FlagNonZero(kSitef, "VizualizarImpressao", false); }
+bool TConfigLocal::STEFHabilitarQRCodePinPad() const
+{
+    bool v = Int(kSitef, "QRCodePinPad", 1) == 1;
+    FSTEFHabilitarQRCodePinPad = v;
+    return v;
+}
+void TConfigLocal::SetSTEFHabilitarQRCodePinPad(bool Value)
+{
+    FSTEFHabilitarQRCodePinPad = Value;
+    PutFlag(kSitef, "QRCodePinPad", Value);
+}
+
+TConfigLocal& ConfigLocal()
+{
+    static TConfigLocal instance;
+    return instance;
+}

@@ -1,0 +1,197 @@
+#pragma once
+// TConfigLocal: the machine-local settings of the server, kept in the INI file that bears the
+// executable's name in the application folder (PastaAplicacao). Each property maps one key; every
+// read goes to the file, so an edit takes effect at the next read, and a missing file, section or
+// key reads as the key's default. Passwords are stored scrambled (common/ZuCrypt).
+//
+// The class also carries the keys of the point-of-sale workstation (TEF, BPe printer, proxy,
+// connection to this server), which the server itself does not read.
+#include "common/ZuConfig.h"
+#include "platform/rtl/IniFiles.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace host {
+
+// PastaAplicacao() + the executable's name with ".ini" in place of its extension.
+std::string IniFilePath();
+
+} // namespace host
+
+class TConfigLocal : public TZuConfig {
+public:
+    // The INI file of the application (host::IniFilePath()), or the one given.
+    TConfigLocal();
+    explicit TConfigLocal(const std::string& iniFileName);
+    ~TConfigLocal() override;
+
+    const std::string& FileName() const { return FIniFile->FileName(); }
+
+    // "Usuario:" + the login name of the user running the process; the section of DoRead/DoWrite.
+    std::string SectionName() const;
+
+    // Sets the password scramble's deployment values from the keys CriptMultiplicador,
+    // CriptIncremento, CriptChave and CriptAlfabeto of "ConfigPadrao"; a missing key keeps the
+    // built-in value. Runs before any password is read or written. The values are never logged.
+    void AplicarConfigCriptografia() const;
+
+    // Section "ConfigPadrao".
+    std::int32_t SDatasnapPortaTCP() const;
+    void SetSDatasnapPortaTCP(std::int32_t Value);
+    std::int32_t SDatasnapPortaHTTP() const;
+    void SetSDatasnapPortaHTTP(std::int32_t Value);
+    std::string SServidorGravacao() const;
+    void SetSServidorGravacao(const std::string& Value);
+    std::string SBancoGravacao() const;
+    void SetSBancoGravacao(const std::string& Value);
+    std::int32_t SPortaGravacao() const;
+    void SetSPortaGravacao(std::int32_t Value);
+    std::string SUsuarioGravacao() const;
+    void SetSUsuarioGravacao(const std::string& Value);
+    std::string SSenhaGravacao() const; // decoded
+    void SetSSenhaGravacao(const std::string& Value);
+    std::string SServidorLeitura() const;
+    void SetSServidorLeitura(const std::string& Value);
+    std::string SBancoLeitura() const;
+    void SetSBancoLeitura(const std::string& Value);
+    std::int32_t SPortaLeitura() const;
+    void SetSPortaLeitura(std::int32_t Value);
+    std::string SUsuarioLeitura() const;
+    void SetSUsuarioLeitura(const std::string& Value);
+    std::string SSenhaLeitura() const; // decoded
+    void SetSSenhaLeitura(const std::string& Value);
+    bool SModoDebug() const;
+    void SetSModoDebug(bool Value);
+    bool ReinicioForcado() const;
+    void SetReinicioForcado(bool Value);
+    std::string SVersaoPDV() const;
+    void SetSVersaoPDV(const std::string& Value);
+    std::string SVersaoNegada() const;
+    void SetSVersaoNegada(const std::string& Value);
+    bool ExibeExcecaoAtualizacao() const;
+    std::string ClienteHostUpdate() const;
+    void SetClienteHostUpdate(const std::string& Value);
+    std::string HostUpdate() const;
+    void SetHostUpdate(const std::string& Value);
+    bool BlocoXHomologacao() const;
+    std::string SAtualizacaoServidor() const;
+    void SetSAtualizacaoServidor(const std::string& Value);
+    std::int32_t SAtualizacaoPorta() const;
+    void SetSAtualizacaoPorta(std::int32_t Value);
+    std::int32_t SDLLAtualizada() const;
+    void SetSDLLAtualizada(std::int32_t Value);
+    std::string SProtocoloComunicacao() const;
+    void SetSProtocoloComunicacao(const std::string& Value);
+    std::string SServidorHostECF() const;
+    void SetSServidorHostECF(const std::string& Value);
+    std::int32_t SServidorPortaECF() const;
+    void SetSServidorPortaECF(std::int32_t Value);
+    std::int32_t IdConexao() const;
+    void SetIdConexao(std::int32_t Value);
+    std::int32_t LimiteMaximoUsuarios() const;
+    bool HabilitadoEstatisticaTempoPDV() const;
+    bool ConexaoIPFixo() const;
+    bool ZGVAtualizado() const;
+    void SetZGVAtualizado(bool Value);
+    bool TelaMaximizada() const;
+    void SetTelaMaximizada(bool Value);
+    std::string Path() const;
+    void SetPath(const std::string& Value);
+    std::string DiretorioCDSParametro() const;
+
+    // Section "Servidor".
+    std::string DataSnapProxy() const;
+
+    // Section "DataSnapCONNECTION".
+    std::string SServidorHostPadrao() const;
+    void SetSServidorHostPadrao(const std::string& Value);
+    std::string SServidorHostPadrao2() const;
+    void SetSServidorHostPadrao2(const std::string& Value);
+    std::string SServidorHostPadrao3() const;
+    void SetSServidorHostPadrao3(const std::string& Value);
+    std::int32_t SServidorPortaPadrao() const;
+    void SetSServidorPortaPadrao(std::int32_t Value);
+    std::int32_t SServidorPortaPadrao2() const;
+    void SetSServidorPortaPadrao2(std::int32_t Value);
+    std::int32_t SServidorPortaPadrao3() const;
+    void SetSServidorPortaPadrao3(std::int32_t Value);
+    std::string SServidorUserPadrao() const;
+    void SetSServidorUserPadrao(const std::string& Value);
+    std::string SServidorSenhaPadrao() const; // decoded
+    void SetSServidorSenhaPadrao(const std::string& Value);
+
+    // Section "BPe".
+    std::string BPeAgencia() const;
+    void SetBPeAgencia(const std::string& Value);
+    std::string BPeImpressora() const;
+    void SetBPeImpressora(const std::string& Value);
+    bool BPeLog() const;
+    bool BPeSalvarJSON() const;
+    bool BPeSalvarXML() const;
+    bool BPeVisualizarImpressao() const;
+    bool BPeVisualizarMsg() const;
+    std::int32_t BPeMetodoSSL() const;
+
+    // Section "Terminal".
+    std::int32_t BPeTerminal() const;
+
+    // Section "ProxyBPE".
+    bool ProxyAtivo() const;
+    std::string ProxyHost() const;
+    std::string ProxyLogin() const;
+    std::int32_t ProxyPorta() const;
+    std::string ProxySenha() const; // decoded
+
+    // Section "PAFBPe".
+    std::string PAFBPe_Certificado() const;
+    void SetPAFBPe_Certificado(const std::string& Value);
+    std::string PAFBPe_ArquivoKey() const;
+    void SetPAFBPe_ArquivoKey(const std::string& Value);
+    std::string PAFBPe_Empresa() const;
+    void SetPAFBPe_Empresa(const std::string& Value);
+    std::string PAFBPe_LocalSalvarArquivos() const;
+    void SetPAFBPe_LocalSalvarArquivos(const std::string& Value);
+
+    // Section "Sitef".
+    std::string STEFIp() const;
+    std::string STEFCodLoja() const;
+    std::string STEFParamAd() const;
+    void SetSTEFParamAd(const std::string& Value);
+    std::string STEFCupom() const;
+    std::string STEFTerminal() const;
+    std::string STEFCNPJLoja() const;
+    void SetSTEFCNPJLoja(const std::string& Value);
+    std::string STEFCNPJTessar() const;
+    void SetSTEFCNPJTessar(const std::string& Value);
+    bool STEFLogHabilitado() const;
+    bool STEFVisualizarImpressao() const;
+    bool STEFHabilitarQRCodePinPad() const; // the last value read is also kept in memory
+    void SetSTEFHabilitarQRCodePinPad(bool Value);
+
+    // Kept in memory only.
+    bool ConexaoDataSnapNovo = false;
+
+protected:
+    void DoRead(const std::string& Ident, const std::string& DefValue, std::string& Value) override;
+    void DoWrite(const std::string& Ident, const std::string& Value) override;
+
+private:
+    std::string Text(const char* section, const char* ident, const std::string& def = "") const;
+    std::int32_t Int(const char* section, const char* ident, std::int32_t def = 0) const;
+    bool FlagNonZero(const char* section, const char* ident, bool def) const;
+    bool FlagOne(const char* section, const char* ident) const;
+    std::string Scrambled(const char* section, const char* ident) const;
+    void PutText(const char* section, const char* ident, const std::string& value);
+    void PutInt(const char* section, const char* ident, std::int32_t value);
+    void PutFlag(const char* section, const char* ident, bool value);
+    void PutScrambled(const char* section, const char* ident, const std::string& value);
+
+    std::unique_ptr<rtl::TIniFile> FIniFile;
+    mutable std::atomic<bool> FSTEFHabilitarQRCodePinPad{true};
+};
+
+// The process-wide configuration, created on first use with the application's INI file.
+TConfigLocal& ConfigLocal();

@@ -1,0 +1,268 @@
+#include "host/uSMContainer.h"
+
+#include "common/ZuUtils.h"
+#include "host/uConfigLocal.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+TKorvaneServidor* KorvaneServidor = nullptr;
+
+namespace host {
+
+std::string ErrorWithTrace(const std::exception& e)
+{
+    return e.what();
+}
+
+} // namespace host
+
+namespace {
+
+// The control handler registered with the service application: every code goes to the service
+// object's controller, which posts it to the service thread.
+void ServiceController(std::uint32_t CtrlCode)
+{
+    if (KorvaneServidor) KorvaneServidor->Controller(CtrlCode);
+}
+
+const std::string kDescricao = "Servidor DataSnap Korvane - Mantenha este serviço iniciado.";
+
+} // namespace
+
+TKorvaneServidor::TKorvaneServidor()
+{
+    DisplayName = "Servidor DataSnap Korvane";
+    if (!KorvaneServidor) KorvaneServidor = this;
+}
+
+TKorvaneServidor::~TKorvaneServidor()
+{
+    EndServiceThread();
+    ServiceDestroy();
+    StopThread.reset();
+    if (KorvaneServidor == this) KorvaneServidor = nullptr;
+}
+
+void TKorvaneServidor::ServiceCreate()
+{
+    LogFormatSettings("FormatSettingsLog.txt");
+
+    // The process settings, built afresh from the machine's locale with our separators and formats.
+    rtl::TFormatSettings fs = rtl::TFormatSettings::Create();
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+    fs.ShortDateFormat = "dd/MM/yyyy";
+    fs.ShortTimeFormat = "hh:mm:ss";
+    rtl::SetFormatSettings(fs);
+
+    LogFormatSettings("FormatSettingsLog_atualizado.txt");
+
+    if (!service::Application().Installing()) DefinirNomeServico();
+    FDataHoraIncio = rtl::Now();
+
+    // The scramble values must be in place before any password of the INI file is read.
+    ConfigLocal().AplicarConfigCriptografia();
+
+    CriarServidorDataSnap();
+    CriarListasConexao();
+    SetarConexaoLocal();
+
+    // The HTTP port follows the TCP port; the INI key DatasnapPortaHTTP is not consulted.
+    const std::int32_t porta = ConfigLocal().SDatasnapPortaTCP();
+    DSTCPServerTransportPort = porta;
+    DSHTTPServicePort = static_cast<std::uint16_t>(porta + 100);
+    if (porta == 0)
+        throw rtl::Exception("Porta não configurada corretamente!\n"
+                             "\n"
+                             "[ConfigPadrao]\n"
+                             "   DatasnapPortaTCP=1414");
+
+    AddSessionListener();
+    RemoverConexaoInativaDatasnap();
+}
+
+void TKorvaneServidor::ServiceDestroy()
+{
+    try {
+        if (DSServer) DSServer->Stop();
+        FecharComponentesBanco();
+        LiberarListasConexao();
+    } catch (const std::exception& e) {
+        LogServidor("DataModuleDestroy: " + host::ErrorWithTrace(e));
+    }
+}
+
+void TKorvaneServidor::DefinirNomeServico()
+{
+    Name = "KorvaneServidor_" + rtl::IntToStr(ConfigLocal().SDatasnapPortaTCP());
+}
+
+void TKorvaneServidor::DefinirDisplayName()
+{
+    DisplayName = "Servidor DataSnap Korvane - Porta " + rtl::IntToStr(ConfigLocal().SDatasnapPortaTCP());
+}
+
+void TKorvaneServidor::ServiceBeforeInstall()
+{
+    DefinirNomeServico();
+    DefinirDisplayName();
+}
+
+void TKorvaneServidor::ServiceAfterInstall()
+{
+    service::TServiceKey key(service::Application().UnitDir(), Name);
+    if (!key.Open()) return;
+    // The program takes its name from the port; "/name" only tells a reader which instance it is.
+    std::string home = PastaAplicacao();
+    if (home.size() > 1 && home.back() == '/') home.pop_back();
+    key.WriteString("Description", kDescricao);
+    key.WriteString("ImagePath", service::CommandLine({service::ExecutablePath(), "--home", home, "/name", Name}));
+}
+
+void TKorvaneServidor::ServiceBeforeUninstall()
+{
+    DefinirNomeServico();
+}
+
+void TKorvaneServidor::ServiceStart(bool& Started)
+{
+    try {
+        TConfigLocal& cfg = ConfigLocal();
+        const std::string linha(32, '-');
+        LogServidor("Servidor Gravação: " + cfg.SServidorGravacao());
+        LogServidor("Banco Gravação: " + cfg.SBancoGravacao());
+        LogServidor("Porta Gravação: " + rtl::IntToStr(cfg.SPortaGravacao()));
+        LogServidor(linha);
+        LogServidor("Servidor Leitura: " + cfg.SServidorLeitura());
+        LogServidor("Banco Leitura: " + cfg.SBancoLeitura());
+        LogServidor("Porta Leitura: " + rtl::IntToStr(cfg.SPortaLeitura()));
+        LogServidor(linha);
+        LogServidor("Porta DataSnap: " + rtl::IntToStr(DSTCPServerTransportPort));
+        LogServidor("Iniciando servidor DataSnap...");
+
+        // The currency and date formats of the whole process, fixed before anything listens.
+        rtl::TFormatSettings fs = rtl::FormatSettings();
+        fs.DecimalSeparator = ',';
+        fs.ThousandSeparator = '.';
+        fs.ShortDateFormat = "dd/mm/yyyy";
+        fs.DateSeparator = '/';
+        fs.CurrencyString = "R$ ";
+        fs.CurrencyFormat = 0;
+        fs.CurrencyDecimals = 2;
+        rtl::SetFormatSettings(fs);
+
+        if (DSServer) {
+            DSServer->Start(DSTCPServerTransportPort);
+            DSServer->ActivateHttp(DSHTTPServicePort);
+        }
+        if (DSServer && DSServer->Started()) LogServidor("Servidor DataSnap iniciado com sucesso.");
+        else LogServidor("Não foi possível iniciar servidor DataSnap.");
+
+        cfg.SetReinicioForcado(false);
+
+        StopThread = std::make_unique<TStopThread>([this] { PararServico(); });
+        StopThread->Start();
+    } catch (const std::exception& e) {
+        LogServidor("StartServer: " + host::ErrorWithTrace(e));
+    }
+    Started = true;
+}
+
+void TKorvaneServidor::ServiceStop(bool& Stopped)
+{
+    if (StopThread) {
+        StopThread->Terminate();
+        StopThread->WaitFor(5000);
+    }
+    ReportStatus(service::csStopped);
+    LogServidor("Servidor DataSnap parado com sucesso.");
+    Stopped = true;
+}
+
+bool TKorvaneServidor::DoStop()
+{
+    if (DSServer) DSServer->Stop();
+    return TService::DoStop();
+}
+
+bool TKorvaneServidor::DoPause()
+{
+    if (DSServer) DSServer->Stop();
+    return TService::DoPause();
+}
+
+bool TKorvaneServidor::DoContinue()
+{
+    bool result = TService::DoContinue();
+    try {
+        if (DSServer) DSServer->Start(DSTCPServerTransportPort);
+    } catch (const std::exception& e) {
+        LogServidor("StartServer: " + host::ErrorWithTrace(e));
+    }
+    return result;
+}
+
+void TKorvaneServidor::DoInterrogate()
+{
+    TService::DoInterrogate();
+}
+
+service::TServiceController TKorvaneServidor::GetServiceController()
+{
+    return &ServiceController;
+}
+
+void TKorvaneServidor::LogMessage(const std::string& Message)
+{
+    LogServidor(Message);
+    TService::LogMessage(Message);
+}
+
+void TKorvaneServidor::PararServico()
+{
+    // The same road as the supervisor's stop: a control code posted to the service thread.
+    if (KorvaneServidor == this) GetServiceController()(service::SERVICE_CONTROL_STOP);
+    else Controller(service::SERVICE_CONTROL_STOP);
+}
+
+bool TKorvaneServidor::PortIsOpen(std::int32_t APort, const std::string& AAddress)
+{
+    if (APort <= 0 || APort > 65535) return false;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(AAddress.c_str(), std::to_string(APort).c_str(), &hints, &found) != 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    bool open = false;
+    for (addrinfo* ai = found; ai && !open; ai = ai->ai_next) {
+        int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai->ai_protocol);
+        if (fd < 0) continue;
+        int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
+        if (rc == 0) {
+            open = true;
+        } else if (errno == EINPROGRESS) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p{fd, POLLOUT, 0};
+            if (left.count() > 0 && ::poll(&p, 1, static_cast<int>(left.count())) == 1) {
+                int err = 0;
+                socklen_t len = sizeof err;
+                open = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+            }
+        }
+        ::close(fd);
+        if (std::chrono::steady_clock::now() >= deadline) break;
+    }
+    ::freeaddrinfo(found);
+    return open;
+}
