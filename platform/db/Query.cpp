@@ -1,0 +1,165 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/ResultData.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace db {
+
+QueryBase::QueryBase() { SetReadOnly(true); }
+
+QueryBase::~QueryBase() = default;
+
+void QueryBase::SetConnection(db::Connection* c)
+{
+    if (c != connection_)
+        Close();
+    connection_ = c;
+}
+
+db::Connection& QueryBase::CheckConnection() const
+{
+    if (!connection_)
+        throw rtl::EDatabaseError("Connection is not defined");
+    return *connection_;
+}
+
+void QueryBase::Run(const std::string& sql, const std::vector<const TParam*>& binds, bool open,
+                    std::vector<rtl::Variant>* outParams)
+{
+    db::Connection& c = CheckConnection();
+    detail::Execution exec;
+    c.Execute(sql, binds, exec, ClassName(), open);
+    rowsAffected_ = exec.rowsAffected;
+    if (outParams)
+        *outParams = std::move(exec.outParams);
+    if (open)
+        results_ = std::move(exec.results);
+}
+
+rtl::Variant QueryBase::FirstValue() const
+{
+    if (results_.empty() || results_[0]->rows == 0 || results_[0]->columns.empty())
+        return rtl::Null;
+    data::TField f(nullptr, results_[0]->columns[0].mapped.def, 0);
+    return f.ValueOf(results_[0]->Value(0, 0));
+}
+
+void QueryBase::InternalOpen()
+{
+    results_.clear();
+    current_ = 0;
+    Execute(true);
+    if (results_.empty())
+        throw rtl::EDatabaseError("The statement returns no result set; run it with ExecSQL");
+    ShowResult(0);
+}
+
+void QueryBase::ShowResult(std::size_t index)
+{
+    current_ = index;
+    FieldDefs().Clear();
+    for (const auto& col : results_[index]->columns)
+        FieldDefs().Add(col.mapped.def);
+}
+
+void QueryBase::InternalInitFields()
+{
+    if (current_ >= results_.size())
+        return;
+    const auto& cols = results_[current_]->columns;
+    for (int i = 0; i < FieldCount() && i < static_cast<int>(cols.size()); ++i)
+        Fields(i).ReadOnly = cols[static_cast<std::size_t>(i)].mapped.readOnly;
+}
+
+void QueryBase::InternalClose()
+{
+    results_.clear();
+    current_ = 0;
+}
+
+bool QueryBase::NextRecordSet()
+{
+    if (!Active())
+        return false;
+    if (current_ + 1 >= results_.size()) {
+        Close();
+        return false;
+    }
+    DestroyFields();
+    ShowResult(current_ + 1);
+    CreateFields();
+    ResetCursor();
+    return true;
+}
+
+data::ValueRef QueryBase::GetFieldData(int record, int field) const
+{
+    return results_[current_]->Value(record, field);
+}
+
+int QueryBase::GetRecordCount() const
+{
+    return current_ < results_.size() ? results_[current_]->rows : 0;
+}
+
+// ---- Query ---------------------------------------------------------------------------------------
+
+void Query::SetSQL(const std::string& sql)
+{
+    Close();
+    sql_ = sql;
+    prepared_ = PreprocessSql(sql_);
+    TParams fresh;
+    for (const auto& name : prepared_.names) {
+        TParam& p = fresh.Add(name);
+        if (TParam* old = params_.FindParam(name)) {
+            p.DataType = old->DataType;
+            p.Size = old->Size;
+            p.Precision = old->Precision;
+            p.NumericScale = old->NumericScale;
+            p.SetValue(old->Value());
+        }
+    }
+    params_ = std::move(fresh);
+}
+
+void Query::AddSQL(const std::string& line) { SetSQL(sql_ + line + "\r\n"); }
+
+void Query::Open(const std::string& sql)
+{
+    SetSQL(sql);
+    Open();
+}
+
+void Query::Execute(bool open)
+{
+    if (prepared_.text.empty())
+        throw rtl::EDatabaseError("Command text must not be empty");
+    std::vector<const TParam*> binds;
+    binds.reserve(prepared_.marks.size());
+    for (int m : prepared_.marks)
+        binds.push_back(&params_.ParamByName(prepared_.names[static_cast<std::size_t>(m)]));
+    Run(prepared_.text, binds, open);
+}
+
+void Query::ExecSQL()
+{
+    Close();
+    Execute(false);
+}
+
+std::int64_t Query::ExecSQL(const std::string& sql)
+{
+    SetSQL(sql);
+    ExecSQL();
+    return RowsAffected();
+}
+
+void Query::Prepare()
+{
+    if (prepared_.text.empty())
+        throw rtl::EDatabaseError("Command text must not be empty");
+    CheckConnection().Prepare(prepared_.text, ClassName());
+}
+
+} // namespace db
