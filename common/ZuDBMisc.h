@@ -22,12 +22,8 @@
 class TZuDBMisc {
 public:
     // A named parameter value of the bound forms.
-    struct Param {
-        Param(std::string name, rtl::Variant value) : Name(std::move(name)), Value(std::move(value)) {}
-        std::string Name;
-        rtl::Variant Value;
-    };
-    using Params = std::initializer_list<Param>;
+    using Param = db::TParamValue;
+    using Params = db::TParamValues;
     using Args = std::initializer_list<rtl::FormatArg>;
 
     TZuDBMisc();

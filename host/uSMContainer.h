@@ -5,13 +5,22 @@
 // the remote-method server, runs the restart watcher, and writes the text logs beside the
 // executable (in the application folder, PastaAplicacao).
 #include "host/uStopThread.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Params.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/service/Service.h"
 
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+
+namespace db {
+class Query;
+class StoredProc;
+} // namespace db
 
 namespace host {
 
@@ -86,6 +95,38 @@ public:
     void LogTarifaHorario(const std::string& sMsg) const;                // records nothing
     void LogFormatSettings(const std::string& FileName) const;          // dump of the format settings
 
+    // Session database connections. Each session has a write and a read connection, created on its
+    // first use from the INI settings and kept under the calling session's name until the session
+    // closes; they must be asked for on a thread that runs a session's call.
+    db::Connection* ConexaoMysqlGravacao();      // "ZGV_Gravacao_" + session
+    db::Connection* ConexaoMysqlLeitura();       // "ZGV_Leitura" + session
+    db::Connection* ConexaoMysqlLeituraLocal();  // "ZGV_Leitura_local" + session, in the read map
+    // The one shared local write connection ("ZGV_Gravacao_Local", names its character set), or
+    // nullptr when it cannot be opened. Its users hold LockConexaoLocal() while they use it.
+    db::Connection* ConexaoMysqlGravacaoLocal();
+    std::recursive_mutex& LockConexaoLocal() { return FLockConexaoLocal; }
+    db::Connection* Conexao() const { return FConexao.get(); }
+    void ConexaoMysqlGravacaoClose();
+    void ConexaoMysqlLeituraClose();
+    // Closes and forgets both connections of a session (when the session closes).
+    void FecharConexoesSessao(const std::string& Sessao);
+    int QtdConexoesGravacao();
+    int QtdConexoesLeitura();
+
+    // New queries on the calling session's write or read connection; the caller owns them.
+    std::unique_ptr<db::Query> CriarADQueryGravacao();
+    std::unique_ptr<db::Query> CriarADQueryLeitura();
+
+    // SQL helpers. Values from outside travel as bound parameters (Params).
+    rtl::TDateTime GetDataHoraServidor();
+    std::int32_t GetLastInsertId(db::Connection* Conexao);
+    std::string Query_AsString(const std::string& ASQL, db::TParamValues Params = {});
+    bool ExecuteSQL(const std::string& pSQL, db::Connection* Conexao, db::TParamValues Params = {});
+    std::unique_ptr<db::Query> GetDataSet(const std::string& pSQL, db::Connection* Conexao,
+                                          db::TParamValues Params = {});
+    std::unique_ptr<db::StoredProc> GetStoredProc(const std::string& sName);
+    void CallStoredProc(db::StoredProc* pStoredProc, bool bOpen);
+
 protected:
     // Steps of creation and destruction that the session, connection and remote-method layers
     // fill in; each is empty until its layer exists.
@@ -96,6 +137,23 @@ protected:
     void RemoverConexaoInativaDatasnap();  // close this instance's session rows left "Ativa"
     void FecharComponentesBanco();         // close the queries, connections and datasets owned
     void LiberarListasConexao();           // free the lists and client records
+
+private:
+    db::ConnectionSettings ConfiguracaoGravacao() const;
+    db::ConnectionSettings ConfiguracaoLeitura() const;
+    db::Connection* ConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
+                                    const std::string& prefixo, bool gravacao);
+    void FecharConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
+                               const std::string& sessao);
+
+    std::mutex FLockGravacao;
+    std::mutex FLockLeitura;
+    std::map<std::string, std::unique_ptr<db::Connection>> FConexoesGravacao;
+    std::map<std::string, std::unique_ptr<db::Connection>> FConexoesLeitura;
+    std::recursive_mutex FLockConexaoLocal;
+    db::ConnectionSettings FDefinicaoLocal; // "ZGV_Gravacao_Local"
+    bool FDefinicaoLocalRegistrada = false;
+    std::unique_ptr<db::Connection> FConexao;
 };
 
 // The one service object of the process (null before it is created and after it is freed).

@@ -11,9 +11,6 @@ void TKorvaneServidor::CriarServidorDataSnap() {}
 // maps (TCP connection to channel, session name to write and to read connection).
 void TKorvaneServidor::CriarListasConexao() {}
 
-// Registers the local connection definition "ZGV_Gravacao_Local" from the write settings.
-void TKorvaneServidor::SetarConexaoLocal() {}
-
 // Registers the session listener with the session manager.
 void TKorvaneServidor::AddSessionListener() {}
 
@@ -21,8 +18,24 @@ void TKorvaneServidor::AddSessionListener() {}
 // the creation.
 void TKorvaneServidor::RemoverConexaoInativaDatasnap() {}
 
-// Closes every query, stored procedure, connection and client dataset the service object owns.
-void TKorvaneServidor::FecharComponentesBanco() {}
+// Closes every connection the service object owns: the session connections and the local one.
+void TKorvaneServidor::FecharComponentesBanco()
+{
+    std::map<std::string, std::unique_ptr<db::Connection>> gravacao, leitura;
+    {
+        std::lock_guard lock(FLockGravacao);
+        gravacao.swap(FConexoesGravacao);
+    }
+    {
+        std::lock_guard lock(FLockLeitura);
+        leitura.swap(FConexoesLeitura);
+    }
+    for (auto& [nome, conexao] : gravacao) conexao->Close();
+    for (auto& [nome, conexao] : leitura) conexao->Close();
+    std::lock_guard lock(FLockConexaoLocal);
+    if (FConexao) FConexao->Close();
+    FConexao.reset();
+}
 
 // Frees the session-name list, the connection list, the client records and the client list.
 void TKorvaneServidor::LiberarListasConexao() {}

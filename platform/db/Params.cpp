@@ -173,4 +173,10 @@ PreparedText PreprocessSql(std::string_view sql)
     return out;
 }
 
+void AssignParams(TParams& params, TParamValues values)
+{
+    for (const TParamValue& v : values)
+        params.ParamByName(v.Name).SetValue(v.Value);
+}
+
 } // namespace db

@@ -6,6 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,18 @@ public:
 private:
     std::vector<std::unique_ptr<TParam>> items_;
 };
+
+// A named value for a statement's parameter, as the bound forms of the helpers take them:
+// {{"Codigo", codigo}, {"Data", data}}.
+struct TParamValue {
+    TParamValue(std::string name, rtl::Variant value) : Name(std::move(name)), Value(std::move(value)) {}
+    std::string Name;
+    rtl::Variant Value;
+};
+using TParamValues = std::initializer_list<TParamValue>;
+
+// Gives each named value to the parameter of that name ("Parameter 'X' not found" when absent).
+void AssignParams(TParams& params, TParamValues values);
 
 // A statement text with its named parameters replaced by '?'. Text in quotes or backticks and comments
 // (-- , #, /* */) holds no parameters; "::" stands for one ':'; trailing ';' and blanks are dropped.
