@@ -76,7 +76,7 @@ auto TZuDBMisc::ReadFirst(const std::string& sql, Params params, Reader read)
     {                                                                                                      \
         return ReadFirst(rtl::Format(SQL, args), kNoParams, Conv);                                         \
     }                                                                                                      \
-    Type TZuDBMisc::Name(const std::string& SQL, Params params) { return ReadFirst(SQL, params, Conv); }   \
+    Type TZuDBMisc::Name(const std::string& SQL, const Params& params) { return ReadFirst(SQL, params, Conv); }   \
     Type TZuDBMisc::Name(const std::string& FieldName, const std::string& TableName,                       \
                          const std::string& Filter)                                                        \
     {                                                                                                      \
@@ -95,7 +95,7 @@ ZU_READER(bool, IsNull, NullOf)
 #undef ZU_READER
 
 bool TZuDBMisc::AsBoolean(const std::string& SQL) { return ReadFirst(SQL, kNoParams, BooleanOf); }
-bool TZuDBMisc::AsBoolean(const std::string& SQL, Params params) { return ReadFirst(SQL, params, BooleanOf); }
+bool TZuDBMisc::AsBoolean(const std::string& SQL, const Params& params) { return ReadFirst(SQL, params, BooleanOf); }
 bool TZuDBMisc::AsBoolean(const std::string& FieldName, const std::string& TableName, const std::string& Filter)
 {
     return ReadFirst(BuildSelect(FieldName, TableName, Filter), kNoParams, BooleanOf);
@@ -105,7 +105,7 @@ std::int32_t TZuDBMisc::Execute(const std::string& SQL) { return Execute(SQL, kN
 
 std::int32_t TZuDBMisc::Execute(const std::string& SQL, Args args) { return Execute(rtl::Format(SQL, args), kNoParams); }
 
-std::int32_t TZuDBMisc::Execute(const std::string& SQL, Params params)
+std::int32_t TZuDBMisc::Execute(const std::string& SQL, const Params& params)
 {
     if (!FConnection)
         throw rtl::Exception(rtl::Format("Propriedade não configurada: %s", {"Connection"}));
@@ -124,7 +124,7 @@ bool TZuDBMisc::Exists(const std::string& TableName, const std::string& Filter)
     return AsInteger("1", TableName, Filter) == 1;
 }
 
-bool TZuDBMisc::Exists(const std::string& TableName, const std::string& Filter, Params params)
+bool TZuDBMisc::Exists(const std::string& TableName, const std::string& Filter, const Params& params)
 {
     return ReadFirst(BuildSelect("1", TableName, Filter), params, IntOf) == 1;
 }
@@ -133,7 +133,7 @@ bool TZuDBMisc::Exists(const std::string& SQL) { return AsInteger("SELECT EXISTS
 
 bool TZuDBMisc::Exists(const std::string& SQL, Args args) { return Exists(rtl::Format(SQL, args)); }
 
-bool TZuDBMisc::Exists(const std::string& SQL, Params params)
+bool TZuDBMisc::Exists(const std::string& SQL, const Params& params)
 {
     return AsInteger("SELECT EXISTS(" + SQL + ")", params) != 0;
 }
@@ -148,7 +148,7 @@ std::int32_t TZuDBMisc::Count(const std::string& TableName, const std::string& F
 {
     return Count("*", TableName, Filter);
 }
-std::int32_t TZuDBMisc::Count(const std::string& TableName, const std::string& Filter, Params params)
+std::int32_t TZuDBMisc::Count(const std::string& TableName, const std::string& Filter, const Params& params)
 {
     return ReadFirst(BuildSelect("COUNT(*)", TableName, Filter), params, IntOf);
 }

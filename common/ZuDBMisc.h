@@ -43,63 +43,63 @@ public:
     // Readers: the first column of the first row; no row gives 0, false, "" (IsNull: true).
     std::int32_t AsInteger(const std::string& SQL);
     std::int32_t AsInteger(const std::string& SQL, Args args);
-    std::int32_t AsInteger(const std::string& SQL, Params params);
+    std::int32_t AsInteger(const std::string& SQL, const Params& params);
     std::int32_t AsInteger(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     std::int64_t AsInt64(const std::string& SQL);
     std::int64_t AsInt64(const std::string& SQL, Args args);
-    std::int64_t AsInt64(const std::string& SQL, Params params);
+    std::int64_t AsInt64(const std::string& SQL, const Params& params);
     std::int64_t AsInt64(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     double AsFloat(const std::string& SQL);
     double AsFloat(const std::string& SQL, Args args);
-    double AsFloat(const std::string& SQL, Params params);
+    double AsFloat(const std::string& SQL, const Params& params);
     double AsFloat(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     rtl::Currency AsCurrency(const std::string& SQL);
     rtl::Currency AsCurrency(const std::string& SQL, Args args);
-    rtl::Currency AsCurrency(const std::string& SQL, Params params);
+    rtl::Currency AsCurrency(const std::string& SQL, const Params& params);
     rtl::Currency AsCurrency(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     bool AsBoolean(const std::string& SQL);
-    bool AsBoolean(const std::string& SQL, Params params);
+    bool AsBoolean(const std::string& SQL, const Params& params);
     bool AsBoolean(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     rtl::TDateTime AsDate(const std::string& SQL); // whole days
     rtl::TDateTime AsDate(const std::string& SQL, Args args);
-    rtl::TDateTime AsDate(const std::string& SQL, Params params);
+    rtl::TDateTime AsDate(const std::string& SQL, const Params& params);
     rtl::TDateTime AsDate(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     rtl::TDateTime AsTime(const std::string& SQL); // the fraction of the day
     rtl::TDateTime AsTime(const std::string& SQL, Args args);
-    rtl::TDateTime AsTime(const std::string& SQL, Params params);
+    rtl::TDateTime AsTime(const std::string& SQL, const Params& params);
     rtl::TDateTime AsTime(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     rtl::TDateTime AsDateTime(const std::string& SQL);
     rtl::TDateTime AsDateTime(const std::string& SQL, Args args);
-    rtl::TDateTime AsDateTime(const std::string& SQL, Params params);
+    rtl::TDateTime AsDateTime(const std::string& SQL, const Params& params);
     rtl::TDateTime AsDateTime(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     std::string AsString(const std::string& SQL);
     std::string AsString(const std::string& SQL, Args args);
-    std::string AsString(const std::string& SQL, Params params);
+    std::string AsString(const std::string& SQL, const Params& params);
     std::string AsString(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     bool IsNull(const std::string& SQL);
     bool IsNull(const std::string& SQL, Args args);
-    bool IsNull(const std::string& SQL, Params params);
+    bool IsNull(const std::string& SQL, const Params& params);
     bool IsNull(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
 
     // Commands: the rows affected as the driver reports them (matched rows).
     std::int32_t Execute(const std::string& SQL);
     std::int32_t Execute(const std::string& SQL, Args args);
-    std::int32_t Execute(const std::string& SQL, Params params);
+    std::int32_t Execute(const std::string& SQL, const Params& params);
 
     // Exists(table, filter): SELECT 1 FROM table WHERE filter gives exactly 1.
     bool Exists(const std::string& TableName, const std::string& Filter);
-    bool Exists(const std::string& TableName, const std::string& Filter, Params params);
+    bool Exists(const std::string& TableName, const std::string& Filter, const Params& params);
     // Exists(SQL): SELECT EXISTS(SQL) is not 0.
     bool Exists(const std::string& SQL);
     bool Exists(const std::string& SQL, Args args);
-    bool Exists(const std::string& SQL, Params params);
+    bool Exists(const std::string& SQL, const Params& params);
 
     std::int32_t LastInsertId();
 
     // Aggregates (built form).
     std::int32_t Count(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     std::int32_t Count(const std::string& TableName, const std::string& Filter);
-    std::int32_t Count(const std::string& TableName, const std::string& Filter, Params params);
+    std::int32_t Count(const std::string& TableName, const std::string& Filter, const Params& params);
     std::int32_t Count(const std::string& TableName);
     std::int32_t SumAsInteger(const std::string& FieldName, const std::string& TableName, const std::string& Filter);
     std::int64_t SumAsInt64(const std::string& FieldName, const std::string& TableName, const std::string& Filter);

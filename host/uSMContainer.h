@@ -120,10 +120,10 @@ public:
     // SQL helpers. Values from outside travel as bound parameters (Params).
     rtl::TDateTime GetDataHoraServidor();
     std::int32_t GetLastInsertId(db::Connection* Conexao);
-    std::string Query_AsString(const std::string& ASQL, db::TParamValues Params = {});
-    bool ExecuteSQL(const std::string& pSQL, db::Connection* Conexao, db::TParamValues Params = {});
+    std::string Query_AsString(const std::string& ASQL, const db::TParamValues& Params = {});
+    bool ExecuteSQL(const std::string& pSQL, db::Connection* Conexao, const db::TParamValues& Params = {});
     std::unique_ptr<db::Query> GetDataSet(const std::string& pSQL, db::Connection* Conexao,
-                                          db::TParamValues Params = {});
+                                          const db::TParamValues& Params = {});
     std::unique_ptr<db::StoredProc> GetStoredProc(const std::string& sName);
     void CallStoredProc(db::StoredProc* pStoredProc, bool bOpen);
 

@@ -191,7 +191,7 @@ std::int32_t TKorvaneServidor::GetLastInsertId(db::Connection* Conexao)
     return q.Fields(0).AsInteger();
 }
 
-std::string TKorvaneServidor::Query_AsString(const std::string& ASQL, db::TParamValues Params)
+std::string TKorvaneServidor::Query_AsString(const std::string& ASQL, const db::TParamValues& Params)
 {
     auto q = CriarADQueryLeitura();
     q->SetSQL(ASQL);
@@ -200,7 +200,7 @@ std::string TKorvaneServidor::Query_AsString(const std::string& ASQL, db::TParam
     return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
-bool TKorvaneServidor::ExecuteSQL(const std::string& pSQL, db::Connection* Conexao, db::TParamValues Params)
+bool TKorvaneServidor::ExecuteSQL(const std::string& pSQL, db::Connection* Conexao, const db::TParamValues& Params)
 {
     db::Query q;
     q.SetConnection(Conexao);
@@ -211,7 +211,7 @@ bool TKorvaneServidor::ExecuteSQL(const std::string& pSQL, db::Connection* Conex
 }
 
 std::unique_ptr<db::Query> TKorvaneServidor::GetDataSet(const std::string& pSQL, db::Connection* Conexao,
-                                                         db::TParamValues Params)
+                                                         const db::TParamValues& Params)
 {
     auto q = std::make_unique<db::Query>();
     try {

@@ -173,7 +173,7 @@ PreparedText PreprocessSql(std::string_view sql)
     return out;
 }
 
-void AssignParams(TParams& params, TParamValues values)
+void AssignParams(TParams& params, const TParamValues& values)
 {
     for (const TParamValue& v : values)
         params.ParamByName(v.Name).SetValue(v.Value);

@@ -85,10 +85,10 @@ struct TParamValue {
     std::string Name;
     rtl::Variant Value;
 };
-using TParamValues = std::initializer_list<TParamValue>;
+using TParamValues = std::vector<TParamValue>;
 
 // Gives each named value to the parameter of that name ("Parameter 'X' not found" when absent).
-void AssignParams(TParams& params, TParamValues values);
+void AssignParams(TParams& params, const TParamValues& values);
 
 // A statement text with its named parameters replaced by '?'. Text in quotes or backticks and comments
 // (-- , #, /* */) holds no parameters; "::" stands for one ':'; trailing ';' and blanks are dropped.
