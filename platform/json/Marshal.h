@@ -1,21 +1,28 @@
 #pragma once
 // Object marshalling in the platform's JSON object form ({"type","id","fields"}, "ref" for an object
-// met again). Transfer classes declare their fields once with Boost.Describe; nested objects are held
-// by std::shared_ptr and shared.
-#include <boost/describe.hpp>
+// met again). Transfer classes declare their fields once with Boost.Describe (JSON_TRANSFER_CLASS,
+// platform/json/Transfer.h); nested objects are held by std::shared_ptr and shared.
+//
+// Marshal and Unmarshal of a class are instantiated once, in the class's .cpp, with JSON_INSTANTIATE
+// (platform/json/MarshalImpl.h); any code that includes this header calls them.
+#include "platform/json/Transfer.h"
+
+#include <boost/json/storage_ptr.hpp>
 #include <boost/json/value.hpp>
 
 #include <memory>
+#include <string>
 
 namespace json {
 
-// A class whose fields are described (BOOST_DESCRIBE_CLASS / BOOST_DESCRIBE_STRUCT).
-template <class T>
-concept TransferObject = boost::describe::has_describe_members<T>::value;
+// Marshal(obj) builds the value on a fresh monotonic resource owned by the value (one bulk release);
+// this overload builds it on the given storage.
+template <TransferObject T> boost::json::value Marshal(const std::shared_ptr<T>& obj, boost::json::storage_ptr sp);
 
-// null for no object; otherwise the object form.
-template <TransferObject T> boost::json::value Marshal(const std::shared_ptr<T>& obj);
-// nullptr for null; raises rtl::Exception with the unmarshaller's message on a value that does not fit.
-template <TransferObject T> std::shared_ptr<T> Unmarshal(const boost::json::value& v);
+// JSON text of a value, compact. Floating-point numbers (amounts, day numbers) are written in plain
+// decimal notation with a point, as short as reads back exactly (12.5, 43005.291666666664), not in
+// the exponent form of boost::json::serialize (1.25E1); exponents only below 1e-6 or from 1e16 on.
+// Non-finite numbers become null.
+std::string Serialize(const boost::json::value& v);
 
 } // namespace json

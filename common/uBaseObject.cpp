@@ -1,0 +1,5 @@
+#include "common/uBaseObject.h"
+
+#include "platform/json/MarshalImpl.h"
+
+JSON_INSTANTIATE(TZuBaseObject)

@@ -1,0 +1,195 @@
+// The non-template part of the marshaller: class registry, error texts and the JSON text writer.
+#include "platform/json/MarshalImpl.h"
+
+#include <boost/json/serialize.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <typeindex>
+#include <unordered_map>
+
+namespace json {
+
+namespace detail {
+
+namespace {
+
+struct Registry {
+    boost::unordered_flat_map<std::string_view, const ClassInfo*> byName;
+    std::unordered_map<std::type_index, const ClassInfo*> byType;
+};
+
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+void RegisterClass(const ClassInfo& info)
+{
+    Registry& reg = TheRegistry();
+    reg.byName.emplace(info.name, &info);
+    reg.byType.emplace(std::type_index(*info.type), &info);
+}
+
+const ClassInfo* FindClass(std::string_view name)
+{
+    const Registry& reg = TheRegistry();
+    auto it = reg.byName.find(name);
+    return it == reg.byName.end() ? nullptr : it->second;
+}
+
+const ClassInfo* FindClass(const std::type_info& type)
+{
+    const Registry& reg = TheRegistry();
+    auto it = reg.byType.find(std::type_index(type));
+    return it == reg.byType.end() ? nullptr : it->second;
+}
+
+std::string GenericListName(std::string_view list, std::string_view item)
+{
+    std::string name = "System.Generics.Collections.";
+    name.append(list).append("<").append(item).append(">");
+    return name;
+}
+
+void FailNotObject(std::string_view typeName)
+{
+    throw EConversionError("JSON object expected for type " + std::string(typeName));
+}
+
+void FailUnknownType(std::string_view typeName)
+{
+    throw EConversionError("Internal: Cannot instantiate type " + std::string(typeName));
+}
+
+void FailInvalidCast() { throw EInvalidCast("Invalid class typecast"); }
+
+void FailReference(const boost::json::value& ref)
+{
+    throw EConversionError("Invalid object reference " + boost::json::serialize(ref));
+}
+
+void FailField(const Ctx& ctx)
+{
+    throw EConversionError("Invalid JSON value for field " + std::string(ctx.field) + " of " + std::string(ctx.owner));
+}
+
+void FailEnumValue(long long value, const Ctx&)
+{
+    throw EConversionError("Invalid enumeration value " + std::to_string(value));
+}
+
+void FailUnregistered(const std::type_info& type)
+{
+    throw EConversionError(std::string("Internal: Type is not registered for marshalling: ") + type.name());
+}
+
+} // namespace detail
+
+namespace {
+
+void WriteString(std::string& out, std::string_view s)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t run = 0; // start of the stretch that needs no escape
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(s.data() + run, i - run);
+        run = i + 1;
+        switch (c) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default:
+            out.append("\\u00");
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    out.append(s.data() + run, s.size() - run);
+    out.push_back('"');
+}
+
+// Shortest text that reads back as the same double; plain decimals for the usual magnitudes.
+void WriteDouble(std::string& out, double d)
+{
+    if (!std::isfinite(d)) {
+        out.append("null");
+        return;
+    }
+    char buf[400];
+    double a = std::fabs(d);
+    auto fmt = (a == 0 || (a >= 1e-6 && a < 1e16)) ? std::chars_format::fixed : std::chars_format::general;
+    auto res = std::to_chars(buf, buf + sizeof buf, d, fmt);
+    out.append(buf, res.ptr);
+}
+
+void WriteValue(std::string& out, const boost::json::value& v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::null: out.append("null"); break;
+    case boost::json::kind::bool_: out.append(v.get_bool() ? "true" : "false"); break;
+    case boost::json::kind::int64: {
+        char buf[24];
+        auto res = std::to_chars(buf, buf + sizeof buf, v.get_int64());
+        out.append(buf, res.ptr);
+        break;
+    }
+    case boost::json::kind::uint64: {
+        char buf[24];
+        auto res = std::to_chars(buf, buf + sizeof buf, v.get_uint64());
+        out.append(buf, res.ptr);
+        break;
+    }
+    case boost::json::kind::double_: WriteDouble(out, v.get_double()); break;
+    case boost::json::kind::string: WriteString(out, v.get_string()); break;
+    case boost::json::kind::array: {
+        out.push_back('[');
+        bool first = true;
+        for (const auto& e : v.get_array()) {
+            if (!first)
+                out.push_back(',');
+            first = false;
+            WriteValue(out, e);
+        }
+        out.push_back(']');
+        break;
+    }
+    case boost::json::kind::object: {
+        out.push_back('{');
+        bool first = true;
+        for (const auto& kv : v.get_object()) {
+            if (!first)
+                out.push_back(',');
+            first = false;
+            WriteString(out, kv.key());
+            out.push_back(':');
+            WriteValue(out, kv.value());
+        }
+        out.push_back('}');
+        break;
+    }
+    }
+}
+
+} // namespace
+
+std::string Serialize(const boost::json::value& v)
+{
+    std::string out;
+    out.reserve(256);
+    WriteValue(out, v);
+    return out;
+}
+
+} // namespace json
