@@ -1,0 +1,122 @@
+#pragma once
+// Conversion between the JSON of the wire and the C++ types of server-method parameters and results.
+// One codec per type, used by every method: the binding in ServerClass.h picks it from the method's
+// signature. Values that arrive as text (the segments of a REST path) are converted from their text
+// form; a JSON null gives the type's empty value.
+//
+//   std::string          string
+//   int32_t, int64_t     number
+//   bool                 true / false
+//   double               number
+//   rtl::Currency        number (four decimals, exact)
+//   rtl::TDateTime       string "yyyy-MM-dd HH:mm:ss.SSS" (a number is read as a day count)
+//   rtl::TBytes          array of byte numbers (streams)
+//   rtl::Variant         its natural JSON; a data packet (bytes) is an array of byte numbers; null is null
+//   boost::json::value / object / array   embedded as they are
+//   std::shared_ptr<T>   a transfer object in the marshaller's object form (null for nullptr)
+#include "platform/json/Marshal.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/string.hpp>
+#include <boost/json/value.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace rpc {
+
+// An out parameter of a server method: the method assigns it, the client receives it; nothing is
+// read from the request. `rpc::Out<std::string>& msg` … `msg = "texto";`
+template <class T>
+class Out {
+public:
+    using value_type = T;
+    T Value{};
+
+    Out() = default;
+    Out& operator=(const T& v) { Value = v; return *this; }
+    Out& operator=(T&& v) { Value = std::move(v); return *this; }
+    T& operator*() { return Value; }
+    const T& operator*() const { return Value; }
+    T* operator->() { return &Value; }
+    const T* operator->() const { return &Value; }
+};
+
+// Date-times as the wire writes them: "yyyy-MM-dd HH:mm:ss.SSS".
+std::string FormatJsonDateTime(rtl::TDateTime d);
+// Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm[:ss[.SSS]]" (also with "T") or "HH:mm[:ss[.SSS]]";
+// EConvertError "'%s' is not a valid date and time" otherwise. An empty text is day 0.
+rtl::TDateTime ParseJsonDateTime(std::string_view text);
+
+// Byte arrays: the one form of streams and data packets on the wire.
+boost::json::value BytesToJson(const rtl::TBytes& bytes);
+rtl::TBytes BytesFromJson(const boost::json::value& v);
+
+boost::json::value VariantToJson(const rtl::Variant& v);
+rtl::Variant VariantFromJson(const boost::json::value& v);
+
+boost::json::value CurrencyToJson(rtl::Currency c);
+boost::json::value DateTimeToJson(rtl::TDateTime d);
+
+std::string StringFromJson(const boost::json::value& v);
+std::int32_t Int32FromJson(const boost::json::value& v);
+std::int64_t Int64FromJson(const boost::json::value& v);
+bool BoolFromJson(const boost::json::value& v);
+double DoubleFromJson(const boost::json::value& v);
+rtl::Currency CurrencyFromJson(const boost::json::value& v);
+rtl::TDateTime DateTimeFromJson(const boost::json::value& v);
+boost::json::object ObjectFromJson(const boost::json::value& v);
+boost::json::array ArrayFromJson(const boost::json::value& v);
+// For object, array and transfer-object parameters: a JSON text given as a string (a path segment) is
+// parsed; other values pass as they are.
+boost::json::value StructuredFromJson(const boost::json::value& v);
+inline boost::json::value ValueFromJson(const boost::json::value& v) { return v; }
+
+// JSON text of a value (the marshaller's writer: amounts as "12.34", not "1.234E1").
+std::string SerializeJson(const boost::json::value& v);
+// Parses JSON text; false with a message on malformed text or nesting deeper than maxDepth.
+bool TryParseJson(std::string_view text, boost::json::value& out, std::string& error, std::size_t maxDepth = 64);
+
+template <class T, class = void>
+struct JsonCodec {
+    static_assert(sizeof(T) == 0, "rpc::JsonCodec: type not supported as a server-method parameter or result");
+};
+
+#define RPC_SIMPLE_CODEC(Type, ToExpr, FromFn)                                                      \
+    template <>                                                                                     \
+    struct JsonCodec<Type> {                                                                        \
+        static boost::json::value To(const Type& x) { return ToExpr; }                              \
+        static Type From(const boost::json::value& v) { return FromFn(v); }                         \
+    }
+
+RPC_SIMPLE_CODEC(std::string, boost::json::value(boost::json::string_view(x.data(), x.size())), StringFromJson);
+RPC_SIMPLE_CODEC(std::int32_t, boost::json::value(static_cast<std::int64_t>(x)), Int32FromJson);
+RPC_SIMPLE_CODEC(std::int64_t, boost::json::value(x), Int64FromJson);
+RPC_SIMPLE_CODEC(bool, boost::json::value(x), BoolFromJson);
+RPC_SIMPLE_CODEC(double, boost::json::value(x), DoubleFromJson);
+RPC_SIMPLE_CODEC(rtl::Currency, CurrencyToJson(x), CurrencyFromJson);
+RPC_SIMPLE_CODEC(rtl::TDateTime, DateTimeToJson(x), DateTimeFromJson);
+RPC_SIMPLE_CODEC(rtl::TBytes, BytesToJson(x), BytesFromJson);
+RPC_SIMPLE_CODEC(rtl::Variant, VariantToJson(x), VariantFromJson);
+RPC_SIMPLE_CODEC(boost::json::value, x, ValueFromJson);
+RPC_SIMPLE_CODEC(boost::json::object, boost::json::value(x), ObjectFromJson);
+RPC_SIMPLE_CODEC(boost::json::array, boost::json::value(x), ArrayFromJson);
+
+#undef RPC_SIMPLE_CODEC
+
+template <class T>
+struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<json::TransferObject<T>>> {
+    static boost::json::value To(const std::shared_ptr<T>& x) { return json::Marshal<T>(x); }
+    static std::shared_ptr<T> From(const boost::json::value& v) { return json::Unmarshal<T>(StructuredFromJson(v)); }
+};
+
+} // namespace rpc

@@ -1,0 +1,618 @@
+#include "platform/rpc/HttpService.h"
+
+#include "platform/rpc/CallContext.h"
+#include "platform/rpc/Convert.h"
+#include "platform/rpc/RestRequest.h"
+#include "platform/rpc/ServerInternal.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/json/value.hpp>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+namespace rpc {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr const char* SessionExpiredBody = R"({"SessionExpired":"Session has expired"})";
+
+std::string ErrorBody(const std::string& message)
+{
+    boost::json::object o;
+    o["error"] = boost::json::string_view(message.data(), message.size());
+    return SerializeJson(o);
+}
+
+// What a request is answered with, before it becomes a Beast response.
+struct Reply {
+    http::status Status = http::status::ok;
+    std::string ContentType = "application/json";
+    std::string Body;
+    std::string Pragma;        // dssession=…,dssessionexpires=…
+    bool Authenticate = false; // WWW-Authenticate: Basic realm="REST"
+    bool Close = false;        // end the connection after the answer
+};
+
+Reply JsonReply(http::status status, std::string body)
+{
+    Reply r;
+    r.Status = status;
+    r.Body = std::move(body);
+    return r;
+}
+
+} // namespace
+
+class HttpConnection;
+
+struct TDSHTTPService::Impl : detail::Transport {
+    Impl(TDSHTTPService& o, TDSServer& s) : owner(o), server(&s) { detail::ServerAccess::AddTransport(s, this); }
+    ~Impl() override
+    {
+        Stop();
+        std::lock_guard lock(configMutex);
+        if (server)
+            detail::ServerAccess::RemoveTransport(*server, this);
+    }
+
+    bool StartsWithServer() const override { return false; }
+    void StartWithServer() override {}
+    void StopWithServer() override { Stop(); }
+    void ServerGone() override
+    {
+        Stop();
+        std::lock_guard lock(configMutex);
+        server = nullptr;
+    }
+
+    void Start();
+    void Stop();
+    void Accept();
+    void ScheduleExpiry();
+    void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
+    void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
+                 const rest::RestTarget& target, const std::string& method);
+    Reply Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome);
+    std::string PragmaOf(const std::shared_ptr<TDSSession>& session);
+
+    TDSHTTPService& owner;
+    mutable std::mutex configMutex;
+    TDSServer* server;
+    std::uint16_t port = 0;
+    std::string bindAddress = "0.0.0.0";
+    TDSAuthenticationManager* auth = nullptr;
+    std::size_t maxBody = 8 * 1024 * 1024;
+    std::size_t maxHeader = 64 * 1024;
+    int ioThreads = 2;
+    // The limits in force while active (copied at Start, read by the connections).
+    std::size_t activeMaxBody = 0;
+    std::size_t activeMaxHeader = 0;
+
+    std::mutex lifeMutex; // Start/Stop
+    std::atomic<bool> active{false};
+    std::atomic<bool> stopping{false};
+    std::uint16_t boundPort = 0;
+    std::unique_ptr<asio::io_context> io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<asio::steady_timer> expiry;
+    std::vector<std::thread> threads;
+    detail::InflightCounter inflight;
+
+    std::mutex connsMutex;
+    std::unordered_map<HttpConnection*, std::weak_ptr<HttpConnection>> conns;
+};
+
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(TDSHTTPService::Impl& svc, tcp::socket socket) : svc_(svc), stream_(std::move(socket)) {}
+
+    ~HttpConnection()
+    {
+        std::lock_guard lock(svc_.connsMutex);
+        svc_.conns.erase(this);
+    }
+
+    void Start() { ReadHeader(); }
+
+    // Called from any thread: the answer is written on the connection's strand.
+    void Send(Reply reply)
+    {
+        asio::post(stream_.get_executor(),
+                   [self = shared_from_this(), r = std::move(reply)]() mutable { self->Write(std::move(r)); });
+    }
+
+    void Close()
+    {
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            beast::error_code ec;
+            self->stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+            self->stream_.socket().close(ec);
+        });
+    }
+
+    unsigned Version() const { return version_; }
+
+private:
+    void ReadHeader()
+    {
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(svc_.activeMaxHeader));
+        parser_->body_limit(svc_.activeMaxBody);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
+    }
+
+    void OnHeader(beast::error_code ec)
+    {
+        if (ec)
+            return OnReadError(ec);
+        auto& h = parser_->get();
+        if (beast::iequals(h[http::field::expect], "100-continue")) {
+            auto msg = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
+            asio::async_write(stream_, asio::buffer(*msg),
+                              [self = shared_from_this(), msg](beast::error_code wec, std::size_t) {
+                                  if (wec)
+                                      return self->CloseNow();
+                                  self->ReadBody();
+                              });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody()
+    {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code ec)
+    {
+        if (ec)
+            return OnReadError(ec);
+        http::request<http::string_body> req = parser_->release();
+        parser_.reset();
+        version_ = req.version();
+        keepAlive_ = req.keep_alive();
+        svc_.Handle(shared_from_this(), std::move(req));
+    }
+
+    void OnReadError(beast::error_code ec)
+    {
+        if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted || ec == asio::error::eof ||
+            ec == asio::error::connection_reset || ec == asio::error::bad_descriptor) {
+            return CloseNow();
+        }
+        Reply r;
+        if (ec == http::error::body_limit)
+            r = JsonReply(http::status::payload_too_large, ErrorBody("Requisição grande demais"));
+        else if (ec == http::error::header_limit)
+            r = JsonReply(http::status::request_header_fields_too_large, ErrorBody("Cabeçalho grande demais"));
+        else if (ec == http::error::partial_message)
+            return CloseNow(); // the client went away mid-request
+        else
+            r = JsonReply(http::status::bad_request, ErrorBody("Requisição inválida"));
+        r.Close = true;
+        keepAlive_ = false;
+        Write(std::move(r));
+    }
+
+    void Write(Reply r)
+    {
+        auto res = std::make_shared<http::response<http::string_body>>(r.Status, version_ ? version_ : 11);
+        if (!r.Body.empty() || r.Status != http::status::unauthorized)
+            res->set(http::field::content_type, r.ContentType);
+        if (!r.Pragma.empty())
+            res->set(http::field::pragma, r.Pragma);
+        if (r.Authenticate)
+            res->set(http::field::www_authenticate, "Basic realm=\"REST\"");
+        res->body() = std::move(r.Body);
+        bool keep = keepAlive_ && !r.Close;
+        res->keep_alive(keep);
+        res->prepare_payload();
+        http::async_write(stream_, *res, [self = shared_from_this(), res, keep](beast::error_code ec, std::size_t) {
+            if (ec || !keep)
+                return self->CloseNow();
+            self->ReadHeader();
+        });
+    }
+
+    void CloseNow()
+    {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+        stream_.socket().close(ec);
+    }
+
+    TDSHTTPService::Impl& svc_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    unsigned version_ = 11;
+    bool keepAlive_ = true;
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+void TDSHTTPService::Impl::Start()
+{
+    std::lock_guard life(lifeMutex);
+    if (active)
+        return;
+    std::string address;
+    std::uint16_t p;
+    int nThreads;
+    {
+        std::lock_guard lock(configMutex);
+        if (!server || !server->Started())
+            throw std::logic_error("TDSHTTPService: the server is not started");
+        address = bindAddress;
+        p = port;
+        nThreads = ioThreads;
+        activeMaxBody = maxBody;
+        activeMaxHeader = maxHeader;
+    }
+    io = std::make_unique<asio::io_context>(nThreads);
+    work.emplace(io->get_executor());
+    try {
+        tcp::endpoint ep(asio::ip::make_address(address), p);
+        acceptor = std::make_unique<tcp::acceptor>(*io);
+        acceptor->open(ep.protocol());
+        acceptor->set_option(asio::socket_base::reuse_address(true));
+        acceptor->bind(ep);
+        acceptor->listen(asio::socket_base::max_listen_connections);
+        boundPort = acceptor->local_endpoint().port();
+    } catch (const std::exception& e) {
+        acceptor.reset();
+        work.reset();
+        io.reset();
+        throw rtl::Exception("Não foi possível abrir a porta HTTP " + std::to_string(p) + ": " + e.what());
+    }
+    expiry = std::make_unique<asio::steady_timer>(*io);
+    stopping = false;
+    active = true;
+    Accept();
+    ScheduleExpiry();
+    for (int i = 0; i < nThreads; ++i)
+        threads.emplace_back([this] { io->run(); });
+}
+
+void TDSHTTPService::Impl::Stop()
+{
+    std::lock_guard life(lifeMutex);
+    if (!active)
+        return;
+    stopping = true;
+    asio::post(*io, [this] {
+        beast::error_code ec;
+        acceptor->close(ec);
+        expiry->cancel();
+        std::vector<std::shared_ptr<HttpConnection>> live;
+        {
+            std::lock_guard lock(connsMutex);
+            for (auto& [p, w] : conns)
+                if (auto c = w.lock())
+                    live.push_back(std::move(c));
+        }
+        for (auto& c : live)
+            c->Close();
+    });
+    // Calls in progress finish and post their answers before the network objects go away.
+    inflight.WaitIdle();
+    work.reset();
+    io->stop();
+    for (auto& t : threads)
+        t.join();
+    threads.clear();
+    expiry.reset();
+    acceptor.reset();
+    io.reset(); // destroys the connections still waiting on it
+    active = false;
+    stopping = false;
+}
+
+void TDSHTTPService::Impl::Accept()
+{
+    acceptor->async_accept(asio::make_strand(*io), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec) {
+            if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
+                return;
+            return Accept(); // e.g. too many open files: keep serving the others
+        }
+        if (stopping)
+            return;
+        beast::error_code nd;
+        socket.set_option(tcp::no_delay(true), nd);
+        auto conn = std::make_shared<HttpConnection>(*this, std::move(socket));
+        {
+            std::lock_guard lock(connsMutex);
+            conns.emplace(conn.get(), conn);
+        }
+        conn->Start();
+        Accept();
+    });
+}
+
+void TDSHTTPService::Impl::ScheduleExpiry()
+{
+    expiry->expires_after(std::chrono::seconds(1));
+    expiry->async_wait([this](beast::error_code ec) {
+        if (ec || stopping)
+            return;
+        TDSServer* s;
+        {
+            std::lock_guard lock(configMutex);
+            s = server;
+        }
+        if (s) {
+            // Closing runs the hosts' listeners, which may touch the database: on a worker.
+            detail::ServerAccess::Post(*s, detail::Track(inflight, [s] { s->SessionManager().CloseExpired(); }));
+        }
+        ScheduleExpiry();
+    });
+}
+
+void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req)
+{
+    rest::RestTarget target;
+    switch (rest::ParseRestTarget(std::string_view(req.target().data(), req.target().size()), target)) {
+    case rest::TargetResult::NotFound:
+        return conn->Send(JsonReply(http::status::not_found, ErrorBody("Recurso não encontrado: " +
+                                                                       std::string(req.target()))));
+    case rest::TargetResult::BadRequest:
+        return conn->Send(JsonReply(http::status::bad_request, ErrorBody("Requisição inválida")));
+    case rest::TargetResult::Ok:
+        break;
+    }
+    std::string method;
+    if (!target.CloseSession) {
+        auto m = rest::MethodForVerb(std::string_view(req.method_string().data(), req.method_string().size()), target);
+        if (!m)
+            return conn->Send(JsonReply(http::status::method_not_allowed, ErrorBody("Método HTTP não suportado")));
+        method = std::move(*m);
+    }
+    TDSServer* s;
+    {
+        std::lock_guard lock(configMutex);
+        s = server;
+    }
+    if (!s || stopping)
+        return conn->Close();
+    // Authentication, session look-up and body parsing may block or take time: on a worker.
+    auto shared = std::make_shared<http::request<http::string_body>>(std::move(req));
+    detail::ServerAccess::Post(*s, detail::Track(inflight, [this, conn, shared, target = std::move(target),
+                                                            method = std::move(method)] {
+        Process(conn, *shared, target, method);
+    }));
+}
+
+std::string TDSHTTPService::Impl::PragmaOf(const std::shared_ptr<TDSSession>& session)
+{
+    if (!session || session->Closed())
+        return {};
+    TDSServer* s;
+    {
+        std::lock_guard lock(configMutex);
+        s = server;
+    }
+    if (!s)
+        return {};
+    return rest::PragmaValue(session->Name(), s->SessionManager().ExpiresIn(*session));
+}
+
+void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
+                                   const http::request<http::string_body>& req, const rest::RestTarget& target,
+                                   const std::string& method)
+{
+    if (stopping)
+        return;
+    TDSServer* s;
+    TDSAuthenticationManager* authManager;
+    {
+        std::lock_guard lock(configMutex);
+        s = server;
+        authManager = auth;
+    }
+    if (!s)
+        return conn->Close();
+    TDSSessionManager& sessions = s->SessionManager();
+
+    auto pragma = req.find(http::field::pragma);
+    std::string sid = pragma == req.end() ? std::string()
+                                          : rest::PragmaSession(std::string_view(pragma->value().data(),
+                                                                                 pragma->value().size()));
+    std::shared_ptr<TDSSession> session;
+    if (!sid.empty()) {
+        session = sessions.Find(sid);
+        // Only sessions of this service: a TCP session's name does not open it to HTTP.
+        if (session && session->Protocol() != ProtocolHttp)
+            session.reset();
+    }
+
+    if (target.CloseSession) {
+        if (!session)
+            return conn->Send(JsonReply(http::status::bad_request, SessionExpiredBody));
+        sessions.CloseSession(session->Name());
+        return conn->Send(JsonReply(http::status::ok, R"({"result":[true]})"));
+    }
+
+    if (!sid.empty() && !session)
+        return conn->Send(JsonReply(http::status::forbidden, SessionExpiredBody));
+
+    if (!session) {
+        std::string user, password;
+        std::string path(req.target());
+        if (auto q = path.find('?'); q != std::string::npos)
+            path.resize(q);
+        if (authManager) {
+            auto a = req.find(http::field::authorization);
+            if (a == req.end() ||
+                !rest::DecodeBasicAuthorization(std::string_view(a->value().data(), a->value().size()), user,
+                                                password)) {
+                Reply r;
+                r.Status = http::status::unauthorized;
+                r.Authenticate = true;
+                return conn->Send(std::move(r));
+            }
+        }
+        session = detail::ServerAccess::OpenSession(*s, authManager, ProtocolHttp, "datasnap", path, user, password, {});
+        if (!session) {
+            Reply r;
+            r.Status = http::status::unauthorized;
+            r.Authenticate = true;
+            return conn->Send(std::move(r));
+        }
+    }
+
+    boost::json::array inputs;
+    for (auto& p : target.Params)
+        inputs.emplace_back(boost::json::string_view(p.data(), p.size()));
+    if (req.method() == http::verb::post || req.method() == http::verb::put) {
+        boost::json::array body;
+        std::string error;
+        if (!rest::ParseBodyParameters(req.body(), body, error)) {
+            Reply r = JsonReply(http::status::bad_request, ErrorBody("JSON inválido no corpo da requisição: " + error));
+            r.Pragma = PragmaOf(session);
+            return conn->Send(std::move(r));
+        }
+        for (auto& v : body)
+            inputs.push_back(std::move(v));
+    }
+
+    session->Serialize(
+        detail::Track(inflight, [this, s, authManager, conn, session, cls = target.ClassName, method,
+                                 inputs = std::move(inputs)] {
+            if (stopping)
+                return;
+            session->MarkActivity();
+            detail::CallOutcome outcome = detail::ServerAccess::Call(*s, authManager, session, cls, method, inputs);
+            conn->Send(Answer(session, std::move(outcome)));
+        }),
+        detail::ServerAccess::Poster(*s), true);
+}
+
+Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome)
+{
+    Reply r;
+    switch (outcome.Status) {
+    case detail::CallStatus::Ok: {
+        boost::json::value result(std::move(outcome.Result));
+        TDSHTTPResponse response;
+        bool handled = false;
+        if (owner.OnFormatResult) {
+            try {
+                ScopedCallSession scope(session.get(), session->Name());
+                owner.OnFormatResult(result, response, handled);
+            } catch (const std::exception& e) {
+                TDSServer* s;
+                {
+                    std::lock_guard lock(configMutex);
+                    s = server;
+                }
+                if (s)
+                    detail::ServerAccess::ReportError(*s, session, e);
+                r = JsonReply(http::status::internal_server_error, ErrorBody(e.what()));
+                r.Pragma = PragmaOf(session);
+                return r;
+            }
+        }
+        r.ContentType = response.ContentType;
+        if (handled) {
+            r.Body = response.ContentSet ? std::move(response.Content) : SerializeJson(result);
+        } else {
+            boost::json::object wrapped;
+            wrapped["result"] = std::move(result);
+            r.Body = SerializeJson(wrapped);
+        }
+        break;
+    }
+    case detail::CallStatus::SessionClosed:
+        return JsonReply(http::status::forbidden, SessionExpiredBody);
+    case detail::CallStatus::NotFound:
+        r = JsonReply(http::status::not_found, ErrorBody(outcome.Error));
+        break;
+    case detail::CallStatus::Forbidden:
+        r = JsonReply(http::status::forbidden, ErrorBody(outcome.Error));
+        break;
+    case detail::CallStatus::Failed:
+        r = JsonReply(http::status::internal_server_error, ErrorBody(outcome.Error));
+        break;
+    }
+    r.Pragma = PragmaOf(session);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TDSHTTPService::TDSHTTPService(TDSServer& server) : impl_(std::make_unique<Impl>(*this, server)) {}
+
+TDSHTTPService::~TDSHTTPService() = default;
+
+void TDSHTTPService::SetPort(std::uint16_t port)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->port = port;
+}
+
+std::uint16_t TDSHTTPService::Port() const
+{
+    if (impl_->active)
+        return impl_->boundPort;
+    std::lock_guard lock(impl_->configMutex);
+    return impl_->port;
+}
+
+void TDSHTTPService::SetBindAddress(std::string address)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->bindAddress = std::move(address);
+}
+
+void TDSHTTPService::SetAuthenticationManager(TDSAuthenticationManager* auth)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->auth = auth;
+}
+
+void TDSHTTPService::SetMaxBodySize(std::size_t bytes)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxBody = bytes;
+}
+
+void TDSHTTPService::SetMaxHeaderSize(std::size_t bytes)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxHeader = bytes;
+}
+
+void TDSHTTPService::SetIoThreads(int threads)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->ioThreads = std::max(1, threads);
+}
+
+void TDSHTTPService::Start() { impl_->Start(); }
+
+void TDSHTTPService::Stop() { impl_->Stop(); }
+
+bool TDSHTTPService::Active() const { return impl_->active; }
+
+} // namespace rpc

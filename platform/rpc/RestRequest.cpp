@@ -1,0 +1,211 @@
+#include "platform/rpc/RestRequest.h"
+
+#include "platform/rpc/Convert.h"
+#include "platform/rpc/ServerInternal.h"
+#include "platform/rtl/StrUtils.h"
+
+#include <openssl/evp.h>
+
+namespace rpc::rest {
+
+namespace {
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix)
+{
+    return s.size() >= prefix.size() && detail::SameTextAscii(s.substr(0, prefix.size()), prefix);
+}
+
+} // namespace
+
+bool PercentDecode(std::string_view in, std::string& out)
+{
+    out.clear();
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        char c = in[i];
+        if (c != '%') {
+            out.push_back(c);
+            continue;
+        }
+        if (i + 2 >= in.size())
+            return false;
+        int hi = HexValue(in[i + 1]);
+        int lo = HexValue(in[i + 2]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+    }
+    return true;
+}
+
+TargetResult ParseRestTarget(std::string_view target, RestTarget& out)
+{
+    out = RestTarget{};
+    if (auto q = target.find_first_of("?#"); q != std::string_view::npos)
+        target = target.substr(0, q);
+    if (!StartsWithNoCase(target, RestPrefix))
+        return TargetResult::NotFound;
+    std::string_view rest = target.substr(RestPrefix.size());
+
+    std::vector<std::string_view> raw;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t slash = rest.find('/', start);
+        if (slash == std::string_view::npos) {
+            raw.push_back(rest.substr(start));
+            break;
+        }
+        raw.push_back(rest.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (!raw.empty() && raw.back().empty())
+        raw.pop_back(); // the trailing slash
+
+    std::vector<std::string> segs;
+    segs.reserve(raw.size());
+    for (auto r : raw) {
+        std::string d;
+        if (!PercentDecode(r, d) || !rtl::IsValidUtf8(d))
+            return TargetResult::BadRequest;
+        segs.push_back(std::move(d));
+    }
+
+    if (segs.size() == 1 && detail::SameTextAscii(segs[0], "CloseSession")) {
+        out.CloseSession = true;
+        return TargetResult::Ok;
+    }
+    if (segs.size() < 2 || segs[0].empty() || segs[1].empty())
+        return TargetResult::NotFound;
+    out.ClassName = std::move(segs[0]);
+    std::string& m = segs[1];
+    if (m.size() >= 2 && m.front() == '"' && m.back() == '"') {
+        out.Quoted = true;
+        out.MethodName = m.substr(1, m.size() - 2);
+        if (out.MethodName.empty())
+            return TargetResult::NotFound;
+    } else {
+        out.MethodName = std::move(m);
+    }
+    out.Params.assign(std::make_move_iterator(segs.begin() + 2), std::make_move_iterator(segs.end()));
+    return TargetResult::Ok;
+}
+
+std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget& target)
+{
+    std::string_view prefix;
+    if (verb == "GET")
+        prefix = "";
+    else if (verb == "POST")
+        prefix = "update";
+    else if (verb == "PUT")
+        prefix = "accept";
+    else if (verb == "DELETE")
+        prefix = "cancel";
+    else
+        return std::nullopt;
+    if (target.Quoted)
+        return target.MethodName;
+    return std::string(prefix) + target.MethodName;
+}
+
+bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::string& error)
+{
+    out.clear();
+    bool blank = true;
+    for (char c : body)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            blank = false;
+            break;
+        }
+    if (blank)
+        return true;
+    boost::json::value v;
+    if (!TryParseJson(body, v, error))
+        return false;
+    if (v.is_object()) {
+        auto& o = v.get_object();
+        if (o.size() == 1) {
+            auto it = o.find("_parameters");
+            if (it != o.end() && it->value().is_array()) {
+                out = std::move(it->value().get_array());
+                return true;
+            }
+        }
+    }
+    out.push_back(std::move(v));
+    return true;
+}
+
+std::string PragmaSession(std::string_view pragma)
+{
+    std::size_t start = 0;
+    while (start <= pragma.size()) {
+        std::size_t end = pragma.find_first_of(",;", start);
+        if (end == std::string_view::npos)
+            end = pragma.size();
+        std::string_view item = Trim(pragma.substr(start, end - start));
+        std::size_t eq = item.find('=');
+        if (eq != std::string_view::npos && detail::SameTextAscii(Trim(item.substr(0, eq)), "dssession"))
+            return std::string(Trim(item.substr(eq + 1)));
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string PragmaValue(const std::string& session, long long expiresInMs)
+{
+    return "dssession=" + session + ",dssessionexpires=" + std::to_string(expiresInMs);
+}
+
+bool DecodeBasicAuthorization(std::string_view header, std::string& user, std::string& password)
+{
+    header = Trim(header);
+    if (!StartsWithNoCase(header, "Basic "))
+        return false;
+    std::string b64(Trim(header.substr(6)));
+    if (b64.empty())
+        return false;
+    while (b64.size() % 4 != 0)
+        b64.push_back('='); // some clients leave the padding out
+    std::string decoded(b64.size() / 4 * 3, '\0');
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                            reinterpret_cast<const unsigned char*>(b64.data()), static_cast<int>(b64.size()));
+    if (n < 0)
+        return false;
+    std::size_t len = static_cast<std::size_t>(n);
+    // EVP_DecodeBlock counts the padding as zero bytes.
+    if (b64.size() >= 1 && b64[b64.size() - 1] == '=')
+        --len;
+    if (b64.size() >= 2 && b64[b64.size() - 2] == '=')
+        --len;
+    decoded.resize(len);
+    std::size_t colon = decoded.find(':');
+    if (colon == std::string::npos)
+        return false;
+    user = decoded.substr(0, colon);
+    password = decoded.substr(colon + 1);
+    return true;
+}
+
+} // namespace rpc::rest

@@ -1,0 +1,132 @@
+#pragma once
+// What the transports need of the server: the worker pool, the admission of a new session and the
+// road of one call. Not for the host.
+#include "platform/rpc/Server.h"
+#include "platform/rpc/ServerClass.h"
+
+#include <boost/json/array.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rpc::detail {
+
+// A transport attached to a server.
+class Transport {
+public:
+    virtual ~Transport() = default;
+    virtual bool StartsWithServer() const = 0; // TDSServer::Start starts it
+    virtual void StartWithServer() = 0;
+    virtual void StopWithServer() = 0;
+    virtual void ServerGone() = 0; // the server is being destroyed
+};
+
+enum class CallStatus { Ok, SessionClosed, NotFound, Forbidden, Failed };
+
+struct CallOutcome {
+    CallStatus Status = CallStatus::Ok;
+    boost::json::array Result; // Ok: [out and var values…, result]
+    std::string Error;         // otherwise: the message for the client
+};
+
+struct ServerAccess {
+    static void AddTransport(TDSServer& s, Transport* t);
+    static void RemoveTransport(TDSServer& s, Transport* t);
+    static bool Running(const TDSServer& s);
+
+    // Runs `job` on the worker pool.
+    static void Post(TDSServer& s, std::function<void()> job);
+    // A poster for TDSSession::Serialize.
+    static TDSSession::Poster Poster(TDSServer& s);
+
+    // Admits a new session: authentication (`authProtocol`, with the new session as the calling
+    // session), registration, then the server's OnConnect. nullptr when refused (credentials, or
+    // OnConnect closed the session); the refusal is complete (nothing left registered).
+    static std::shared_ptr<TDSSession> OpenSession(TDSServer& s, const TDSAuthenticationManager* auth,
+                                                   std::string_view sessionProtocol, const std::string& authProtocol,
+                                                   const std::string& context, const std::string& user,
+                                                   const std::string& password,
+                                                   std::vector<std::pair<std::string, std::string>> properties);
+
+    // One call: class and method look-up, authorization, the module instance, the method. Never
+    // raises; failures are reported to OnError and come back as the outcome.
+    static CallOutcome Call(TDSServer& s, const TDSAuthenticationManager* auth, const std::shared_ptr<TDSSession>& session,
+                            std::string_view moduleClassName, std::string_view methodName,
+                            const boost::json::array& inputs);
+
+    static void ReportError(TDSServer& s, const std::shared_ptr<TDSSession>& session, const std::exception& e);
+    static void ReportError(TDSServer& s, const std::shared_ptr<TDSSession>& session, std::string className,
+                            std::string message);
+};
+
+// Runs the method found on the session's module instance, with the session as the calling session.
+boost::json::array InvokeFound(TDSSession& session, const TDSServerClass& cls, const TDSMethod& method,
+                               const boost::json::array& inputs);
+
+// Counts the jobs a transport has handed to the workers, so that Stop can wait for them before the
+// network objects they refer to go away.
+class InflightCounter {
+public:
+    class Token {
+    public:
+        explicit Token(InflightCounter& c) : c_(c) { c_.Add(); }
+        ~Token() { c_.Release(); }
+        Token(const Token&) = delete;
+        Token& operator=(const Token&) = delete;
+
+    private:
+        InflightCounter& c_;
+    };
+
+    std::shared_ptr<Token> Acquire() { return std::make_shared<Token>(*this); }
+    void WaitIdle()
+    {
+        std::unique_lock lock(m_);
+        cv_.wait(lock, [&] { return n_.load() == 0; });
+    }
+
+private:
+    // Counting is lock-free; the lock is taken only to wake a waiting Stop when the count drops to 0.
+    void Add() { n_.fetch_add(1); }
+    void Release()
+    {
+        if (n_.fetch_sub(1) == 1) {
+            std::lock_guard lock(m_);
+            cv_.notify_all();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::atomic<int> n_{0};
+};
+
+// A job whose token is released only after the job's own captures are gone.
+template <class F>
+struct TrackedJob {
+    std::shared_ptr<InflightCounter::Token> token; // destroyed last
+    std::shared_ptr<F> fn;
+    void operator()()
+    {
+        auto f = std::move(fn);
+        (*f)();
+    }
+};
+
+template <class F>
+std::function<void()> Track(InflightCounter& counter, F fn)
+{
+    return TrackedJob<F>{counter.Acquire(), std::make_shared<F>(std::move(fn))};
+}
+
+// ASCII lower case, for the case-insensitive look-ups.
+std::string LowerAscii(std::string_view s);
+bool SameTextAscii(std::string_view a, std::string_view b);
+
+} // namespace rpc::detail

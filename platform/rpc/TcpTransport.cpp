@@ -1,0 +1,597 @@
+#include "platform/rpc/TcpTransport.h"
+
+#include "platform/rpc/Convert.h"
+#include "platform/rpc/ServerInternal.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/json/value.hpp>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+namespace rpc {
+
+namespace asio = boost::asio;
+namespace bj = boost::json;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr const char* RefusedMessage = "Conexão não autorizada.";
+
+std::string ErrorMessage(const std::string& message)
+{
+    bj::object o;
+    o["error"] = bj::string_view(message.data(), message.size());
+    return SerializeJson(o);
+}
+
+bool SetKeepAlive(int fd, bool on, int timeMs, int intervalMs)
+{
+    int v = on ? 1 : 0;
+    if (::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &v, sizeof v) != 0)
+        return false;
+    if (!on)
+        return true;
+    int idle = std::max(1, (timeMs + 999) / 1000);
+    int interval = std::max(1, (intervalMs + 999) / 1000);
+    return ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) == 0 &&
+           ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) == 0;
+}
+
+std::atomic<std::uint64_t> nextConnectionId{1};
+
+} // namespace
+
+std::string EncodeFrame(std::string_view json)
+{
+    std::string out;
+    out.reserve(4 + json.size());
+    auto n = static_cast<std::uint32_t>(json.size());
+    out.push_back(static_cast<char>((n >> 24) & 0xFF));
+    out.push_back(static_cast<char>((n >> 16) & 0xFF));
+    out.push_back(static_cast<char>((n >> 8) & 0xFF));
+    out.push_back(static_cast<char>(n & 0xFF));
+    out.append(json);
+    return out;
+}
+
+std::uint32_t DecodeFrameLength(const unsigned char header[4])
+{
+    return (static_cast<std::uint32_t>(header[0]) << 24) | (static_cast<std::uint32_t>(header[1]) << 16) |
+           (static_cast<std::uint32_t>(header[2]) << 8) | static_cast<std::uint32_t>(header[3]);
+}
+
+class TcpConnection;
+
+struct TDSTCPServerTransport::Impl : detail::Transport {
+    Impl(TDSTCPServerTransport& o, TDSServer& s) : owner(o), server(&s) { detail::ServerAccess::AddTransport(s, this); }
+    ~Impl() override
+    {
+        Stop();
+        std::lock_guard lock(configMutex);
+        if (server)
+            detail::ServerAccess::RemoveTransport(*server, this);
+    }
+
+    bool StartsWithServer() const override { return true; }
+    void StartWithServer() override { Start(); }
+    void StopWithServer() override { Stop(); }
+    void ServerGone() override
+    {
+        Stop();
+        std::lock_guard lock(configMutex);
+        server = nullptr;
+    }
+
+    void Start();
+    void Stop();
+    void Accept();
+    TDSServer* Server()
+    {
+        std::lock_guard lock(configMutex);
+        return server;
+    }
+    TDSAuthenticationManager* Auth()
+    {
+        std::lock_guard lock(configMutex);
+        return auth;
+    }
+    void Disconnected(const std::shared_ptr<TcpConnection>& conn); // bookkeeping of a connection's end
+
+    TDSTCPServerTransport& owner;
+    mutable std::mutex configMutex;
+    TDSServer* server;
+    std::uint16_t port = 0;
+    std::string bindAddress = "0.0.0.0";
+    TDSAuthenticationManager* auth = nullptr;
+    TKeepAliveEnablement keepAlive = TKeepAliveEnablement::kaDefault;
+    int keepAliveTime = 300000;
+    int keepAliveInterval = 100;
+    std::size_t maxFrame = 8 * 1024 * 1024;
+    int ioThreads = 2;
+    std::size_t activeMaxFrame = 0; // copied at Start
+
+    std::mutex lifeMutex;
+    std::atomic<bool> active{false};
+    std::atomic<bool> stopping{false};
+    std::uint16_t boundPort = 0;
+    std::unique_ptr<asio::io_context> io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::vector<std::thread> threads;
+    detail::InflightCounter inflight;
+
+    mutable std::mutex connsMutex;
+    std::unordered_map<TcpConnection*, std::shared_ptr<TcpConnection>> conns;
+};
+
+class TcpConnection : public TDSTCPConnection, public std::enable_shared_from_this<TcpConnection> {
+public:
+    TcpConnection(TDSTCPServerTransport::Impl& t, tcp::socket socket) : t_(t), socket_(std::move(socket))
+    {
+        info_.Id = nextConnectionId++;
+        boost::system::error_code ec;
+        auto ep = socket_.remote_endpoint(ec);
+        if (!ec) {
+            info_.ClientAddress = ep.address().to_string();
+            info_.ClientPort = ep.port();
+        }
+        fd_ = socket_.native_handle();
+    }
+
+    TChannelInfo ChannelInfo() const override
+    {
+        std::lock_guard lock(mutex_);
+        return info_;
+    }
+
+    bool EnableKeepAlive(int keepAliveTimeMs, int keepAliveIntervalMs) override
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_ || fd_ < 0)
+            return false;
+        return SetKeepAlive(fd_, true, keepAliveTimeMs, keepAliveIntervalMs);
+    }
+
+    void Close() override
+    {
+        asio::post(socket_.get_executor(), [self = shared_from_this()] { self->Shutdown(); });
+    }
+
+    // On accept: the transport's keep-alive, the transport's OnConnect on a worker, then reading.
+    void Start(TKeepAliveEnablement ka, int kaTime, int kaInterval)
+    {
+        if (ka != TKeepAliveEnablement::kaDefault)
+            SetKeepAlive(fd_, ka == TKeepAliveEnablement::kaEnabled, kaTime, kaInterval);
+        TDSServer* s = t_.Server();
+        if (!s)
+            return Shutdown();
+        auto self = shared_from_this();
+        detail::ServerAccess::Post(*s, detail::Track(t_.inflight, [self, s] {
+            if (self->t_.owner.OnConnect) {
+                TDSTCPConnectEventObject e{self};
+                try {
+                    self->t_.owner.OnConnect(e);
+                } catch (const std::exception& ex) {
+                    detail::ServerAccess::ReportError(*s, nullptr, ex);
+                } catch (...) {
+                }
+            }
+            asio::post(self->socket_.get_executor(), [self] { self->ReadHeader(); });
+        }));
+    }
+
+    std::shared_ptr<TDSSession> Session() const
+    {
+        std::lock_guard lock(mutex_);
+        return session_;
+    }
+
+    // True the first time: the connection's end is then handled by the caller.
+    bool ClaimDisconnect() { return !disconnectClaimed_.exchange(true); }
+
+    void Shutdown()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+            fd_ = -1;
+        }
+        boost::system::error_code ec;
+        socket_.shutdown(tcp::socket::shutdown_both, ec);
+        socket_.close(ec);
+    }
+
+private:
+    void ReadHeader()
+    {
+        if (t_.stopping)
+            return;
+        asio::async_read(socket_, asio::buffer(header_),
+                         [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
+                             if (ec)
+                                 return self->Ended();
+                             self->OnHeader();
+                         });
+    }
+
+    void OnHeader()
+    {
+        std::uint32_t len = DecodeFrameLength(header_);
+        if (len > t_.activeMaxFrame) {
+            return Reply(ErrorMessage("Mensagem maior que o limite de " + std::to_string(t_.activeMaxFrame) +
+                                      " bytes"),
+                         true);
+        }
+        body_.resize(len);
+        asio::async_read(socket_, asio::buffer(body_), [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
+            if (ec)
+                return self->Ended();
+            self->OnBody();
+        });
+    }
+
+    void OnBody()
+    {
+        TDSServer* s = t_.Server();
+        if (!s || t_.stopping)
+            return Shutdown();
+        // Parsing and the call itself run on a worker; reading resumes once the answer is written.
+        auto self = shared_from_this();
+        detail::ServerAccess::Post(*s, detail::Track(t_.inflight, [self, s, text = std::move(body_)] {
+            self->Handle(*s, text);
+        }));
+        body_.clear();
+    }
+
+    void Handle(TDSServer& s, const std::string& text)
+    {
+        if (t_.stopping)
+            return;
+        bj::value msg;
+        std::string error;
+        if (!TryParseJson(text, msg, error) || !msg.is_object())
+            return Reply(ErrorMessage("Mensagem inválida: " + (error.empty() ? "objeto JSON esperado" : error)),
+                         !Session());
+        bj::object& o = msg.get_object();
+        std::shared_ptr<TDSSession> session = Session();
+
+        if (!session) {
+            auto it = o.find("connect");
+            if (it == o.end() || !it->value().is_object())
+                return Reply(ErrorMessage(RefusedMessage), true);
+            Connect(s, it->value().get_object());
+            return;
+        }
+
+        auto it = o.find("execute");
+        if (it == o.end() || !it->value().is_object() || it->value().get_object().size() != 1)
+            return Reply(ErrorMessage("Mensagem inválida: execute esperado"), false);
+        auto& call = *it->value().get_object().begin();
+        std::string_view name(call.key().data(), call.key().size());
+        std::size_t dot = name.find('.');
+        if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size() || !call.value().is_array())
+            return Reply(ErrorMessage("Mensagem inválida: execute esperado"), false);
+        std::string cls(name.substr(0, dot));
+        std::string method(name.substr(dot + 1));
+        auto self = shared_from_this();
+        session->Serialize(
+            detail::Track(t_.inflight, [self, &s, session, cls = std::move(cls), method = std::move(method),
+                                        inputs = std::move(call.value().get_array())] {
+                if (self->t_.stopping)
+                    return;
+                detail::CallOutcome out = detail::ServerAccess::Call(s, self->t_.Auth(), session, cls, method, inputs);
+                if (out.Status == detail::CallStatus::Ok) {
+                    bj::object r;
+                    r["result"] = std::move(out.Result);
+                    self->Reply(SerializeJson(r), false);
+                } else {
+                    self->Reply(ErrorMessage(out.Error), out.Status == detail::CallStatus::SessionClosed);
+                }
+            }),
+            detail::ServerAccess::Poster(s), true);
+    }
+
+    void Connect(TDSServer& s, const bj::object& props)
+    {
+        std::vector<std::pair<std::string, std::string>> properties;
+        for (auto& kv : props)
+            properties.emplace_back(std::string(kv.key().data(), kv.key().size()), StringFromJson(kv.value()));
+        auto prop = [&](std::string_view name) {
+            for (auto& [k, v] : properties)
+                if (detail::SameTextAscii(k, name))
+                    return v;
+            return std::string();
+        };
+        std::string user = prop("DSAuthenticationUser");
+        std::string password = prop("DSAuthenticationPassword");
+        // The password serves the authentication only; it is not kept on the session in the clear.
+        std::erase_if(properties,
+                      [](auto& kv) { return detail::SameTextAscii(kv.first, "DSAuthenticationPassword"); });
+        auto session = detail::ServerAccess::OpenSession(s, t_.Auth(), ProtocolTcp, std::string(ProtocolTcp), "",
+                                                         user, password, std::move(properties));
+        if (!session)
+            return Reply(ErrorMessage(RefusedMessage), true);
+        {
+            std::lock_guard lock(mutex_);
+            session_ = session;
+            info_.SessionId = session->Name();
+        }
+        // Gone while being admitted: the end's bookkeeping ran without the session, close it here.
+        if (disconnectClaimed_) {
+            s.SessionManager().CloseSession(session->Name());
+            return;
+        }
+        bj::object r;
+        r["session"] = bj::string_view(session->Name().data(), session->Name().size());
+        Reply(SerializeJson(r), false);
+    }
+
+    // Writes one answer on the strand; then reads the next message, or closes.
+    void Reply(std::string json, bool closeAfter)
+    {
+        auto frame = std::make_shared<std::string>(EncodeFrame(json));
+        asio::post(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
+            asio::async_write(self->socket_, asio::buffer(*frame),
+                              [self, frame, closeAfter](boost::system::error_code ec, std::size_t) {
+                                  if (ec || closeAfter) {
+                                      self->Shutdown();
+                                      return self->Ended();
+                                  }
+                                  self->ReadHeader();
+                              });
+        });
+    }
+
+    // The connection is over (client gone, refused or closed): its bookkeeping on a worker.
+    void Ended()
+    {
+        Shutdown();
+        if (t_.stopping)
+            return; // Stop does the bookkeeping of every connection left
+        if (!ClaimDisconnect())
+            return;
+        TDSServer* s = t_.Server();
+        auto self = shared_from_this();
+        if (!s)
+            return;
+        detail::ServerAccess::Post(*s, detail::Track(t_.inflight, [self] { self->t_.Disconnected(self); }));
+    }
+
+    TDSTCPServerTransport::Impl& t_;
+    tcp::socket socket_;
+    unsigned char header_[4] = {};
+    std::string body_;
+
+    mutable std::mutex mutex_;
+    TChannelInfo info_;
+    std::shared_ptr<TDSSession> session_;
+    int fd_ = -1;
+    bool closed_ = false;
+    std::atomic<bool> disconnectClaimed_{false};
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+void TDSTCPServerTransport::Impl::Disconnected(const std::shared_ptr<TcpConnection>& conn)
+{
+    TDSServer* s = Server();
+    if (owner.OnDisconnect) {
+        TDSTCPConnectEventObject e{conn};
+        try {
+            owner.OnDisconnect(e);
+        } catch (const std::exception& ex) {
+            if (s)
+                detail::ServerAccess::ReportError(*s, conn->Session(), ex);
+        } catch (...) {
+        }
+    }
+    if (auto session = conn->Session(); session && s)
+        s->SessionManager().CloseSession(session->Name());
+    std::lock_guard lock(connsMutex);
+    conns.erase(conn.get());
+}
+
+void TDSTCPServerTransport::Impl::Start()
+{
+    std::lock_guard life(lifeMutex);
+    if (active)
+        return;
+    std::string address;
+    std::uint16_t p;
+    int nThreads;
+    {
+        std::lock_guard lock(configMutex);
+        if (!server || !server->Started())
+            throw std::logic_error("TDSTCPServerTransport: the server is not started");
+        address = bindAddress;
+        p = port;
+        nThreads = ioThreads;
+        activeMaxFrame = maxFrame;
+    }
+    io = std::make_unique<asio::io_context>(nThreads);
+    work.emplace(io->get_executor());
+    try {
+        tcp::endpoint ep(asio::ip::make_address(address), p);
+        acceptor = std::make_unique<tcp::acceptor>(*io);
+        acceptor->open(ep.protocol());
+        acceptor->set_option(asio::socket_base::reuse_address(true));
+        acceptor->bind(ep);
+        acceptor->listen(asio::socket_base::max_listen_connections);
+        boundPort = acceptor->local_endpoint().port();
+    } catch (const std::exception& e) {
+        acceptor.reset();
+        work.reset();
+        io.reset();
+        throw rtl::Exception("Não foi possível abrir a porta TCP " + std::to_string(p) + ": " + e.what());
+    }
+    stopping = false;
+    active = true;
+    Accept();
+    for (int i = 0; i < nThreads; ++i)
+        threads.emplace_back([this] { io->run(); });
+}
+
+void TDSTCPServerTransport::Impl::Accept()
+{
+    acceptor->async_accept(asio::make_strand(*io), [this](boost::system::error_code ec, tcp::socket socket) {
+        if (ec) {
+            if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
+                return;
+            return Accept();
+        }
+        if (stopping)
+            return;
+        boost::system::error_code nd;
+        socket.set_option(tcp::no_delay(true), nd);
+        auto conn = std::make_shared<TcpConnection>(*this, std::move(socket));
+        TKeepAliveEnablement ka;
+        int kaTime, kaInterval;
+        {
+            std::lock_guard lock(configMutex);
+            ka = keepAlive;
+            kaTime = keepAliveTime;
+            kaInterval = keepAliveInterval;
+        }
+        {
+            std::lock_guard lock(connsMutex);
+            conns.emplace(conn.get(), conn);
+        }
+        conn->Start(ka, kaTime, kaInterval);
+        Accept();
+    });
+}
+
+void TDSTCPServerTransport::Impl::Stop()
+{
+    std::lock_guard life(lifeMutex);
+    if (!active)
+        return;
+    stopping = true;
+    asio::post(*io, [this] {
+        boost::system::error_code ec;
+        acceptor->close(ec);
+        std::vector<std::shared_ptr<TcpConnection>> live;
+        {
+            std::lock_guard lock(connsMutex);
+            for (auto& [p, c] : conns)
+                live.push_back(c);
+        }
+        for (auto& c : live)
+            c->Close();
+    });
+    inflight.WaitIdle();
+    work.reset();
+    io->stop();
+    for (auto& t : threads)
+        t.join();
+    threads.clear();
+    // The connections left end here: transport's OnDisconnect and their sessions closed.
+    std::vector<std::shared_ptr<TcpConnection>> left;
+    {
+        std::lock_guard lock(connsMutex);
+        for (auto& [p, c] : conns)
+            left.push_back(c);
+    }
+    for (auto& c : left)
+        if (c->ClaimDisconnect())
+            Disconnected(c);
+    {
+        std::lock_guard lock(connsMutex);
+        conns.clear();
+    }
+    left.clear();
+    acceptor.reset();
+    io.reset();
+    active = false;
+    stopping = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TDSTCPServerTransport::TDSTCPServerTransport(TDSServer& server) : impl_(std::make_unique<Impl>(*this, server)) {}
+
+TDSTCPServerTransport::~TDSTCPServerTransport() = default;
+
+void TDSTCPServerTransport::SetPort(std::uint16_t port)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->port = port;
+}
+
+std::uint16_t TDSTCPServerTransport::Port() const
+{
+    if (impl_->active)
+        return impl_->boundPort;
+    std::lock_guard lock(impl_->configMutex);
+    return impl_->port;
+}
+
+void TDSTCPServerTransport::SetBindAddress(std::string address)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->bindAddress = std::move(address);
+}
+
+void TDSTCPServerTransport::SetAuthenticationManager(TDSAuthenticationManager* auth)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->auth = auth;
+}
+
+void TDSTCPServerTransport::SetKeepAliveEnablement(TKeepAliveEnablement e)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->keepAlive = e;
+}
+
+void TDSTCPServerTransport::SetKeepAliveTime(int ms)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->keepAliveTime = ms;
+}
+
+void TDSTCPServerTransport::SetKeepAliveInterval(int ms)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->keepAliveInterval = ms;
+}
+
+void TDSTCPServerTransport::SetMaxFrameSize(std::size_t bytes)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxFrame = bytes;
+}
+
+void TDSTCPServerTransport::SetIoThreads(int threads)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->ioThreads = std::max(1, threads);
+}
+
+void TDSTCPServerTransport::Start() { impl_->Start(); }
+
+void TDSTCPServerTransport::Stop() { impl_->Stop(); }
+
+bool TDSTCPServerTransport::Active() const { return impl_->active; }
+
+std::size_t TDSTCPServerTransport::ConnectionCount() const
+{
+    std::lock_guard lock(impl_->connsMutex);
+    return impl_->conns.size();
+}
+
+} // namespace rpc
