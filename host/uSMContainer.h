@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Params.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 #include "platform/service/Service.h"
 
 #include <cstdint>
@@ -21,6 +22,12 @@ namespace db {
 class Query;
 class StoredProc;
 } // namespace db
+namespace data {
+class TDataSet;
+} // namespace data
+
+// Operation of a change-history row.
+enum TOperacaoLog { opInclusao = 0, opAlteracao = 1, opExclusao = 2 };
 
 namespace host {
 
@@ -126,6 +133,25 @@ public:
                                           const db::TParamValues& Params = {});
     std::unique_ptr<db::StoredProc> GetStoredProc(const std::string& sName);
     void CallStoredProc(db::StoredProc* pStoredProc, bool bOpen);
+
+    // Result routines: the rows of one statement packed as a client-dataset data packet (a Variant
+    // holding the packet's bytes), each routine with its own mapping of field types.
+    rtl::Variant ResultOleVariant(const std::string& SQL, const db::TParamValues& Params = {});
+    bool ResultOleVariantBool(const std::string& SQL, rtl::Variant& pOleVariant, const db::TParamValues& Params = {});
+    rtl::Variant ResultOleVariantConexao(const std::string& SQL, db::Connection* pConexao,
+                                         const db::TParamValues& Params = {});
+    rtl::Variant ResultOleVariantMaster(const std::string& SQL, const db::TParamValues& Params = {});
+    rtl::Variant ResultOleVariantQuery(db::Query& pADQuery);
+    // The dataset as a text table in the debug log (there is no screen for the dataset dialog).
+    void ExecutarDlgDataSet(data::TDataSet& cds);
+
+    // Database logs, on the calling session's write connection.
+    void LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
+                  const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id);
+    void LogHistoricoNew(const std::string& Operacao, const std::string& Entidade, const std::string& Atributo,
+                         const std::string& Valor, std::int32_t Tipo, std::int32_t Chave, std::int32_t Usuario);
+    void LogHistorico(std::int32_t pUsuario, const std::string& pEntidade, const std::string& pAtributo,
+                      std::int32_t pChave, TOperacaoLog pOperacao, const std::string& pValor);
 
 protected:
     // Steps of creation and destruction that the session, connection and remote-method layers
