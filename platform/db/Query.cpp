@@ -58,8 +58,14 @@ void QueryBase::ShowResult(std::size_t index)
 {
     current_ = index;
     FieldDefs().Clear();
-    for (const auto& col : results_[index]->columns)
-        FieldDefs().Add(col.mapped.def);
+    // A column whose name an earlier column already has (SELECT A.Id, B.Id ...) is named like it with
+    // "_1", "_2" ... added, as FireDAC names it, so that every field of the result can be reached.
+    for (const auto& col : results_[index]->columns) {
+        data::TFieldDef def = col.mapped.def;
+        for (int n = 1; FieldDefs().IndexOf(def.Name) >= 0; ++n)
+            def.Name = col.mapped.def.Name + "_" + std::to_string(n);
+        FieldDefs().Add(std::move(def));
+    }
 }
 
 void QueryBase::InternalInitFields()

@@ -130,6 +130,16 @@ TEST_F(QueryDb, CursorLocateAndMissingField)
     }
 }
 
+TEST_F(QueryDb, RepeatedColumnNamesGetASuffix)
+{
+    q.Open("SELECT a.Id, b.Id, a.Nome, b.Id AS ID FROM TesteQuery a JOIN TesteQuery b ON b.Id = a.Id + 1 ORDER BY a.Id");
+    ASSERT_EQ(q.FieldCount(), 4);
+    EXPECT_EQ(q.Fields(0).FieldName(), "Id");
+    EXPECT_EQ(q.Fields(1).FieldName(), "Id_1");
+    EXPECT_EQ(q.Fields(3).FieldName(), "ID_2");
+    EXPECT_EQ(q.FieldByName("Id_1").AsInteger(), q.FieldByName("Id").AsInteger() + 1);
+}
+
 TEST_F(QueryDb, DriverErrorsKeepTheirTextAndNumber)
 {
     try {
