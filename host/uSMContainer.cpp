@@ -1,5 +1,6 @@
 #include "host/uSMContainer.h"
 
+#include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
 #include "host/uConfigLocal.h"
 #include "platform/rtl/Exceptions.h"
@@ -57,18 +58,21 @@ void TKorvaneServidor::ServiceCreate()
 {
     LogFormatSettings("FormatSettingsLog.txt");
 
-    // The process settings, built afresh from the machine's locale with our separators and formats.
-    rtl::TFormatSettings fs = rtl::TFormatSettings::Create();
-    fs.DecimalSeparator = ',';
-    fs.ThousandSeparator = '.';
-    fs.ShortDateFormat = "dd/MM/yyyy";
-    fs.ShortTimeFormat = "hh:mm:ss";
-    rtl::SetFormatSettings(fs);
+    AplicarFormatosDaCriacao();
 
     LogFormatSettings("FormatSettingsLog_atualizado.txt");
 
     if (!service::Application().Installing()) DefinirNomeServico();
     FDataHoraIncio = rtl::Now();
+
+    // The framework's desktop dialogs write their text to the debug log (through the global
+    // reference, so that the sink never outlives the service object). A dialog never fails.
+    SetZuDialogLog([](const std::string& texto) {
+        try {
+            if (KorvaneServidor) KorvaneServidor->InserirLog(texto);
+        } catch (...) {
+        }
+    });
 
     // The scramble values must be in place before any password of the INI file is read.
     ConfigLocal().AplicarConfigCriptografia();
@@ -134,6 +138,31 @@ void TKorvaneServidor::ServiceBeforeUninstall()
     DefinirNomeServico();
 }
 
+void TKorvaneServidor::AplicarFormatosDaCriacao()
+{
+    // The process settings, built afresh from the machine's locale with our separators and formats.
+    rtl::TFormatSettings fs = rtl::TFormatSettings::Create();
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+    fs.ShortDateFormat = "dd/MM/yyyy";
+    fs.ShortTimeFormat = "hh:mm:ss";
+    rtl::SetFormatSettings(fs);
+}
+
+void TKorvaneServidor::AplicarFormatosDoInicio()
+{
+    // The currency and date formats of the whole process, fixed before anything listens.
+    rtl::TFormatSettings fs = rtl::FormatSettings();
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+    fs.ShortDateFormat = "dd/mm/yyyy";
+    fs.DateSeparator = '/';
+    fs.CurrencyString = "R$ ";
+    fs.CurrencyFormat = 0;
+    fs.CurrencyDecimals = 2;
+    rtl::SetFormatSettings(fs);
+}
+
 void TKorvaneServidor::ServiceStart(bool& Started)
 {
     try {
@@ -150,16 +179,7 @@ void TKorvaneServidor::ServiceStart(bool& Started)
         LogServidor("Porta DataSnap: " + rtl::IntToStr(DSTCPServerTransportPort));
         LogServidor("Iniciando servidor DataSnap...");
 
-        // The currency and date formats of the whole process, fixed before anything listens.
-        rtl::TFormatSettings fs = rtl::FormatSettings();
-        fs.DecimalSeparator = ',';
-        fs.ThousandSeparator = '.';
-        fs.ShortDateFormat = "dd/mm/yyyy";
-        fs.DateSeparator = '/';
-        fs.CurrencyString = "R$ ";
-        fs.CurrencyFormat = 0;
-        fs.CurrencyDecimals = 2;
-        rtl::SetFormatSettings(fs);
+        AplicarFormatosDoInicio();
 
         if (DSServer) {
             DSServer->Start(DSTCPServerTransportPort);

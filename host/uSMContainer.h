@@ -11,17 +11,36 @@
 #include "platform/rtl/Variant.h"
 #include "platform/service/Service.h"
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace db {
 class Query;
 class StoredProc;
 } // namespace db
+
+namespace rpc {
+class TDSServer;
+class TDSSessionManager;
+class TDSTCPConnection;
+struct TDSConnectEventObject;
+struct TDSErrorEventObject;
+struct TDSAuthorizeEventObject;
+struct TDSTCPConnectEventObject;
+struct TDSHTTPResponse;
+} // namespace rpc
+
+namespace boost::json {
+class value;
+}
+
+class TConexaoDataSnap;
 namespace data {
 class TDataSet;
 } // namespace data
@@ -48,6 +67,10 @@ public:
 // The text of an error for the logs: its message, followed by its stack trace when the platform
 // recorded one (none is recorded on this platform yet).
 std::string ErrorWithTrace(const std::exception& e);
+
+// The machine's address as the session rows record it: the first IPv4 address of its network
+// interfaces that is not a loopback one, else "127.0.0.1".
+std::string EnderecoIPLocal();
 
 } // namespace host
 
@@ -87,6 +110,10 @@ public:
     void DefinirDisplayName();
     // Asks the service thread to stop, as the supervisor would.
     void PararServico();
+    // The process-wide number, date and currency formats: those the creation forces, and those a
+    // started service adds.
+    static void AplicarFormatosDaCriacao();
+    static void AplicarFormatosDoInicio();
 
     // True when a TCP connection to the address and port opens within 500 ms.
     static bool PortIsOpen(std::int32_t APort, const std::string& AAddress);
@@ -153,6 +180,64 @@ public:
     void LogHistorico(std::int32_t pUsuario, const std::string& pEntidade, const std::string& pAtributo,
                       std::int32_t pChave, TOperacaoLog pOperacao, const std::string& pValor);
 
+    // ---- DataSnap server, authentication and sessions (uSMContainerDataSnap.cpp) ----
+
+    // The rpc server behind DSServer, where the server classes are registered; nullptr when DSServer
+    // is another implementation.
+    rpc::TDSServer* ServidorRemoto() const;
+
+    // One entry of ConnectionsList: an open TCP connection and its text, "0" or the running count
+    // FQtdAcesso at the moment it connected.
+    struct TConexaoTCP {
+        std::string Texto;
+        const rpc::TDSTCPConnection* Conexao = nullptr;
+    };
+
+    // The client lock guards the four members below; hold it for every read or change, and never
+    // while waiting for another lock.
+    std::mutex& LockClientes() { return FLockClientes; }
+    std::vector<std::shared_ptr<TConexaoDataSnap>> FListaUsuario; // admitted point-of-sale clients
+    std::vector<TConexaoTCP> ConnectionsList;                     // open TCP connections
+    std::vector<std::string> SessionIdList;                       // names of the open sessions
+    std::int32_t FQtdAcesso = 0;                                  // TCP connections that had an address
+    // Copies under the client lock.
+    std::vector<TConexaoDataSnap> ListaUsuarioCopia();
+    std::vector<std::string> ConnectionsListTextos();
+    std::vector<std::string> SessionIdListCopia();
+
+    // Authentication manager: TCP sessions are judged by the connect event; HTTP/REST calls need
+    // the parameters DataSnapWebUser and DataSnapWebPassword. Every call is authorized.
+    void CMAuthManagerUserAuthenticate(const std::string& Protocol, const std::string& Context,
+                                       const std::string& User, const std::string& Password, bool& valid,
+                                       std::vector<std::string>& UserRoles);
+    void CMAuthManagerUserAuthorize(const rpc::TDSAuthorizeEventObject& e, bool& valid);
+    // Server events: admission of a new session, its end, and errors that left a call.
+    void DSServerConnect(rpc::TDSConnectEventObject& e);
+    void DSServerDisconnect(rpc::TDSConnectEventObject& e);
+    void DSServerError(rpc::TDSErrorEventObject& e);
+    // TCP transport events: the connection map, ConnectionsList and keep-alive; at the end, the
+    // client records of the connection's session and its session row.
+    void DSTCPServerTransportConnect(rpc::TDSTCPConnectEventObject& e);
+    void DSTCPServerTransportDisconnect(rpc::TDSTCPConnectEventObject& e);
+    void RegistrarConexaoTCP(const std::shared_ptr<rpc::TDSTCPConnection>& Conexao);
+    // REST answers: JSON, and a result array's first element in place of the array.
+    void DSHTTPServiceFormatResult(boost::json::value& ResultVal, rpc::TDSHTTPResponse& Response, bool& Handled);
+    // The session listener's work: a created session's name is kept; a closed one loses its client
+    // record, its name and its database connections.
+    void TratarEventoSessao(const std::string& Sessao, bool Criada);
+
+    // Agency code of a terminal (on the calling session's write connection); "" for no such terminal.
+    std::string Seccionamento_Codigo_Pdv(std::int32_t pTerminal_Id);
+
+    // Session control rows (ControleSessaoDatasnap). RegistrarSessaoDatasnap records the calling
+    // session once, from the first row of the user's session packet (fields Seccionamento_Id and
+    // Usuario_Id); false, with a service log line, on any error.
+    bool RegistrarSessaoDatasnap(const rtl::Variant& pSessao, std::int32_t pTerminal_Id);
+    // Marks the session's rows "Inativa"; errors are logged and swallowed.
+    void RegistrarTerminoSessaoDatasnap(const std::string& pSessaoDS);
+    // This instance in the rows' column Servidor: EnderecoIPLocal() + ":" + the TCP port.
+    std::string EnderecoServidor() const;
+
 protected:
     // Steps of creation and destruction that the session, connection and remote-method layers
     // fill in; each is empty until its layer exists.
@@ -160,7 +245,9 @@ protected:
     void CriarListasConexao();             // client list, session names, TCP connections, connection maps
     void SetarConexaoLocal();              // the local connection definition "ZGV_Gravacao_Local"
     void AddSessionListener();             // the session manager's listener
-    void RemoverConexaoInativaDatasnap();  // close this instance's session rows left "Ativa"
+    // Closes this instance's session rows left "Ativa" (virtual: a life-cycle test without a database
+    // leaves it out).
+    virtual void RemoverConexaoInativaDatasnap();
     void FecharComponentesBanco();         // close the queries, connections and datasets owned
     void LiberarListasConexao();           // free the lists and client records
 
@@ -180,6 +267,20 @@ private:
     db::ConnectionSettings FDefinicaoLocal; // "ZGV_Gravacao_Local"
     bool FDefinicaoLocalRegistrada = false;
     std::unique_ptr<db::Connection> FConexao;
+
+    // Stops the HTTP service and the whole remote-method server before the connections go.
+    void EncerrarServidorRemoto();
+    // Removes the client records of a session; the removed ones are handed back.
+    std::vector<std::shared_ptr<TConexaoDataSnap>> RemoverClientes(const std::string& Sessao, bool SoOPrimeiro);
+
+    std::mutex FLockClientes;
+    // The map from TCP connection to channel, under its own lock; FConnectionsCriado tells whether the
+    // connection lists exist (the session listener and the TCP disconnect do nothing otherwise).
+    std::mutex FLockConnections;
+    std::map<const rpc::TDSTCPConnection*, std::shared_ptr<rpc::TDSTCPConnection>> FConnections;
+    std::atomic<bool> FConnectionsCriado{false};
+    rpc::TDSSessionManager* FSessionManager = nullptr;
+    int FSessionListenerId = 0;
 };
 
 // The one service object of the process (null before it is created and after it is freed).

@@ -1,5 +1,8 @@
 #include "tests/support/ServerProcess.h"
 
+#include "common/ZuCrypt.h"
+#include "tests/support/TestEnv.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -109,10 +112,31 @@ int FreeServerPort()
     throw std::runtime_error("no free port pair");
 }
 
+std::string TestDbIni(int port, const std::string& extraLines)
+{
+    const DbSettings& db = TestDb();
+    std::string ini = "[ConfigPadrao]\nDatasnapPortaTCP=" + std::to_string(port) + "\n";
+    for (const char* papel : {"Gravacao", "Leitura"}) {
+        const std::string p = papel;
+        ini += "Servidor" + p + "=" + db.host + "\n";
+        ini += "Banco" + p + "=ZGV\n";
+        ini += "Porta" + p + "=" + std::to_string(db.port) + "\n";
+        ini += "Usuario" + p + "=" + db.user + "\n";
+        ini += "Senha" + p + "=" + (db.password.empty() ? std::string() : EncriptarSenha(db.password)) + "\n";
+    }
+    return ini + extraLines;
+}
+
 ServerProcess::ServerProcess(const std::vector<std::string>& args, const std::string& outputDir)
+    : ServerProcess(KORVANE_SERVIDOR_PATH, args, outputDir)
+{
+}
+
+ServerProcess::ServerProcess(const std::string& executable, const std::vector<std::string>& args,
+                             const std::string& outputDir)
     : stdout_(outputDir + "/stdout.txt"), stderr_(outputDir + "/stderr.txt")
 {
-    std::vector<std::string> argv{KORVANE_SERVIDOR_PATH};
+    std::vector<std::string> argv{executable};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());

@@ -38,10 +38,17 @@ bool WaitForText(const std::string& path, const std::string& text, std::chrono::
 // A TCP port of 127.0.0.1 that is free now, with the port 100 above it free too (the REST port).
 int FreeServerPort();
 
+// The section "ConfigPadrao" of a server INI file: the DataSnap TCP port, and the write and read
+// connections on the test database (TestEnv.h; schema ZGV, passwords scrambled as the server reads
+// them), followed by `extraLines` ("Key=Value\n" lines of the same section).
+std::string TestDbIni(int port, const std::string& extraLines = "");
+
 class ServerProcess {
 public:
     // Starts KORVANE_SERVIDOR_PATH with the arguments; its output goes to files of `outputDir`.
     ServerProcess(const std::vector<std::string>& args, const std::string& outputDir);
+    // The same with another executable (KORVANE_SERVIDOR_TESTE_PATH: the test build of the server).
+    ServerProcess(const std::string& executable, const std::vector<std::string>& args, const std::string& outputDir);
     // Kills the process when it still runs.
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;

@@ -90,6 +90,16 @@ std::string ScalarRaw(const std::string& sql, const std::string& schema)
     return rows.empty() ? std::string() : rows.front();
 }
 
+std::string QuotedRaw(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'' || c == '\\') out += c;
+        out += c;
+    }
+    return out + "'";
+}
+
 std::string SourcePath(const std::string& relative)
 {
     return std::string(KORVANE_SOURCE_DIR) + "/" + relative;

@@ -27,6 +27,9 @@ std::vector<std::string> ColumnRaw(const std::string& sql, const std::string& sc
 // First column of the first row, or "" when there is no row.
 std::string ScalarRaw(const std::string& sql, const std::string& schema = "ZGV");
 
+// A text as a SQL literal for the raw helpers: 'O''Brien' (backslashes doubled).
+std::string QuotedRaw(const std::string& text);
+
 // Path of a file below the project's source folder.
 std::string SourcePath(const std::string& relative);
 

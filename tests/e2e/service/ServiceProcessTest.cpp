@@ -1,7 +1,9 @@
 // The server executable run as a process in a temporary home folder: refusal without a port, the
 // start lines of the service log, the stop by the restart flag and by signals, pause and continue,
-// install and uninstall, and the configuration writer.
+// install and uninstall (which need no database), and the configuration writer. A serving server
+// cleans its session rows up at creation, so it runs on the test database.
 #include "tests/support/ServerProcess.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@ using korvane::test::ReadText;
 using korvane::test::RunServer;
 using korvane::test::ServerProcess;
 using korvane::test::TempHome;
+using korvane::test::TestDb;
+using korvane::test::TestDbIni;
 using korvane::test::WaitForText;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -21,14 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kPortMessage = "Porta não configurada corretamente!\n\n[ConfigPadrao]\n   DatasnapPortaTCP=1414";
-
-std::string Ini(int port)
-{
-    return "[ConfigPadrao]\n"
-           "DatasnapPortaTCP=" + std::to_string(port) + "\n"
-           "ServidorGravacao=127.0.0.1\nBancoGravacao=ZGV\nPortaGravacao=3306\n"
-           "ServidorLeitura=127.0.0.1\nBancoLeitura=ZGV\nPortaLeitura=3306\n";
-}
 
 // A server started in its home, waited for until its start sequence is logged.
 struct Running {
@@ -38,7 +34,7 @@ struct Running {
 
     Running()
     {
-        home.WriteIni(Ini(port));
+        home.WriteIni(TestDbIni(port));
         process = std::make_unique<ServerProcess>(std::vector<std::string>{"--home", home.Path()}, home.Path());
         EXPECT_TRUE(WaitForText(home.ServiceLogFile(), "Iniciando servidor DataSnap...", 10s)) << process->Stderr();
         // The watcher starts last; the flag it clears at start tells the sequence is through.
@@ -64,10 +60,12 @@ TEST(ServiceProcess, StartsLogsItsSettingsAndStopsOnSigterm)
     Running s;
     const std::string log = ReadText(s.home.ServiceLogFile());
     const std::string dashes(32, '-');
+    const std::string host = TestDb().host, dbPort = std::to_string(TestDb().port);
     for (const std::string& line : std::vector<std::string>
-         {"Servidor Gravação: 127.0.0.1", "Banco Gravação: ZGV", "Porta Gravação: 3306", dashes,
-          "Servidor Leitura: 127.0.0.1", "Banco Leitura: ZGV", "Porta Leitura: 3306", dashes,
-          "Porta DataSnap: " + std::to_string(s.port), "Iniciando servidor DataSnap..."})
+         {"Servidor Gravação: " + host, "Banco Gravação: ZGV", "Porta Gravação: " + dbPort, dashes,
+          "Servidor Leitura: " + host, "Banco Leitura: ZGV", "Porta Leitura: " + dbPort, dashes,
+          "Porta DataSnap: " + std::to_string(s.port), "Iniciando servidor DataSnap...",
+          "Servidor DataSnap iniciado com sucesso."})
         EXPECT_NE(log.find("] " + line + "\n"), std::string::npos) << line << "\n" << log;
     EXPECT_TRUE(fs::exists(s.home.File("FormatSettingsLog.txt")));
     EXPECT_TRUE(fs::exists(s.home.File("FormatSettingsLog_atualizado.txt")));

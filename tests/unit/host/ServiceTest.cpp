@@ -83,6 +83,12 @@ std::vector<std::string> ServiceLog()
     return out;
 }
 
+// The service object without the database: its creation leaves the session rows alone.
+class ServidorSemBanco : public TKorvaneServidor {
+protected:
+    void RemoverConexaoInativaDatasnap() override {}
+};
+
 class ServiceTest : public hosttest::HomeTest {
 protected:
     std::shared_ptr<FakeServer::Record> record = std::make_shared<FakeServer::Record>();
@@ -90,7 +96,7 @@ protected:
     std::unique_ptr<TKorvaneServidor> Created(const std::string& ini)
     {
         WriteIni(ini);
-        auto s = std::make_unique<TKorvaneServidor>();
+        std::unique_ptr<TKorvaneServidor> s = std::make_unique<ServidorSemBanco>();
         s->ServiceCreate();
         s->DSServer = std::make_unique<FakeServer>(record);
         return s;

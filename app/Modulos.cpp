@@ -1,0 +1,11 @@
+// The modules of the server. Each module folder (modules/<matter>/) gives one registration
+// function for its server class (see host/ServerClasses.h); add it here, with its header, and the
+// service object registers it when it creates its server. A server class whose module is not in
+// this list is not served.
+#include "app/Programa.h"
+
+std::vector<host::TModuleRegistration> ModulosDoServidor()
+{
+    return {
+    };
+}

@@ -1,0 +1,5 @@
+#include "host/uConexaoDataSnap.h"
+
+#include "platform/json/MarshalImpl.h"
+
+JSON_INSTANTIATE(TConexaoDataSnap)

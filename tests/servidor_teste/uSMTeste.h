@@ -1,0 +1,31 @@
+#pragma once
+// TSMTeste: a server-method module of the test build of the server only. Its methods exercise the
+// remote-method road (results, var and out parameters, errors) and show, from inside the process,
+// what the service object keeps of its clients and sessions.
+#include "platform/rpc/Convert.h"
+
+#include <boost/json/object.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace rpc {
+class TDSServer;
+}
+
+class TSMTeste {
+public:
+    std::string Eco(const std::string& Texto);
+    // Raises an error with the message given.
+    std::string Falhar(const std::string& Mensagem);
+    // Counts Contador up, answers Saida = Entrada + "!" and "ok:" + Entrada.
+    std::string Parametros(const std::string& Entrada, std::int32_t& Contador, rpc::Out<std::string>& Saida);
+    // The calling session, the client records, ConnectionsList, SessionIdList, FQtdAcesso and this
+    // instance's address.
+    boost::json::object Estado();
+    // RegistrarSessaoDatasnap of the calling session with a one-row user packet.
+    bool RegistrarSessao(std::int32_t Seccionamento_Id, std::int32_t Usuario_Id, std::int32_t Terminal_Id);
+};
+
+// Registers the server class DSTeste (module class TSMTeste).
+void RegistrarSMTeste(rpc::TDSServer& server);

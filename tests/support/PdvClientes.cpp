@@ -1,0 +1,211 @@
+#include "tests/support/PdvClientes.h"
+
+#include "platform/rpc/TcpTransport.h"
+#include "tests/support/TestEnv.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+boost::json::value RestReply::Json() const { return boost::json::parse(Body); }
+
+RestReply Get(int port, const std::string& target, const std::map<std::string, std::string>& headers)
+{
+    asio::io_context io;
+    beast::tcp_stream stream(io);
+    stream.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
+    http::request<http::empty_body> req(http::verb::get, target, 11);
+    req.set(http::field::host, "127.0.0.1");
+    for (const auto& [k, v] : headers) req.set(k, v);
+    http::write(stream, req);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> res;
+    http::read(stream, buffer, res);
+    RestReply r;
+    r.Status = static_cast<int>(res.result_int());
+    r.Body = res.body();
+    r.ContentType = std::string(res[http::field::content_type]);
+    r.Pragma = std::string(res[http::field::pragma]);
+    auto p = r.Pragma.find("dssession=");
+    if (p != std::string::npos) {
+        auto end = r.Pragma.find(',', p);
+        r.Session = r.Pragma.substr(p + 10, end == std::string::npos ? std::string::npos : end - p - 10);
+    }
+    beast::error_code ec;
+    stream.socket().shutdown(tcp::socket::shutdown_both, ec);
+    return r;
+}
+
+std::string Basic(const std::string& user, const std::string& password)
+{
+    static const char tbl[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string in = user + ":" + password;
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); i += 3) {
+        std::uint32_t n = static_cast<std::uint8_t>(in[i]) << 16;
+        if (i + 1 < in.size()) n |= static_cast<std::uint8_t>(in[i + 1]) << 8;
+        if (i + 2 < in.size()) n |= static_cast<std::uint8_t>(in[i + 2]);
+        out.push_back(tbl[(n >> 18) & 63]);
+        out.push_back(tbl[(n >> 12) & 63]);
+        out.push_back(i + 1 < in.size() ? tbl[(n >> 6) & 63] : '=');
+        out.push_back(i + 2 < in.size() ? tbl[n & 63] : '=');
+    }
+    return "Basic " + out;
+}
+
+std::string Encode(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+struct TcpClient::Impl {
+    asio::io_context io;
+    tcp::socket socket{io};
+};
+
+TcpClient::TcpClient(int port) : impl_(std::make_unique<Impl>())
+{
+    impl_->socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
+}
+
+TcpClient::~TcpClient() { Close(); }
+
+void TcpClient::Close()
+{
+    boost::system::error_code ec;
+    impl_->socket.shutdown(tcp::socket::shutdown_both, ec);
+    impl_->socket.close(ec);
+}
+
+boost::json::value TcpClient::Exchange(const boost::json::value& message)
+{
+    const std::string frame = rpc::EncodeFrame(boost::json::serialize(message));
+    asio::write(impl_->socket, asio::buffer(frame));
+    unsigned char header[4];
+    asio::read(impl_->socket, asio::buffer(header));
+    std::string body(rpc::DecodeFrameLength(header), '\0');
+    asio::read(impl_->socket, asio::buffer(body));
+    return boost::json::parse(body);
+}
+
+boost::json::value TcpClient::Connect(const std::map<std::string, std::string>& properties)
+{
+    boost::json::object props;
+    for (const auto& [k, v] : properties) props[k] = v;
+    return Exchange(boost::json::object{{"connect", props}});
+}
+
+boost::json::value TcpClient::Execute(const std::string& classMethod, const boost::json::array& inputs)
+{
+    return Exchange(boost::json::object{{"execute", boost::json::object{{classMethod, inputs}}}});
+}
+
+bool TcpClient::ClosedByServer(std::chrono::milliseconds timeout)
+{
+    pollfd p{impl_->socket.native_handle(), POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(timeout.count())) != 1) return false;
+    char c;
+    boost::system::error_code ec;
+    impl_->socket.read_some(asio::buffer(&c, 1), ec);
+    return static_cast<bool>(ec);
+}
+
+std::map<std::string, std::string> Pdv(const std::string& estacao, const std::string& terminal)
+{
+    return {{"DSEstacao", estacao},
+            {"DSIp", "10.0.0.15"},
+            {"DSVersao", "3.2.1"},
+            {"DSVersaoSO", "Windows 10"},
+            {"DSAuthenticationUser", terminal},
+            {"DSAuthenticationPassword", "x"}};
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+std::string IniFileOf(const std::string& executable, const korvane::test::TempHome& home)
+{
+    return home.File(std::filesystem::path(executable).stem().string() + ".ini");
+}
+
+Servidor::Servidor(const std::string& executable) : TcpPort(korvane::test::FreeServerPort()), HttpPort(TcpPort + 100)
+{
+    korvane::test::WriteText(IniFileOf(executable, Home), korvane::test::TestDbIni(TcpPort));
+    Process = std::make_unique<korvane::test::ServerProcess>(executable,
+                                                             std::vector<std::string>{"--home", Home.Path()},
+                                                             Home.Path());
+    if (!WaitForLog("Servidor DataSnap iniciado com sucesso.", 10s))
+        ADD_FAILURE() << "server did not start:\n" << ServiceLog() << Process->Stderr();
+}
+
+Servidor::~Servidor()
+{
+    if (!Process || !Process->Running()) return;
+    // A clean stop: status 0, nothing reported by the sanitizers.
+    Process->Signal(SIGTERM);
+    auto status = Process->WaitExit(10s);
+    EXPECT_EQ(status, 0) << Process->Stderr();
+    const std::string err = Process->Stderr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+}
+
+std::string Servidor::ServiceLog() const { return korvane::test::ReadText(Home.ServiceLogFile()); }
+
+bool Servidor::WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const
+{
+    return korvane::test::WaitForText(Home.ServiceLogFile(), text, timeout);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void ResetTables()
+{
+    korvane::test::ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM ParametroSeccionamento; "
+                           "DELETE FROM Parametro; DELETE FROM Seccionamentopdv; DELETE FROM Seccionamento; "
+                           "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (3, '001', 'Agência Centro'); "
+                           "INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 3, 'Caixa 1'); "
+                           "INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'), "
+                           "('DataSnapWebPassword', 'Senha')");
+}
+
+void SetParametro(const std::string& nome, const std::string& valor)
+{
+    korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(valor) +
+                           " WHERE Nome = " + korvane::test::QuotedRaw(nome));
+}
+
+} // namespace e2e
