@@ -1,16 +1,13 @@
 // The session connections of the service object and the SQL helpers on them, on the test database.
-#include "common/ZuUtils.h"
-#include "host/uConfigLocal.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/rpc/CallContext.h"
+#include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 using namespace korvane::test;
@@ -21,22 +18,7 @@ class ConexoesSessao : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string home = (std::filesystem::temp_directory_path() / "korvane-conexoes-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(home.data()), nullptr);
-        SetPastaAplicacao(home);
-        const DbSettings& db = TestDb();
-        TConfigLocal& c = ConfigLocal();
-        c.SetSServidorGravacao(db.host);
-        c.SetSBancoGravacao("ZGV");
-        c.SetSPortaGravacao(db.port);
-        c.SetSUsuarioGravacao(db.user);
-        c.SetSSenhaGravacao(db.password);
-        c.SetSServidorLeitura(db.host);
-        c.SetSBancoLeitura("ZGV");
-        c.SetSPortaLeitura(db.port);
-        c.SetSUsuarioLeitura(db.user);
-        c.SetSSenhaLeitura(db.password);
-        servidor = new TKorvaneServidor();
+        servidor = &ServicoDeTeste();
         ExecRaw("DROP TABLE IF EXISTS TesteConexao;"
                 "CREATE TABLE TesteConexao (Id INT PRIMARY KEY, Nome VARCHAR(20));"
                 "DROP PROCEDURE IF EXISTS Proc_TesteConexao;"
@@ -44,7 +26,6 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete servidor;
         ExecRaw("DROP TABLE IF EXISTS TesteConexao; DROP PROCEDURE IF EXISTS Proc_TesteConexao");
     }
     void SetUp() override { ExecRaw("DELETE FROM TesteConexao; INSERT INTO TesteConexao VALUES (1,'um'),(2,'dois')"); }

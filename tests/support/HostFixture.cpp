@@ -1,0 +1,73 @@
+#include "tests/support/HostFixture.h"
+
+#include "common/ZuUtils.h"
+#include "host/uConfigLocal.h"
+#include "tests/support/TestEnv.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace korvane::test {
+
+namespace {
+
+std::string NovoNome()
+{
+    static std::atomic<int> n{0};
+    return "900000.1." + std::to_string(++n);
+}
+
+} // namespace
+
+const std::string& HomeDeTeste()
+{
+    static const std::string home = [] {
+        std::string dir = (std::filesystem::temp_directory_path() / "korvane-servico-XXXXXX").string();
+        if (!::mkdtemp(dir.data())) throw std::runtime_error("mkdtemp failed");
+        static const std::string criado = dir;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(criado, ec);
+        });
+        SetPastaAplicacao(dir);
+        return PastaAplicacao();
+    }();
+    return home;
+}
+
+TKorvaneServidor& ServicoDeTeste()
+{
+    static std::unique_ptr<TKorvaneServidor> servidor = [] {
+        HomeDeTeste();
+        const DbSettings& db = TestDb();
+        TConfigLocal& c = ConfigLocal();
+        c.SetSDatasnapPortaTCP(1414);
+        c.SetSServidorGravacao(db.host);
+        c.SetSBancoGravacao("ZGV");
+        c.SetSPortaGravacao(db.port);
+        c.SetSUsuarioGravacao(db.user);
+        c.SetSSenhaGravacao(db.password);
+        c.SetSServidorLeitura(db.host);
+        c.SetSBancoLeitura("ZGV");
+        c.SetSPortaLeitura(db.port);
+        c.SetSUsuarioLeitura(db.user);
+        c.SetSSenhaLeitura(db.password);
+        TKorvaneServidor::AplicarFormatosDaCriacao();
+        TKorvaneServidor::AplicarFormatosDoInicio();
+        return std::make_unique<TKorvaneServidor>();
+    }();
+    return *servidor;
+}
+
+SessaoDeTeste::SessaoDeTeste(std::string nome)
+    : nome_(nome.empty() ? NovoNome() : std::move(nome)), escopo_(nullptr, nome_)
+{
+    ServicoDeTeste();
+}
+
+SessaoDeTeste::~SessaoDeTeste() { ServicoDeTeste().FecharConexoesSessao(nome_); }
+
+} // namespace korvane::test
