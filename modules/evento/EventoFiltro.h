@@ -1,0 +1,35 @@
+#pragma once
+// The optional `Filtro` of the look-ups: an extra restriction that a client adds to a look-up's
+// conditions. It is never run as statement text. It is read as a structured restriction whose values
+// become bound parameters, and any other text is refused:
+//
+//   - empty (or blanks): no restriction;
+//   - the agency restriction that FiltroSetor hands out, with the agency id and the user id put in
+//     place of "<Seccionamento_Id>" and "<Usuario_Id>" (both whole numbers);
+//   - conditions on plain column references (Tabela.Coluna or Coluna) joined by AND:
+//       ref = | <> | != | < | > | <= | >= literal,   ref [NOT] LIKE 'text',
+//       ref IS [NOT] NULL,   ref [NOT] IN (literal, …)
+//     where a literal is a quoted text ('' for a quote inside) or a number;
+//   - both, joined by AND; a leading AND is accepted.
+#include "platform/db/Params.h"
+
+#include <string>
+
+namespace evento {
+
+struct TFiltroEstruturado {
+    std::string Sql;               // " AND (…)" with ":FiltroN" parameters, or empty
+    db::TParamValues Parametros;   // the values of those parameters
+};
+
+// Raises "Filtro não aceito: <texto>" for a text of any other form.
+TFiltroEstruturado LerFiltro(const std::string& filtro);
+
+// The agency restriction with its three placeholders: "<CampoSeccionamento_Id>" (three times),
+// "<Seccionamento_Id>" and "<Usuario_Id>" (twice).
+const std::string& ModeloFiltroSetor();
+
+// A plain column reference: letters, digits and underscores, with at most one dot between two names.
+bool ReferenciaDeColunaValida(const std::string& texto);
+
+} // namespace evento
