@@ -3,11 +3,13 @@
 #include "platform/rpc/CallContext.h"
 #include "platform/rpc/Convert.h"
 #include "platform/rpc/RestRequest.h"
+#include "platform/rpc/NetworkContexts.h"
 #include "platform/rpc/ServerInternal.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
@@ -16,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -99,7 +102,7 @@ struct TDSHTTPService::Impl : detail::Transport {
     TDSAuthenticationManager* auth = nullptr;
     std::size_t maxBody = 8 * 1024 * 1024;
     std::size_t maxHeader = 64 * 1024;
-    int ioThreads = 2;
+    int ioThreads = 32;
     // The limits in force while active (copied at Start, read by the connections).
     std::size_t activeMaxBody = 0;
     std::size_t activeMaxHeader = 0;
@@ -108,11 +111,12 @@ struct TDSHTTPService::Impl : detail::Transport {
     std::atomic<bool> active{false};
     std::atomic<bool> stopping{false};
     std::uint16_t boundPort = 0;
-    std::unique_ptr<asio::io_context> io;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    // The network threads, which also run the calls of idle sessions; io is the first context
+    // (the acceptor and the expiry timer live there).
+    detail::NetworkContexts nets;
+    asio::io_context* io = nullptr;
     std::unique_ptr<tcp::acceptor> acceptor;
     std::unique_ptr<asio::steady_timer> expiry;
-    std::vector<std::thread> threads;
     detail::InflightCounter inflight;
 
     std::mutex connsMutex;
@@ -121,7 +125,10 @@ struct TDSHTTPService::Impl : detail::Transport {
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(TDSHTTPService::Impl& svc, tcp::socket socket) : svc_(svc), stream_(std::move(socket)) {}
+    HttpConnection(TDSHTTPService::Impl& svc, tcp::socket socket, asio::io_context& context)
+        : svc_(svc), context_(context), stream_(std::move(socket))
+    {
+    }
 
     ~HttpConnection()
     {
@@ -131,12 +138,16 @@ public:
 
     void Start() { ReadHeader(); }
 
-    // Called from any thread: the answer is written on the connection's strand.
+    // Called from any thread: the answer is written on the connection's strand, at once when the
+    // caller runs on it.
     void Send(Reply reply)
     {
-        asio::post(stream_.get_executor(),
-                   [self = shared_from_this(), r = std::move(reply)]() mutable { self->Write(std::move(r)); });
+        asio::dispatch(stream_.get_executor(),
+                       [self = shared_from_this(), r = std::move(reply)]() mutable { self->Write(std::move(r)); });
     }
+
+    // The network context the connection belongs to.
+    asio::io_context& Context() { return context_; }
 
     void Close()
     {
@@ -242,6 +253,7 @@ private:
     }
 
     TDSHTTPService::Impl& svc_;
+    asio::io_context& context_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -269,8 +281,8 @@ void TDSHTTPService::Impl::Start()
         activeMaxBody = maxBody;
         activeMaxHeader = maxHeader;
     }
-    io = std::make_unique<asio::io_context>(nThreads);
-    work.emplace(io->get_executor());
+    nets.Start(nThreads, std::max(2, nThreads / 4));
+    io = &nets.First();
     try {
         tcp::endpoint ep(asio::ip::make_address(address), p);
         acceptor = std::make_unique<tcp::acceptor>(*io);
@@ -281,8 +293,9 @@ void TDSHTTPService::Impl::Start()
         boundPort = acceptor->local_endpoint().port();
     } catch (const std::exception& e) {
         acceptor.reset();
-        work.reset();
-        io.reset();
+        nets.Stop();
+        nets.Reset();
+        io = nullptr;
         throw rtl::Exception("Não foi possível abrir a porta HTTP " + std::to_string(p) + ": " + e.what());
     }
     expiry = std::make_unique<asio::steady_timer>(*io);
@@ -290,8 +303,6 @@ void TDSHTTPService::Impl::Start()
     active = true;
     Accept();
     ScheduleExpiry();
-    for (int i = 0; i < nThreads; ++i)
-        threads.emplace_back([this] { io->run(); });
 }
 
 void TDSHTTPService::Impl::Stop()
@@ -316,21 +327,19 @@ void TDSHTTPService::Impl::Stop()
     });
     // Calls in progress finish and post their answers before the network objects go away.
     inflight.WaitIdle();
-    work.reset();
-    io->stop();
-    for (auto& t : threads)
-        t.join();
-    threads.clear();
+    nets.Stop();
     expiry.reset();
     acceptor.reset();
-    io.reset(); // destroys the connections still waiting on it
+    nets.Reset(); // destroys the connections still waiting on it
+    io = nullptr;
     active = false;
     stopping = false;
 }
 
 void TDSHTTPService::Impl::Accept()
 {
-    acceptor->async_accept(asio::make_strand(*io), [this](beast::error_code ec, tcp::socket socket) {
+    asio::io_context& context = nets.Next();
+    acceptor->async_accept(asio::make_strand(context), [this, &context](beast::error_code ec, tcp::socket socket) {
         if (ec) {
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
                 return;
@@ -340,7 +349,7 @@ void TDSHTTPService::Impl::Accept()
             return;
         beast::error_code nd;
         socket.set_option(tcp::no_delay(true), nd);
-        auto conn = std::make_shared<HttpConnection>(*this, std::move(socket));
+        auto conn = std::make_shared<HttpConnection>(*this, std::move(socket), context);
         {
             std::lock_guard lock(connsMutex);
             conns.emplace(conn.get(), conn);
@@ -395,12 +404,11 @@ void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, h
     }
     if (!s || stopping)
         return conn->Close();
-    // Authentication, session look-up and body parsing may block or take time: on a worker.
-    auto shared = std::make_shared<http::request<http::string_body>>(std::move(req));
-    detail::ServerAccess::Post(*s, detail::Track(inflight, [this, conn, shared, target = std::move(target),
-                                                            method = std::move(method)] {
-        Process(conn, *shared, target, method);
-    }));
+    // Authentication, the session look-up and the call run here, on the network thread that read the
+    // request, and the answer is written from here (NetworkContexts.h).
+    auto token = inflight.Acquire();
+    detail::NetworkContexts::CallScope call(nets, conn->Context());
+    Process(conn, req, target, method);
 }
 
 std::string TDSHTTPService::Impl::PragmaOf(const std::shared_ptr<TDSSession>& session)

@@ -55,7 +55,7 @@ public:
     void SetAuthenticationManager(TDSAuthenticationManager* auth);
     void SetMaxBodySize(std::size_t bytes);   // default 8 MB
     void SetMaxHeaderSize(std::size_t bytes); // default 64 KB
-    void SetIoThreads(int threads);           // default 2
+    void SetIoThreads(int threads);           // network threads (default 32); they also run the calls
 
     FormatResultHandler OnFormatResult;
 

@@ -1,11 +1,13 @@
 #include "platform/rpc/TcpTransport.h"
 
 #include "platform/rpc/Convert.h"
+#include "platform/rpc/NetworkContexts.h"
 #include "platform/rpc/ServerInternal.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/strand.hpp>
@@ -16,6 +18,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -121,17 +124,18 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     int keepAliveTime = 300000;
     int keepAliveInterval = 100;
     std::size_t maxFrame = 8 * 1024 * 1024;
-    int ioThreads = 2;
+    int ioThreads = 32;
     std::size_t activeMaxFrame = 0; // copied at Start
 
     std::mutex lifeMutex;
     std::atomic<bool> active{false};
     std::atomic<bool> stopping{false};
     std::uint16_t boundPort = 0;
-    std::unique_ptr<asio::io_context> io;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    // The network threads, which also run the calls of idle sessions; io is the first context
+    // (the acceptor lives there).
+    detail::NetworkContexts nets;
+    asio::io_context* io = nullptr;
     std::unique_ptr<tcp::acceptor> acceptor;
-    std::vector<std::thread> threads;
     detail::InflightCounter inflight;
 
     mutable std::mutex connsMutex;
@@ -140,7 +144,8 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
 
 class TcpConnection : public TDSTCPConnection, public std::enable_shared_from_this<TcpConnection> {
 public:
-    TcpConnection(TDSTCPServerTransport::Impl& t, tcp::socket socket) : t_(t), socket_(std::move(socket))
+    TcpConnection(TDSTCPServerTransport::Impl& t, tcp::socket socket, asio::io_context& context)
+        : t_(t), context_(context), socket_(std::move(socket))
     {
         info_.Id = nextConnectionId++;
         boost::system::error_code ec;
@@ -249,12 +254,13 @@ private:
         TDSServer* s = t_.Server();
         if (!s || t_.stopping)
             return Shutdown();
-        // Parsing and the call itself run on a worker; reading resumes once the answer is written.
-        auto self = shared_from_this();
-        detail::ServerAccess::Post(*s, detail::Track(t_.inflight, [self, s, text = std::move(body_)] {
-            self->Handle(*s, text);
-        }));
+        // Parsing and the call run here, on the network thread that read the message, and the answer
+        // is written from here (NetworkContexts.h); reading resumes once it is written.
+        auto token = t_.inflight.Acquire();
+        detail::NetworkContexts::CallScope call(t_.nets, context_);
+        std::string text = std::move(body_);
         body_.clear();
+        Handle(*s, text);
     }
 
     void Handle(TDSServer& s, const std::string& text)
@@ -344,7 +350,7 @@ private:
     void Reply(std::string json, bool closeAfter)
     {
         auto frame = std::make_shared<std::string>(EncodeFrame(json));
-        asio::post(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
+        asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
             asio::async_write(self->socket_, asio::buffer(*frame),
                               [self, frame, closeAfter](boost::system::error_code ec, std::size_t) {
                                   if (ec || closeAfter) {
@@ -372,6 +378,7 @@ private:
     }
 
     TDSTCPServerTransport::Impl& t_;
+    asio::io_context& context_; // the network context the connection belongs to
     tcp::socket socket_;
     unsigned char header_[4] = {};
     std::string body_;
@@ -422,8 +429,8 @@ void TDSTCPServerTransport::Impl::Start()
         nThreads = ioThreads;
         activeMaxFrame = maxFrame;
     }
-    io = std::make_unique<asio::io_context>(nThreads);
-    work.emplace(io->get_executor());
+    nets.Start(nThreads, std::max(2, nThreads / 4));
+    io = &nets.First();
     try {
         tcp::endpoint ep(asio::ip::make_address(address), p);
         acceptor = std::make_unique<tcp::acceptor>(*io);
@@ -434,20 +441,20 @@ void TDSTCPServerTransport::Impl::Start()
         boundPort = acceptor->local_endpoint().port();
     } catch (const std::exception& e) {
         acceptor.reset();
-        work.reset();
-        io.reset();
+        nets.Stop();
+        nets.Reset();
+        io = nullptr;
         throw rtl::Exception("Não foi possível abrir a porta TCP " + std::to_string(p) + ": " + e.what());
     }
     stopping = false;
     active = true;
     Accept();
-    for (int i = 0; i < nThreads; ++i)
-        threads.emplace_back([this] { io->run(); });
 }
 
 void TDSTCPServerTransport::Impl::Accept()
 {
-    acceptor->async_accept(asio::make_strand(*io), [this](boost::system::error_code ec, tcp::socket socket) {
+    asio::io_context& context = nets.Next();
+    acceptor->async_accept(asio::make_strand(context), [this, &context](boost::system::error_code ec, tcp::socket socket) {
         if (ec) {
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
                 return;
@@ -457,7 +464,7 @@ void TDSTCPServerTransport::Impl::Accept()
             return;
         boost::system::error_code nd;
         socket.set_option(tcp::no_delay(true), nd);
-        auto conn = std::make_shared<TcpConnection>(*this, std::move(socket));
+        auto conn = std::make_shared<TcpConnection>(*this, std::move(socket), context);
         TKeepAliveEnablement ka;
         int kaTime, kaInterval;
         {
@@ -494,11 +501,7 @@ void TDSTCPServerTransport::Impl::Stop()
             c->Close();
     });
     inflight.WaitIdle();
-    work.reset();
-    io->stop();
-    for (auto& t : threads)
-        t.join();
-    threads.clear();
+    nets.Stop();
     // The connections left end here: transport's OnDisconnect and their sessions closed.
     std::vector<std::shared_ptr<TcpConnection>> left;
     {
@@ -515,7 +518,8 @@ void TDSTCPServerTransport::Impl::Stop()
     }
     left.clear();
     acceptor.reset();
-    io.reset();
+    nets.Reset();
+    io = nullptr;
     active = false;
     stopping = false;
 }

@@ -62,7 +62,7 @@ public:
     void SetKeepAliveTime(int ms);     // idle time before the first probe
     void SetKeepAliveInterval(int ms); // between probes
     void SetMaxFrameSize(std::size_t bytes); // default 8 MB; a longer message is answered and the connection closed
-    void SetIoThreads(int threads);          // default 2
+    void SetIoThreads(int threads);          // network threads (default 32); they also run the calls
 
     // A connection was accepted / ended. They run on the worker threads.
     std::function<void(TDSTCPConnectEventObject&)> OnConnect;

@@ -322,6 +322,25 @@ TEST_F(RpcHttp, OneCallAtATimePerSession)
     EXPECT_GT(rpctest::TSMTeste::SlowCalls.peak.load(), 1); // different sessions ran side by side
 }
 
+TEST_F(RpcHttp, ASlowCallDoesNotHoldUpTheOtherConnectionsOfItsThread)
+{
+    // One network thread: both connections belong to it, and the slow call runs on it.
+    srv.http.Stop();
+    srv.http.SetIoThreads(1);
+    srv.http.Start();
+    auto lento = std::async(std::launch::async, [&] {
+        HttpClient c(srv.HttpPort());
+        return c.Request("GET", "/datasnap/rest/TSMTeste/Lento/800/", "", {WebAuth}).status;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    HttpClient rapido(srv.HttpPort());
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(rapido.Request("GET", "/datasnap/rest/TSMTeste/Eco/a/", "", {WebAuth}).status, 200);
+    const auto espera = std::chrono::steady_clock::now() - inicio;
+    EXPECT_LT(espera, std::chrono::milliseconds(300)); // not the 700 ms left of the slow call
+    EXPECT_EQ(lento.get(), 200);
+}
+
 TEST_F(RpcHttp, StopAndStartAgain)
 {
     EXPECT_EQ(Get("/datasnap/rest/TSMTeste/Eco/a/").status, 200);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <future>
 
 namespace {
@@ -177,6 +180,24 @@ TEST_F(RpcTcp, ManyIdleSessionsAndParallelCalls)
     for (auto& f : calls)
         EXPECT_EQ(f.get(), R"({"result":[50]})");
     EXPECT_GT(rpctest::TSMTeste::SlowCalls.peak.load(), 1);
+}
+
+TEST_F(RpcTcp, ASlowCallDoesNotHoldUpTheOtherConnectionsOfItsThread)
+{
+    // One network thread: both point-of-sale connections belong to it, and the slow call runs on it.
+    srv.tcp.Stop();
+    srv.tcp.SetIoThreads(1);
+    srv.tcp.Start();
+    TcpClient lento(srv.TcpPort()), rapido(srv.TcpPort());
+    ASSERT_FALSE(SessionIn(*lento.Connect()).empty());
+    ASSERT_FALSE(SessionIn(*rapido.Connect()).empty());
+    lento.Send(Execute("TSMTeste.Lento", "[800]"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto inicio = std::chrono::steady_clock::now();
+    rapido.Send(Execute("TSMTeste.Eco", R"(["a"])"));
+    EXPECT_EQ(rapido.Receive(), R"({"result":["a"]})");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
+    EXPECT_EQ(lento.Receive(), R"({"result":[800]})");
 }
 
 TEST_F(RpcTcp, StopClosesTheSessions)

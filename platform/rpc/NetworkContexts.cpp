@@ -1,0 +1,142 @@
+#include "platform/rpc/NetworkContexts.h"
+
+#include <chrono>
+
+namespace rpc::detail {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long every thread of a context may be inside calls before a helper joins it.
+constexpr std::int64_t kPatience = std::chrono::nanoseconds(std::chrono::milliseconds(2)).count();
+
+std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+
+} // namespace
+
+NetworkContexts::~NetworkContexts()
+{
+    Stop();
+    Reset();
+}
+
+void NetworkContexts::Start(int contexts, int helpers)
+{
+    stopping_ = false;
+    for (int i = 0; i < contexts; ++i) {
+        auto c = std::make_unique<NetworkContext>();
+        c->work.emplace(c->io.get_executor());
+        contexts_.push_back(std::move(c));
+    }
+    for (auto& c : contexts_)
+        threads_.emplace_back([this, ctx = c.get()] { Run(*ctx); });
+    threads_.emplace_back([this] { Watch(); });
+    for (int i = 0; i < helpers; ++i)
+        threads_.emplace_back([this] { Help(); });
+}
+
+void NetworkContexts::Run(NetworkContext& c)
+{
+    c.threads.fetch_add(1);
+    c.io.run();
+    c.threads.fetch_sub(1);
+}
+
+void NetworkContexts::Stop()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& c : contexts_) {
+        c->work.reset();
+        c->io.stop();
+    }
+    for (auto& t : threads_)
+        t.join();
+    threads_.clear();
+}
+
+void NetworkContexts::Reset()
+{
+    contexts_.clear();
+    needHelp_.clear();
+}
+
+boost::asio::io_context& NetworkContexts::Next()
+{
+    return contexts_[next_.fetch_add(1, std::memory_order_relaxed) % contexts_.size()]->io;
+}
+
+NetworkContexts::CallScope::CallScope(NetworkContexts& owner, boost::asio::io_context& io)
+{
+    for (auto& c : owner.contexts_)
+        if (&c->io == &io) {
+            context_ = c.get();
+            break;
+        }
+    if (!context_)
+        return;
+    if (context_->inCall.fetch_add(1) + 1 >= context_->threads.load()) {
+        std::int64_t zero = 0;
+        context_->allBusySince.compare_exchange_strong(zero, NowNs());
+    }
+}
+
+NetworkContexts::CallScope::~CallScope()
+{
+    if (!context_)
+        return;
+    context_->inCall.fetch_sub(1);
+    context_->allBusySince.store(0);
+}
+
+// Every millisecond: a context whose threads have all been inside calls for a while gets a helper.
+void NetworkContexts::Watch()
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(1));
+        if (stopping_)
+            break;
+        const std::int64_t now = NowNs();
+        bool any = false;
+        for (auto& c : contexts_) {
+            const std::int64_t since = c->allBusySince.load();
+            int none = 0;
+            if (since != 0 && now - since > kPatience && c->helperPending.compare_exchange_strong(none, 1)) {
+                needHelp_.push_back(c.get());
+                any = true;
+            }
+        }
+        if (any)
+            wake_.notify_all();
+    }
+}
+
+// Serves a context in need until no call of it is running any more.
+void NetworkContexts::Help()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !needHelp_.empty(); });
+        if (stopping_)
+            return;
+        NetworkContext* c = needHelp_.back();
+        needHelp_.pop_back();
+        lock.unlock();
+        c->threads.fetch_add(1);
+        c->allBusySince.store(0); // a thread of it is free again
+        c->helperPending.store(0); // should this one be caught in a call too, another may come
+        while (c->inCall.load() > 0 && !c->io.stopped())
+            c->io.run_one_for(std::chrono::milliseconds(1));
+        c->threads.fetch_sub(1);
+        lock.lock();
+    }
+}
+
+} // namespace rpc::detail
