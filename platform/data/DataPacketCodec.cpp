@@ -1,5 +1,6 @@
 #include "platform/data/DataPacketCodec.h"
 
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
@@ -420,25 +421,15 @@ bool DecodeBcd(const std::uint8_t in[BcdValueSize], Decimal& out) {
 
 // ---- calendar ----
 
+// Packet day numbers count from 0001-01-01 = 1; 1970-01-01 is day 719163.
+constexpr std::int64_t kUnixDayNumber = 719163;
+
 std::int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468 + 719163; // 1970-01-01 is day 719163
+    return rtl::DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + kUnixDayNumber;
 }
 
 void CivilFromDays(std::int64_t dayNumber, int& y, int& m, int& d) {
-    std::int64_t z = dayNumber - 719163 + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
+    rtl::CivilFromDays(dayNumber - kUnixDayNumber, y, m, d);
 }
 
 std::int64_t DateTimeToMSecs(double dt) {

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/db/ResultData.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -57,32 +58,7 @@ EMySQLNativeException StmtError(MYSQL_STMT* s)
     return EMySQLNativeException(mysql_stmt_error(s), mysql_stmt_errno(s), mysql_stmt_sqlstate(s));
 }
 
-// ---- calendar (proleptic Gregorian, day counts from 1899-12-30) -----------------------------------
-
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
-}
-
-const std::int64_t kEpoch = DaysFromCivil(1899, 12, 30);
+const std::int64_t kEpoch = rtl::DaysFromCivil(1899, 12, 30); // day 0 of TDateTime
 
 constexpr double kMsPerDay = 86400000.0;
 
@@ -97,7 +73,7 @@ bool TimeToDays(const MYSQL_TIME& t, enum_field_types type, double& out)
     }
     if (t.year == 0 && t.month == 0 && t.day == 0)
         return false;
-    std::int64_t days = DaysFromCivil(t.year, t.month ? t.month : 1, t.day ? t.day : 1) - kEpoch;
+    std::int64_t days = rtl::DaysFromCivil(t.year, t.month ? t.month : 1, t.day ? t.day : 1) - kEpoch;
     double frac = 0;
     if (type != MYSQL_TYPE_DATE)
         frac = ((t.hour * 3600.0 + t.minute * 60.0 + t.second) * 1000.0 +
@@ -122,12 +98,11 @@ void DaysToTime(double v, enum_field_types type, MYSQL_TIME& t)
         ++days;
     }
     if (type != MYSQL_TYPE_TIME) {
-        int y;
-        unsigned m, d;
-        CivilFromDays(days + kEpoch, y, m, d);
+        int y, m, d;
+        rtl::CivilFromDays(days + kEpoch, y, m, d);
         t.year = static_cast<unsigned>(y);
-        t.month = m;
-        t.day = d;
+        t.month = static_cast<unsigned>(m);
+        t.day = static_cast<unsigned>(d);
     } else {
         // A time parameter is the time of day of the value.
         if (v < 0 && whole == 0)

@@ -34,6 +34,12 @@ void DecodeDate(TDateTime d, int& year, int& month, int& day);
 void DecodeTime(TDateTime d, int& hour, int& min, int& sec, int& msec);
 void DecodeDateTime(TDateTime d, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec);
 
+// The proleptic Gregorian calendar without checks, for code that converts many dates it already
+// trusts (fetched rows, data packets): the day number of a date counted from 1970-01-01 (day 0), and
+// back.
+std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day);
+void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
+
 // Time stamps: whole milliseconds since 0001-01-01 00:00 (day 1), the exact form used by the
 // Inc* routines and the data packets.
 std::int64_t DateTimeToMilliseconds(TDateTime d);

@@ -38,23 +38,28 @@ const std::string& HomeDeTeste()
     return home;
 }
 
+void EscreverIniDeTeste()
+{
+    HomeDeTeste();
+    const DbSettings& db = TestDb();
+    TConfigLocal& c = ConfigLocal();
+    c.SetSDatasnapPortaTCP(1414);
+    c.SetSServidorGravacao(db.host);
+    c.SetSBancoGravacao("ZGV");
+    c.SetSPortaGravacao(db.port);
+    c.SetSUsuarioGravacao(db.user);
+    c.SetSSenhaGravacao(db.password);
+    c.SetSServidorLeitura(db.host);
+    c.SetSBancoLeitura("ZGV");
+    c.SetSPortaLeitura(db.port);
+    c.SetSUsuarioLeitura(db.user);
+    c.SetSSenhaLeitura(db.password);
+}
+
 TKorvaneServidor& ServicoDeTeste()
 {
     static std::unique_ptr<TKorvaneServidor> servidor = [] {
-        HomeDeTeste();
-        const DbSettings& db = TestDb();
-        TConfigLocal& c = ConfigLocal();
-        c.SetSDatasnapPortaTCP(1414);
-        c.SetSServidorGravacao(db.host);
-        c.SetSBancoGravacao("ZGV");
-        c.SetSPortaGravacao(db.port);
-        c.SetSUsuarioGravacao(db.user);
-        c.SetSSenhaGravacao(db.password);
-        c.SetSServidorLeitura(db.host);
-        c.SetSBancoLeitura("ZGV");
-        c.SetSPortaLeitura(db.port);
-        c.SetSUsuarioLeitura(db.user);
-        c.SetSSenhaLeitura(db.password);
+        EscreverIniDeTeste();
         TKorvaneServidor::AplicarFormatosDaCriacao();
         TKorvaneServidor::AplicarFormatosDoInicio();
         return std::make_unique<TKorvaneServidor>();

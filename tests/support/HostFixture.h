@@ -13,8 +13,12 @@ namespace korvane::test {
 // Created on first use (once per test program), freed at exit.
 TKorvaneServidor& ServicoDeTeste();
 
-// The temporary home of the service object (ends with "/").
+// The temporary home of the service object (ends with "/"), made the application folder.
 const std::string& HomeDeTeste();
+
+// Writes the INI of the temporary home: DataSnap port 1414, the write and read connections on the
+// test database (schema ZGV).
+void EscreverIniDeTeste();
 
 // For its lifetime, the calling thread's calls belong to one session; the session's database
 // connections are closed at the end.

@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
+#include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -78,23 +79,9 @@ class Ambiente : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        gHome = (std::filesystem::temp_directory_path() / "korvane-resultados-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(gHome.data()), nullptr);
-        gHome += "/";
-        SetPastaAplicacao(gHome);
-        const DbSettings& db = TestDb();
+        gHome = HomeDeTeste();
+        EscreverIniDeTeste();
         TConfigLocal& c = ConfigLocal();
-        c.SetSDatasnapPortaTCP(1414);
-        c.SetSServidorGravacao(db.host);
-        c.SetSBancoGravacao("ZGV");
-        c.SetSPortaGravacao(db.port);
-        c.SetSUsuarioGravacao(db.user);
-        c.SetSSenhaGravacao(db.password);
-        c.SetSServidorLeitura(db.host);
-        c.SetSBancoLeitura("ZGV");
-        c.SetSPortaLeitura(db.port);
-        c.SetSUsuarioLeitura(db.user);
-        c.SetSSenhaLeitura(db.password);
         c.SetSModoDebug(true);
         servidor = new TKorvaneServidor();
         servidor->ServiceCreate();
@@ -109,7 +96,6 @@ public:
         delete servidor;
         servidor = nullptr;
         ExecRaw("DROP TABLE IF EXISTS TesteResultado");
-        std::filesystem::remove_all(gHome);
     }
 };
 
