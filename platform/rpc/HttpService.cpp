@@ -281,23 +281,9 @@ void TDSHTTPService::Impl::Start()
         activeMaxBody = maxBody;
         activeMaxHeader = maxHeader;
     }
-    nets.Start(nThreads, std::max(2, nThreads / 4));
+    acceptor = nets.StartListening(nThreads, address, p, "HTTP");
     io = &nets.First();
-    try {
-        tcp::endpoint ep(asio::ip::make_address(address), p);
-        acceptor = std::make_unique<tcp::acceptor>(*io);
-        acceptor->open(ep.protocol());
-        acceptor->set_option(asio::socket_base::reuse_address(true));
-        acceptor->bind(ep);
-        acceptor->listen(asio::socket_base::max_listen_connections);
-        boundPort = acceptor->local_endpoint().port();
-    } catch (const std::exception& e) {
-        acceptor.reset();
-        nets.Stop();
-        nets.Reset();
-        io = nullptr;
-        throw rtl::Exception("Não foi possível abrir a porta HTTP " + std::to_string(p) + ": " + e.what());
-    }
+    boundPort = acceptor->local_endpoint().port();
     expiry = std::make_unique<asio::steady_timer>(*io);
     stopping = false;
     active = true;

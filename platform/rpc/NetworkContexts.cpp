@@ -1,5 +1,9 @@
 #include "platform/rpc/NetworkContexts.h"
 
+#include "platform/rtl/Exceptions.h"
+
+#include <algorithm>
+
 #include <chrono>
 
 namespace rpc::detail {
@@ -34,6 +38,27 @@ void NetworkContexts::Start(int contexts, int helpers)
     threads_.emplace_back([this] { Watch(); });
     for (int i = 0; i < helpers; ++i)
         threads_.emplace_back([this] { Help(); });
+}
+
+std::unique_ptr<boost::asio::ip::tcp::acceptor> NetworkContexts::StartListening(int contexts, const std::string& address,
+                                                                                std::uint16_t port, const char* kind)
+{
+    using boost::asio::ip::tcp;
+    Start(contexts, std::max(2, contexts / 4));
+    try {
+        tcp::endpoint ep(boost::asio::ip::make_address(address), port);
+        auto acceptor = std::make_unique<tcp::acceptor>(First());
+        acceptor->open(ep.protocol());
+        acceptor->set_option(boost::asio::socket_base::reuse_address(true));
+        acceptor->bind(ep);
+        acceptor->listen(boost::asio::socket_base::max_listen_connections);
+        return acceptor;
+    } catch (const std::exception& e) {
+        Stop();
+        Reset();
+        throw rtl::Exception(std::string("Não foi possível abrir a porta ") + kind + " " + std::to_string(port) + ": " +
+                             e.what());
+    }
 }
 
 void NetworkContexts::Run(NetworkContext& c)

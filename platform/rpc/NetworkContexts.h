@@ -10,6 +10,7 @@
 // others of its context by a few milliseconds at most; idle sessions take no thread.
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
 #include <condition_variable>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,11 @@ public:
 
     // Creates `contexts` contexts and starts their threads, the watcher and `helpers` helpers.
     void Start(int contexts, int helpers);
+    // Starts `contexts` contexts (and a quarter as many helpers, at least 2) and opens a listening
+    // socket on the first. On failure everything is undone and rtl::Exception "Não foi possível abrir a
+    // porta <kind> <port>: <reason>" is raised.
+    std::unique_ptr<boost::asio::ip::tcp::acceptor> StartListening(int contexts, const std::string& address,
+                                                                   std::uint16_t port, const char* kind);
     // Stops the contexts and joins every thread; the contexts themselves stay until Reset.
     void Stop();
     // Destroys the contexts, and with them what still waits on them.

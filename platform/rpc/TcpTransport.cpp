@@ -429,23 +429,9 @@ void TDSTCPServerTransport::Impl::Start()
         nThreads = ioThreads;
         activeMaxFrame = maxFrame;
     }
-    nets.Start(nThreads, std::max(2, nThreads / 4));
+    acceptor = nets.StartListening(nThreads, address, p, "TCP");
     io = &nets.First();
-    try {
-        tcp::endpoint ep(asio::ip::make_address(address), p);
-        acceptor = std::make_unique<tcp::acceptor>(*io);
-        acceptor->open(ep.protocol());
-        acceptor->set_option(asio::socket_base::reuse_address(true));
-        acceptor->bind(ep);
-        acceptor->listen(asio::socket_base::max_listen_connections);
-        boundPort = acceptor->local_endpoint().port();
-    } catch (const std::exception& e) {
-        acceptor.reset();
-        nets.Stop();
-        nets.Reset();
-        io = nullptr;
-        throw rtl::Exception("Não foi possível abrir a porta TCP " + std::to_string(p) + ": " + e.what());
-    }
+    boundPort = acceptor->local_endpoint().port();
     stopping = false;
     active = true;
     Accept();
