@@ -4,6 +4,7 @@
 #include "platform/data/DataPacketCodec.h"
 
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Utf8.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -78,45 +79,9 @@ bool DecodeBase64(std::string_view s, rtl::TBytes& out) {
 
 // Decodes one UTF-8 character; an invalid byte stands for itself (as a Windows-1252 byte would).
 std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    int len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (len && i + static_cast<std::size_t>(len) <= s.size()) {
-        std::uint32_t cp = b & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len && ok; ++k) {
-            auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static const std::uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && cp >= minimum[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
-            i += static_cast<std::size_t>(len);
-            return cp;
-        }
-    }
-    ++i;
-    return b;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    std::uint32_t cp = 0;
+    i = rtl::NextCodePoint(s, i, cp);
+    return cp;
 }
 
 class XmlOut {
@@ -146,7 +111,7 @@ public:
             } else if (cp < 0x80) {
                 s_ += static_cast<char>(cp);
             } else if (enc_ == TXmlEncoding::Utf8) {
-                AppendUtf8(s_, cp);
+                rtl::AppendCodePoint(s_, cp);
             } else {
                 s_ += "&#";
                 s_ += std::to_string(cp);

@@ -3,7 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/detail/CaseMap.h"
-#include "platform/rtl/detail/Utf8.h"
+#include "platform/rtl/Utf8.h"
 
 #include <algorithm>
 
@@ -22,8 +22,8 @@ int CompareLevel(std::string_view a, std::string_view b, Key key)
     std::size_t i = 0, j = 0;
     std::uint32_t ca, cb;
     while (i < a.size() && j < b.size()) {
-        i = detail::NextCodePoint(a, i, ca);
-        j = detail::NextCodePoint(b, j, cb);
+        i = NextCodePoint(a, i, ca);
+        j = NextCodePoint(b, j, cb);
         std::uint32_t ka = key(ca), kb = key(cb);
         if (ka != kb)
             return ka < kb ? -1 : 1;

@@ -2,7 +2,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/detail/FloatRec.h"
-#include "platform/rtl/detail/Utf8.h"
+#include "platform/rtl/Utf8.h"
 
 #include <charconv>
 #include <cstdint>
@@ -167,7 +167,7 @@ std::string Format(const std::string& fmt, std::initializer_list<FormatArg> args
             if (!v)
                 InvalidFormat(fmt);
             if (prec >= 0)
-                piece = v->substr(0, detail::ByteOffset(*v, static_cast<std::size_t>(prec)));
+                piece = v->substr(0, ByteOffset(*v, static_cast<std::size_t>(prec)));
             else
                 piece = *v;
             break;
@@ -199,7 +199,7 @@ std::string Format(const std::string& fmt, std::initializer_list<FormatArg> args
         }
 
         if (width > 0) {
-            std::size_t chars = detail::CharCount(piece);
+            std::size_t chars = CharCount(piece);
             if (static_cast<std::size_t>(width) > chars) {
                 std::size_t pad = static_cast<std::size_t>(width) - chars;
                 if (left)

@@ -1,17 +1,12 @@
 #include "platform/rtl/StrUtils.h"
 
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/detail/CaseMap.h"
-#include "platform/rtl/detail/Utf8.h"
 
 #include <algorithm>
 #include <array>
 
 namespace rtl {
-
-using detail::AppendCodePoint;
-using detail::ByteOffset;
-using detail::CharCount;
-using detail::NextCodePoint;
 
 // ---- case mapping of code points ----
 

@@ -1,12 +1,12 @@
 #pragma once
-// UTF-8 stepping shared by the runtime's text routines. A byte that does not start a well-formed
+// UTF-8 stepping, for every text routine that walks characters. A byte that does not start a well-formed
 // sequence counts as one character whose code point is the byte itself.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace rtl::detail {
+namespace rtl {
 
 // Decodes the character at byte offset i (i < s.size()); returns the offset after it.
 inline std::size_t NextCodePoint(std::string_view s, std::size_t i, std::uint32_t& cp)
@@ -86,4 +86,4 @@ inline std::size_t CharCount(std::string_view s)
     return count;
 }
 
-} // namespace rtl::detail
+} // namespace rtl
