@@ -3,10 +3,12 @@
 // rows and bytes), beside the same packing through a client dataset's edit cycle (Append, field
 // values, Post, Data()). Reports rows/s and the cost of each packing as a ratio to the fetch itself.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+#include "bench/RatioReporter.h"
 #include "host/uSMContainer.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/DbConnection.h"
 #include "tests/support/TestEnv.h"
 
 #include <benchmark/benchmark.h>
@@ -39,20 +41,8 @@ void CreateTable()
         " n % 2, n % 1000, n * 0.25, LPAD(n, 10, '0'), n * 3 FROM s");
 }
 
-db::ConnectionSettings Settings()
-{
-    const auto& t = TestDb();
-    db::ConnectionSettings s;
-    s.Server = t.host;
-    s.Port = t.port;
-    s.UserName = t.user;
-    s.Password = t.password;
-    s.Database = "ZGV";
-    return s;
-}
-
 struct Fixture {
-    db::Connection conn{Settings()};
+    db::Connection conn{korvane::test::TestConnectionSettings()};
     db::Query q;
     TKorvaneServidor servidor;
     Fixture() { q.SetConnection(&conn); q.SetSQL(kSelect); }
@@ -134,19 +124,6 @@ void BM_FetchClientDataSet(benchmark::State& state)
 BENCHMARK(BM_Fetch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchResultOleVariantQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchClientDataSet)->Unit(benchmark::kMillisecond);
-
-// Console output, keeping each benchmark's times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> times; // real, CPU
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
-                times[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // Fetch of 10,000 rows x 10 mixed columns through db::Query beside the same fetch through bare
 // Connector/C prepared statements, and the ratio of the two. Needs the test database
 // (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+#include "bench/RatioReporter.h"
 #include "platform/db/Query.h"
+#include "tests/support/DbConnection.h"
 #include "tests/support/TestEnv.h"
 
 #include <benchmark/benchmark.h>
-#include <mariadb/mysql.h> // bench/ links no include path of its own for the client library
+#include <mysql.h>
 
 #include <cstdio>
 #include <cstring>
@@ -31,18 +33,6 @@ void CreateTable()
         "INSERT INTO BenchFetch WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 10000)"
         " SELECT n, CONCAT('Passageiro numero ', n), n * 1.2345, n / 7, '2024-03-05 18:30:00' + INTERVAL n MINUTE,"
         " n % 2, n % 1000, n * 0.5, LPAD(n, 10, '0'), n * 1000003 FROM s");
-}
-
-db::ConnectionSettings Settings()
-{
-    const auto& t = TestDb();
-    db::ConnectionSettings s;
-    s.Server = t.host;
-    s.Port = t.port;
-    s.UserName = t.user;
-    s.Password = t.password;
-    s.Database = "ZGV";
-    return s;
 }
 
 void BM_BareConnectorC(benchmark::State& state)
@@ -101,7 +91,7 @@ void BM_BareConnectorC(benchmark::State& state)
 
 void BM_Query(benchmark::State& state)
 {
-    db::Connection conn(Settings());
+    db::Connection conn(korvane::test::TestConnectionSettings());
     db::Query q;
     q.SetConnection(&conn);
     q.SetSQL(kSelect);
@@ -123,7 +113,7 @@ void BM_Query(benchmark::State& state)
 // The same, reading every value through its typed accessor (conversions included).
 void BM_QueryTypedAccess(benchmark::State& state)
 {
-    db::Connection conn(Settings());
+    db::Connection conn(korvane::test::TestConnectionSettings());
     db::Query q;
     q.SetConnection(&conn);
     q.SetSQL(kSelect);
@@ -150,19 +140,6 @@ void BM_QueryTypedAccess(benchmark::State& state)
 BENCHMARK(BM_BareConnectorC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryTypedAccess)->Unit(benchmark::kMillisecond);
-
-// Console output, keeping each benchmark's time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> times; // real, CPU
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
-                times[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

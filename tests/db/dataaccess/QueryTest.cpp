@@ -2,7 +2,7 @@
 // routines, transactions, found rows, the statement cache and reconnection.
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "tests/db/dataaccess/DbFixture.h"
+#include "tests/support/DbConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Field types, sizes and values of every column type, as the query maps them from the metadata.
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
-#include "tests/db/dataaccess/DbFixture.h"
+#include "tests/support/DbConnection.h"
 
 #include <gtest/gtest.h>
 

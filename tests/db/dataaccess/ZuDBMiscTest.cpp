@@ -1,6 +1,6 @@
 // The SQL component against the test database.
 #include "common/ZuDBMisc.h"
-#include "tests/db/dataaccess/DbFixture.h"
+#include "tests/support/DbConnection.h"
 
 #include <gtest/gtest.h>
 
