@@ -436,7 +436,7 @@ std::int64_t DateTimeToMSecs(double dt) {
     // Days -10^7 .. 10^7 cover every calendar date; beyond that the value is no date.
     if (!std::isfinite(dt) || std::fabs(dt) > 1e7)
         throw rtl::EDatabaseError("Invalid date-time value in a data packet field");
-    auto ms = static_cast<std::int64_t>(std::nearbyint(dt * static_cast<double>(MSecsPerDay)));
+    auto ms = static_cast<std::int64_t>(std::rint(dt * static_cast<double>(MSecsPerDay)));
     std::int64_t date = DaysBeforeEpoch + ms / MSecsPerDay;
     std::int64_t time = (ms < 0 ? -ms : ms) % MSecsPerDay;
     return date * MSecsPerDay + time;

@@ -18,7 +18,7 @@ std::int64_t StoreRaw(long double scaled)
 {
     if (std::isnan(scaled))
         throw EInvalidOp("Invalid floating point operation");
-    long double r = std::nearbyint(scaled);
+    long double r = std::rint(scaled);
     if (r >= kTwo63 || r < -kTwo63)
         throw EOverflow("Floating point overflow");
     return static_cast<std::int64_t>(r);

@@ -29,7 +29,7 @@ struct TimeStamp {
 TimeStamp ToTimeStamp(TDateTime d)
 {
     long double scaled = static_cast<long double>(d.Value) * static_cast<long double>(kMSecsPerDay);
-    long double r = std::nearbyint(scaled);
+    long double r = std::rint(scaled);
     if (!(r > -9.2e18L && r < 9.2e18L))
         throw EInvalidOp("Invalid floating point operation");
     std::int64_t ms = static_cast<std::int64_t>(r);

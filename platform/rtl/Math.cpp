@@ -34,7 +34,7 @@ long double PowerOfTen(int n)
 
 } // namespace
 
-std::int64_t Round(long double v) { return ToInt64(std::nearbyint(v)); }
+std::int64_t Round(long double v) { return ToInt64(std::rint(v)); }
 
 std::int64_t Trunc(long double v) { return ToInt64(std::trunc(v)); }
 
@@ -46,7 +46,7 @@ long double RoundTo(long double v, int digit)
 {
     // The scaled value is rounded to nearest, ties to even (the runtime forces that mode here).
     long double factor = PowerOfTen(digit);
-    return std::nearbyint(v / factor) * factor;
+    return std::rint(v / factor) * factor;
 }
 
 long double SimpleRoundTo(long double v, int digit)

@@ -36,7 +36,7 @@ bool RoundInto(long double v, long double lo, long double hi, std::int64_t& out)
 {
     if (std::isnan(v))
         return false;
-    long double r = std::nearbyint(v);
+    long double r = std::rint(v);
     if (r < lo || r > hi)
         return false;
     out = static_cast<std::int64_t>(r);
