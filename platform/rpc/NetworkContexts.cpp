@@ -14,6 +14,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long every thread of a context may be inside calls before a helper joins it.
 constexpr std::int64_t kPatience = std::chrono::nanoseconds(std::chrono::milliseconds(2)).count();
+// Looks without a call running, one a millisecond, after which the watcher sleeps until a call starts.
+constexpr int kIdleLooks = 50;
 
 std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
@@ -77,6 +79,7 @@ void NetworkContexts::Stop()
         stopping_ = true;
     }
     wake_.notify_all();
+    watchWake_.notify_all();
     for (auto& c : contexts_) {
         c->work.reset();
         c->io.stop();
@@ -106,9 +109,16 @@ NetworkContexts::CallScope::CallScope(NetworkContexts& owner, boost::asio::io_co
         }
     if (!context_)
         return;
+    owner_ = &owner;
     if (context_->inCall.fetch_add(1) + 1 >= context_->threads.load()) {
         std::int64_t zero = 0;
         context_->allBusySince.compare_exchange_strong(zero, NowNs());
+    }
+    // The count goes up before the flag is read, and the watcher sets the flag before it reads the
+    // count (both sequentially consistent): one of the two sees the other, so no call goes unwatched.
+    if (owner.calls_.fetch_add(1) == 0 && owner.watcherAsleep_.load()) {
+        std::lock_guard lock(owner.mutex_);
+        owner.watchWake_.notify_one();
     }
 }
 
@@ -118,16 +128,27 @@ NetworkContexts::CallScope::~CallScope()
         return;
     context_->inCall.fetch_sub(1);
     context_->allBusySince.store(0);
+    owner_->calls_.fetch_sub(1);
 }
 
 // Every millisecond: a context whose threads have all been inside calls for a while gets a helper.
+// After kIdleLooks looks in a row without a call running it sleeps until a call starts.
 void NetworkContexts::Watch()
 {
     std::unique_lock lock(mutex_);
+    int idleLooks = 0;
     while (!stopping_) {
-        wake_.wait_for(lock, std::chrono::milliseconds(1));
+        if (idleLooks >= kIdleLooks) {
+            watcherAsleep_.store(true);
+            watchWake_.wait(lock, [&] { return stopping_ || calls_.load() > 0; });
+            watcherAsleep_.store(false);
+            idleLooks = 0;
+        } else {
+            watchWake_.wait_for(lock, std::chrono::milliseconds(1));
+        }
         if (stopping_)
             break;
+        idleLooks = calls_.load() > 0 ? 0 : idleLooks + 1;
         const std::int64_t now = NowNs();
         bool any = false;
         for (auto& c : contexts_) {

@@ -7,7 +7,9 @@
 // database, an outside service) the other connections of its context would wait too, so a watcher
 // notices a context whose every thread has been inside a call for a couple of milliseconds and lends
 // it a helper thread, which serves the context until its calls are over. A slow call thus delays the
-// others of its context by a few milliseconds at most; idle sessions take no thread.
+// others of its context by a few milliseconds at most; idle sessions take no thread. The watcher
+// looks every millisecond while calls come, and sleeps once none has run for a while; the next call
+// wakes it.
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -67,6 +69,7 @@ public:
         CallScope& operator=(const CallScope&) = delete;
 
     private:
+        NetworkContexts* owner_ = nullptr;
         NetworkContext* context_ = nullptr;
     };
 
@@ -80,9 +83,12 @@ private:
     std::vector<std::thread> threads_;
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_;       // helpers
+    std::condition_variable watchWake_;  // the watcher, asleep while no call runs
     std::vector<NetworkContext*> needHelp_;
     bool stopping_ = false;
+    std::atomic<int> calls_{0};          // calls running on any context
+    std::atomic<bool> watcherAsleep_{false};
 };
 
 } // namespace rpc::detail

@@ -328,6 +328,8 @@ TEST_F(RpcHttp, ASlowCallDoesNotHoldUpTheOtherConnectionsOfItsThread)
     srv.http.Stop();
     srv.http.SetIoThreads(1);
     srv.http.Start();
+    // Quiet long enough for the watcher to fall asleep: the slow call has to wake it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto lento = std::async(std::launch::async, [&] {
         HttpClient c(srv.HttpPort());
         return c.Request("GET", "/datasnap/rest/TSMTeste/Lento/800/", "", {WebAuth}).status;

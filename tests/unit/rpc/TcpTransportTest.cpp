@@ -191,6 +191,8 @@ TEST_F(RpcTcp, ASlowCallDoesNotHoldUpTheOtherConnectionsOfItsThread)
     TcpClient lento(srv.TcpPort()), rapido(srv.TcpPort());
     ASSERT_FALSE(SessionIn(*lento.Connect()).empty());
     ASSERT_FALSE(SessionIn(*rapido.Connect()).empty());
+    // Quiet long enough for the watcher to fall asleep: the slow call has to wake it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     lento.Send(Execute("TSMTeste.Lento", "[800]"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto inicio = std::chrono::steady_clock::now();
