@@ -9,6 +9,7 @@
 #include "platform/rpc/HttpService.h"
 #include "platform/rpc/Server.h"
 #include "platform/rpc/ServerClass.h"
+#include "platform/rtl/Base64.h"
 #include "platform/rpc/TcpTransport.h"
 
 #include <boost/asio/awaitable.hpp>
@@ -124,24 +125,6 @@ ProcStatus ReadStatus(int pid)
     return st;
 }
 
-std::string Base64(const std::string& in)
-{
-    static const char tbl[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); i += 3) {
-        std::uint32_t n = static_cast<std::uint8_t>(in[i]) << 16;
-        if (i + 1 < in.size())
-            n |= static_cast<std::uint8_t>(in[i + 1]) << 8;
-        if (i + 2 < in.size())
-            n |= static_cast<std::uint8_t>(in[i + 2]);
-        out.push_back(tbl[(n >> 18) & 63]);
-        out.push_back(tbl[(n >> 12) & 63]);
-        out.push_back(i + 1 < in.size() ? tbl[(n >> 6) & 63] : '=');
-        out.push_back(i + 2 < in.size() ? tbl[n & 63] : '=');
-    }
-    return out;
-}
-
 std::string Frame(const std::string& json)
 {
     return rpc::EncodeFrame(json);
@@ -202,7 +185,7 @@ asio::awaitable<void> RestClient(tcp::endpoint ep, const Options& o, Shared& sh)
         beast::flat_buffer buffer;
         std::string target = "/datasnap/rest/" + o.cls + "/" + o.method + "/" + o.args + (o.args.empty() ? "" : "/");
         std::string session;
-        const std::string auth = "Basic " + Base64(o.user + ":" + o.password);
+        const std::string auth = "Basic " + rtl::EncodeBase64(o.user + ":" + o.password);
         while (sh.remaining.fetch_sub(1) > 0) {
             http::request<http::empty_body> req(http::verb::get, target, 11);
             req.set(http::field::host, "bench");

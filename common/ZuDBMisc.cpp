@@ -55,17 +55,23 @@ std::string TZuDBMisc::BuildSelect(const std::string& FieldName, const std::stri
     return sql;
 }
 
-template <class Reader>
-auto TZuDBMisc::ReadFirst(const std::string& sql, Params params, Reader read)
+db::Query& TZuDBMisc::Preparar(const std::string& sql, const Params& params)
 {
     if (!FConnection)
         throw rtl::Exception(rtl::Format("Propriedade não configurada: %s", {"Connection"}));
     db::Query& q = *FQuery;
-    CloseOnExit closer{q};
     q.SetConnection(FConnection);
     q.SetSQL(sql);
     for (const Param& p : params)
         q.ParamByName(p.Name).SetValue(p.Value);
+    return q;
+}
+
+template <class Reader>
+auto TZuDBMisc::ReadFirst(const std::string& sql, Params params, Reader read)
+{
+    db::Query& q = Preparar(sql, params);
+    CloseOnExit closer{q};
     q.Open();
     return read(q.IsEmpty() || q.FieldCount() == 0 ? nullptr : &q.Fields(0));
 }
@@ -107,14 +113,8 @@ std::int32_t TZuDBMisc::Execute(const std::string& SQL, Args args) { return Exec
 
 std::int32_t TZuDBMisc::Execute(const std::string& SQL, const Params& params)
 {
-    if (!FConnection)
-        throw rtl::Exception(rtl::Format("Propriedade não configurada: %s", {"Connection"}));
-    db::Query& q = *FQuery;
+    db::Query& q = Preparar(SQL, params);
     CloseOnExit closer{q};
-    q.SetConnection(FConnection);
-    q.SetSQL(SQL);
-    for (const Param& p : params)
-        q.ParamByName(p.Name).SetValue(p.Value);
     q.ExecSQL();
     return static_cast<std::int32_t>(q.RowsAffected());
 }

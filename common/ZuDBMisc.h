@@ -136,6 +136,8 @@ private:
     // Runs a read and hands the first field (nullptr when no row) to `read`; FQuery is closed after.
     template <class Reader>
     auto ReadFirst(const std::string& sql, Params params, Reader read);
+    // FQuery on the connection with `sql` and the parameters' values; raises without a connection.
+    db::Query& Preparar(const std::string& sql, const Params& params);
 
     std::unique_ptr<db::Query> FQuery;
     db::Connection* FConnection = nullptr;

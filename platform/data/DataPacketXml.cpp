@@ -3,6 +3,7 @@
 // child elements holding rows named "ROW" plus the field's name.
 #include "platform/data/DataPacketCodec.h"
 
+#include "platform/rtl/Base64.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
@@ -26,54 +27,6 @@ namespace {
 // ---------------------------------------------------------------- shared
 
 bool IsPlainTextSubType(TFieldType t) { return IsTextBlob(t) || IsWideTextBlob(t); }
-
-const char B64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-void AppendBase64(std::string& out, const std::uint8_t* p, std::size_t n) {
-    out.reserve(out.size() + (n + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < n; i += 3) {
-        std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
-        out += B64[v >> 18];
-        out += B64[(v >> 12) & 63];
-        out += B64[(v >> 6) & 63];
-        out += B64[v & 63];
-    }
-    if (i < n) {
-        std::uint32_t v = p[i] << 16;
-        if (i + 1 < n) v |= p[i + 1] << 8;
-        out += B64[v >> 18];
-        out += B64[(v >> 12) & 63];
-        out += i + 1 < n ? B64[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-}
-
-bool DecodeBase64(std::string_view s, rtl::TBytes& out) {
-    std::uint32_t acc = 0;
-    int bits = 0, pad = 0;
-    for (char c : s) {
-        int v;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '+') v = 62;
-        else if (c == '/') v = 63;
-        else if (c == '=') {
-            ++pad;
-            continue;
-        } else if (c == ' ' || c == '\r' || c == '\n' || c == '\t') continue;
-        else return false;
-        if (pad) return false; // data after padding
-        acc = (acc << 6) | static_cast<std::uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<std::uint8_t>(acc >> bits));
-        }
-    }
-    return pad <= 2;
-}
 
 // ---------------------------------------------------------------- writing
 
@@ -341,9 +294,9 @@ void XmlValue(XmlOut& o, const XmlField& x, const rtl::Variant& v, std::string& 
         if (x.Type.Kind == ValueKind::FixedBytes && raw.size() < x.Type.MaxBytes) {
             std::string padded(raw);
             padded.resize(x.Type.MaxBytes, '\0');
-            AppendBase64(s, reinterpret_cast<const std::uint8_t*>(padded.data()), padded.size());
+            rtl::AppendBase64(s, padded.data(), padded.size());
         } else {
-            AppendBase64(s, reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size());
+            rtl::AppendBase64(s, raw.data(), raw.size());
         }
         break;
     }
@@ -662,9 +615,9 @@ rtl::Variant ParseXmlValue(std::string_view s, const XmlReadField& rf, const Pac
     case ValueKind::BlobAnsi:
     case ValueKind::BlobWide: {
         if (IsPlainTextSubType(rf.Type)) return rtl::Variant(std::string(s));
-        rtl::TBytes b;
-        if (!DecodeBase64(s, b)) BadValue(s, f.Name);
-        return rtl::Variant(std::move(b));
+        std::string b;
+        if (!rtl::DecodeBase64(s, b)) BadValue(s, f.Name);
+        return rtl::Variant(rtl::TBytes(b.begin(), b.end()));
     }
     case ValueKind::Nested: break;
     }

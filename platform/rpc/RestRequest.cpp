@@ -2,24 +2,13 @@
 
 #include "platform/rpc/Convert.h"
 #include "platform/rpc/ServerInternal.h"
+#include "platform/rtl/Base64.h"
 #include "platform/rtl/StrUtils.h"
 
-#include <openssl/evp.h>
 
 namespace rpc::rest {
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string_view Trim(std::string_view s)
 {
@@ -49,8 +38,8 @@ bool PercentDecode(std::string_view in, std::string& out)
         }
         if (i + 2 >= in.size())
             return false;
-        int hi = HexValue(in[i + 1]);
-        int lo = HexValue(in[i + 2]);
+        int hi = rtl::HexDigitValue(in[i + 1]);
+        int lo = rtl::HexDigitValue(in[i + 2]);
         if (hi < 0 || lo < 0)
             return false;
         out.push_back(static_cast<char>(hi * 16 + lo));
@@ -183,23 +172,10 @@ bool DecodeBasicAuthorization(std::string_view header, std::string& user, std::s
     header = Trim(header);
     if (!StartsWithNoCase(header, "Basic "))
         return false;
-    std::string b64(Trim(header.substr(6)));
-    if (b64.empty())
+    const std::string b64(Trim(header.substr(6)));
+    std::string decoded;
+    if (b64.empty() || !rtl::DecodeBase64(b64, decoded)) // some clients leave the padding out
         return false;
-    while (b64.size() % 4 != 0)
-        b64.push_back('='); // some clients leave the padding out
-    std::string decoded(b64.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                            reinterpret_cast<const unsigned char*>(b64.data()), static_cast<int>(b64.size()));
-    if (n < 0)
-        return false;
-    std::size_t len = static_cast<std::size_t>(n);
-    // EVP_DecodeBlock counts the padding as zero bytes.
-    if (b64.size() >= 1 && b64[b64.size() - 1] == '=')
-        --len;
-    if (b64.size() >= 2 && b64[b64.size() - 2] == '=')
-        --len;
-    decoded.resize(len);
     std::size_t colon = decoded.find(':');
     if (colon == std::string::npos)
         return false;

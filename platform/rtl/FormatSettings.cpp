@@ -2,6 +2,7 @@
 #include "platform/rtl/FormatSettings.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <charconv>
 #include <cmath>
@@ -46,17 +47,6 @@ TFormatSettings& ProcessSettings()
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The runtime's Val for integers: leading blanks, a sign, decimal digits or a hex number ($, x,
 // 0x), and nothing after them. Hex numbers may use the full unsigned width (so $FFFFFFFF is -1
 // as a 32-bit integer).
@@ -87,7 +77,7 @@ bool ParseInteger(std::string_view s, bool wide, std::int64_t& out)
     if (hex) {
         const unsigned long long limit = wide ? ~0ull : 0xFFFFFFFFull;
         for (; i < n; ++i) {
-            int d = HexValue(s[i]);
+            int d = HexDigitValue(s[i]);
             if (d < 0 || v > (limit >> 4))
                 return false;
             v = v << 4 | static_cast<unsigned>(d);

@@ -57,4 +57,6 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 bool IsValidUtf8(std::string_view s);
 
+int HexDigitValue(char c); // 0-15 for 0-9, a-f, A-F; -1 otherwise
+
 } // namespace rtl

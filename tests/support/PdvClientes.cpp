@@ -1,6 +1,7 @@
 #include "tests/support/PdvClientes.h"
 
 #include "platform/rpc/TcpTransport.h"
+#include "platform/rtl/Base64.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/asio/connect.hpp>
@@ -60,19 +61,7 @@ RestReply Get(int port, const std::string& target, const std::map<std::string, s
 
 std::string Basic(const std::string& user, const std::string& password)
 {
-    static const char tbl[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const std::string in = user + ":" + password;
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); i += 3) {
-        std::uint32_t n = static_cast<std::uint8_t>(in[i]) << 16;
-        if (i + 1 < in.size()) n |= static_cast<std::uint8_t>(in[i + 1]) << 8;
-        if (i + 2 < in.size()) n |= static_cast<std::uint8_t>(in[i + 2]);
-        out.push_back(tbl[(n >> 18) & 63]);
-        out.push_back(tbl[(n >> 12) & 63]);
-        out.push_back(i + 1 < in.size() ? tbl[(n >> 6) & 63] : '=');
-        out.push_back(i + 2 < in.size() ? tbl[n & 63] : '=');
-    }
-    return "Basic " + out;
+    return "Basic " + rtl::EncodeBase64(user + ":" + password);
 }
 
 std::string Encode(const std::string& text)

@@ -7,6 +7,7 @@
 #include "host/uSMContainer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/ErrorMessage.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -15,10 +16,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <thread>
 
+using korvane::test::ErrorMessage;
 using korvane::test::ExecRaw;
 
 namespace {
@@ -35,17 +36,6 @@ std::string ServiceLog()
         all += ss.str();
     }
     return all;
-}
-
-template <class F>
-std::string ErrorOf(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 class ParametroTest : public ::testing::Test {
@@ -104,7 +94,7 @@ TEST_F(ParametroTest, ASettingRestrictedToAgenciesReadsEmptyElsewhere)
     // Restricted elsewhere: false, or the conversion error of the empty text.
     Put("LimiteCentro", "12", {1});
     EXPECT_EQ(p.AsInteger("LimiteCentro", "001"), 12);
-    EXPECT_EQ(ErrorOf([&] { p.AsInteger("LimiteCentro", "002"); }), "'' is not a valid integer value");
+    EXPECT_EQ(ErrorMessage([&] { p.AsInteger("LimiteCentro", "002"); }), "'' is not a valid integer value");
     // A value changed in the database is seen by the next read.
     ExecRaw("UPDATE Parametro SET Valor = 'fechado' WHERE Nome = 'Livre'");
     EXPECT_EQ(p.AsString("Livre"), "fechado");
@@ -139,10 +129,10 @@ TEST_F(ParametroTest, TypedReadersTrimAndConvertUnderTheProcessFormats)
     TParametro& p = Parametro();
     EXPECT_EQ(p.AsInteger("Inteiro"), 12);
     EXPECT_EQ(p.AsInteger("Inteiro", "001"), 12);
-    EXPECT_EQ(ErrorOf([&] { p.AsInteger("Vazio"); }), "'' is not a valid integer value");
-    EXPECT_EQ(ErrorOf([&] { p.AsInteger("Letras"); }), "'12a' is not a valid integer value");
+    EXPECT_EQ(ErrorMessage([&] { p.AsInteger("Vazio"); }), "'' is not a valid integer value");
+    EXPECT_EQ(ErrorMessage([&] { p.AsInteger("Letras"); }), "'12a' is not a valid integer value");
     EXPECT_EQ(p.AsCurrency("Dinheiro").Raw(), 15000);
-    EXPECT_EQ(ErrorOf([&] { p.AsCurrency("DinheiroPonto"); }), "'1.50' is not a valid floating point value");
+    EXPECT_EQ(ErrorMessage([&] { p.AsCurrency("DinheiroPonto"); }), "'1.50' is not a valid floating point value");
     EXPECT_DOUBLE_EQ(p.AsFloat("Real"), 2.25);
     EXPECT_EQ(static_cast<double>(p.AsDate("Data")), static_cast<double>(rtl::EncodeDate(2026, 1, 5)));
     EXPECT_EQ(static_cast<double>(p.AsTime("Hora")), static_cast<double>(rtl::EncodeTime(10, 30, 15, 0)));
@@ -154,14 +144,14 @@ TEST_F(ParametroTest, ANameThatIsNotConfiguredIsAnErrorInEveryForm)
 {
     const std::string message = "Parametro não configurado: Inexistente";
     TParametro& p = Parametro();
-    EXPECT_EQ(ErrorOf([&] { p.AsString("Inexistente"); }), message);
-    EXPECT_EQ(ErrorOf([&] { p.AsString("Inexistente", "001"); }), message);
-    EXPECT_EQ(ErrorOf([&] { p.AsBoolean("Inexistente"); }), message);
-    EXPECT_EQ(ErrorOf([&] { p.AsInteger("Inexistente", "001"); }), message);
-    EXPECT_EQ(ErrorOf([&] { p.AsCurrency("Inexistente"); }), message);
-    EXPECT_EQ(ErrorOf([&] { p.AsDate("Inexistente"); }), message);
+    EXPECT_EQ(ErrorMessage([&] { p.AsString("Inexistente"); }), message);
+    EXPECT_EQ(ErrorMessage([&] { p.AsString("Inexistente", "001"); }), message);
+    EXPECT_EQ(ErrorMessage([&] { p.AsBoolean("Inexistente"); }), message);
+    EXPECT_EQ(ErrorMessage([&] { p.AsInteger("Inexistente", "001"); }), message);
+    EXPECT_EQ(ErrorMessage([&] { p.AsCurrency("Inexistente"); }), message);
+    EXPECT_EQ(ErrorMessage([&] { p.AsDate("Inexistente"); }), message);
     // The name is a value: a quote in it changes nothing of the statement.
-    EXPECT_EQ(ErrorOf([&] { p.AsString("x' OR '1'='1"); }), "Parametro não configurado: x' OR '1'='1");
+    EXPECT_EQ(ErrorMessage([&] { p.AsString("x' OR '1'='1"); }), "Parametro não configurado: x' OR '1'='1");
 }
 
 TEST_F(ParametroTest, AClosedLocalConnectionIsReopenedByTheRead)
@@ -185,7 +175,7 @@ TEST_F(ParametroTest, WithoutALocalConnectionTheReadFailsAndIsLogged)
     korvane::test::WriteText(host::IniFilePath(), ini);
     servidor_ = std::make_unique<TKorvaneServidor>();
 
-    EXPECT_NE(ErrorOf([&] { Parametro().AsString("Livre"); }), "(no error)");
+    EXPECT_NE(ErrorMessage([&] { Parametro().AsString("Livre"); }), "(no error)");
     const std::string log = ServiceLog();
     EXPECT_NE(log.find("] ConexãoMySQLGravacaoLocal: "), std::string::npos) << log;
     EXPECT_NE(log.find("] Erro ao recuperar retornar conexão local: "), std::string::npos) << log;

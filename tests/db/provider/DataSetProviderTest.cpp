@@ -1,6 +1,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DataSetProvider.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/DbConnection.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,6 @@ using data::packet::PacketField;
 using data::packet::PacketRow;
 
 namespace {
-
-std::unique_ptr<db::Connection> Connect() {
-    const auto& t = TestDb();
-    db::ConnectionSettings s;
-    s.Server = t.host;
-    s.Port = t.port;
-    s.UserName = t.user;
-    s.Password = t.password;
-    s.Database = "ZGV";
-    auto c = std::make_unique<db::Connection>(s);
-    c->Open();
-    return c;
-}
 
 // Orders with their items; the provider serves the orders with the items nested.
 class ProviderDb : public ::testing::Test {
@@ -39,7 +27,7 @@ protected:
                 " (1, 'S\xC3\xA3o Jo\xC3\xA3o', 'primeiro', 150.5, '2024-01-15'), (2, 'Ana', NULL, 0, NULL);"
                 "INSERT INTO ProvItem (Id, Pedido_Id, Descricao, Valor) VALUES"
                 " (10, 1, 'Passagem', 140.50), (11, 1, 'Taxa', 10), (12, 2, 'Seguro', 0)");
-        conn = Connect();
+        conn = OpenTestConnection();
         master.SetConnection(conn.get());
         master.SetSQL("SELECT Id AS Pedido_Id, Cliente, Obs AS Observacao, Total, Data FROM ProvPedido ORDER BY Id");
         itens.SetConnection(conn.get());

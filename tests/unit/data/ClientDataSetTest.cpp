@@ -2,11 +2,13 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
 using namespace data;
 using namespace packettest;
+using korvane::test::ErrorMessage;
 
 namespace {
 
@@ -38,15 +40,6 @@ std::vector<std::string> Names(TClientDataSet& cds) {
         cds.Next();
     }
     return out;
-}
-
-std::string Message(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 } // namespace
@@ -102,7 +95,7 @@ TEST(ClientDataSet, PostRefusesARequiredFieldWithoutValue) {
     cds.FieldByName("Nome").DisplayLabel = "Nome do passageiro";
     cds.Append();
     cds.FieldByName("Id").SetAsInteger(9);
-    EXPECT_EQ(Message([&] { cds.Post(); }), "Field 'Nome do passageiro' must have a value");
+    EXPECT_EQ(ErrorMessage([&] { cds.Post(); }), "Field 'Nome do passageiro' must have a value");
     EXPECT_EQ(cds.State(), dsInsert); // the row was not stored
     cds.Cancel();
     EXPECT_EQ(cds.RecordCount(), 3);
@@ -218,7 +211,7 @@ TEST(ClientDataSet, DataAndXmlDataReopenTheSameDataset) {
     EXPECT_TRUE(closed.Data().empty());
     EXPECT_THROW(closed.SetData(rtl::TBytes{1, 2, 3}), rtl::EDatabaseError);
     EXPECT_FALSE(closed.Active());
-    EXPECT_EQ(Message([&] { closed.Open(); }), "Missing data provider or data packet");
+    EXPECT_EQ(ErrorMessage([&] { closed.Open(); }), "Missing data provider or data packet");
 }
 
 TEST(ClientDataSet, CopiesDefinitionsAndRowsFromAnyDataset) {
@@ -287,7 +280,7 @@ TEST(ClientDataSet, RefusesDefinitionsThePacketCannotCarry) {
     TClientDataSet cds;
     cds.FieldDefs().Add("A", ftInteger);
     cds.FieldDefs().Add("a", ftString, 5);
-    EXPECT_EQ(Message([&] { cds.CreateDataSet(); }), "Duplicate field name 'a'");
+    EXPECT_EQ(ErrorMessage([&] { cds.CreateDataSet(); }), "Duplicate field name 'a'");
     TClientDataSet odd;
     odd.FieldDefs().Add("X", ftCursor);
     EXPECT_THROW(odd.CreateDataSet(), rtl::EDatabaseError);

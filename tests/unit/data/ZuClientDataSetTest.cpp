@@ -2,21 +2,14 @@
 
 #include "common/ZuDBMisc.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
 using namespace data;
+using korvane::test::ErrorMessage;
 
 namespace {
-
-std::string Message(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // Codigo, Nome (required), Obs; rows (1, "Ana", "a"), (2, "", "b"), (3, "Caio", NULL). The second row
 // holds an empty text in the required field, which the plain client dataset accepts.
@@ -45,7 +38,7 @@ TEST(ZuClientDataSet, PostRequiresANonEmptyTextInARequiredField) {
     cds.FieldByName("Nome").DisplayLabel = "Nome do cliente";
     cds.Append();
     cds.FieldByName("Nome").SetAsString("");
-    EXPECT_EQ(Message([&] { cds.Post(); }), "Field 'Nome do cliente' must have a value");
+    EXPECT_EQ(ErrorMessage([&] { cds.Post(); }), "Field 'Nome do cliente' must have a value");
     cds.FieldByName("Nome").SetAsString("Jo\xC3\xA3o");
     bool before = false;
     cds.BeforePost = [&](TDataSet&) { before = true; };
@@ -59,7 +52,7 @@ TEST(ZuClientDataSet, LoadFromDataSetStopsAtTheFirstRowWithAnEmptyRequiredText) 
     MakeSource(src);
     src.Locate("Codigo", 3);
     TZuClientDataSet cds;
-    EXPECT_EQ(Message([&] { cds.LoadFromDataSet(src); }), "Field 'Nome' must have a value");
+    EXPECT_EQ(ErrorMessage([&] { cds.LoadFromDataSet(src); }), "Field 'Nome' must have a value");
     EXPECT_EQ(cds.RecordCount(), 1); // the row posted before stays
     EXPECT_EQ(cds.State(), dsBrowse);
     EXPECT_EQ(src.FieldByName("Codigo").AsInteger(), 3); // the source is back on its row

@@ -1,12 +1,12 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace rtl;
+using korvane::test::ErrorMessage;
 
 namespace {
 
@@ -24,16 +24,6 @@ Parts Decode(double v)
     Parts p{};
     DecodeDateTime(TDateTime(v), p.y, p.m, p.d, p.h, p.n, p.s, p.z);
     return p;
-}
-
-std::string ConvertMessage(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EConvertError& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 } // namespace
@@ -66,11 +56,11 @@ TEST(DateTime, DecodesNegativeDatesForwardFromMidnight)
 
 TEST(DateTime, EncodeErrors)
 {
-    EXPECT_EQ(ConvertMessage([] { EncodeDate(2023, 2, 29); }), "Invalid argument to date encode");
-    EXPECT_EQ(ConvertMessage([] { EncodeDate(0, 1, 1); }), "Invalid argument to date encode");
-    EXPECT_EQ(ConvertMessage([] { EncodeTime(24, 0, 0, 0); }), "Invalid argument to time encode");
-    EXPECT_EQ(ConvertMessage([] { EncodeTime(10, 60, 0, 0); }), "Invalid argument to time encode");
-    EXPECT_EQ(ConvertMessage([] { EncodeDateTime(2024, 13, 1, 10, 0, 0, 0); }),
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { EncodeDate(2023, 2, 29); }), "Invalid argument to date encode");
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { EncodeDate(0, 1, 1); }), "Invalid argument to date encode");
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { EncodeTime(24, 0, 0, 0); }), "Invalid argument to time encode");
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { EncodeTime(10, 60, 0, 0); }), "Invalid argument to time encode");
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { EncodeDateTime(2024, 13, 1, 10, 0, 0, 0); }),
               "'2024/13/1 10:0:0,0' is not a valid date and time");
     TDateTime out(7);
     EXPECT_FALSE(TryEncodeDate(2024, 2, 30, out));
@@ -212,7 +202,7 @@ TEST(StrToDate, OrderFromShortDateFormatAndTwoDigitYears)
     EXPECT_EQ(StrToDate("03/05/2024", mdy), EncodeDate(2024, 3, 5));
 
     for (const char* text : {"32/01/2024", "29/02/2023", "2024-01-05", "abc", "", "05/03/2024 10:00", "05"})
-        EXPECT_EQ(ConvertMessage([&] { StrToDate(text); }), std::string("'") + text + "' is not a valid date");
+        EXPECT_EQ(ErrorMessage<EConvertError>([&] { StrToDate(text); }), std::string("'") + text + "' is not a valid date");
     EXPECT_EQ(StrToDateDef("x", TDateTime(1)).Value, 1);
 }
 
@@ -227,7 +217,7 @@ TEST(StrToTime, HoursMinutesSecondsAndAmPm)
     EXPECT_EQ(StrToTime("12:00 am"), EncodeTime(0, 0, 0, 0));
     EXPECT_EQ(StrToTime("PM 1:05"), EncodeTime(13, 5, 0, 0));
     for (const char* text : {"25:00", "13:00 PM", "10:60", "abc", "", "10:"})
-        EXPECT_EQ(ConvertMessage([&] { StrToTime(text); }), std::string("'") + text + "' is not a valid time");
+        EXPECT_EQ(ErrorMessage<EConvertError>([&] { StrToTime(text); }), std::string("'") + text + "' is not a valid time");
 }
 
 TEST(StrToDateTime, DateThenTime)
@@ -237,7 +227,7 @@ TEST(StrToDateTime, DateThenTime)
     EXPECT_EQ(StrToDateTime("14:30"), EncodeTime(14, 30, 0, 0));
     EXPECT_EQ(StrToDateTime("29/12/1899 06:00").Value, -1.25);
     for (const char* text : {"05/03/2024 xx", "05/03/2024 25:00", "x"})
-        EXPECT_EQ(ConvertMessage([&] { StrToDateTime(text); }),
+        EXPECT_EQ(ErrorMessage<EConvertError>([&] { StrToDateTime(text); }),
                   std::string("'") + text + "' is not a valid date and time");
     EXPECT_EQ(StrToDateTimeDef("", TDateTime(2)).Value, 2);
 }

@@ -1,25 +1,11 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace rtl;
-
-namespace {
-
-std::string ConvertMessage(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EConvertError& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
-} // namespace
+using korvane::test::ErrorMessage;
 
 TEST(StrToInt, AcceptedForms)
 {
@@ -42,12 +28,12 @@ TEST(StrToInt, AcceptedForms)
 TEST(StrToInt, RejectedFormsRaiseTheRuntimeText)
 {
     for (const char* text : {"", " ", "42 ", "4 2", "1.000", "1,5", "2147483648", "abc", "12a", "$", "-", "0x"}) {
-        EXPECT_EQ(ConvertMessage([&] { StrToInt(text); }), std::string("'") + text + "' is not a valid integer value");
+        EXPECT_EQ(ErrorMessage<EConvertError>([&] { StrToInt(text); }), std::string("'") + text + "' is not a valid integer value");
         std::int32_t v = 99;
         EXPECT_FALSE(TryStrToInt(text, v)) << text;
         EXPECT_EQ(StrToIntDef(text, -1), -1) << text;
     }
-    EXPECT_EQ(ConvertMessage([] { StrToInt64("9223372036854775808"); }),
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { StrToInt64("9223372036854775808"); }),
               "'9223372036854775808' is not a valid integer value");
 }
 
@@ -66,7 +52,7 @@ TEST(StrToFloat, DecimalSeparatorOfTheSettings)
     EXPECT_EQ(StrToFloat("1.5", TFormatSettings::Invariant()), 1.5L);
 
     for (const char* text : {"1.5", "1.234,56", "R$ 1,00", "", "1e", "abc", "1,5,0", "- 1", "1e5000"})
-        EXPECT_EQ(ConvertMessage([&] { StrToFloat(text); }),
+        EXPECT_EQ(ErrorMessage<EConvertError>([&] { StrToFloat(text); }),
                   std::string("'") + text + "' is not a valid floating point value");
     EXPECT_EQ(StrToFloatDef("x", 7.5), 7.5L);
 }
@@ -84,9 +70,9 @@ TEST(StrToCurr, FourDecimalsRoundedTiesToEven)
     };
     for (const Case& c : cases)
         EXPECT_EQ(StrToCurr(c.text).Raw(), c.raw) << c.text;
-    EXPECT_EQ(ConvertMessage([] { StrToCurr("922337203685477,5808"); }),
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { StrToCurr("922337203685477,5808"); }),
               "'922337203685477,5808' is not a valid floating point value");
-    EXPECT_EQ(ConvertMessage([] { StrToCurr("12.5"); }), "'12.5' is not a valid floating point value");
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { StrToCurr("12.5"); }), "'12.5' is not a valid floating point value");
 }
 
 TEST(StrToBool, WordsOrNumbers)
@@ -96,7 +82,7 @@ TEST(StrToBool, WordsOrNumbers)
     EXPECT_TRUE(StrToBool("1"));
     EXPECT_TRUE(StrToBool("-1"));
     EXPECT_FALSE(StrToBool("0"));
-    EXPECT_EQ(ConvertMessage([] { StrToBool("sim"); }), "'sim' is not a valid boolean value");
+    EXPECT_EQ(ErrorMessage<EConvertError>([] { StrToBool("sim"); }), "'sim' is not a valid boolean value");
     EXPECT_EQ(BoolToStr(true), "-1");
     EXPECT_EQ(BoolToStr(false, true), "False");
 }

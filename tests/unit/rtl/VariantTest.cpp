@@ -1,27 +1,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Variant.h"
+#include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace rtl;
-
-namespace {
-
-template <class E>
-std::string Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
-} // namespace
+using korvane::test::ErrorMessage;
 
 TEST(Variant, ToTextUsesTheProcessSettings)
 {
@@ -52,17 +37,17 @@ TEST(Variant, TextToNumbers)
     EXPECT_EQ(Variant("05/03/2024 10:00").AsDateTime(), EncodeDateTime(2024, 3, 5, 10, 0, 0, 0));
 
     using E = EVariantTypeCastError;
-    EXPECT_EQ(Message<E>([] { Variant("abc").AsInteger(); }),
+    EXPECT_EQ(ErrorMessage<E>([] { Variant("abc").AsInteger(); }),
               "Could not convert variant of type (UnicodeString) into type (Integer)");
-    EXPECT_EQ(Message<E>([] { Variant("").AsInteger(); }),
+    EXPECT_EQ(ErrorMessage<E>([] { Variant("").AsInteger(); }),
               "Could not convert variant of type (UnicodeString) into type (Integer)");
-    EXPECT_EQ(Message<E>([] { Variant("12.5").AsFloat(); }),
+    EXPECT_EQ(ErrorMessage<E>([] { Variant("12.5").AsFloat(); }),
               "Could not convert variant of type (UnicodeString) into type (Double)");
-    EXPECT_EQ(Message<E>([] { Variant("R$ 5").AsCurrency(); }),
+    EXPECT_EQ(ErrorMessage<E>([] { Variant("R$ 5").AsCurrency(); }),
               "Could not convert variant of type (UnicodeString) into type (Currency)");
-    EXPECT_EQ(Message<E>([] { Variant("x").AsDateTime(); }),
+    EXPECT_EQ(ErrorMessage<E>([] { Variant("x").AsDateTime(); }),
               "Could not convert variant of type (UnicodeString) into type (Date)");
-    EXPECT_EQ(Message<EVariantOverflowError>([] { Variant("3000000000").AsInteger(); }),
+    EXPECT_EQ(ErrorMessage<EVariantOverflowError>([] { Variant("3000000000").AsInteger(); }),
               "Arithmetic overflow converting variant of type (UnicodeString) into type (Integer)");
 }
 
@@ -73,19 +58,19 @@ TEST(Variant, TextToBoolean)
     EXPECT_FALSE(Variant("false").AsBoolean());
     EXPECT_TRUE(Variant("1").AsBoolean());
     EXPECT_FALSE(Variant("0").AsBoolean());
-    EXPECT_EQ(Message<EVariantTypeCastError>([] { Variant("sim").AsBoolean(); }),
+    EXPECT_EQ(ErrorMessage<EVariantTypeCastError>([] { Variant("sim").AsBoolean(); }),
               "Could not convert variant of type (UnicodeString) into type (Boolean)");
 }
 
 TEST(Variant, NullRaisesAndUnassignedIsZero)
 {
     using E = EVariantTypeCastError;
-    EXPECT_EQ(Message<E>([] { Null.AsInteger(); }), "Could not convert variant of type (Null) into type (Integer)");
-    EXPECT_EQ(Message<E>([] { Null.AsInt64(); }), "Could not convert variant of type (Null) into type (Int64)");
-    EXPECT_EQ(Message<E>([] { Null.AsFloat(); }), "Could not convert variant of type (Null) into type (Double)");
-    EXPECT_EQ(Message<E>([] { Null.AsCurrency(); }), "Could not convert variant of type (Null) into type (Currency)");
-    EXPECT_EQ(Message<E>([] { Null.AsBoolean(); }), "Could not convert variant of type (Null) into type (Boolean)");
-    EXPECT_EQ(Message<E>([] { Null.AsDateTime(); }), "Could not convert variant of type (Null) into type (Date)");
+    EXPECT_EQ(ErrorMessage<E>([] { Null.AsInteger(); }), "Could not convert variant of type (Null) into type (Integer)");
+    EXPECT_EQ(ErrorMessage<E>([] { Null.AsInt64(); }), "Could not convert variant of type (Null) into type (Int64)");
+    EXPECT_EQ(ErrorMessage<E>([] { Null.AsFloat(); }), "Could not convert variant of type (Null) into type (Double)");
+    EXPECT_EQ(ErrorMessage<E>([] { Null.AsCurrency(); }), "Could not convert variant of type (Null) into type (Currency)");
+    EXPECT_EQ(ErrorMessage<E>([] { Null.AsBoolean(); }), "Could not convert variant of type (Null) into type (Boolean)");
+    EXPECT_EQ(ErrorMessage<E>([] { Null.AsDateTime(); }), "Could not convert variant of type (Null) into type (Date)");
     EXPECT_EQ(Unassigned.AsInteger(), 0);
     EXPECT_EQ(Unassigned.AsFloat(), 0);
     EXPECT_EQ(Unassigned.AsCurrency(), Currency(0));
@@ -121,9 +106,9 @@ TEST(Variant, BytesAndTypeNames)
     EXPECT_TRUE(v.IsArray());
     EXPECT_EQ(v.AsBytes(), (TBytes{1, 2, 3}));
     EXPECT_STREQ(v.TypeName(), "Array Byte");
-    EXPECT_EQ(Message<EVariantTypeCastError>([&] { (void)v.AsString(); }),
+    EXPECT_EQ(ErrorMessage<EVariantTypeCastError>([&] { (void)v.AsString(); }),
               "Could not convert variant of type (Array Byte) into type (UnicodeString)");
-    EXPECT_EQ(Message<EVariantTypeCastError>([] { Variant(1).AsBytes(); }),
+    EXPECT_EQ(ErrorMessage<EVariantTypeCastError>([] { Variant(1).AsBytes(); }),
               "Could not convert variant of type (Integer) into type (Array Byte)");
     EXPECT_EQ(v.TakeBytes(), (TBytes{1, 2, 3}));
     EXPECT_STREQ(Variant("x").TypeName(), "UnicodeString");
