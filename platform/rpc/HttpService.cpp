@@ -87,6 +87,8 @@ struct TDSHTTPService::Impl : detail::Transport {
     void Start();
     void Stop();
     void Accept();
+    void AcceptLater();
+    void Refuse(tcp::socket socket);
     void ScheduleExpiry();
     void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
     void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
@@ -103,9 +105,14 @@ struct TDSHTTPService::Impl : detail::Transport {
     std::size_t maxBody = 8 * 1024 * 1024;
     std::size_t maxHeader = 64 * 1024;
     int ioThreads = 32;
+    int maxHelpers = 256;
+    std::size_t maxConnections = 5000;
+    TDSHTTPService::Timeouts timeouts;
     // The limits in force while active (copied at Start, read by the connections).
     std::size_t activeMaxBody = 0;
     std::size_t activeMaxHeader = 0;
+    std::size_t activeMaxConnections = 0;
+    TDSHTTPService::Timeouts activeTimeouts;
 
     std::mutex lifeMutex; // Start/Stop
     std::atomic<bool> active{false};
@@ -116,6 +123,7 @@ struct TDSHTTPService::Impl : detail::Transport {
     detail::NetworkContexts nets;
     asio::io_context* io = nullptr;
     std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<asio::steady_timer> acceptRetry; // the pause after the system refused an accept
     std::unique_ptr<asio::steady_timer> expiry;
     detail::InflightCounter inflight;
 
@@ -161,11 +169,14 @@ public:
     unsigned Version() const { return version_; }
 
 private:
+    // The first request of a connection has the header time-out to arrive; a later one, on a
+    // connection kept alive, the idle time-out.
     void ReadHeader()
     {
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(svc_.activeMaxHeader));
         parser_->body_limit(svc_.activeMaxBody);
+        stream_.expires_after(answered_ ? svc_.activeTimeouts.KeepAliveIdle : svc_.activeTimeouts.Header);
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
     }
@@ -190,6 +201,7 @@ private:
 
     void ReadBody()
     {
+        stream_.expires_after(svc_.activeTimeouts.Body);
         http::async_read(stream_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
     }
@@ -198,6 +210,7 @@ private:
     {
         if (ec)
             return OnReadError(ec);
+        stream_.expires_never(); // the call takes what it takes
         http::request<http::string_body> req = parser_->release();
         parser_.reset();
         version_ = req.version();
@@ -208,7 +221,7 @@ private:
     void OnReadError(beast::error_code ec)
     {
         if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted || ec == asio::error::eof ||
-            ec == asio::error::connection_reset || ec == asio::error::bad_descriptor) {
+            ec == asio::error::connection_reset || ec == asio::error::bad_descriptor || ec == beast::error::timeout) {
             return CloseNow();
         }
         Reply r;
@@ -238,9 +251,11 @@ private:
         bool keep = keepAlive_ && !r.Close;
         res->keep_alive(keep);
         res->prepare_payload();
+        stream_.expires_after(svc_.activeTimeouts.Write);
         http::async_write(stream_, *res, [self = shared_from_this(), res, keep](beast::error_code ec, std::size_t) {
             if (ec || !keep)
                 return self->CloseNow();
+            self->answered_ = true;
             self->ReadHeader();
         });
     }
@@ -259,6 +274,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     unsigned version_ = 11;
     bool keepAlive_ = true;
+    bool answered_ = false; // a request of this connection was answered
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -270,7 +286,7 @@ void TDSHTTPService::Impl::Start()
         return;
     std::string address;
     std::uint16_t p;
-    int nThreads;
+    int nThreads, helpers;
     {
         std::lock_guard lock(configMutex);
         if (!server || !server->Started())
@@ -278,12 +294,16 @@ void TDSHTTPService::Impl::Start()
         address = bindAddress;
         p = port;
         nThreads = ioThreads;
+        helpers = maxHelpers;
         activeMaxBody = maxBody;
         activeMaxHeader = maxHeader;
+        activeMaxConnections = maxConnections;
+        activeTimeouts = timeouts;
     }
-    acceptor = nets.StartListening(nThreads, address, p, "HTTP");
+    acceptor = nets.StartListening(nThreads, helpers, address, p, "HTTP");
     io = &nets.First();
     boundPort = acceptor->local_endpoint().port();
+    acceptRetry = std::make_unique<asio::steady_timer>(*io);
     expiry = std::make_unique<asio::steady_timer>(*io);
     stopping = false;
     active = true;
@@ -300,6 +320,7 @@ void TDSHTTPService::Impl::Stop()
     asio::post(*io, [this] {
         beast::error_code ec;
         acceptor->close(ec);
+        acceptRetry->cancel();
         expiry->cancel();
         std::vector<std::shared_ptr<HttpConnection>> live;
         {
@@ -315,6 +336,7 @@ void TDSHTTPService::Impl::Stop()
     inflight.WaitIdle();
     nets.Stop();
     expiry.reset();
+    acceptRetry.reset();
     acceptor.reset();
     nets.Reset(); // destroys the connections still waiting on it
     io = nullptr;
@@ -329,10 +351,21 @@ void TDSHTTPService::Impl::Accept()
         if (ec) {
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
                 return;
-            return Accept(); // e.g. too many open files: keep serving the others
+            if (detail::AcceptMustWait(ec))
+                return AcceptLater(); // out of descriptors or memory: pause instead of spinning
+            return Accept();
         }
         if (stopping)
             return;
+        std::size_t open;
+        {
+            std::lock_guard lock(connsMutex);
+            open = conns.size();
+        }
+        if (open >= activeMaxConnections) {
+            Refuse(std::move(socket));
+            return Accept();
+        }
         beast::error_code nd;
         socket.set_option(tcp::no_delay(true), nd);
         auto conn = std::make_shared<HttpConnection>(*this, std::move(socket), context);
@@ -343,6 +376,30 @@ void TDSHTTPService::Impl::Accept()
         conn->Start();
         Accept();
     });
+}
+
+void TDSHTTPService::Impl::AcceptLater()
+{
+    acceptRetry->expires_after(detail::kAcceptPause);
+    acceptRetry->async_wait([this](beast::error_code ec) {
+        if (ec || stopping)
+            return;
+        Accept();
+    });
+}
+
+// Over the cap: 503 with the reason, and the connection closed.
+void TDSHTTPService::Impl::Refuse(tcp::socket socket)
+{
+    const std::string body = ErrorBody(detail::kConnectionLimitMessage);
+    const std::string answer = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+                               "Connection: close\r\nContent-Length: " +
+                               std::to_string(body.size()) + "\r\n\r\n" + body;
+    beast::error_code ec;
+    socket.non_blocking(true, ec);
+    socket.write_some(asio::buffer(answer), ec);
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+    socket.close(ec);
 }
 
 void TDSHTTPService::Impl::ScheduleExpiry()
@@ -466,7 +523,11 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
                 return conn->Send(std::move(r));
             }
         }
-        session = detail::ServerAccess::OpenSession(*s, authManager, ProtocolHttp, "datasnap", path, user, password, {});
+        std::string failure;
+        session = detail::ServerAccess::OpenSession(*s, authManager, ProtocolHttp, "datasnap", path, user, password, {},
+                                                    &failure);
+        if (!failure.empty()) // the credentials could not be checked (the database is down, say)
+            return conn->Send(JsonReply(http::status::service_unavailable, ErrorBody(failure)));
         if (!session) {
             Reply r;
             r.Status = http::status::unauthorized;
@@ -602,6 +663,26 @@ void TDSHTTPService::SetIoThreads(int threads)
     std::lock_guard lock(impl_->configMutex);
     impl_->ioThreads = std::max(1, threads);
 }
+
+void TDSHTTPService::SetMaxHelperThreads(int threads)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxHelpers = std::max(1, threads);
+}
+
+void TDSHTTPService::SetMaxConnections(std::size_t connections)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxConnections = std::max<std::size_t>(1, connections);
+}
+
+void TDSHTTPService::SetTimeouts(const Timeouts& t)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->timeouts = t;
+}
+
+int TDSHTTPService::HelperThreads() const { return impl_->nets.HelperCount(); }
 
 void TDSHTTPService::Start() { impl_->Start(); }
 

@@ -8,12 +8,14 @@
 // Answers: 200 {"result":[out/var values…, result]}; 500 {"error":"<message>"} when the method
 // raised; 404 {"error":…} for an unknown class or method; 401 with WWW-Authenticate when the Basic
 // credentials are missing or refused; 403 {"SessionExpired":…} for an unknown or expired session;
-// 400 for a malformed request. Every answer of a live session carries
+// 400 for a malformed request; 503 {"error":…} when the credentials could not be checked (the
+// database is down) or the service's connection cap is reached. Every answer of a live session carries
 // "Pragma: dssession=<id>,dssessionexpires=<ms left>".
 #include "platform/rpc/Server.h"
 
 #include <boost/json/fwd.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,19 @@ public:
     void SetMaxBodySize(std::size_t bytes);   // default 8 MB
     void SetMaxHeaderSize(std::size_t bytes); // default 64 KB
     void SetIoThreads(int threads);           // network threads (default 32); they also run the calls
+    // Threads lent to network threads caught in slow calls, at most (default 256; NetworkContexts.h).
+    void SetMaxHelperThreads(int threads);
+    // Open connections at most (default 5000): one more is answered 503 and closed.
+    void SetMaxConnections(std::size_t connections);
+    // How long a client may take; a connection over a time-out is closed without an answer.
+    struct Timeouts {
+        std::chrono::milliseconds Header{30000};        // the first request's header, from the connection
+        std::chrono::milliseconds Body{60000};          // a request's body
+        std::chrono::milliseconds KeepAliveIdle{60000}; // idle between requests, to the next header's end
+        std::chrono::milliseconds Write{60000};         // an answer to be taken by the client
+    };
+    void SetTimeouts(const Timeouts& t);
+    int HelperThreads() const; // helper threads alive now
 
     FormatResultHandler OnFormatResult;
 

@@ -2,8 +2,9 @@
 
 #include "platform/rtl/Exceptions.h"
 
-#include <algorithm>
+#include <boost/asio/post.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 namespace rpc::detail {
@@ -27,9 +28,15 @@ NetworkContexts::~NetworkContexts()
     Reset();
 }
 
-void NetworkContexts::Start(int contexts, int helpers)
+void NetworkContexts::Start(int contexts, HelperLimits helpers)
 {
-    stopping_ = false;
+    helpers.Max = std::max(1, helpers.Max);
+    helpers.Base = std::clamp(helpers.Base, 0, helpers.Max);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+        limits_ = helpers;
+    }
     for (int i = 0; i < contexts; ++i) {
         auto c = std::make_unique<NetworkContext>();
         c->work.emplace(c->io.get_executor());
@@ -38,15 +45,20 @@ void NetworkContexts::Start(int contexts, int helpers)
     for (auto& c : contexts_)
         threads_.emplace_back([this, ctx = c.get()] { Run(*ctx); });
     threads_.emplace_back([this] { Watch(); });
-    for (int i = 0; i < helpers; ++i)
-        threads_.emplace_back([this] { Help(); });
+    std::lock_guard lock(mutex_);
+    for (int i = 0; i < limits_.Base; ++i)
+        StartHelper();
 }
 
-std::unique_ptr<boost::asio::ip::tcp::acceptor> NetworkContexts::StartListening(int contexts, const std::string& address,
+std::unique_ptr<boost::asio::ip::tcp::acceptor> NetworkContexts::StartListening(int contexts, int maxHelpers,
+                                                                                const std::string& address,
                                                                                 std::uint16_t port, const char* kind)
 {
     using boost::asio::ip::tcp;
-    Start(contexts, std::max(2, contexts / 4));
+    HelperLimits limits;
+    limits.Max = std::max(1, maxHelpers);
+    limits.Base = std::min(limits.Max, std::max(2, contexts / 4));
+    Start(contexts, limits);
     try {
         tcp::endpoint ep(boost::asio::ip::make_address(address), port);
         auto acceptor = std::make_unique<tcp::acceptor>(First());
@@ -72,6 +84,7 @@ void NetworkContexts::Run(NetworkContext& c)
 
 void NetworkContexts::Stop()
 {
+    std::list<Helper> helpers;
     {
         std::lock_guard lock(mutex_);
         if (stopping_)
@@ -87,6 +100,13 @@ void NetworkContexts::Stop()
     for (auto& t : threads_)
         t.join();
     threads_.clear();
+    // The watcher is gone: no helper starts any more.
+    {
+        std::lock_guard lock(mutex_);
+        helpers.swap(helpers_);
+    }
+    for (auto& h : helpers)
+        h.thread.join();
 }
 
 void NetworkContexts::Reset()
@@ -98,6 +118,20 @@ void NetworkContexts::Reset()
 boost::asio::io_context& NetworkContexts::Next()
 {
     return contexts_[next_.fetch_add(1, std::memory_order_relaxed) % contexts_.size()]->io;
+}
+
+std::vector<boost::asio::io_context*> NetworkContexts::All()
+{
+    std::vector<boost::asio::io_context*> out;
+    for (auto& c : contexts_)
+        out.push_back(&c->io);
+    return out;
+}
+
+int NetworkContexts::HelperCount() const
+{
+    std::lock_guard lock(mutex_);
+    return helperCount_;
 }
 
 NetworkContexts::CallScope::CallScope(NetworkContexts& owner, boost::asio::io_context& io)
@@ -131,8 +165,30 @@ NetworkContexts::CallScope::~CallScope()
     owner_->calls_.fetch_sub(1);
 }
 
-// Every millisecond: a context whose threads have all been inside calls for a while gets a helper.
-// After kIdleLooks looks in a row without a call running it sleeps until a call starts.
+void NetworkContexts::StartHelper()
+{
+    Helper& h = helpers_.emplace_back();
+    ++helperCount_;
+    h.thread = std::thread([this, p = &h] { Help(p); });
+}
+
+std::vector<std::thread> NetworkContexts::TakeDoneHelpers()
+{
+    std::vector<std::thread> done;
+    for (auto it = helpers_.begin(); it != helpers_.end();) {
+        if (it->done) {
+            done.push_back(std::move(it->thread));
+            it = helpers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return done;
+}
+
+// Every millisecond: a context whose threads have all been inside calls for a while gets a helper,
+// started anew when none is free. After kIdleLooks looks in a row without a call running it sleeps
+// until a call starts.
 void NetworkContexts::Watch()
 {
     std::unique_lock lock(mutex_);
@@ -140,15 +196,19 @@ void NetworkContexts::Watch()
     while (!stopping_) {
         if (idleLooks >= kIdleLooks) {
             watcherAsleep_.store(true);
-            watchWake_.wait(lock, [&] { return stopping_ || calls_.load() > 0; });
+            // Helpers above the base end after IdleEnd: wake to join them.
+            watchWake_.wait_for(lock, limits_.IdleEnd, [&] { return stopping_ || calls_.load() > 0; });
             watcherAsleep_.store(false);
-            idleLooks = 0;
+            idleLooks = calls_.load() > 0 ? 0 : kIdleLooks;
         } else {
             watchWake_.wait_for(lock, std::chrono::milliseconds(1));
         }
         if (stopping_)
             break;
-        idleLooks = calls_.load() > 0 ? 0 : idleLooks + 1;
+        if (calls_.load() > 0)
+            idleLooks = 0;
+        else if (idleLooks < kIdleLooks)
+            ++idleLooks;
         const std::int64_t now = NowNs();
         bool any = false;
         for (auto& c : contexts_) {
@@ -159,30 +219,58 @@ void NetworkContexts::Watch()
                 any = true;
             }
         }
-        if (any)
+        if (any) {
+            const int missing = static_cast<int>(needHelp_.size()) - idleHelpers_;
+            for (int i = 0; i < missing && helperCount_ < limits_.Max; ++i)
+                StartHelper();
             wake_.notify_all();
+        }
+        std::vector<std::thread> done = TakeDoneHelpers();
+        if (!done.empty()) {
+            lock.unlock();
+            for (auto& t : done)
+                t.join();
+            lock.lock();
+        }
     }
 }
 
 // Serves a context in need until no call of it is running any more.
-void NetworkContexts::Help()
+void NetworkContexts::Serve(NetworkContext& c)
+{
+    c.threads.fetch_add(1);
+    c.allBusySince.store(0);  // a thread of it is free again
+    c.helperPending.store(0); // should this one be caught in a call too, another may come
+    while (c.inCall.load() > 0 && !c.io.stopped())
+        c.io.run_one_for(std::chrono::milliseconds(1));
+    c.threads.fetch_sub(1);
+    // run_one leaves the continuations its last handler queued (the next step of a long write, say)
+    // in the context's queue without waking a thread: wake one, or they wait for ever.
+    boost::asio::post(c.io, [] {});
+}
+
+void NetworkContexts::Help(Helper* self)
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !needHelp_.empty(); });
+        ++idleHelpers_;
+        bool work = wake_.wait_for(lock, limits_.IdleEnd, [&] { return stopping_ || !needHelp_.empty(); });
+        --idleHelpers_;
         if (stopping_)
-            return;
+            break;
+        if (!work) {
+            if (helperCount_ > limits_.Base)
+                break;
+            continue;
+        }
         NetworkContext* c = needHelp_.back();
         needHelp_.pop_back();
         lock.unlock();
-        c->threads.fetch_add(1);
-        c->allBusySince.store(0); // a thread of it is free again
-        c->helperPending.store(0); // should this one be caught in a call too, another may come
-        while (c->inCall.load() > 0 && !c->io.stopped())
-            c->io.run_one_for(std::chrono::milliseconds(1));
-        c->threads.fetch_sub(1);
+        Serve(*c);
         lock.lock();
     }
+    --helperCount_;
+    self->done = true;
 }
 
 } // namespace rpc::detail

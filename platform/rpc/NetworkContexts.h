@@ -7,17 +7,23 @@
 // database, an outside service) the other connections of its context would wait too, so a watcher
 // notices a context whose every thread has been inside a call for a couple of milliseconds and lends
 // it a helper thread, which serves the context until its calls are over. A slow call thus delays the
-// others of its context by a few milliseconds at most; idle sessions take no thread. The watcher
-// looks every millisecond while calls come, and sleeps once none has run for a while; the next call
-// wakes it.
+// others of its context by a few milliseconds at most; idle sessions take no thread.
+//
+// The helpers are elastic: a base number waits from the start, another is started whenever a context
+// needs one and none is free (up to a cap, so that hundreds of calls waiting on outside services
+// at once do not hold up the rest), and helpers above the base end after a while without work. The
+// watcher looks every millisecond while calls run, and sleeps once none has run for a while; the
+// next call wakes it.
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,6 +42,12 @@ struct NetworkContext {
     std::atomic<int> helperPending{0};          // a helper is on its way to it
 };
 
+struct HelperLimits {
+    int Base = 2;      // helpers waiting from the start
+    int Max = 256;     // helpers at most
+    std::chrono::milliseconds IdleEnd{10000}; // a helper above the base ends after this long without work
+};
+
 class NetworkContexts {
 public:
     NetworkContexts() = default;
@@ -43,12 +55,12 @@ public:
     NetworkContexts(const NetworkContexts&) = delete;
     NetworkContexts& operator=(const NetworkContexts&) = delete;
 
-    // Creates `contexts` contexts and starts their threads, the watcher and `helpers` helpers.
-    void Start(int contexts, int helpers);
-    // Starts `contexts` contexts (and a quarter as many helpers, at least 2) and opens a listening
-    // socket on the first. On failure everything is undone and rtl::Exception "Não foi possível abrir a
-    // porta <kind> <port>: <reason>" is raised.
-    std::unique_ptr<boost::asio::ip::tcp::acceptor> StartListening(int contexts, const std::string& address,
+    // Creates `contexts` contexts and starts their threads, the watcher and the base helpers.
+    void Start(int contexts, HelperLimits helpers);
+    // Starts `contexts` contexts (with a base of a quarter as many helpers, at least 2, and at most
+    // `maxHelpers`) and opens a listening socket on the first. On failure everything is undone and
+    // rtl::Exception "Não foi possível abrir a porta <kind> <port>: <reason>" is raised.
+    std::unique_ptr<boost::asio::ip::tcp::acceptor> StartListening(int contexts, int maxHelpers, const std::string& address,
                                                                    std::uint16_t port, const char* kind);
     // Stops the contexts and joins every thread; the contexts themselves stay until Reset.
     void Stop();
@@ -59,6 +71,11 @@ public:
     boost::asio::io_context& First() { return contexts_.front()->io; }
     // The context of a new connection, in turn.
     boost::asio::io_context& Next();
+    // Every context, for the transport's periodic sweeps.
+    std::vector<boost::asio::io_context*> All();
+
+    // Helper threads alive now (diagnostics and tests).
+    int HelperCount() const;
 
     // The calling thread is inside a call of a connection of `io` for the scope's lifetime.
     class CallScope {
@@ -74,18 +91,30 @@ public:
     };
 
 private:
+    struct Helper {
+        std::thread thread;
+        bool done = false;
+    };
+
     void Watch();
-    void Help();
+    void Help(Helper* self);
+    void Serve(NetworkContext& c);
     void Run(NetworkContext& c);
+    void StartHelper(); // under mutex_
+    std::vector<std::thread> TakeDoneHelpers(); // under mutex_
 
     std::vector<std::unique_ptr<NetworkContext>> contexts_;
     std::atomic<std::size_t> next_{0};
-    std::vector<std::thread> threads_;
+    std::vector<std::thread> threads_; // context threads and the watcher
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;       // helpers
     std::condition_variable watchWake_;  // the watcher, asleep while no call runs
     std::vector<NetworkContext*> needHelp_;
+    std::list<Helper> helpers_;
+    int helperCount_ = 0;                // helpers not yet ended
+    int idleHelpers_ = 0;                // helpers waiting for a context to serve
+    HelperLimits limits_;
     bool stopping_ = false;
     std::atomic<int> calls_{0};          // calls running on any context
     std::atomic<bool> watcherAsleep_{false};

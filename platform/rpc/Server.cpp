@@ -25,6 +25,12 @@ std::string LowerAscii(std::string_view s)
     return out;
 }
 
+bool AcceptMustWait(const boost::system::error_code& ec)
+{
+    return ec == boost::system::errc::too_many_files_open || ec == boost::system::errc::too_many_files_open_in_system ||
+           ec == boost::system::errc::no_buffer_space || ec == boost::system::errc::not_enough_memory;
+}
+
 bool SameTextAscii(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -289,7 +295,8 @@ std::shared_ptr<TDSSession> ServerAccess::OpenSession(TDSServer& s, const TDSAut
                                                       std::string_view sessionProtocol, const std::string& authProtocol,
                                                       const std::string& context, const std::string& user,
                                                       const std::string& password,
-                                                      std::vector<std::pair<std::string, std::string>> properties)
+                                                      std::vector<std::pair<std::string, std::string>> properties,
+                                                      std::string* failure)
 {
     TDSSessionManager& manager = s.impl_->sessions;
     std::shared_ptr<TDSSession> session = manager.NewSession(sessionProtocol);
@@ -303,9 +310,14 @@ std::shared_ptr<TDSSession> ServerAccess::OpenSession(TDSServer& s, const TDSAut
         try {
             valid = auth->Authenticate(authProtocol, context, user, password, roles);
         } catch (const std::exception& e) {
-            ReportError(s, session, e);
+            if (failure)
+                *failure = e.what()[0] ? e.what() : "Erro na autenticação";
+            else
+                ReportError(s, session, e);
             valid = false;
         } catch (...) {
+            if (failure)
+                *failure = "Erro na autenticação";
             valid = false;
         }
     }
@@ -399,6 +411,15 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
         out.Status = CallStatus::Failed;
         out.Error = "Erro desconhecido";
         ReportError(s, session, "Exception", out.Error);
+    }
+    if (s.OnCallEnd) {
+        ScopedCallSession scope(session.get(), session->Name());
+        try {
+            s.OnCallEnd(*session);
+        } catch (const std::exception& e) {
+            ReportError(s, session, e);
+        } catch (...) {
+        }
     }
     return out;
 }

@@ -91,6 +91,9 @@ public:
     std::function<void(TDSConnectEventObject&)> OnConnect;
     std::function<void(TDSConnectEventObject&)> OnDisconnect; // an admitted session ended
     std::function<void(TDSErrorEventObject&)> OnError;
+    // After every remote call of a session (whatever its outcome), on the calling thread, with the
+    // session as the calling session; not for calls one module makes of another in process.
+    std::function<void(TDSSession&)> OnCallEnd;
 
 private:
     friend struct detail::ServerAccess;

@@ -5,6 +5,9 @@
 #include "platform/rpc/ServerClass.h"
 
 #include <boost/json/array.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <chrono>
 
 #include <atomic>
 #include <condition_variable>
@@ -48,12 +51,15 @@ struct ServerAccess {
 
     // Admits a new session: authentication (`authProtocol`, with the new session as the calling
     // session), registration, then the server's OnConnect. nullptr when refused (credentials, or
-    // OnConnect closed the session); the refusal is complete (nothing left registered).
+    // OnConnect closed the session); the refusal is complete (nothing left registered). When the
+    // authentication handler raised, the credentials were not judged at all: `failure` gets its
+    // message (the transports answer it as a server error, not as refused credentials).
     static std::shared_ptr<TDSSession> OpenSession(TDSServer& s, const TDSAuthenticationManager* auth,
                                                    std::string_view sessionProtocol, const std::string& authProtocol,
                                                    const std::string& context, const std::string& user,
                                                    const std::string& password,
-                                                   std::vector<std::pair<std::string, std::string>> properties);
+                                                   std::vector<std::pair<std::string, std::string>> properties,
+                                                   std::string* failure = nullptr);
 
     // One call: class and method look-up, authorization, the module instance, the method. Never
     // raises; failures are reported to OnError and come back as the outcome.
@@ -124,6 +130,13 @@ std::function<void()> Track(InflightCounter& counter, F fn)
 {
     return TrackedJob<F>{counter.Acquire(), std::make_shared<F>(std::move(fn))};
 }
+
+// Shared by both transports' accept loops: a connection over the transport's cap is refused with this
+// message; when the system refuses an accept for want of descriptors or memory, the loop pauses
+// this long before it tries again, instead of spinning on the same error.
+inline constexpr const char* kConnectionLimitMessage = "Limite de conexões do servidor atingido.";
+inline constexpr std::chrono::milliseconds kAcceptPause{100};
+bool AcceptMustWait(const boost::system::error_code& ec);
 
 // ASCII lower case, for the case-insensitive look-ups.
 std::string LowerAscii(std::string_view s);

@@ -10,6 +10,7 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json/value.hpp>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -102,6 +105,10 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     void Start();
     void Stop();
     void Accept();
+    void AcceptLater();
+    void Refuse(tcp::socket socket);
+    void ScheduleSweep();
+    void Sweep();
     TDSServer* Server()
     {
         std::lock_guard lock(configMutex);
@@ -125,7 +132,13 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     int keepAliveInterval = 100;
     std::size_t maxFrame = 8 * 1024 * 1024;
     int ioThreads = 32;
-    std::size_t activeMaxFrame = 0; // copied at Start
+    int maxHelpers = 256;
+    std::size_t maxConnections = 5000;
+    std::chrono::milliseconds frameTimeout{30000};
+    // The settings in force while active (copied at Start).
+    std::size_t activeMaxFrame = 0;
+    std::size_t activeMaxConnections = 0;
+    std::int64_t activeFrameTimeoutNs = 0;
 
     std::mutex lifeMutex;
     std::atomic<bool> active{false};
@@ -136,6 +149,8 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     detail::NetworkContexts nets;
     asio::io_context* io = nullptr;
     std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<asio::steady_timer> acceptRetry; // the pause after the system refused an accept
+    std::unique_ptr<asio::steady_timer> sweep;
     detail::InflightCounter inflight;
 
     mutable std::mutex connsMutex;
@@ -220,33 +235,69 @@ public:
         socket_.close(ec);
     }
 
+    // When the frame being read began (its first byte came) and when the answer being written
+    // began, by the steady clock in ns; 0 when none. The transport's sweep closes a connection whose
+    // frame or answer takes longer than the time-out; an idle connection between calls stays open.
+    std::atomic<std::int64_t> frameStarted{0};
+    std::atomic<std::int64_t> writeStarted{0};
+
 private:
+    static std::int64_t NowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Reads what the client sends into in_, one frame after another. Small frames usually come
+    // whole in one read; a large one gets a buffer of its size, given back once it is handled.
     void ReadHeader()
     {
         if (t_.stopping)
             return;
-        asio::async_read(socket_, asio::buffer(header_),
-                         [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
-                             if (ec)
-                                 return self->Ended();
-                             self->OnHeader();
-                         });
+        if (TryFrame())
+            return;
+        if (in_.size() - have_ < kMinRead)
+            in_.resize(std::max(kReadBuffer, have_ + kMinRead));
+        socket_.async_read_some(asio::buffer(in_.data() + have_, in_.size() - have_),
+                                [self = shared_from_this()](boost::system::error_code ec, std::size_t n) {
+                                    if (ec)
+                                        return self->Ended();
+                                    if (self->have_ == 0)
+                                        self->frameStarted.store(NowNs());
+                                    self->have_ += n;
+                                    self->ReadHeader();
+                                });
     }
 
-    void OnHeader()
+    // A whole frame in the buffer is handled (true); otherwise the buffer is made ready for the rest.
+    bool TryFrame()
     {
-        std::uint32_t len = DecodeFrameLength(header_);
+        if (have_ < 4)
+            return false;
+        std::uint32_t len = DecodeFrameLength(reinterpret_cast<const unsigned char*>(in_.data()));
         if (len > t_.activeMaxFrame) {
-            return Reply(ErrorMessage("Mensagem maior que o limite de " + std::to_string(t_.activeMaxFrame) +
-                                      " bytes"),
-                         true);
+            Reply(ErrorMessage("Mensagem maior que o limite de " + std::to_string(t_.activeMaxFrame) + " bytes"), true);
+            return true;
         }
-        body_.resize(len);
-        asio::async_read(socket_, asio::buffer(body_), [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
-            if (ec)
-                return self->Ended();
-            self->OnBody();
-        });
+        const std::size_t whole = 4 + static_cast<std::size_t>(len);
+        if (have_ < whole) {
+            if (in_.size() < whole)
+                in_.resize(whole);
+            return false;
+        }
+        body_.assign(in_.data() + 4, len);
+        std::size_t rest = have_ - whole;
+        if (rest > 0)
+            std::memmove(in_.data(), in_.data() + whole, rest);
+        have_ = rest;
+        frameStarted.store(rest > 0 ? NowNs() : 0);
+        if (in_.size() > kReadBuffer && have_ <= kReadBuffer) {
+            in_.resize(kReadBuffer);
+            in_.shrink_to_fit();
+        }
+        OnBody();
+        return true;
     }
 
     void OnBody()
@@ -259,7 +310,7 @@ private:
         auto token = t_.inflight.Acquire();
         detail::NetworkContexts::CallScope call(t_.nets, context_);
         std::string text = std::move(body_);
-        body_.clear();
+        body_ = std::string();
         Handle(*s, text);
     }
 
@@ -327,10 +378,11 @@ private:
         // The password serves the authentication only; it is not kept on the session in the clear.
         std::erase_if(properties,
                       [](auto& kv) { return detail::SameTextAscii(kv.first, "DSAuthenticationPassword"); });
+        std::string failure;
         auto session = detail::ServerAccess::OpenSession(s, t_.Auth(), ProtocolTcp, std::string(ProtocolTcp), "",
-                                                         user, password, std::move(properties));
+                                                         user, password, std::move(properties), &failure);
         if (!session)
-            return Reply(ErrorMessage(RefusedMessage), true);
+            return Reply(ErrorMessage(failure.empty() ? RefusedMessage : failure), true);
         {
             std::lock_guard lock(mutex_);
             session_ = session;
@@ -351,8 +403,10 @@ private:
     {
         auto frame = std::make_shared<std::string>(EncodeFrame(json));
         asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
+            self->writeStarted.store(NowNs());
             asio::async_write(self->socket_, asio::buffer(*frame),
                               [self, frame, closeAfter](boost::system::error_code ec, std::size_t) {
+                                  self->writeStarted.store(0);
                                   if (ec || closeAfter) {
                                       self->Shutdown();
                                       return self->Ended();
@@ -378,9 +432,13 @@ private:
     }
 
     TDSTCPServerTransport::Impl& t_;
+    static constexpr std::size_t kReadBuffer = 64 * 1024;
+    static constexpr std::size_t kMinRead = 4 * 1024;
+
     asio::io_context& context_; // the network context the connection belongs to
     tcp::socket socket_;
-    unsigned char header_[4] = {};
+    std::string in_;       // bytes read, the frame being read first
+    std::size_t have_ = 0; // how many of in_ hold data
     std::string body_;
 
     mutable std::mutex mutex_;
@@ -419,7 +477,7 @@ void TDSTCPServerTransport::Impl::Start()
         return;
     std::string address;
     std::uint16_t p;
-    int nThreads;
+    int nThreads, helpers;
     {
         std::lock_guard lock(configMutex);
         if (!server || !server->Started())
@@ -427,14 +485,20 @@ void TDSTCPServerTransport::Impl::Start()
         address = bindAddress;
         p = port;
         nThreads = ioThreads;
+        helpers = maxHelpers;
         activeMaxFrame = maxFrame;
+        activeMaxConnections = maxConnections;
+        activeFrameTimeoutNs = std::chrono::duration_cast<std::chrono::nanoseconds>(frameTimeout).count();
     }
-    acceptor = nets.StartListening(nThreads, address, p, "TCP");
+    acceptor = nets.StartListening(nThreads, helpers, address, p, "TCP");
     io = &nets.First();
     boundPort = acceptor->local_endpoint().port();
+    acceptRetry = std::make_unique<asio::steady_timer>(*io);
+    sweep = std::make_unique<asio::steady_timer>(*io);
     stopping = false;
     active = true;
     Accept();
+    ScheduleSweep();
 }
 
 void TDSTCPServerTransport::Impl::Accept()
@@ -444,10 +508,21 @@ void TDSTCPServerTransport::Impl::Accept()
         if (ec) {
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
                 return;
+            if (detail::AcceptMustWait(ec))
+                return AcceptLater(); // out of descriptors or memory: pause instead of spinning
             return Accept();
         }
         if (stopping)
             return;
+        std::size_t open;
+        {
+            std::lock_guard lock(connsMutex);
+            open = conns.size();
+        }
+        if (open >= activeMaxConnections) {
+            Refuse(std::move(socket));
+            return Accept();
+        }
         boost::system::error_code nd;
         socket.set_option(tcp::no_delay(true), nd);
         auto conn = std::make_shared<TcpConnection>(*this, std::move(socket), context);
@@ -468,6 +543,60 @@ void TDSTCPServerTransport::Impl::Accept()
     });
 }
 
+void TDSTCPServerTransport::Impl::AcceptLater()
+{
+    acceptRetry->expires_after(detail::kAcceptPause);
+    acceptRetry->async_wait([this](boost::system::error_code ec) {
+        if (ec || stopping)
+            return;
+        Accept();
+    });
+}
+
+// Over the cap: the client is told why and the connection closed, without a session.
+void TDSTCPServerTransport::Impl::Refuse(tcp::socket socket)
+{
+    const std::string frame = EncodeFrame(ErrorMessage(detail::kConnectionLimitMessage));
+    boost::system::error_code ec;
+    socket.non_blocking(true, ec);
+    socket.write_some(asio::buffer(frame), ec);
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+    socket.close(ec);
+}
+
+void TDSTCPServerTransport::Impl::ScheduleSweep()
+{
+    sweep->expires_after(std::chrono::milliseconds(250));
+    sweep->async_wait([this](boost::system::error_code ec) {
+        if (ec || stopping)
+            return;
+        Sweep();
+        ScheduleSweep();
+    });
+}
+
+// Closes the connections whose frame (or answer) has been on its way longer than the time-out.
+void TDSTCPServerTransport::Impl::Sweep()
+{
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+    std::vector<std::shared_ptr<TcpConnection>> late;
+    {
+        std::lock_guard lock(connsMutex);
+        for (auto& [p, c] : conns) {
+            const std::int64_t f = c->frameStarted.load(), w = c->writeStarted.load();
+            if ((f != 0 && now - f > activeFrameTimeoutNs) || (w != 0 && now - w > activeFrameTimeoutNs))
+                late.push_back(c);
+        }
+    }
+    for (auto& c : late) {
+        c->frameStarted.store(0);
+        c->writeStarted.store(0);
+        c->Close();
+    }
+}
+
 void TDSTCPServerTransport::Impl::Stop()
 {
     std::lock_guard life(lifeMutex);
@@ -477,6 +606,8 @@ void TDSTCPServerTransport::Impl::Stop()
     asio::post(*io, [this] {
         boost::system::error_code ec;
         acceptor->close(ec);
+        acceptRetry->cancel();
+        sweep->cancel();
         std::vector<std::shared_ptr<TcpConnection>> live;
         {
             std::lock_guard lock(connsMutex);
@@ -503,6 +634,8 @@ void TDSTCPServerTransport::Impl::Stop()
         conns.clear();
     }
     left.clear();
+    acceptRetry.reset();
+    sweep.reset();
     acceptor.reset();
     nets.Reset();
     io = nullptr;
@@ -571,6 +704,26 @@ void TDSTCPServerTransport::SetIoThreads(int threads)
     std::lock_guard lock(impl_->configMutex);
     impl_->ioThreads = std::max(1, threads);
 }
+
+void TDSTCPServerTransport::SetMaxHelperThreads(int threads)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxHelpers = std::max(1, threads);
+}
+
+void TDSTCPServerTransport::SetMaxConnections(std::size_t connections)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->maxConnections = std::max<std::size_t>(1, connections);
+}
+
+void TDSTCPServerTransport::SetFrameTimeout(std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->frameTimeout = std::max(std::chrono::milliseconds(1), timeout);
+}
+
+int TDSTCPServerTransport::HelperThreads() const { return impl_->nets.HelperCount(); }
 
 void TDSTCPServerTransport::Start() { impl_->Start(); }
 

@@ -12,6 +12,7 @@
 // connection: when the client goes away the transport's OnDisconnect runs and the session is closed.
 #include "platform/rpc/Server.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,13 @@ public:
     void SetKeepAliveInterval(int ms); // between probes
     void SetMaxFrameSize(std::size_t bytes); // default 8 MB; a longer message is answered and the connection closed
     void SetIoThreads(int threads);          // network threads (default 32); they also run the calls
+    // Threads lent to network threads caught in slow calls, at most (default 256; NetworkContexts.h).
+    void SetMaxHelperThreads(int threads);
+    // Open connections at most (default 5000): one more is answered {"error":…} and closed.
+    void SetMaxConnections(std::size_t connections);
+    // Time a frame may take from its first byte to its last, and an answer to be written (default
+    // 30 s); a connection over it is closed. A connection idle between calls stays open.
+    void SetFrameTimeout(std::chrono::milliseconds timeout);
 
     // A connection was accepted / ended. They run on the worker threads.
     std::function<void(TDSTCPConnectEventObject&)> OnConnect;
@@ -75,6 +83,8 @@ public:
 
     // Number of open connections.
     std::size_t ConnectionCount() const;
+    // Helper threads alive now.
+    int HelperThreads() const;
 
 private:
     friend class TcpConnection;

@@ -25,6 +25,10 @@ public:
     boost::json::object Estado();
     // RegistrarSessaoDatasnap of the calling session with a one-row user packet.
     bool RegistrarSessao(std::int32_t Seccionamento_Id, std::int32_t Usuario_Id, std::int32_t Terminal_Id);
+    // A text of Tamanho letters (at most 16 MB).
+    std::string Texto(std::int32_t Tamanho);
+    // Sleeps Milissegundos (at most a minute) and answers it.
+    std::int32_t Dormir(std::int32_t Milissegundos);
 };
 
 // Registers the server class DSTeste (module class TSMTeste).
