@@ -624,6 +624,32 @@ void Connection::Close()
 
 bool Connection::InTransaction() const { return impl_->txnDepth > 0; }
 
+bool Connection::ServerInTransaction() const
+{
+    if (impl_->txnDepth > 0)
+        return true;
+    if (!impl_->mysql)
+        return false;
+    unsigned int status = 0;
+    if (mariadb_get_infov(impl_->mysql, MARIADB_CONNECTION_SERVER_STATUS, &status))
+        return true; // unknown: take the safe side
+    return (status & SERVER_STATUS_IN_TRANS) != 0;
+}
+
+bool Connection::Reset()
+{
+    if (!impl_->mysql)
+        return false;
+    impl_->ClearCache(); // the server forgets the prepared statements
+    impl_->txnDepth = 0;
+    impl_->txnLost = false;
+    if (mysql_reset_connection(impl_->mysql) != 0) {
+        impl_->DropHandle();
+        return false;
+    }
+    return true;
+}
+
 int Connection::CachedStatementCount() const { return static_cast<int>(impl_->cache.size()); }
 
 std::uint64_t Connection::ServerThreadId() const

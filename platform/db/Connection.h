@@ -74,6 +74,13 @@ public:
     void Commit();           // of the innermost level; a transaction the server lost raises
     void Rollback();         // of the innermost level; never fails for a lost connection
     bool InTransaction() const;
+    // A transaction is open on the server, whether through StartTransaction or a statement of its own
+    // ("START TRANSACTION", "BEGIN", auto-commit turned off).
+    bool ServerInTransaction() const;
+    // Gives the server session back as new (transaction rolled back, temporary tables, variables,
+    // locks and prepared statements gone), for another user of the connection. False, with the
+    // connection closed, when the server refused.
+    bool Reset();
 
     // Events. OnError sees every database error before it is raised, with the class name of the object
     // that ran the statement ("TFDQuery", "TFDStoredProc", "TFDConnection"). OnLost tells that the

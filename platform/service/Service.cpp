@@ -93,6 +93,7 @@ void TService::StartServiceThread()
     {
         std::lock_guard<std::mutex> guard(mutex_);
         threadEnded_ = false;
+        startFailed_ = false;
     }
     thread_ = std::thread([this] { ServiceThreadMain(); });
 }
@@ -102,6 +103,12 @@ void TService::EndServiceThread()
     if (!thread_.joinable()) return;
     if (!ServiceThreadEnded()) Controller(SERVICE_CONTROL_STOP);
     WaitForServiceThread(-1);
+}
+
+bool TService::StartFailed() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return startFailed_;
 }
 
 bool TService::ServiceThreadEnded() const
@@ -148,6 +155,10 @@ void TService::ServiceThreadMain()
     ReportStatus(csStartPending);
     bool running = guarded([this] { return DoStart(); }, false);
     if (running) ReportStatus(csRunning);
+    else {
+        std::lock_guard<std::mutex> guard(mutex_);
+        startFailed_ = true;
+    }
     while (running) {
         std::uint32_t code = 0;
         NextControl(code);

@@ -86,8 +86,10 @@ public:
     // Waits until the status is the one given; false on time-out.
     bool WaitForStatus(TCurrentStatus status, int timeoutMs) const;
 
-    // The service thread: runs DoStart, then serves control codes until a stop succeeds.
+    // The service thread: runs DoStart, then serves control codes until a stop succeeds; a start that
+    // failed (DoStart false or raised) ends the thread at once, and StartFailed tells it.
     void StartServiceThread();
+    bool StartFailed() const;
     bool ServiceThreadEnded() const;
     // Waits for the service thread to end (a negative time-out waits for ever); false on time-out.
     bool WaitForServiceThread(int timeoutMs);
@@ -104,6 +106,7 @@ private:
     std::deque<std::uint32_t> controls_;
     TCurrentStatus status_ = csStopped;
     bool threadEnded_ = false;
+    bool startFailed_ = false;
     std::thread thread_;
 };
 

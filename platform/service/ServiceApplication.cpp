@@ -26,6 +26,7 @@ sigset_t ControlSignals()
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGUSR1);
     sigaddset(&set, SIGUSR2);
+    sigaddset(&set, SIGHUP);
     return set;
 }
 
@@ -218,11 +219,14 @@ int TServiceApplication::Serve(TService& svc)
         case SIGINT: controller(SERVICE_CONTROL_STOP); break;
         case SIGUSR1: controller(SERVICE_CONTROL_PAUSE); break;
         case SIGUSR2: controller(SERVICE_CONTROL_CONTINUE); break;
+        // A terminal's hang-up must not end a server, silently or otherwise.
+        case SIGHUP: svc.LogMessage("Sinal SIGHUP recebido e ignorado."); break;
         default: break;
         }
     }
     svc.WaitForServiceThread(-1);
-    return 0;
+    // A service that could not start ends with a failure, so that the supervisor sees it.
+    return svc.StartFailed() ? 1 : 0;
 }
 
 TServiceApplication& Application()
