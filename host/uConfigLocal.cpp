@@ -186,6 +186,14 @@ void TConfigLocal::SetSServidorPortaECF(std::int32_t Value) { PutInt(kPadrao, "P
 std::int32_t TConfigLocal::IdConexao() const { return Int(kPadrao, "IdConexao"); }
 void TConfigLocal::SetIdConexao(std::int32_t Value) { PutInt(kPadrao, "IdConexao", Value); }
 std::int32_t TConfigLocal::LimiteMaximoUsuarios() const { return Int(kPadrao, "LimiteMaximoUsuarios", 100); }
+std::int32_t TConfigLocal::MaxConexoesBanco() const { return Int(kPadrao, "MaxConexoesBanco", 500); }
+std::int32_t TConfigLocal::MaxConexoesTCP() const { return Int(kPadrao, "MaxConexoesTCP", 5000); }
+std::int32_t TConfigLocal::MaxConexoesHTTP() const { return Int(kPadrao, "MaxConexoesHTTP", 5000); }
+std::int32_t TConfigLocal::MaxThreadsChamadas() const { return Int(kPadrao, "MaxThreadsChamadas", 256); }
+std::int32_t TConfigLocal::TempoLimiteQuadroTCP() const { return Int(kPadrao, "TempoLimiteQuadroTCP", 30); }
+std::int32_t TConfigLocal::TempoLimiteCabecalhoHTTP() const { return Int(kPadrao, "TempoLimiteCabecalhoHTTP", 30); }
+std::int32_t TConfigLocal::TempoLimiteCorpoHTTP() const { return Int(kPadrao, "TempoLimiteCorpoHTTP", 60); }
+std::int32_t TConfigLocal::TempoLimiteOciosoHTTP() const { return Int(kPadrao, "TempoLimiteOciosoHTTP", 60); }
 bool TConfigLocal::HabilitadoEstatisticaTempoPDV() const
 {
     return FlagNonZero(kPadrao, "HabilitadoEstatisticaPDV", false);

@@ -92,6 +92,21 @@ public:
     std::int32_t IdConexao() const;
     void SetIdConexao(std::int32_t Value);
     std::int32_t LimiteMaximoUsuarios() const;
+    // Limits of the server's own resources (section "ConfigPadrao"): database connections of the
+    // sessions (MaxConexoesBanco, default 500; keep it below the database's max_connections), open
+    // connections per transport (MaxConexoesTCP, MaxConexoesHTTP, default 5000 each), threads lent
+    // to calls that wait (MaxThreadsChamadas, default 256 per transport), and the seconds a client
+    // may take: a TCP frame from its first byte (TempoLimiteQuadroTCP, 30), an HTTP header
+    // (TempoLimiteCabecalhoHTTP, 30), an HTTP body (TempoLimiteCorpoHTTP, 60) and the idle time
+    // between two requests of a kept-alive HTTP connection (TempoLimiteOciosoHTTP, 60).
+    std::int32_t MaxConexoesBanco() const;
+    std::int32_t MaxConexoesTCP() const;
+    std::int32_t MaxConexoesHTTP() const;
+    std::int32_t MaxThreadsChamadas() const;
+    std::int32_t TempoLimiteQuadroTCP() const;
+    std::int32_t TempoLimiteCabecalhoHTTP() const;
+    std::int32_t TempoLimiteCorpoHTTP() const;
+    std::int32_t TempoLimiteOciosoHTTP() const;
     bool HabilitadoEstatisticaTempoPDV() const;
     bool ConexaoIPFixo() const;
     bool ZGVAtualizado() const;

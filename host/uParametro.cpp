@@ -60,7 +60,7 @@ std::string TParametro::AsString(const std::string& Nome, const std::string& Sec
     q.ParamByName("Nome").SetAsString(Nome);
     q.ParamByName("Seccionamento_Codigo").SetAsString(Seccionamento_Codigo);
     q.Open();
-    if (q.IsEmpty()) throw rtl::Exception("Parametro não configurado: " + Nome);
+    if (q.IsEmpty()) throw EParametroNaoConfigurado("Parametro não configurado: " + Nome);
     const bool existeSeccionamento = q.FieldByName("ExisteSeccionamento").AsInteger() != 0;
     const bool seccionamentoOk = q.FieldByName("SeccionamentoOk").AsInteger() != 0;
     std::string valor = existeSeccionamento && !seccionamentoOk ? std::string() : q.FieldByName("Valor").AsString();

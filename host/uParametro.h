@@ -10,9 +10,17 @@
 // raises the runtime's conversion error, whose message names the text.
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <cstdint>
 #include <string>
+
+// "Parametro não configurado: <name>": the setting does not exist (its class is the plain Exception
+// the clients see; the type lets a caller tell it from a database failure).
+class EParametroNaoConfigurado : public rtl::Exception {
+public:
+    using rtl::Exception::Exception;
+};
 
 class TParametro {
 public:

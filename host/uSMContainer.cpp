@@ -165,6 +165,7 @@ void TKorvaneServidor::AplicarFormatosDoInicio()
 
 void TKorvaneServidor::ServiceStart(bool& Started)
 {
+    bool servindo = false;
     try {
         TConfigLocal& cfg = ConfigLocal();
         const std::string linha(32, '-');
@@ -181,21 +182,31 @@ void TKorvaneServidor::ServiceStart(bool& Started)
 
         AplicarFormatosDoInicio();
 
-        if (DSServer) {
-            DSServer->Start(DSTCPServerTransportPort);
-            DSServer->ActivateHttp(DSHTTPServicePort);
+        try {
+            if (DSServer) {
+                DSServer->Start(DSTCPServerTransportPort);
+                DSServer->ActivateHttp(DSHTTPServicePort);
+            }
+        } catch (const std::exception& e) {
+            LogServidor("StartServer: " + host::ErrorWithTrace(e));
         }
-        if (DSServer && DSServer->Started()) LogServidor("Servidor DataSnap iniciado com sucesso.");
+        servindo = DSServer && DSServer->Started();
+        if (servindo) LogServidor("Servidor DataSnap iniciado com sucesso.");
         else LogServidor("Não foi possível iniciar servidor DataSnap.");
 
         cfg.SetReinicioForcado(false);
 
-        StopThread = std::make_unique<TStopThread>([this] { PararServico(); });
-        StopThread->Start();
+        if (servindo) {
+            StopThread = std::make_unique<TStopThread>([this] { PararServico(); });
+            StopThread->Start();
+        }
     } catch (const std::exception& e) {
         LogServidor("StartServer: " + host::ErrorWithTrace(e));
     }
-    Started = true;
+    // A server that does not serve (a port already taken, say) ends the process with a failure, so
+    // that the supervisor sees it, instead of running on as a started service.
+    if (!servindo) EncerrarServidorRemoto();
+    Started = servindo;
 }
 
 void TKorvaneServidor::ServiceStop(bool& Stopped)

@@ -4,6 +4,7 @@
 // TCP port, forces the process-wide number and date formats, starts, pauses, continues and stops
 // the remote-method server, runs the restart watcher, and writes the text logs beside the
 // executable (in the application folder, PastaAplicacao).
+#include "host/uPoolConexoes.h"
 #include "host/uStopThread.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Params.h"
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +28,7 @@ class StoredProc;
 } // namespace db
 
 namespace rpc {
+class TDSSession;
 class TDSServer;
 class TDSSessionManager;
 class TDSTCPConnection;
@@ -140,10 +143,21 @@ public:
     db::Connection* ConexaoMysqlGravacaoLocal();
     std::recursive_mutex& LockConexaoLocal() { return FLockConexaoLocal; }
     db::Connection* Conexao() const { return FConexao.get(); }
+    // Close the calling session's connection for good; its next use makes a new one.
     void ConexaoMysqlGravacaoClose();
     void ConexaoMysqlLeituraClose();
-    // Closes and forgets both connections of a session (when the session closes).
+    // Both connections of a session that closed leave the maps (back to the pool, or closed).
     void FecharConexoesSessao(const std::string& Sessao);
+    // At the end of every remote call: an HTTP/REST session gives its connections back unless a
+    // transaction is open on them.
+    void LiberarConexoesDaChamada(const rpc::TDSSession& sessao);
+    // Where the session connections come from, with the cap MaxConexoesBanco.
+    host::TPoolConexoes& PoolConexoes();
+    // Event handlers of the connections.
+    void ADConexaoGravacaoError(const std::string& initiator, const db::EMySQLNativeException& e);
+    db::RecoverAction ADConnectionGravacaoRecover();
+    db::RecoverAction ADConnectionLeituraRecover();
+    void ADConnectionOnLostLocal();
     int QtdConexoesGravacao();
     int QtdConexoesLeitura();
 
@@ -256,8 +270,10 @@ private:
     db::ConnectionSettings ConfiguracaoLeitura() const;
     db::Connection* ConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
                                     const std::string& prefixo, bool gravacao);
-    void FecharConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
-                               const std::string& sessao);
+    void DevolverConexoesSessao(const std::string& sessao, const std::string& dono,
+                                const std::function<bool(const db::Connection&)>& manter);
+    void SoltarConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
+                               const std::string& sessao, host::TTipoConexao tipo, bool devolver);
 
     std::mutex FLockGravacao;
     std::mutex FLockLeitura;
@@ -267,6 +283,15 @@ private:
     db::ConnectionSettings FDefinicaoLocal; // "ZGV_Gravacao_Local"
     bool FDefinicaoLocalRegistrada = false;
     std::unique_ptr<db::Connection> FConexao;
+    std::once_flag FPoolCriado;
+    std::unique_ptr<host::TPoolConexoes> FPool;
+    // Creations of session connections in progress, one lock per session and map.
+    struct TCriacaoConexao {
+        std::mutex Mutex;
+        int Esperando = 0;
+    };
+    std::mutex FLockCriacao;
+    std::map<std::string, std::shared_ptr<TCriacaoConexao>> FCriacoes;
 
     // Stops the HTTP service and the whole remote-method server before the connections go.
     void EncerrarServidorRemoto();

@@ -1,14 +1,18 @@
 // The session database connections of the service object and the SQL helpers on them.
 //
 // Every session gets a write and a read connection on its first database use; they live in two
-// process-wide maps under the session's name (each map under its own lock, held from the look-up
-// to the insertion) until the session closes. The shared local write connection serves work
-// outside a session (parameters, session rows); its users hold the local-connection lock.
+// process-wide maps under the session's name (each map under its own lock) until the session closes,
+// or, for an HTTP/REST session, until its call ends outside a transaction. They come from and go back
+// to one pool (uPoolConexoes.h), which counts them under the MaxConexoesBanco cap. The shared local
+// write connection serves work outside a session (parameters, session rows); its users hold the
+// local-connection lock.
 #include "host/uConfigLocal.h"
+#include "host/uPoolConexoes.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/rpc/CallContext.h"
+#include "platform/rpc/Session.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -55,23 +59,76 @@ void TKorvaneServidor::SetarConexaoLocal()
     FDefinicaoLocalRegistrada = true;
 }
 
+// The pool that every session connection comes from, with its cap from the INI file (read once).
+host::TPoolConexoes& TKorvaneServidor::PoolConexoes()
+{
+    std::call_once(FPoolCriado, [this] {
+        FPool = std::make_unique<host::TPoolConexoes>([this](host::TTipoConexao tipo) {
+            const bool gravacao = tipo == host::TTipoConexao::Gravacao;
+            auto c = std::make_unique<db::Connection>(gravacao ? ConfiguracaoGravacao() : ConfiguracaoLeitura());
+            if (gravacao) {
+                c->OnError = [this](const std::string& initiator, const db::EMySQLNativeException& e) {
+                    ADConexaoGravacaoError(initiator, e);
+                };
+                c->OnRecover = [this] { return ADConnectionGravacaoRecover(); };
+            } else {
+                c->OnRecover = [this] { return ADConnectionLeituraRecover(); };
+            }
+            return c;
+        });
+        FPool->SetMaximo(ConfigLocal().MaxConexoesBanco());
+    });
+    return *FPool;
+}
+
+// Get-or-create of the calling session's connection in one map. The map's lock is held for the
+// look-up and the insertion only: the creation (a connect may take up to its time-out) runs under a
+// lock of that session and map alone, so that one slow connect holds up no other session, and two
+// calls of one session still end with one connection.
 db::Connection* TKorvaneServidor::ConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa,
                                                   std::mutex& lock, const std::string& prefixo, bool gravacao)
 {
     const std::string& sessao = rpc::CurrentSessionName();
-    std::lock_guard guard(lock);
-    auto it = mapa.find(sessao);
-    if (it != mapa.end()) return it->second.get();
-
-    auto conexao = std::make_unique<db::Connection>(gravacao ? ConfiguracaoGravacao() : ConfiguracaoLeitura());
-    conexao->ConnectionName = prefixo + sessao;
-    if (gravacao) {
-        conexao->OnError = [this](const std::string& initiator, const rtl::Exception& e) {
-            InserirLog(initiator + " - " + e.Message());
-        };
+    if (sessao.empty())
+        throw rtl::Exception("Conexão com o banco de dados pedida fora de uma sessão DataSnap.");
+    {
+        std::lock_guard guard(lock);
+        auto it = mapa.find(sessao);
+        if (it != mapa.end()) return it->second.get();
     }
-    conexao->Open(); // a refused connection reaches the caller and is not kept: the next call tries again
+
+    const std::string chave = (gravacao ? "G:" : "L:") + sessao;
+    std::shared_ptr<TCriacaoConexao> criacao;
+    {
+        std::lock_guard guard(FLockCriacao);
+        auto& c = FCriacoes[chave];
+        if (!c) c = std::make_shared<TCriacaoConexao>();
+        ++c->Esperando;
+        criacao = c;
+    }
+    struct Saida {
+        TKorvaneServidor& s;
+        const std::string& chave;
+        std::shared_ptr<TCriacaoConexao>& c;
+        ~Saida()
+        {
+            std::lock_guard guard(s.FLockCriacao);
+            if (--c->Esperando == 0) s.FCriacoes.erase(chave);
+        }
+    } saida{*this, chave, criacao};
+
+    std::lock_guard criando(criacao->Mutex);
+    {
+        std::lock_guard guard(lock);
+        auto it = mapa.find(sessao);
+        if (it != mapa.end()) return it->second.get(); // made meanwhile by another call of the session
+    }
+    // A refused connection reaches the caller and is not kept: the next call tries again.
+    std::unique_ptr<db::Connection> conexao =
+        PoolConexoes().Obter(gravacao ? host::TTipoConexao::Gravacao : host::TTipoConexao::Leitura, sessao);
+    conexao->ConnectionName = prefixo + sessao;
     db::Connection* c = conexao.get();
+    std::lock_guard guard(lock);
     mapa.emplace(sessao, std::move(conexao));
     return c;
 }
@@ -99,10 +156,11 @@ db::Connection* TKorvaneServidor::ConexaoMysqlGravacaoLocal()
         SetarConexaoLocal();
         auto conexao = std::make_unique<db::Connection>(FDefinicaoLocal);
         conexao->ConnectionName = kLocal;
-        conexao->OnError = [this](const std::string& initiator, const rtl::Exception& e) {
-            InserirLog(initiator + " - " + e.Message());
+        conexao->OnError = [this](const std::string& initiator, const db::EMySQLNativeException& e) {
+            ADConexaoGravacaoError(initiator, e);
         };
-        conexao->OnLost = [this] { LogServidor("Conexão perdida local... ON LOST"); };
+        conexao->OnRecover = [this] { return ADConnectionGravacaoRecover(); };
+        conexao->OnLost = [this] { ADConnectionOnLostLocal(); };
         conexao->Open();
         FConexao = std::move(conexao);
         return FConexao.get();
@@ -112,8 +170,25 @@ db::Connection* TKorvaneServidor::ConexaoMysqlGravacaoLocal()
     }
 }
 
-void TKorvaneServidor::FecharConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa,
-                                             std::mutex& lock, const std::string& sessao)
+// Event handlers of the connections: errors of the write and local connections go to the debug log
+// (and go on), a lost connection is reconnected and the statement tried again, and the loss of the
+// local connection is noted in the service log.
+void TKorvaneServidor::ADConexaoGravacaoError(const std::string& initiator, const db::EMySQLNativeException& e)
+{
+    InserirLog(initiator + " - " + e.Message());
+}
+
+db::RecoverAction TKorvaneServidor::ADConnectionGravacaoRecover() { return db::RecoverAction::Retry; }
+
+db::RecoverAction TKorvaneServidor::ADConnectionLeituraRecover() { return db::RecoverAction::Retry; }
+
+void TKorvaneServidor::ADConnectionOnLostLocal() { LogServidor("Conexão perdida local... ON LOST"); }
+
+// Takes the session's connection out of the map: closed for good (`fechar`), or given back to the
+// pool (`devolver`: it keeps nothing of the session once another session takes it).
+void TKorvaneServidor::SoltarConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa,
+                                             std::mutex& lock, const std::string& sessao, host::TTipoConexao tipo,
+                                             bool devolver)
 {
     std::unique_ptr<db::Connection> conexao;
     {
@@ -123,13 +198,16 @@ void TKorvaneServidor::FecharConexaoDaSessao(std::map<std::string, std::unique_p
         conexao = std::move(it->second);
         mapa.erase(it);
     }
-    conexao->Close(); // outside the lock: closing talks to the server
+    // outside the lock: closing talks to the server
+    if (devolver) PoolConexoes().Devolver(tipo, sessao, std::move(conexao));
+    else PoolConexoes().Descartar(std::move(conexao));
 }
 
 void TKorvaneServidor::ConexaoMysqlGravacaoClose()
 {
     try {
-        FecharConexaoDaSessao(FConexoesGravacao, FLockGravacao, rpc::CurrentSessionName());
+        SoltarConexaoDaSessao(FConexoesGravacao, FLockGravacao, rpc::CurrentSessionName(), host::TTipoConexao::Gravacao,
+                              false);
     } catch (const std::exception& e) {
         LogServidor("ConexãoMySQLGravacaoClose: " + host::ErrorWithTrace(e));
     }
@@ -138,16 +216,47 @@ void TKorvaneServidor::ConexaoMysqlGravacaoClose()
 void TKorvaneServidor::ConexaoMysqlLeituraClose()
 {
     try {
-        FecharConexaoDaSessao(FConexoesLeitura, FLockLeitura, rpc::CurrentSessionName());
+        SoltarConexaoDaSessao(FConexoesLeitura, FLockLeitura, rpc::CurrentSessionName(), host::TTipoConexao::Leitura,
+                              false);
     } catch (const std::exception& e) {
         LogServidor("ConexãoMySQLLeituraClose: " + host::ErrorWithTrace(e));
     }
 }
 
-void TKorvaneServidor::FecharConexoesSessao(const std::string& Sessao)
+// Both connections of a session leave the maps and go back to the pool, unless `manter` says the
+// connection stays with the session.
+void TKorvaneServidor::DevolverConexoesSessao(const std::string& sessao, const std::string& dono,
+                                              const std::function<bool(const db::Connection&)>& manter)
 {
-    FecharConexaoDaSessao(FConexoesGravacao, FLockGravacao, Sessao);
-    FecharConexaoDaSessao(FConexoesLeitura, FLockLeitura, Sessao);
+    auto devolver = [&](std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
+                        host::TTipoConexao tipo) {
+        std::unique_ptr<db::Connection> conexao;
+        {
+            std::lock_guard guard(lock);
+            auto it = mapa.find(sessao);
+            if (it == mapa.end() || (manter && manter(*it->second))) return;
+            conexao = std::move(it->second);
+            mapa.erase(it);
+        }
+        PoolConexoes().Devolver(tipo, dono, std::move(conexao));
+    };
+    devolver(FConexoesGravacao, FLockGravacao, host::TTipoConexao::Gravacao);
+    devolver(FConexoesLeitura, FLockLeitura, host::TTipoConexao::Leitura);
+}
+
+// A session that ended releases its connections: to the pool, or closed when a transaction was left
+// open (it rolls back). A reset before the next session uses them wipes what the session left.
+void TKorvaneServidor::FecharConexoesSessao(const std::string& Sessao) { DevolverConexoesSessao(Sessao, "", nullptr); }
+
+// After a remote call of an HTTP/REST session: its connections go back to the pool unless a
+// transaction is open on them, so that a client that comes and goes (or opens a session with every
+// call) holds no connection between calls. A point-of-sale TCP session keeps its two connections for
+// its whole life.
+void TKorvaneServidor::LiberarConexoesDaChamada(const rpc::TDSSession& sessao)
+{
+    if (sessao.Protocol() != rpc::ProtocolHttp) return;
+    DevolverConexoesSessao(sessao.Name(), sessao.Name(),
+                           [](const db::Connection& c) { return c.ServerInTransaction(); });
 }
 
 int TKorvaneServidor::QtdConexoesGravacao()

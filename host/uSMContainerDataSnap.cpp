@@ -74,6 +74,7 @@ public:
         DSServer.OnConnect = [s](rpc::TDSConnectEventObject& e) { s->DSServerConnect(e); };
         DSServer.OnDisconnect = [s](rpc::TDSConnectEventObject& e) { s->DSServerDisconnect(e); };
         DSServer.OnError = [s](rpc::TDSErrorEventObject& e) { s->DSServerError(e); };
+        DSServer.OnCallEnd = [s](rpc::TDSSession& sessao) { s->LiberarConexoesDaChamada(sessao); };
 
         CMAuthManager.OnUserAuthenticate = [s](const std::string& protocol, const std::string& context,
                                                const std::string& user, const std::string& password, bool& valid,
@@ -91,6 +92,21 @@ public:
         DSTCPServerTransport.OnDisconnect = [s](rpc::TDSTCPConnectEventObject& e) {
             s->DSTCPServerTransportDisconnect(e);
         };
+
+        // The server's own limits, from the INI file.
+        TConfigLocal& cfg = ConfigLocal();
+        const auto segundos = [](std::int32_t s) { return std::chrono::milliseconds(std::int64_t{s > 0 ? s : 1} * 1000); };
+        DSTCPServerTransport.SetMaxConnections(static_cast<std::size_t>(std::max(1, cfg.MaxConexoesTCP())));
+        DSTCPServerTransport.SetMaxHelperThreads(cfg.MaxThreadsChamadas());
+        DSTCPServerTransport.SetFrameTimeout(segundos(cfg.TempoLimiteQuadroTCP()));
+        DSHTTPService.SetMaxConnections(static_cast<std::size_t>(std::max(1, cfg.MaxConexoesHTTP())));
+        DSHTTPService.SetMaxHelperThreads(cfg.MaxThreadsChamadas());
+        rpc::TDSHTTPService::Timeouts tempos;
+        tempos.Header = segundos(cfg.TempoLimiteCabecalhoHTTP());
+        tempos.Body = segundos(cfg.TempoLimiteCorpoHTTP());
+        tempos.KeepAliveIdle = segundos(cfg.TempoLimiteOciosoHTTP());
+        tempos.Write = tempos.Body;
+        DSHTTPService.SetTimeouts(tempos);
 
         DSHTTPService.SetAuthenticationManager(&CMAuthManager);
         DSHTTPService.OnFormatResult = [s](boost::json::value& result, rpc::TDSHTTPResponse& response, bool& handled) {
@@ -286,8 +302,19 @@ void TKorvaneServidor::CMAuthManagerUserAuthenticate(const std::string& Protocol
         valid = true;
         return;
     }
-    const std::string usuario = Parametro().AsString("DataSnapWebUser");
-    const std::string senha = Parametro().AsString("DataSnapWebPassword");
+    std::string usuario, senha;
+    try {
+        usuario = Parametro().AsString("DataSnapWebUser");
+        senha = Parametro().AsString("DataSnapWebPassword");
+    } catch (const EParametroNaoConfigurado&) {
+        valid = false; // no web user configured: every REST call is refused
+        return;
+    } catch (const std::exception& e) {
+        // The credentials could not be read (the database is down, say): not a refusal. The
+        // transport answers it as a server error.
+        LogServidor("CMAuthManagerUserAuthenticate: " + host::ErrorWithTrace(e));
+        throw;
+    }
     if (rtl::Trim(usuario).empty() || rtl::Trim(senha).empty()) {
         valid = false;
         return;

@@ -2,6 +2,7 @@
 // The remote-method steps (CriarServidorDataSnap, CriarListasConexao, AddSessionListener,
 // RemoverConexaoInativaDatasnap, LiberarListasConexao) live with the DataSnap server in
 // uSMContainerDataSnap.cpp; SetarConexaoLocal with the connections in uSMContainerConexao.cpp.
+#include "host/uPoolConexoes.h"
 #include "host/uSMContainer.h"
 
 // Closes every connection the service object owns: the session connections and the local one.
@@ -18,8 +19,9 @@ void TKorvaneServidor::FecharComponentesBanco()
         std::lock_guard lock(FLockLeitura);
         leitura.swap(FConexoesLeitura);
     }
-    for (auto& [nome, conexao] : gravacao) conexao->Close();
-    for (auto& [nome, conexao] : leitura) conexao->Close();
+    for (auto& [nome, conexao] : gravacao) PoolConexoes().Descartar(std::move(conexao));
+    for (auto& [nome, conexao] : leitura) PoolConexoes().Descartar(std::move(conexao));
+    PoolConexoes().FecharOciosas();
     std::lock_guard lock(FLockConexaoLocal);
     if (FConexao) FConexao->Close();
     FConexao.reset();

@@ -204,23 +204,29 @@ TEST_F(ServiceTest, PauseStopsTheServerAndContinueStartsItSilently)
     EXPECT_EQ(ServiceLog().back(), "StartServer: porta em uso");
 }
 
-TEST_F(ServiceTest, AServerThatDoesNotStartIsLoggedAndTheServiceRunsOn)
+// A server that does not serve ends the service with a failure (the process exits non-zero, so
+// that the supervisor sees it), with no stop logged as a success and no watcher left behind.
+TEST_F(ServiceTest, AServerThatDoesNotStartEndsTheServiceAsFailed)
 {
-    record->refuseStart = true;
-    auto s = Created(kIni);
-    Run(*s);
-    EXPECT_EQ(ServiceLog().back(), "Não foi possível iniciar servidor DataSnap.");
-    EXPECT_EQ(s->Status(), service::csRunning);
-}
-
-TEST_F(ServiceTest, AnErrorInTheStartIsLoggedAndTheServiceCountsAsStarted)
-{
-    record->throwOnStart = true;
-    auto s = Created(kIni);
-    Run(*s);
-    EXPECT_EQ(ServiceLog().back(), "StartServer: porta em uso");
-    s->EndServiceThread();
-    EXPECT_EQ(ServiceLog().back(), "Servidor DataSnap parado com sucesso.");
+    for (bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "raises" : "reports not started");
+        const std::size_t antes = ServiceLog().size();
+        record->refuseStart = !throws;
+        record->throwOnStart = throws;
+        auto s = Created(kIni);
+        s->StartServiceThread();
+        ASSERT_TRUE(s->WaitForServiceThread(5000));
+        EXPECT_TRUE(s->StartFailed());
+        auto log = ServiceLog();
+        log.erase(log.begin(), log.begin() + static_cast<long>(antes));
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log.back(), "Não foi possível iniciar servidor DataSnap.");
+        if (throws) {
+            EXPECT_EQ(log[log.size() - 2], "StartServer: porta em uso");
+        }
+        for (const auto& line : log) EXPECT_NE(line, "Servidor DataSnap parado com sucesso.");
+        EXPECT_EQ(s->StopThread, nullptr);
+    }
 }
 
 TEST_F(ServiceTest, TheRestartFlagStopsTheServiceAndIsCleared)

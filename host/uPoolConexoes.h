@@ -1,0 +1,80 @@
+#pragma once
+// The database connections of the sessions: every one counted under one cap, and the warm ones the
+// sessions gave back, ready for the next call.
+//
+// A session takes its connections from here on first use. A session that comes and goes between
+// calls (HTTP/REST) gives them back when a call ends outside a transaction, and a closing session
+// gives back whatever it held; so a plain REST client, which opens a new session with every call,
+// holds a connection only while its call runs. A connection is reset before another session gets
+// it, so nothing of one session (temporary tables, variables, locks, an open transaction) reaches
+// the next; the session that gave it back gets it again as it left it, when no one took it meanwhile.
+// Connections idle longer than the idle time are closed.
+#include "platform/db/Connection.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+namespace host {
+
+enum class TTipoConexao { Gravacao = 0, Leitura = 1 };
+
+class TPoolConexoes {
+public:
+    // Makes a configured connection of the kind, not yet open (settings and event handlers).
+    using Fabrica = std::function<std::unique_ptr<db::Connection>(TTipoConexao)>;
+
+    explicit TPoolConexoes(Fabrica fabrica);
+    ~TPoolConexoes(); // closes the idle connections
+    TPoolConexoes(const TPoolConexoes&) = delete;
+    TPoolConexoes& operator=(const TPoolConexoes&) = delete;
+
+    // Connections counted at most (in use, idle and being opened); 0: no cap.
+    void SetMaximo(int conexoes);
+    int Maximo() const;
+    void SetTempoOcioso(std::chrono::milliseconds tempo); // default 30 s
+
+    // An open connection for the session: the one it gave back, when still idle; else an idle one,
+    // reset; else a new one. Raises the driver's error when the database refuses, and
+    // "Limite de %d conexões com o banco de dados atingido." when the cap is reached.
+    std::unique_ptr<db::Connection> Obter(TTipoConexao tipo, const std::string& sessao);
+    // Back from a session (`sessao` empty: from a session that ended). Kept idle when open and
+    // outside a transaction; else closed (an open transaction rolls back).
+    void Devolver(TTipoConexao tipo, const std::string& sessao, std::unique_ptr<db::Connection> conexao);
+    // Closed for good; no longer counted.
+    void Descartar(std::unique_ptr<db::Connection> conexao);
+    void FecharOciosas();
+
+    int Total() const;   // connections counted now
+    int Ociosas() const; // of them, idle here
+
+private:
+    struct Ociosa {
+        std::unique_ptr<db::Connection> conexao;
+        std::string dono; // the session that gave it back; "" once that session ended
+        std::chrono::steady_clock::time_point desde;
+    };
+    using Lista = std::list<Ociosa>; // most recently given back by a live session first
+
+    void Vigiar();
+    std::unique_ptr<db::Connection> TirarUnlocked(TTipoConexao tipo, Lista::iterator it);
+
+    Fabrica fabrica_;
+    mutable std::mutex mutex_;
+    std::condition_variable acordar_;
+    Lista ociosas_[2];
+    std::unordered_map<std::string, Lista::iterator> porDono_[2];
+    int total_ = 0;
+    int maximo_ = 0;
+    std::chrono::milliseconds tempoOcioso_{30000};
+    bool parar_ = false;
+    std::thread vigia_;
+};
+
+} // namespace host
