@@ -5,7 +5,6 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <cctype>
-#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +21,14 @@ const std::string kModelo =
     " ON UsuarioGrupoSeccionamento.GrupoSeccionamento_Id = GrupoSeccionamentoItem.GrupoSeccionamento_Id"
     " WHERE UsuarioGrupoSeccionamento.Usuario_Id = <Usuario_Id>))";
 
-constexpr std::string_view kMarcaSetor = "\x01SETOR\x01";
+// Far above any real restriction (the agency restriction is about 470 characters, a look-up screen
+// adds a few short conditions or an IN list of some hundred ids) and small enough that a refused
+// text costs nothing to read; longer texts are refused before they are read.
+constexpr std::size_t kTamanhoMaximo = 8 * 1024;
+// Characters of an outside text echoed by a refusal.
+constexpr std::size_t kEcoMaximo = 200;
+// The longest name of a table or column the database takes.
+constexpr std::size_t kNomeMaximo = 64;
 
 [[noreturn]] void Recusar(const std::string& filtro)
 {
@@ -53,25 +59,18 @@ std::string Normalizar(const std::string& texto)
     return out;
 }
 
-std::string EscaparRegex(std::string_view s)
-{
-    static const std::string especiais = R"(\^$.|?*+()[]{})";
-    std::string out;
-    for (char c : s) {
-        if (especiais.find(c) != std::string::npos) out += '\\';
-        out += c;
-    }
-    return out;
-}
+// The agency restriction as FiltroSetor hands it out, normalized and cut into its fixed texts and its
+// three kinds of placeholder.
+struct PecaSetor {
+    enum Tipo { Texto, Coluna, Seccionamento, Usuario } tipo;
+    std::string texto;
+};
 
-// The agency restriction as a regular expression: the column once (then the same again), the two
-// ids as whole numbers (the user id the same both times).
-const std::regex& RegexSetor()
+const std::vector<PecaSetor>& PecasSetor()
 {
-    static const std::regex re = [] {
-        std::string modelo = Normalizar(kModelo);
-        std::string re;
-        int coluna = 0, usuario = 0;
+    static const std::vector<PecaSetor> pecas = [] {
+        const std::string modelo = Normalizar(kModelo);
+        std::vector<PecaSetor> out;
         std::size_t i = 0;
         while (i < modelo.size()) {
             auto em = [&](std::string_view marca) {
@@ -80,19 +79,123 @@ const std::regex& RegexSetor()
                 return true;
             };
             if (em("<CampoSeccionamento_Id>")) {
-                re += coluna++ == 0 ? "([A-Za-z0-9_]+(?:\\.[A-Za-z0-9_]+)?)" : "\\1";
+                out.push_back({PecaSetor::Coluna, ""});
             } else if (em("<Seccionamento_Id>")) {
-                re += "(-?[0-9]{1,10})";
+                out.push_back({PecaSetor::Seccionamento, ""});
             } else if (em("<Usuario_Id>")) {
-                re += usuario++ == 0 ? "(-?[0-9]{1,10})" : "\\3";
+                out.push_back({PecaSetor::Usuario, ""});
             } else {
-                re += EscaparRegex(std::string_view(modelo).substr(i, 1));
-                ++i;
+                if (out.empty() || out.back().tipo != PecaSetor::Texto) out.push_back({PecaSetor::Texto, ""});
+                out.back().texto += modelo[i++];
             }
         }
-        return std::regex(re, std::regex::ECMAScript | std::regex::icase);
+        return out;
     }();
-    return re;
+    return pecas;
+}
+
+bool CaractereDeNome(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `texto` at `i` holds `esperado`, letters compared without case.
+bool Contem(const std::string& texto, std::size_t i, std::string_view esperado)
+{
+    if (texto.size() - i < esperado.size()) return false;
+    for (std::size_t k = 0; k < esperado.size(); ++k)
+        if (Minuscula(texto[i + k]) != Minuscula(esperado[k])) return false;
+    return true;
+}
+
+// The end of the longest column reference (Nome or Tabela.Nome) at `i`, or `i` when there is none.
+std::size_t FimDaReferencia(const std::string& texto, std::size_t i)
+{
+    auto nome = [&](std::size_t j) {
+        while (j < texto.size() && CaractereDeNome(texto[j])) ++j;
+        return j;
+    };
+    const std::size_t fim = nome(i);
+    if (fim == i) return i;
+    if (fim + 1 < texto.size() && texto[fim] == '.' && CaractereDeNome(texto[fim + 1])) return nome(fim + 1);
+    return fim;
+}
+
+// The end of an id at `i`: an optional minus and one to ten digits; `i` when there is none.
+std::size_t FimDoId(const std::string& texto, std::size_t i)
+{
+    std::size_t j = i < texto.size() && texto[i] == '-' ? i + 1 : i;
+    const std::size_t digitos = j;
+    while (j < texto.size() && j - digitos < 10 && texto[j] >= '0' && texto[j] <= '9') ++j;
+    return j == digitos ? i : j;
+}
+
+struct RestricaoSetor {
+    std::size_t inicio = std::string::npos, fim = std::string::npos;
+    std::string coluna, seccionamento, usuario;
+};
+
+// The agency restriction at `i` of a normalized text: the same column at each place, two ids, the
+// same user id both times; the fixed texts without case. Each piece is read once, without going
+// back, so a try costs at most the template's length and twice the column's.
+bool LerRestricaoSetor(const std::string& texto, std::size_t i, RestricaoSetor& r)
+{
+    std::size_t j = i;
+    bool temColuna = false, temUsuario = false;
+    for (const PecaSetor& p : PecasSetor()) {
+        std::size_t fim = j;
+        switch (p.tipo) {
+        case PecaSetor::Texto:
+            if (!Contem(texto, j, p.texto)) return false;
+            fim = j + p.texto.size();
+            break;
+        case PecaSetor::Coluna:
+            if (temColuna) {
+                if (!Contem(texto, j, r.coluna)) return false;
+                fim = j + r.coluna.size();
+            } else {
+                fim = FimDaReferencia(texto, j);
+                r.coluna = texto.substr(j, fim - j);
+                if (!ReferenciaDeColunaValida(r.coluna)) return false;
+                temColuna = true;
+            }
+            break;
+        case PecaSetor::Seccionamento:
+            fim = FimDoId(texto, j);
+            if (fim == j) return false;
+            r.seccionamento = texto.substr(j, fim - j);
+            break;
+        case PecaSetor::Usuario:
+            if (temUsuario) {
+                if (texto.compare(j, r.usuario.size(), r.usuario) != 0) return false;
+                fim = j + r.usuario.size();
+            } else {
+                fim = FimDoId(texto, j);
+                if (fim == j) return false;
+                r.usuario = texto.substr(j, fim - j);
+                temUsuario = true;
+            }
+            break;
+        }
+        j = fim;
+    }
+    r.inicio = i;
+    r.fim = j;
+    return true;
+}
+
+// The first agency restriction of a normalized text outside its quoted texts, if any.
+RestricaoSetor BuscarRestricaoSetor(const std::string& texto)
+{
+    RestricaoSetor r;
+    bool aspas = false;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\'') aspas = !aspas; // a doubled quote closes and reopens
+        else if (!aspas && texto[i] == '(' && LerRestricaoSetor(texto, i, r)) return r;
+    }
+    return RestricaoSetor{};
 }
 
 struct Token {
@@ -102,15 +205,19 @@ struct Token {
 
 class Leitor {
 public:
-    Leitor(const std::string& texto, const std::string& original) : s_(texto), original_(original) {}
+    // `setor`: where the text holds the agency restriction, read as one token.
+    Leitor(const std::string& texto, const std::string& original, const RestricaoSetor& setor)
+        : s_(texto), original_(original), setor_(setor)
+    {
+    }
 
     Token Proximo()
     {
         while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
         if (i_ >= s_.size()) return {Token::Fim, ""};
         const char c = s_[i_];
-        if (s_.compare(i_, kMarcaSetor.size(), kMarcaSetor) == 0) {
-            i_ += kMarcaSetor.size();
+        if (i_ == setor_.inicio) {
+            i_ = setor_.fim;
             return {Token::Setor, ""};
         }
         if (c == '(') return ++i_, Token{Token::AbreParentese, "("};
@@ -177,12 +284,14 @@ private:
 
     const std::string& s_;
     const std::string& original_;
+    const RestricaoSetor& setor_;
     std::size_t i_ = 0;
 };
 
 class Montador {
 public:
-    Montador(const std::string& texto, const std::string& original) : leitor_(texto, original), original_(original)
+    Montador(const std::string& texto, const std::string& original, const RestricaoSetor& setor)
+        : leitor_(texto, original, setor), original_(original)
     {
         atual_ = leitor_.Proximo();
     }
@@ -287,31 +396,43 @@ const std::string& ModeloFiltroSetor() { return kModelo; }
 
 bool ReferenciaDeColunaValida(const std::string& texto)
 {
-    static const std::regex re("[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)?");
-    return std::regex_match(texto, re);
+    if (texto.empty() || FimDaReferencia(texto, 0) != texto.size()) return false;
+    const std::size_t ponto = texto.find('.');
+    if (ponto == std::string::npos) return texto.size() <= kNomeMaximo;
+    return ponto <= kNomeMaximo && texto.size() - ponto - 1 <= kNomeMaximo;
+}
+
+std::string TextoParaMensagem(const std::string& texto)
+{
+    std::size_t fim = 0;
+    for (std::size_t n = 0; fim < texto.size() && n < kEcoMaximo; ++n) {
+        ++fim; // a character: its first byte and at most three continuation bytes
+        for (int k = 0; k < 3 && fim < texto.size() && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80; ++k)
+            ++fim;
+    }
+    return fim >= texto.size() ? texto : texto.substr(0, fim) + "…";
 }
 
 TFiltroEstruturado LerFiltro(const std::string& filtro)
 {
+    if (filtro.size() > kTamanhoMaximo) Recusar(TextoParaMensagem(filtro));
     TFiltroEstruturado r;
-    std::string texto = Normalizar(filtro);
+    const std::string texto = Normalizar(filtro);
     if (texto.empty()) return r;
 
-    // At most one agency restriction, which becomes a marker for the condition reader.
+    // At most one agency restriction, which the condition reader takes as one token.
+    const RestricaoSetor setor = BuscarRestricaoSetor(texto);
     std::string sqlSetor;
-    std::smatch m;
-    if (std::regex_search(texto, m, RegexSetor())) {
-        const std::string coluna = m[1].str();
-        r.Parametros.emplace_back("FiltroSetor_Seccionamento_Id", rtl::Variant(rtl::StrToInt(m[2].str())));
-        r.Parametros.emplace_back("FiltroSetor_Usuario_Id", rtl::Variant(rtl::StrToInt(m[3].str())));
-        sqlSetor = rtl::StringReplace(kModelo, "<CampoSeccionamento_Id>", coluna, rtl::rfReplaceAll);
+    if (setor.inicio != std::string::npos) {
+        r.Parametros.emplace_back("FiltroSetor_Seccionamento_Id", rtl::Variant(rtl::StrToInt(setor.seccionamento)));
+        r.Parametros.emplace_back("FiltroSetor_Usuario_Id", rtl::Variant(rtl::StrToInt(setor.usuario)));
+        sqlSetor = rtl::StringReplace(kModelo, "<CampoSeccionamento_Id>", setor.coluna, rtl::rfReplaceAll);
         sqlSetor = rtl::StringReplace(sqlSetor, "<Seccionamento_Id>", ":FiltroSetor_Seccionamento_Id", rtl::rfReplaceAll);
         sqlSetor = rtl::StringReplace(sqlSetor, "<Usuario_Id>", ":FiltroSetor_Usuario_Id", rtl::rfReplaceAll);
-        texto = m.prefix().str() + std::string(kMarcaSetor) + m.suffix().str();
     }
 
     std::string sql;
-    Montador(texto, filtro).Ler(sql, r.Parametros, sqlSetor);
+    Montador(texto, filtro, setor).Ler(sql, r.Parametros, sqlSetor);
     r.Sql = " AND (" + sql + ")";
     return r;
 }

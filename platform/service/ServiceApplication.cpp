@@ -181,6 +181,10 @@ int TServiceApplication::Install(TService& svc)
                        "[Service]\n"
                        "Type=simple\n"
                        "ExecStart=" + CommandLine({ExecutablePath()}) + "\n"
+                       // Started again when it dies (a crash, a kill, an exit with an error); a stop by
+                       // SIGTERM or by the restart flag ends with status 0 and stays a stop.
+                       "Restart=on-failure\n"
+                       "RestartSec=2\n"
                        "\n"
                        "[Install]\n"
                        "WantedBy=multi-user.target\n";

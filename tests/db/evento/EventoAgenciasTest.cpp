@@ -202,6 +202,9 @@ TEST_F(Evento, FiltroSetorTemplate)
     EXPECT_NE(t.find("<Usuario_Id>"), t.rfind("<Usuario_Id>")); // twice, left for the caller
     for (const char* ruim : {"Seccionamento Id", "Id'", "Id) OR (1=1"})
         EXPECT_EQ(Mensagem([&] { evento.FiltroSetor(ruim); }), std::string("Campo inválido para o filtro de setor: ") + ruim);
+    // A reference far longer than a name can be is refused, not read to the end of the stack.
+    for (const std::string& longa : {std::string(100000, 'A'), std::string(100000, 'A') + ";"})
+        EXPECT_EQ(Mensagem([&] { evento.FiltroSetor(longa); }).rfind("Campo inválido para o filtro de setor: AAAA", 0), 0u);
 }
 
 TEST_F(Evento, LocalityPackets)

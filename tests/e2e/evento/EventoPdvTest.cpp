@@ -110,6 +110,28 @@ TEST_F(EventoPdv, WebClientCallsTheLookUpsOverRest)
     EXPECT_EQ(senha.Body.find("Senha"), std::string::npos);
 }
 
+// A filter far longer than any client sends is refused with a short echo, and the server goes on.
+TEST_F(EventoPdv, AHugeFilterIsRefusedAndTheServerGoesOnServing)
+{
+    TcpClient pdv(servidor_->TcpPort);
+    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    const std::string filtro = "AND " + std::string(100000, 'a') + " = 1";
+    const std::string recusa = "Filtro não aceito: " + filtro.substr(0, 200) + "…";
+    for (const char* metodo : {"TSMEvento.SeccionamentoSetText", "TSMEvento.UFSetText"}) {
+        bj::value r = pdv.Execute(metodo, {"0001", filtro});
+        ASSERT_TRUE(r.as_object().contains("error")) << metodo;
+        EXPECT_EQ(r.at("error").as_string(), recusa) << metodo;
+    }
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMEvento.Seccionamento_Id", {"0012"})), R"({"result":[12]})");
+
+    const std::string letras(27000, 'A');
+    auto longa = Get(servidor_->HttpPort, "/datasnap/rest/TSMEvento/SeccionamentoSetText/0002/" + letras, Web());
+    EXPECT_EQ(longa.Status, 500);
+    EXPECT_EQ(longa.Json().at("error").as_string(), "Filtro não aceito: " + letras.substr(0, 200) + "…");
+    EXPECT_EQ(Get(servidor_->HttpPort, "/datasnap/rest/TSMEvento/Seccionamento_UF/0012", Web()).Body, R"("PR")");
+    EXPECT_TRUE(servidor_->Process->Running());
+}
+
 TEST_F(EventoPdv, RestWithoutTheWebPasswordIsRefused)
 {
     auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMEvento/Seccionamento_Id/0012");

@@ -121,6 +121,13 @@ TEST(ServiceProcess, InstallWritesTheUnitAndUninstallRemovesOnlyItsOwn)
     const std::string exe = fs::canonical(KORVANE_SERVIDOR_PATH).string();
     EXPECT_NE(unit.find("\nExecStart=" + exe + " --home " + home.Path() + " /name KorvaneServidor_1414\n"),
               std::string::npos) << unit;
+    // systemd starts it again when it dies, not after a clean stop (status 0, see the stop tests).
+    const auto service = unit.find("\n[Service]\n"), install = unit.find("\n[Install]\n");
+    ASSERT_LT(service, install) << unit;
+    for (const char* linha : {"\nRestart=on-failure\n", "\nRestartSec=2\n"}) {
+        const auto at = unit.find(linha);
+        EXPECT_TRUE(at > service && at < install) << linha << unit;
+    }
 
     // The installed command line starts the program; "/name" is only informational.
     EXPECT_EQ(RunServer({"--home", home.Path(), "/name", "KorvaneServidor_1414", "--version"}, home.Path()).status, 0);

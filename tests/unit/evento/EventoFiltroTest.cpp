@@ -74,6 +74,13 @@ TEST(EventoFiltro, TheAgencyRestrictionTakesItsIdsAsIntegers)
     // Spacing may differ from the template.
     std::string espacado = rtl::StringReplace(Setor("Agencia_Id", "1", "2"), " ", "  \n ", rtl::rfReplaceAll);
     EXPECT_EQ(LerFiltro(espacado).Parametros.size(), 2u);
+
+    // Inside a quoted text it is a value like any other.
+    const std::string citado = Setor("Id", "1", "2");
+    f = LerFiltro("Nome = '" + citado + "'");
+    EXPECT_EQ(f.Sql, " AND (Nome = :Filtro1)");
+    ASSERT_EQ(f.Parametros.size(), 1u);
+    EXPECT_EQ(f.Parametros[0].Value.AsString(), citado);
 }
 
 TEST(EventoFiltro, AnyOtherTextIsRefused)
@@ -89,6 +96,7 @@ TEST(EventoFiltro, AnyOtherTextIsRefused)
         "UF.Sigla = 'SP' --",                      // a comment
         "SLEEP(5) = 0",                            // a function
         "Id IN ()",                                // an empty list
+        "Id = 1 AND \x01SETOR\x01",                // control characters
         // the agency restriction with a text in place of an id, or two different user ids
         nullptr,
     };
@@ -108,10 +116,80 @@ TEST(EventoFiltro, AnyOtherTextIsRefused)
 
 TEST(EventoFiltro, ColumnReferences)
 {
-    for (const char* ok : {"Id", "Seccionamento.Id", "Agencia_2.Seccionamento_Id"})
+    const std::string n64(64, 'N');
+    for (const std::string& ok : {std::string("Id"), std::string("Seccionamento.Id"),
+                                  std::string("Agencia_2.Seccionamento_Id"), n64, n64 + "." + n64})
         EXPECT_TRUE(evento::ReferenciaDeColunaValida(ok)) << ok;
-    for (const char* ruim : {"", "A.B.C", "Id ", "Id'", "A.", ".A", "Id;", "A B"})
-        EXPECT_FALSE(evento::ReferenciaDeColunaValida(ruim)) << ruim;
+    for (const std::string& ruim :
+         {std::string(""), std::string("A.B.C"), std::string("Id "), std::string("Id'"), std::string("A."),
+          std::string(".A"), std::string("Id;"), std::string("A B"), n64 + "N", "A." + n64 + "N",
+          std::string(100000, 'A'), std::string(100000, 'A') + "'", std::string(50000, 'A') + "." + std::string(50000, 'A')})
+        EXPECT_FALSE(evento::ReferenciaDeColunaValida(ruim)) << ruim.substr(0, 80);
+}
+
+std::string Repetir(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+std::string Mensagem(const std::string& filtro)
+{
+    try {
+        LerFiltro(filtro);
+    } catch (const rtl::Exception& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+// Texts far longer than any client sends are refused unread, echoed by their first 200 characters.
+TEST(EventoFiltro, HugeTextsAreRefusedWithAShortEcho)
+{
+    std::string lista = "Id IN (1";
+    while (lista.size() < 100000) lista += ", 1";
+    const std::string textos[] = {
+        "AND " + std::string(100000, 'a') + " = 1",
+        std::string(100000, '('),
+        std::string(50000, '(') + "Id = 1" + std::string(50000, ')'),
+        lista + ")",
+        "Nome = '" + std::string(100000, 'x') + "'",
+        "Nome = '" + std::string(100000, '\'') + "'",
+        Setor("Id", "1", "2") + " AND " + std::string(100000, ' ') + "Id = 1",
+    };
+    for (const std::string& t : textos) {
+        ASSERT_GT(t.size(), 8192u);
+        EXPECT_EQ(Mensagem(t), "Filtro não aceito: " + t.substr(0, 200) + "…") << t.substr(0, 80);
+    }
+    // The echo is cut between characters, never inside one.
+    EXPECT_EQ(Mensagem("Nome = '" + Repetir("ç", 10000) + "'"),
+              "Filtro não aceito: Nome = '" + Repetir("ç", 192) + "…");
+    EXPECT_EQ(evento::TextoParaMensagem(std::string(200, 'a')), std::string(200, 'a'));
+    EXPECT_EQ(evento::TextoParaMensagem(std::string(201, 'a')), std::string(200, 'a') + "…");
+}
+
+// Up to the limit the text is read in one pass, however long its lists, texts or names.
+TEST(EventoFiltro, LongTextsWithinTheLimitAreRead)
+{
+    std::string lista = "Id IN (1";
+    int valores = 1;
+    while (lista.size() < 8180) lista += ", 2", ++valores;
+    lista += ")";
+    auto f = LerFiltro(lista);
+    EXPECT_EQ(f.Parametros.size(), static_cast<std::size_t>(valores));
+    EXPECT_TRUE(f.Sql.ends_with(", :Filtro" + std::to_string(valores) + "))")) << f.Sql.substr(f.Sql.size() - 40);
+
+    const std::string texto(8192 - 10, 'x');
+    f = LerFiltro("Nome = '" + texto + "'");
+    ASSERT_EQ(f.Parametros.size(), 1u);
+    EXPECT_EQ(f.Parametros[0].Value.AsString(), texto);
+    EXPECT_EQ(Mensagem("Nome = '" + texto + "' "), "accepted");              // 8192 characters
+    EXPECT_EQ(Mensagem("Nome = '" + texto + "'  "), "Filtro não aceito: Nome = '" + texto.substr(0, 192) + "…"); // 8193
+
+    for (const std::string& recusado : {"AND " + std::string(8000, 'a') + " = 1", std::string(8000, '('),
+                                        "Nome = '" + std::string(8000, 'x')})
+        EXPECT_EQ(Mensagem(recusado), "Filtro não aceito: " + recusado) << recusado.substr(0, 80);
 }
 
 } // namespace
