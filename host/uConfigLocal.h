@@ -100,6 +100,8 @@ public:
     // (TempoLimiteCabecalhoHTTP, 30), an HTTP body (TempoLimiteCorpoHTTP, 60) and the idle time
     // between two requests of a kept-alive HTTP connection (TempoLimiteOciosoHTTP, 60).
     std::int32_t MaxConexoesBanco() const;
+    // Seconds a database connection may take to open (TempoLimiteConexaoBanco, default 15).
+    std::int32_t TempoLimiteConexaoBanco() const;
     std::int32_t MaxConexoesTCP() const;
     std::int32_t MaxConexoesHTTP() const;
     std::int32_t MaxThreadsChamadas() const;

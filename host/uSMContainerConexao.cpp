@@ -16,6 +16,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kLocal = "ZGV_Gravacao_Local";
@@ -29,6 +31,7 @@ db::ConnectionSettings Configuracao(const std::string& servidor, const std::stri
     s.UserName = usuario;
     s.Password = senha;
     s.Port = porta;
+    s.ConnectTimeoutSeconds = std::max(1, ConfigLocal().TempoLimiteConexaoBanco());
     return s;
 }
 

@@ -87,6 +87,7 @@ struct TDSHTTPService::Impl : detail::Transport {
     void Start();
     void Stop();
     void Accept();
+    void AcceptOn(asio::io_context& context);
     void AcceptLater();
     void Refuse(tcp::socket socket);
     void ScheduleExpiry();
@@ -347,6 +348,15 @@ void TDSHTTPService::Impl::Stop()
 void TDSHTTPService::Impl::Accept()
 {
     asio::io_context& context = nets.Next();
+    try {
+        AcceptOn(context);
+    } catch (const std::exception&) {
+        AcceptLater(); // the system refused what the accept needs: try again in a while
+    }
+}
+
+void TDSHTTPService::Impl::AcceptOn(asio::io_context& context)
+{
     acceptor->async_accept(asio::make_strand(context), [this, &context](beast::error_code ec, tcp::socket socket) {
         if (ec) {
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())

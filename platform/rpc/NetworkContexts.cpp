@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace rpc::detail {
 
@@ -40,6 +41,10 @@ void NetworkContexts::Start(int contexts, HelperLimits helpers)
     for (int i = 0; i < contexts; ++i) {
         auto c = std::make_unique<NetworkContext>();
         c->work.emplace(c->io.get_executor());
+        // A context makes its reactor (descriptors of its own) when its first socket is made; made
+        // then, with the descriptors run out, it would raise inside the accept loop. Made here, a
+        // shortage fails the start instead.
+        boost::asio::ip::tcp::socket probe(c->io);
         contexts_.push_back(std::move(c));
     }
     for (auto& c : contexts_)
@@ -78,7 +83,17 @@ std::unique_ptr<boost::asio::ip::tcp::acceptor> NetworkContexts::StartListening(
 void NetworkContexts::Run(NetworkContext& c)
 {
     c.threads.fetch_add(1);
-    c.io.run();
+    // A handler that raises must not end the thread and leave its connections unserved.
+    for (;;) {
+        try {
+            c.io.run();
+            break;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "rpc: a network handler raised: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "rpc: a network handler raised\n");
+        }
+    }
     c.threads.fetch_sub(1);
 }
 

@@ -105,6 +105,7 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     void Start();
     void Stop();
     void Accept();
+    void AcceptOn(asio::io_context& context);
     void AcceptLater();
     void Refuse(tcp::socket socket);
     void ScheduleSweep();
@@ -504,6 +505,15 @@ void TDSTCPServerTransport::Impl::Start()
 void TDSTCPServerTransport::Impl::Accept()
 {
     asio::io_context& context = nets.Next();
+    try {
+        AcceptOn(context);
+    } catch (const std::exception&) {
+        AcceptLater(); // the system refused what the accept needs: try again in a while
+    }
+}
+
+void TDSTCPServerTransport::Impl::AcceptOn(asio::io_context& context)
+{
     acceptor->async_accept(asio::make_strand(context), [this, &context](boost::system::error_code ec, tcp::socket socket) {
         if (ec) {
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())

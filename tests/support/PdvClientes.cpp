@@ -150,9 +150,12 @@ std::string IniFileOf(const std::string& executable, const korvane::test::TempHo
     return home.File(std::filesystem::path(executable).stem().string() + ".ini");
 }
 
-Servidor::Servidor(const std::string& executable) : TcpPort(korvane::test::FreeServerPort()), HttpPort(TcpPort + 100)
+Servidor::Servidor(const std::string& executable) : Servidor(executable, "") {}
+
+Servidor::Servidor(const std::string& executable, const std::string& iniExtra, int dbPort)
+    : TcpPort(korvane::test::FreeServerPort()), HttpPort(TcpPort + 100)
 {
-    korvane::test::WriteText(IniFileOf(executable, Home), korvane::test::TestDbIni(TcpPort));
+    korvane::test::WriteText(IniFileOf(executable, Home), korvane::test::TestDbIni(TcpPort, iniExtra, dbPort));
     Process = std::make_unique<korvane::test::ServerProcess>(executable,
                                                              std::vector<std::string>{"--home", Home.Path()},
                                                              Home.Path());

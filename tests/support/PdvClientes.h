@@ -64,6 +64,9 @@ std::string IniFileOf(const std::string& executable, const korvane::test::TempHo
 class Servidor {
 public:
     explicit Servidor(const std::string& executable = KORVANE_SERVIDOR_TESTE_PATH);
+    // With more lines of section "ConfigPadrao" (limits, time-outs) and, when dbPort is not 0, the
+    // database reached through that port.
+    Servidor(const std::string& executable, const std::string& iniExtra, int dbPort = 0);
     ~Servidor();
     korvane::test::TempHome Home;
     int TcpPort = 0;

@@ -112,7 +112,7 @@ int FreeServerPort()
     throw std::runtime_error("no free port pair");
 }
 
-std::string TestDbIni(int port, const std::string& extraLines)
+std::string TestDbIni(int port, const std::string& extraLines, int dbPort)
 {
     const DbSettings& db = TestDb();
     std::string ini = "[ConfigPadrao]\nDatasnapPortaTCP=" + std::to_string(port) + "\n";
@@ -120,7 +120,7 @@ std::string TestDbIni(int port, const std::string& extraLines)
         const std::string p = papel;
         ini += "Servidor" + p + "=" + db.host + "\n";
         ini += "Banco" + p + "=ZGV\n";
-        ini += "Porta" + p + "=" + std::to_string(db.port) + "\n";
+        ini += "Porta" + p + "=" + std::to_string(dbPort ? dbPort : db.port) + "\n";
         ini += "Usuario" + p + "=" + db.user + "\n";
         ini += "Senha" + p + "=" + (db.password.empty() ? std::string() : EncriptarSenha(db.password)) + "\n";
     }
