@@ -25,6 +25,10 @@ public:
     boost::json::object Estado();
     // RegistrarSessaoDatasnap of the calling session with a one-row user packet.
     bool RegistrarSessao(std::int32_t Seccionamento_Id, std::int32_t Usuario_Id, std::int32_t Terminal_Id);
+    // Flips the agency's cash-sale block in an uncommitted transaction on the session's write
+    // connection, asks a TSMEvento created here in process whether the agency is blocked, and rolls
+    // back: the flipped flag when the module ran on this session's connection.
+    bool EventoEmProcesso(std::int32_t Seccionamento_Id);
 };
 
 // Registers the server class DSTeste (module class TSMTeste).
