@@ -9,6 +9,7 @@
 #include "platform/json/Transfer.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringBuilder.h"
 #include "platform/rtl/Variant.h"
 
 #include <array>
@@ -4292,13 +4293,14 @@ public:
         ())
 };
 
-// An e-mail to queue in the outbox table; the caller appends the body to Mensagem.
+// An e-mail to queue in the outbox table; the caller appends the body to Mensagem, a text builder
+// (in JSON the runtime's TStringBuilder object).
 class TEnviarEmail {
 public:
     std::string Remetente;
     std::string Destinatario;
     std::string Assunto;
-    std::string Mensagem; // the body, built up line by line
+    rtl::TStringBuilder Mensagem; // the body, built up line by line
 
     JSON_TRANSFER_CLASS(TEnviarEmail, "uTipo", (),
         (Remetente, Destinatario, Assunto, Mensagem),

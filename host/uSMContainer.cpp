@@ -22,7 +22,9 @@ namespace host {
 
 std::string ErrorWithTrace(const std::exception& e)
 {
-    return e.what();
+    const auto* ours = dynamic_cast<const rtl::Exception*>(&e);
+    if (!ours || ours->StackTrace().Empty()) return e.what();
+    return std::string(e.what()) + "\n" + ours->StackTrace().ToString();
 }
 
 } // namespace host

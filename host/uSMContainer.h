@@ -67,8 +67,8 @@ public:
     virtual void ActivateHttp(std::uint16_t httpPort) = 0;
 };
 
-// The text of an error for the logs: its message, followed by its stack trace when the platform
-// recorded one (none is recorded on this platform yet).
+// The text of an error for the logs: its message and, for an exception of the runtime, a line break
+// and the call stack where it was raised, one line per frame.
 std::string ErrorWithTrace(const std::exception& e);
 
 // The machine's address as the session rows record it: the first IPv4 address of its network

@@ -77,13 +77,16 @@ public:
     // ---- Parameters and the agency restriction ---------------------------------------------------
     // The value of a Parametro row for an agency, as stored; in process, for the other modules.
     std::string Parametro(const std::string& Nome, const std::string& Seccionamento_Codigo);
-    // The same for a client: parameters that hold credentials are refused and never returned.
+    // The same for a client: parameters that hold credentials (host/uParametrosReservados.h) are
+    // refused and never returned.
     std::string ParametroCliente(const std::string& Nome, const std::string& Seccionamento_Codigo);
     std::string FiltroSetor(const std::string& CampoSeccionamento_Id);
 
 private:
     // A query on the calling session's read (false) or write (true) connection, opened with the text.
     std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);
+    // Parametro, and for a client (cliente) the refusal of a reserved parameter.
+    std::string LerParametro(const std::string& Nome, const std::string& Seccionamento_Codigo, bool cliente);
 };
 
 // Registers the server class DSCEvento (module TSMEvento) and its published methods.

@@ -1,5 +1,6 @@
 // The non-template part of the marshaller: class registry, error texts and the JSON text writer.
 #include "platform/json/MarshalImpl.h"
+#include "platform/rtl/Utf8.h"
 
 #include <boost/json/serialize.hpp>
 
@@ -85,6 +86,106 @@ void FailEnumValue(long long value, const Ctx&)
 void FailUnregistered(const std::type_info& type)
 {
     throw EConversionError(std::string("Internal: Type is not registered for marshalling: ") + type.name());
+}
+
+namespace {
+
+constexpr std::string_view kStringBuilder = "System.SysUtils.TStringBuilder";
+// The runtime's default maximum capacity of a text builder (MaxInt).
+constexpr std::int64_t kMaxCapacity = 2147483647;
+
+// Length of a text in UTF-16 units, as the runtime counts a string.
+std::int64_t Utf16Length(std::string_view s)
+{
+    std::int64_t units = 0;
+    std::uint32_t cp;
+    for (std::size_t i = 0; i < s.size();) {
+        i = rtl::NextCodePoint(s, i, cp);
+        units += cp >= 0x10000 ? 2 : 1;
+    }
+    return units;
+}
+
+// The longest start of a text that holds at most `units` UTF-16 units (a character is not cut).
+std::string_view Utf16Prefix(std::string_view s, std::int64_t units)
+{
+    std::uint32_t cp;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t next = rtl::NextCodePoint(s, i, cp);
+        units -= cp >= 0x10000 ? 2 : 1;
+        if (units < 0) break;
+        i = next;
+    }
+    return s.substr(0, i);
+}
+
+} // namespace
+
+void WriteStringBuilder(Writer& w, const rtl::TStringBuilder& builder)
+{
+    auto& st = w.Stack();
+    const std::string& text = builder.ToString();
+    st.push_key("type");
+    st.push_string(kStringBuilder);
+    st.push_key("id");
+    st.push_int64(w.Remember(&builder)); // the runtime numbers it as any object it writes
+    st.push_key("fields");
+    st.push_key("FData");
+    st.push_string(text);
+    st.push_key("FLength");
+    st.push_int64(Utf16Length(text));
+    st.push_key("FMaxCapacity");
+    st.push_int64(kMaxCapacity);
+    st.push_object(3);
+    st.push_object(3);
+}
+
+void ReadStringBuilder(const boost::json::value& v, rtl::TStringBuilder& out, const Ctx& ctx)
+{
+    if (v.is_null()) {
+        out.Clear();
+        return;
+    }
+    if (const boost::json::string* plain = v.if_string()) {
+        out = rtl::TStringBuilder(std::string(*plain));
+        return;
+    }
+    const boost::json::object* form = v.if_object();
+    if (!form)
+        FailField(ctx);
+    const boost::json::value* type = form->if_contains("type");
+    if (!type || !type->is_string())
+        FailNotObject(kStringBuilder);
+    if (type->get_string() != kStringBuilder)
+        FailInvalidCast();
+    if (const boost::json::value* ref = form->if_contains("ref"))
+        FailReference(*ref); // a builder belongs to one slot: it is never met again
+    const boost::json::object& fields = FieldsOf(*form, kStringBuilder);
+    const Ctx data{"FData", kStringBuilder};
+    std::string buffer;
+    if (const boost::json::value* d = fields.if_contains("FData"); d && !d->is_null()) {
+        if (const boost::json::string* s = d->if_string()) {
+            buffer.assign(s->data(), s->size());
+        } else if (const boost::json::array* chars = d->if_array()) {
+            for (const auto& c : *chars) {
+                const boost::json::string* s = c.if_string();
+                if (!s)
+                    FailField(data);
+                buffer.append(s->data(), s->size());
+            }
+        } else {
+            FailField(data);
+        }
+    }
+    // The buffer may be longer than the text (its spare capacity): FLength says where the text ends.
+    if (const boost::json::value* length = fields.if_contains("FLength")) {
+        std::int64_t units = 0;
+        if (!ToInteger(*length, units) || units < 0)
+            FailField(Ctx{"FLength", kStringBuilder});
+        buffer.resize(Utf16Prefix(buffer, units).size());
+    }
+    out = rtl::TStringBuilder(std::move(buffer));
 }
 
 } // namespace detail

@@ -13,6 +13,7 @@
 #include "platform/json/Marshal.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringBuilder.h"
 #include "platform/rtl/Variant.h"
 
 #include <boost/describe/bases.hpp>
@@ -74,6 +75,13 @@ struct Ctx {
 [[noreturn]] void FailField(const Ctx& ctx);
 [[noreturn]] void FailEnumValue(long long value, const Ctx& ctx);
 [[noreturn]] void FailUnregistered(const std::type_info& type);
+
+// A text builder travels as the runtime's object System.SysUtils.TStringBuilder, through its fields:
+// "FData" (the buffer, its first FLength UTF-16 units being the text; a string, or in older runtimes an
+// array of one-character strings), "FLength" and "FMaxCapacity". It is written in the string form,
+// with a buffer as long as the text; a plain string or null is read too.
+void WriteStringBuilder(Writer& w, const rtl::TStringBuilder& builder);
+void ReadStringBuilder(const boost::json::value& v, rtl::TStringBuilder& out, const Ctx& ctx);
 
 template <class T>
 using Members = boost::describe::describe_members<
@@ -290,6 +298,8 @@ template <class T> void WriteValue(Writer& w, const T& v)
         st.push_string(v);
     } else if constexpr (std::is_same_v<T, rtl::Variant>) {
         WriteVariant(w, v);
+    } else if constexpr (std::is_same_v<T, rtl::TStringBuilder>) {
+        WriteStringBuilder(w, v);
     } else if constexpr (IsSharedPtr<T>::value) {
         WriteObject(w, v.get());
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
@@ -567,6 +577,8 @@ template <class T> void ReadValue(Reader& r, T& out, const boost::json::value& v
         out.assign(s->data(), s->size());
     } else if constexpr (std::is_same_v<T, rtl::Variant>) {
         ToVariant(v, out);
+    } else if constexpr (std::is_same_v<T, rtl::TStringBuilder>) {
+        ReadStringBuilder(v, out, ctx);
     } else if constexpr (IsSharedPtr<T>::value) {
         out = ReadObject<typename T::element_type>(r, v);
     } else if constexpr (IsVector<T>::value) {

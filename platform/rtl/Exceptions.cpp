@@ -2,6 +2,8 @@
 
 namespace rtl {
 
+Exception::Exception(const std::string& message) : std::runtime_error(message), trace_(TStackTrace::Capture(1)) {}
+
 const char* ExceptionClassName(const std::exception& e)
 {
     if (const auto* ours = dynamic_cast<const Exception*>(&e))

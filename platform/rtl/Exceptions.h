@@ -1,7 +1,10 @@
 #pragma once
 // The runtime's exception classes. Every error the business code raises is an Exception whose
 // Message reaches the client unchanged; ClassName() gives the class name the runtime would report
-// ("Exception", "EConvertError", ...), which some handlers compare.
+// ("Exception", "EConvertError", ...), which some handlers compare. Each one carries the call stack
+// of the point that raised it (StackTrace.h), which the service log prints with infrastructure errors.
+#include "platform/rtl/StackTrace.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -9,9 +12,14 @@ namespace rtl {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    // Takes the call stack of the caller (the raising point), without this constructor's frame.
+    explicit Exception(const std::string& message);
     const std::string Message() const { return what(); }
     virtual const char* ClassName() const { return "Exception"; }
+    const TStackTrace& StackTrace() const { return trace_; }
+
+private:
+    TStackTrace trace_;
 };
 
 #define RTL_EXCEPTION_CLASS(Name, Base)                                            \

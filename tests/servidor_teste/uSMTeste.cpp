@@ -72,5 +72,6 @@ void RegistrarSMTeste(rpc::TDSServer& server)
         .Method("Estado", &TSMTeste::Estado, {})
         .Method("RegistrarSessao", &TSMTeste::RegistrarSessao, {"Seccionamento_Id", "Usuario_Id", "Terminal_Id"})
         .Method("Texto", &TSMTeste::Texto, {"Tamanho"})
-        .Method("Dormir", &TSMTeste::Dormir, {"Milissegundos"});
+        .Method("Dormir", &TSMTeste::Dormir, {"Milissegundos"})
+        .Method("EventoEmProcesso", &TSMTeste::EventoEmProcesso, {"Seccionamento_Id"});
 }

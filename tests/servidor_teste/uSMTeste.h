@@ -29,6 +29,10 @@ public:
     std::string Texto(std::int32_t Tamanho);
     // Sleeps Milissegundos (at most a minute) and answers it.
     std::int32_t Dormir(std::int32_t Milissegundos);
+    // Flips the agency's cash-sale block in an uncommitted transaction on the session's write
+    // connection, asks a TSMEvento created here in process whether the agency is blocked, and rolls
+    // back: the flipped flag when the module ran on this session's connection.
+    bool EventoEmProcesso(std::int32_t Seccionamento_Id);
 };
 
 // Registers the server class DSTeste (module class TSMTeste).

@@ -51,7 +51,8 @@ INSERT INTO SeccionamentoAgenciadora VALUES (1, 2, 1), (2, 2, 2);
 INSERT INTO SeccionamentoCartaoZucard VALUES (1, 2, 1), (2, 3, 0);
 INSERT INTO TaxaEmbarque VALUES (1, 2);
 INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'Geral', ' com espaços '), (2, 'SoCuritiba', 'PR'),
-  (3, 'DataSnapWebPassword', 'segredo'), (4, 'TokenPagamento', 'abc');
+  (3, 'DataSnapWebPassword', 'segredo'), (4, 'DataSnapWebUser', 'web'), (5, 'TempoVencSenha', '30'),
+  (6, 'TempoVencSenhaTerceiros', '60');
 INSERT INTO ParametroSeccionamento VALUES (1, 2, 3);
 INSERT INTO BPe.UF VALUES (1, 'SP', 35), (2, 'AM', 13);
 INSERT INTO BPe.WebService VALUES (1, 35, 0), (2, 13, 1);
@@ -282,12 +283,17 @@ TEST_F(Evento, ParametersForAnAgency)
     EXPECT_EQ(evento.Parametro("SoCuritiba", "0002"), ""); // restricted to another agency
     EXPECT_EQ(evento.Parametro("SoCuritiba", ""), "");
     EXPECT_EQ(Mensagem([&] { evento.Parametro("Inexistente", "0002"); }), "Parametro não configurado: Inexistente");
-    // Credentials never reach a client.
+    // Credentials never reach a client, under any spelling by which the database finds their row;
+    // settings whose names only speak of a password are served.
     EXPECT_EQ(evento.Parametro("DataSnapWebPassword", ""), "segredo");
-    EXPECT_EQ(Mensagem([&] { evento.ParametroCliente("DataSnapWebPassword", ""); }),
-              "Parametro reservado ao servidor: DataSnapWebPassword");
-    EXPECT_EQ(Mensagem([&] { evento.ParametroCliente("TokenPagamento", ""); }),
-              "Parametro reservado ao servidor: TokenPagamento");
+    for (const char* nome : {"DataSnapWebPassword", "DataSnapWebUser", "datasnapwebpassword", "DATASNAPWEBUSER",
+                             "DataSnapWebPassword ", "DataSnapWebPássword"})
+        EXPECT_EQ(Mensagem([&] { evento.ParametroCliente(nome, "0002"); }),
+                  std::string("Parametro reservado ao servidor: ") + nome);
+    EXPECT_EQ(evento.ParametroCliente("TempoVencSenha", ""), "30");
+    EXPECT_EQ(evento.ParametroCliente("tempovencsenhaterceiros", "0002"), "60");
+    EXPECT_EQ(Mensagem([&] { evento.ParametroCliente("SenhaInexistente", ""); }),
+              "Parametro não configurado: SenhaInexistente");
     EXPECT_EQ(evento.ParametroCliente("Geral", "0002"), " com espaços ");
 }
 

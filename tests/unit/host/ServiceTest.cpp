@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -81,6 +82,19 @@ std::vector<std::string> ServiceLog()
     for (auto& l : Lines(ReadFile(hosttest::Home() + "Log/Dezembro-2026/KorvaneServidor 15-12-2026.log")))
         out.push_back(l.size() > 22 && l[0] == '[' ? l.substr(22) : l);
     return out;
+}
+
+// The entry of the service log that reads `erro` is followed by the call stack of the point that
+// raised it, which names `funcao`.
+void ExpectErroComPilha(const std::string& erro, const std::string& funcao)
+{
+    const auto log = ServiceLog();
+    auto entrada = std::find(log.rbegin(), log.rend(), erro);
+    ASSERT_NE(entrada, log.rend()) << erro;
+    std::string pilha;
+    for (auto l = entrada.base(); l != log.end() && l->find("# ") != std::string::npos; ++l) pilha += *l + "\n";
+    EXPECT_EQ(pilha.rfind("  0# ", 0), 0u) << pilha;
+    EXPECT_NE(pilha.find(funcao), std::string::npos) << pilha;
 }
 
 // The service object without the database: its creation leaves the session rows alone.
@@ -201,7 +215,7 @@ TEST_F(ServiceTest, PauseStopsTheServerAndContinueStartsItSilently)
     record->throwOnStart = true;
     s->Controller(service::SERVICE_CONTROL_CONTINUE);
     ASSERT_TRUE(s->WaitForStatus(service::csRunning, 5000));
-    EXPECT_EQ(ServiceLog().back(), "StartServer: porta em uso");
+    ExpectErroComPilha("StartServer: porta em uso", "FakeServer::Start");
 }
 
 // A server that does not serve ends the service with a failure (the process exits non-zero, so
@@ -221,9 +235,7 @@ TEST_F(ServiceTest, AServerThatDoesNotStartEndsTheServiceAsFailed)
         log.erase(log.begin(), log.begin() + static_cast<long>(antes));
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log.back(), "Não foi possível iniciar servidor DataSnap.");
-        if (throws) {
-            EXPECT_EQ(log[log.size() - 2], "StartServer: porta em uso");
-        }
+        if (throws) ExpectErroComPilha("StartServer: porta em uso", "FakeServer::Start");
         for (const auto& line : log) EXPECT_NE(line, "Servidor DataSnap parado com sucesso.");
         EXPECT_EQ(s->StopThread, nullptr);
     }
