@@ -12,7 +12,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace e2e {
@@ -85,6 +87,17 @@ bool RawSocket::ReadExactly(std::string& out, std::size_t n, Clock::time_point d
     return true;
 }
 
+bool RawSocket::ReadSome(std::string& out, Clock::time_point deadline)
+{
+    if (!WaitReadable(fd_, deadline)) return false;
+    char buf[65536];
+    ssize_t k = ::recv(fd_, buf, sizeof buf, 0);
+    if (k <= 0) return false;
+    out.append(buf, static_cast<std::size_t>(k));
+    received_ += static_cast<std::size_t>(k);
+    return true;
+}
+
 std::string RawSocket::ReadUntilClosed(std::chrono::milliseconds timeout)
 {
     std::string all;
@@ -152,6 +165,41 @@ boost::json::value ConnectMessage(const std::map<std::string, std::string>& prop
 boost::json::value ExecuteMessage(const std::string& classMethod, const boost::json::array& inputs)
 {
     return boost::json::object{{"execute", boost::json::object{{classMethod, inputs}}}};
+}
+
+int KeepAliveHttp::Get(const std::string& target, std::string& body, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    std::string req = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (session_.empty()) req += "Authorization: " + authorization_ + "\r\n";
+    else req += "Pragma: dssession=" + session_ + "\r\n";
+    req += "\r\n";
+    if (!socket_.Send(req)) return 0;
+    std::string head = std::move(pending_);
+    pending_.clear();
+    std::size_t end;
+    while ((end = head.find("\r\n\r\n")) == std::string::npos)
+        if (!socket_.ReadSome(head, deadline)) return 0;
+    std::string rest = head.substr(end + 4);
+    head.resize(end);
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < head.size();) {
+        std::size_t eol = head.find("\r\n", at);
+        std::string line = head.substr(at, eol == std::string::npos ? std::string::npos : eol - at);
+        at = eol == std::string::npos ? head.size() : eol + 2;
+        auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string name = line.substr(0, colon), value = line.substr(colon + 1);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+        if (name == "content-length") length = std::stoul(value);
+        if (name == "pragma" && value.rfind("dssession=", 0) == 0) session_ = value.substr(10, value.find(',') - 10);
+    }
+    while (rest.size() < length)
+        if (!socket_.ReadSome(rest, deadline)) return 0;
+    body = rest.substr(0, length);
+    pending_ = rest.substr(length);
+    return head.size() >= 12 ? std::atoi(head.c_str() + 9) : 0;
 }
 
 RawHttpReply HttpExchange(int port, const std::string& method, const std::string& target,

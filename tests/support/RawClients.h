@@ -23,6 +23,9 @@ public:
     bool Send(std::string_view bytes);
     // Reads exactly n bytes before the deadline; false on time-out or end of stream.
     bool ReadExactly(std::string& out, std::size_t n, std::chrono::steady_clock::time_point deadline);
+    // Appends what is there to read (waiting for something until the deadline); false on time-out or
+    // end of stream.
+    bool ReadSome(std::string& out, std::chrono::steady_clock::time_point deadline);
     // Everything until the peer closes or the time-out passes (what arrived).
     std::string ReadUntilClosed(std::chrono::milliseconds timeout);
     // True when the peer closed the connection within the time-out.
@@ -55,6 +58,21 @@ private:
 
 boost::json::value ConnectMessage(const std::map<std::string, std::string>& properties);
 boost::json::value ExecuteMessage(const std::string& classMethod, const boost::json::array& inputs);
+
+// An HTTP/1.1 connection kept alive for many requests; it keeps the dssession the server hands out
+// and sends it back.
+class KeepAliveHttp {
+public:
+    KeepAliveHttp(int port, std::string authorization) : socket_(port), authorization_(std::move(authorization)) {}
+    // Status and body of one GET; status 0 when no whole answer came in time.
+    int Get(const std::string& target, std::string& body, std::chrono::milliseconds timeout);
+
+private:
+    RawSocket socket_;
+    std::string authorization_;
+    std::string session_;
+    std::string pending_; // bytes read past the previous answer
+};
 
 // One HTTP/1.1 exchange with a deadline: status and body; status 0 when no whole answer came.
 struct RawHttpReply {
