@@ -70,5 +70,6 @@ void RegistrarSMTeste(rpc::TDSServer& server)
         .Method("Falhar", &TSMTeste::Falhar, {"Mensagem"})
         .Method("Parametros", &TSMTeste::Parametros, {"Entrada", "Contador", "Saida"})
         .Method("Estado", &TSMTeste::Estado, {})
-        .Method("RegistrarSessao", &TSMTeste::RegistrarSessao, {"Seccionamento_Id", "Usuario_Id", "Terminal_Id"});
+        .Method("RegistrarSessao", &TSMTeste::RegistrarSessao, {"Seccionamento_Id", "Usuario_Id", "Terminal_Id"})
+        .Method("Registro", &TSMTeste::Registro, {});
 }

@@ -4,6 +4,7 @@
 // what the service object keeps of its clients and sessions.
 #include "platform/rpc/Convert.h"
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
 #include <cstdint>
@@ -25,6 +26,10 @@ public:
     boost::json::object Estado();
     // RegistrarSessaoDatasnap of the calling session with a one-row user packet.
     bool RegistrarSessao(std::int32_t Seccionamento_Id, std::int32_t Usuario_Id, std::int32_t Terminal_Id);
+    // The running server's registry: [{"ServerClass","ModuleClass","Methods":[{"Name",
+    // "Params":[{"Name","Direction","Type"[,"ClassName"]}],"Result":{"Type"[,"ClassName"]}}]}]
+    // (uSMTesteRegistro.cpp).
+    boost::json::array Registro();
 };
 
 // Registers the server class DSTeste (module class TSMTeste).
