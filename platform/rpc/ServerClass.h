@@ -37,9 +37,55 @@ class TDSSession;
 
 enum class TDSParamDirection { In = 1, Out = 2, InOut = 3 };
 
+// The wire type of a parameter or result, deduced from its C++ type at registration (Convert.h).
+enum class TDSParamKind {
+    None,       // the result of a void method
+    String,     // std::string
+    Int32,      // std::int32_t
+    Int64,      // std::int64_t
+    Bool,       // bool
+    Double,     // double
+    Currency,   // rtl::Currency
+    DateTime,   // rtl::TDateTime
+    Bytes,      // rtl::TBytes (a stream)
+    Variant,    // rtl::Variant (a data packet or a simple value)
+    JsonValue,  // boost::json::value
+    JsonObject, // boost::json::object
+    JsonArray,  // boost::json::array
+    Object,     // std::shared_ptr<T> of a transfer object
+};
+
+struct TDSParamType {
+    TDSParamKind Kind = TDSParamKind::None;
+    std::string ClassName; // Object: the JSON type name of the class ("uTipo.TSessao"); "" otherwise
+};
+
+// "string", "int32" … as the registry is described to clients and tests.
+constexpr const char* ParamKindName(TDSParamKind k)
+{
+    switch (k) {
+    case TDSParamKind::None: return "void";
+    case TDSParamKind::String: return "string";
+    case TDSParamKind::Int32: return "int32";
+    case TDSParamKind::Int64: return "int64";
+    case TDSParamKind::Bool: return "bool";
+    case TDSParamKind::Double: return "double";
+    case TDSParamKind::Currency: return "currency";
+    case TDSParamKind::DateTime: return "datetime";
+    case TDSParamKind::Bytes: return "bytes";
+    case TDSParamKind::Variant: return "variant";
+    case TDSParamKind::JsonValue: return "json";
+    case TDSParamKind::JsonObject: return "jsonobject";
+    case TDSParamKind::JsonArray: return "jsonarray";
+    case TDSParamKind::Object: return "object";
+    }
+    return "?";
+}
+
 struct TDSMethodParam {
     std::string Name;
     TDSParamDirection Direction;
+    TDSParamType Type;
 };
 
 // One registered method. Invoke converts the inputs (in and var values in declaration order), runs
@@ -49,45 +95,74 @@ class TDSMethod {
 public:
     using Invoker = std::function<boost::json::array(void* module, const boost::json::array& inputs)>;
 
-    TDSMethod(std::string name, std::vector<TDSMethodParam> params, bool hasResult, Invoker invoker)
-        : name_(std::move(name)), params_(std::move(params)), hasResult_(hasResult), invoker_(std::move(invoker))
+    TDSMethod(std::string name, std::vector<TDSMethodParam> params, TDSParamType resultType, Invoker invoker)
+        : name_(std::move(name)), params_(std::move(params)), resultType_(std::move(resultType)),
+          invoker_(std::move(invoker))
     {
     }
 
     const std::string& Name() const { return name_; }
     const std::vector<TDSMethodParam>& Params() const { return params_; }
-    bool HasResult() const { return hasResult_; }
+    bool HasResult() const { return resultType_.Kind != TDSParamKind::None; }
+    const TDSParamType& ResultType() const { return resultType_; }
     std::size_t InputCount() const;
     boost::json::array Invoke(void* module, const boost::json::array& inputs) const { return invoker_(module, inputs); }
 
 private:
     std::string name_;
     std::vector<TDSMethodParam> params_;
-    bool hasResult_;
+    TDSParamType resultType_;
     Invoker invoker_;
 };
 
 namespace detail {
 
+// The wire type of a value type T (the codec's type, Convert.h).
+template <class T>
+TDSParamType ParamTypeOf()
+{
+    using K = TDSParamKind;
+    if constexpr (std::is_void_v<T>) return {K::None, {}};
+    else if constexpr (std::is_same_v<T, std::string>) return {K::String, {}};
+    else if constexpr (std::is_same_v<T, std::int32_t>) return {K::Int32, {}};
+    else if constexpr (std::is_same_v<T, std::int64_t>) return {K::Int64, {}};
+    else if constexpr (std::is_same_v<T, bool>) return {K::Bool, {}};
+    else if constexpr (std::is_same_v<T, double>) return {K::Double, {}};
+    else if constexpr (std::is_same_v<T, rtl::Currency>) return {K::Currency, {}};
+    else if constexpr (std::is_same_v<T, rtl::TDateTime>) return {K::DateTime, {}};
+    else if constexpr (std::is_same_v<T, rtl::TBytes>) return {K::Bytes, {}};
+    else if constexpr (std::is_same_v<T, rtl::Variant>) return {K::Variant, {}};
+    else if constexpr (std::is_same_v<T, boost::json::value>) return {K::JsonValue, {}};
+    else if constexpr (std::is_same_v<T, boost::json::object>) return {K::JsonObject, {}};
+    else if constexpr (std::is_same_v<T, boost::json::array>) return {K::JsonArray, {}};
+    else if constexpr (requires { T::element_type::JsonTypeName(); })
+        return {K::Object, std::string(T::element_type::JsonTypeName())};
+    else static_assert(sizeof(T) == 0, "rpc: no wire type for this parameter type");
+}
+
 template <class A>
 struct ParamTraits {
     // by value or const&: in
     using Storage = std::remove_cvref_t<A>;
+    using Value = Storage; // the type on the wire
     static constexpr TDSParamDirection Direction = TDSParamDirection::In;
 };
 template <class T>
 struct ParamTraits<T&> {
     using Storage = T;
+    using Value = T;
     static constexpr TDSParamDirection Direction = TDSParamDirection::InOut;
 };
 template <class T>
 struct ParamTraits<const T&> {
     using Storage = T;
+    using Value = T;
     static constexpr TDSParamDirection Direction = TDSParamDirection::In;
 };
 template <class T>
 struct ParamTraits<Out<T>&> {
     using Storage = Out<T>;
+    using Value = T;
     static constexpr TDSParamDirection Direction = TDSParamDirection::Out;
 };
 template <class T>
@@ -162,6 +237,7 @@ struct MemberFn<R (C::*)(A...) noexcept(NE)> {
     using Result = R;
     static constexpr std::size_t Arity = sizeof...(A);
     static std::vector<TDSParamDirection> Directions() { return {ParamTraits<A>::Direction...}; }
+    static std::vector<TDSParamType> Types() { return {ParamTypeOf<typename ParamTraits<A>::Value>()...}; }
     static boost::json::array Invoke(C& obj, R (C::*fn)(A...) noexcept(NE), const boost::json::array& in)
     {
         R (C::*plain)(A...) = fn;
@@ -174,6 +250,7 @@ struct MemberFn<R (C::*)(A...) const noexcept(NE)> {
     using Result = R;
     static constexpr std::size_t Arity = sizeof...(A);
     static std::vector<TDSParamDirection> Directions() { return {ParamTraits<A>::Direction...}; }
+    static std::vector<TDSParamType> Types() { return {ParamTypeOf<typename ParamTraits<A>::Value>()...}; }
     static boost::json::array Invoke(C& obj, R (C::*fn)(A...) const noexcept(NE), const boost::json::array& in)
     {
         // A const member function is called through a small wrapper that has the non-const form.
@@ -249,9 +326,11 @@ public:
                                    std::to_string(paramNames.size()) + " names");
         std::vector<TDSMethodParam> params;
         auto dirs = Traits::Directions();
+        auto types = Traits::Types();
         for (std::size_t i = 0; i < dirs.size(); ++i)
-            params.push_back({std::move(paramNames[i]), dirs[i]});
-        AddMethod(TDSMethod(std::move(name), std::move(params), !std::is_void_v<typename Traits::Result>,
+            params.push_back({std::move(paramNames[i]), dirs[i], std::move(types[i])});
+        AddMethod(TDSMethod(std::move(name), std::move(params),
+                            detail::ParamTypeOf<std::remove_cvref_t<typename Traits::Result>>(),
                             [fn](void* module, const boost::json::array& inputs) {
                                 C& obj = *static_cast<M*>(module);
                                 return Traits::Invoke(obj, fn, inputs);

@@ -73,5 +73,6 @@ void RegistrarSMTeste(rpc::TDSServer& server)
         .Method("RegistrarSessao", &TSMTeste::RegistrarSessao, {"Seccionamento_Id", "Usuario_Id", "Terminal_Id"})
         .Method("Texto", &TSMTeste::Texto, {"Tamanho"})
         .Method("Dormir", &TSMTeste::Dormir, {"Milissegundos"})
-        .Method("EventoEmProcesso", &TSMTeste::EventoEmProcesso, {"Seccionamento_Id"});
+        .Method("EventoEmProcesso", &TSMTeste::EventoEmProcesso, {"Seccionamento_Id"})
+        .Method("Registro", &TSMTeste::Registro, {});
 }

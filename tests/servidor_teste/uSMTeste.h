@@ -4,6 +4,7 @@
 // what the service object keeps of its clients and sessions.
 #include "platform/rpc/Convert.h"
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
 #include <cstdint>
@@ -33,6 +34,10 @@ public:
     // connection, asks a TSMEvento created here in process whether the agency is blocked, and rolls
     // back: the flipped flag when the module ran on this session's connection.
     bool EventoEmProcesso(std::int32_t Seccionamento_Id);
+    // The running server's registry: [{"ServerClass","ModuleClass","Methods":[{"Name",
+    // "Params":[{"Name","Direction","Type"[,"ClassName"]}],"Result":{"Type"[,"ClassName"]}}]}]
+    // (uSMTesteRegistro.cpp).
+    boost::json::array Registro();
 };
 
 // Registers the server class DSTeste (module class TSMTeste).

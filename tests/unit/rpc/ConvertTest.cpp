@@ -234,3 +234,39 @@ TEST(RpcBinding, ParameterNamesMustMatchTheSignature)
 }
 
 } // namespace
+
+namespace {
+
+// The registry describes every parameter and result by its wire type, deduced from the signature.
+TEST_F(RpcConversion, TheRegistryDescribesTheTypes)
+{
+    using K = rpc::TDSParamKind;
+    const struct {
+        const char* method;
+        K kind;
+    } cases[] = {{"String", K::String},     {"Int32", K::Int32},           {"Int64", K::Int64},
+                 {"Bool", K::Bool},         {"Double", K::Double},         {"Currency", K::Currency},
+                 {"DateTime", K::DateTime}, {"Bytes", K::Bytes},           {"Variant", K::Variant},
+                 {"Value", K::JsonValue},   {"Object", K::JsonObject},     {"Array", K::JsonArray},
+                 {"Pessoa", K::Object}};
+    rpc::TDSServerClass* cls = server.FindServerClass("TSMTipos");
+    ASSERT_NE(cls, nullptr);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        const rpc::TDSMethod* m = cls->FindMethod(c.method);
+        ASSERT_NE(m, nullptr);
+        for (const rpc::TDSMethodParam& p : m->Params()) // in, var and out alike
+            EXPECT_EQ(p.Type.Kind, c.kind) << p.Name;
+        EXPECT_EQ(m->ResultType().Kind, c.kind);
+        const std::string className = c.kind == K::Object ? "uTeste.TPessoaTeste" : "";
+        EXPECT_EQ(m->Params()[2].Type.ClassName, className);
+        EXPECT_EQ(m->ResultType().ClassName, className);
+    }
+    EXPECT_EQ(cls->FindMethod("Kind")->Params()[0].Type.Kind, K::String);
+    EXPECT_EQ(cls->FindMethod("Kind")->ResultType().Kind, K::Variant);
+    EXPECT_EQ(cls->FindMethod("Nada")->ResultType().Kind, K::None);
+    EXPECT_FALSE(cls->FindMethod("Nada")->HasResult());
+    EXPECT_STREQ(rpc::ParamKindName(K::DateTime), "datetime");
+}
+
+} // namespace
