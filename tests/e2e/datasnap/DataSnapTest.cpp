@@ -229,9 +229,12 @@ TEST(DataSnapServer, TcpConnectionsAreCountedAndADisconnectClosesOnlyItsSessionR
     Servidor s;
     auto estado = [&] { return Get(s.HttpPort, kEstado, Web()).Json().as_object(); };
 
-    TcpClient monitor(s.TcpPort), a(s.TcpPort), b(s.TcpPort);
+    // One connection after the other: the count is taken when a connection opens.
+    TcpClient monitor(s.TcpPort);
     ASSERT_TRUE(monitor.Connect({{"DSEstacao", "Monitor-DataSnap"}}).as_object().contains("session"));
+    TcpClient a(s.TcpPort);
     const std::string sa(a.Connect(Pdv("CAIXA-A", "7")).at("session").as_string());
+    TcpClient b(s.TcpPort);
     const std::string sb(b.Connect(Pdv("CAIXA-B", "")).at("session").as_string());
     EXPECT_EQ(a.Execute("TSMTeste.RegistrarSessao", {3, 15, 7}).at("result"), (bj::array{true}));
     EXPECT_EQ(b.Execute("TSMTeste.RegistrarSessao", {3, 16, 0}).at("result"), (bj::array{true}));
