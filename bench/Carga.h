@@ -3,6 +3,7 @@
 // CPUs, the database's process, a framed TCP client of the point-of-sale transport and a REST
 // session that keeps its dssession.
 #include "tests/support/PdvClientes.h"
+#include "tests/support/TestEnv.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -13,14 +14,22 @@
 #include <boost/beast/http.hpp>
 
 #include <dirent.h>
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <vector>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -34,8 +43,14 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-// CPU seconds (user + system) a process has used, from /proc/<pid>/stat; nullopt when unreadable.
-inline std::optional<double> CpuDoProcesso(int pid)
+// CPU seconds a process has used, in user mode and in the kernel, from /proc/<pid>/stat.
+struct Cpu {
+    double usuario = 0, sistema = 0;
+    double Total() const { return usuario + sistema; }
+};
+
+// nullopt when unreadable.
+inline std::optional<Cpu> CpuDoProcesso(int pid)
 {
     std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
     std::string linha;
@@ -48,7 +63,8 @@ inline std::optional<double> CpuDoProcesso(int pid)
         if (i == 14) utime = std::stoull(campo);
         if (i == 15) stime = std::stoull(campo);
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto tck = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return Cpu{static_cast<double>(utime) / tck, static_cast<double>(stime) / tck};
 }
 
 inline double CpuDesteProcesso()
@@ -111,6 +127,21 @@ inline int PidDoBanco(int informado)
     int pid = 0;
     f >> pid;
     return pid;
+}
+
+// The rows the agency look-up reads (agency 0012, Id 12) and the REST user "carga" with password
+// "SenhaDeCarga".
+inline void SemearConsulta()
+{
+    korvane::test::ExecRaw(
+        "DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');"
+        "INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'carga'), ('DataSnapWebPassword', 'SenhaDeCarga');"
+        "DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento;"
+        "INSERT INTO Pais VALUES (1, 'Brasil'); INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');"
+        "INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id) VALUES (1, 'Paraná', 'PR', -180, 1, 1);"
+        "INSERT INTO Localidade VALUES (1, 'Curitiba', 1);"
+        "INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES"
+        " (12, '0012', 'Rodoviária de Curitiba', 'Agência Própria', 1)");
 }
 
 // A blocking connection of the framed TCP transport: 4-byte big-endian length, then JSON.
@@ -225,5 +256,34 @@ public:
 private:
     std::vector<std::string> nomes_;
 };
+
+// Ends a program this one started: SIGTERM, and SIGKILL when it is still there 5 s later.
+inline void Encerrar(int pid)
+{
+    kill(pid, SIGTERM);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid, nullptr, WNOHANG) == 0 && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Ctrl-C or a kill of this program runs `limpar` (end the programs it started, remove their folders,
+// undo a pinning) before it ends: SIGINT and SIGTERM are blocked in every thread started after this
+// call and waited for by a thread of their own. Call it before starting other threads.
+inline void TerminarJunto(std::function<void()> limpar)
+{
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGINT);
+    sigaddset(&s, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &s, nullptr);
+    std::thread([s, limpar = std::move(limpar)] {
+        int sinal = 0;
+        sigwait(&s, &sinal);
+        limpar();
+        std::_Exit(128 + sinal);
+    }).detach();
+}
 
 } // namespace carga

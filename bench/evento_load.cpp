@@ -34,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <latch>
 #include <map>
@@ -52,21 +53,8 @@ namespace {
 
 const std::string kTarget = "/datasnap/rest/TSMEvento/SeccionamentoSetText/12//";
 const std::string kExecute = R"({"execute":{"TSMEvento.SeccionamentoSetText":["12",""]}})";
-const char* const kUser = "carga";
-const char* const kPassword = "SenhaDeCarga";
-
-void Dados()
-{
-    korvane::test::ExecRaw(
-        "DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');"
-        "INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'carga'), ('DataSnapWebPassword', 'SenhaDeCarga');"
-        "DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento;"
-        "INSERT INTO Pais VALUES (1, 'Brasil'); INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');"
-        "INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id) VALUES (1, 'Paraná', 'PR', -180, 1, 1);"
-        "INSERT INTO Localidade VALUES (1, 'Curitiba', 1);"
-        "INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES"
-        " (12, '0012', 'Rodoviária de Curitiba', 'Agência Própria', 1)");
-}
+const char* const kUser = carga::kUsuarioRest;
+const char* const kPassword = carga::kSenhaRest;
 
 // What one session does: set itself up (connect, first call), then `chamar` once per request;
 // `chamar` returns false on a wrong answer. The session ends with `fechar`.
@@ -153,7 +141,7 @@ Sessao Direta()
 struct Medida {
     double porSegundo = 0;
     double p50 = 0, p99 = 0;
-    std::optional<double> programa, banco;
+    std::optional<double> programa, programaSistema, banco; // programaSistema: the kernel's part
     double cliente = 0;
     double steal = 0;
     int falhas = 0;
@@ -219,8 +207,11 @@ Medida Medir(int sessoes, int requests, int aquecimento, int pidPrograma, int pi
     m.falhas = falhas;
     m.porSegundo = requests / segundos;
     const double us = 1e6 / requests;
-    if (s0 && s1) m.programa = (*s1 - *s0) * us;
-    if (b0 && b1) m.banco = (*b1 - *b0) * us;
+    if (s0 && s1) {
+        m.programa = (s1->Total() - s0->Total()) * us;
+        m.programaSistema = (s1->sistema - s0->sistema) * us;
+    }
+    if (b0 && b1) m.banco = (b1->Total() - b0->Total()) * us;
     m.cliente = (c1 - c0) * us;
     if (m1.first > m0.first) m.steal = 100.0 * (m1.second - m0.second) / (m1.first - m0.first);
     std::vector<std::uint32_t> todas;
@@ -242,6 +233,13 @@ std::string Num(const std::optional<double>& v, const char* formato = "%.0f")
     if (!v) return "-";
     std::snprintf(b, sizeof b, formato, *v);
     return b;
+}
+
+// "84 (44 kernel)"
+std::string CpuPrograma(const Medida& m)
+{
+    if (!m.programa) return "-";
+    return Num(m.programa) + " (" + Num(m.programaSistema) + " kernel)";
 }
 
 // The first difference between two answers, or "" when they are equal.
@@ -317,7 +315,7 @@ int main(int argc, char** argv)
         }
     }
 
-    Dados();
+    carga::SemearConsulta();
     std::unique_ptr<e2e::Servidor> servidor;
     {
         carga::Ambiente ambiente(ambienteServidor);
@@ -385,6 +383,14 @@ int main(int argc, char** argv)
         disposicao = "pinned: database " + std::to_string(db) + " CPUs, server or peer " + std::to_string(srv) +
                      ", load driver " + std::to_string(cli);
     }
+    carga::TerminarJunto([&] {
+        if (restaurar.pid > 0) carga::Fixar(restaurar.pid, carga::Cpus(0, restaurar.ncpu));
+        carga::Encerrar(pidServidor);
+        carga::Encerrar(pidPar);
+        std::error_code ec;
+        std::filesystem::remove_all(servidor->Home.Path(), ec);
+        std::filesystem::remove_all(casaDoPar.Path(), ec);
+    });
     std::string ambiente;
     for (const auto& v : ambienteServidor) ambiente += (ambiente.empty() ? ", korvane-servidor with " : " ") + v;
 
@@ -431,7 +437,7 @@ int main(int argc, char** argv)
                 razaoP99 = m.p99 / it->second.p99;
             }
             std::printf("| %s | %.0f | %.0f | %.0f | %s | %s | %.0f | %s | %s | %d | %.0f%% |\n", nomes.at(c).c_str(),
-                        m.porSegundo, m.p50, m.p99, Num(m.programa).c_str(), Num(m.banco).c_str(), m.cliente,
+                        m.porSegundo, m.p50, m.p99, CpuPrograma(m).c_str(), Num(m.banco).c_str(), m.cliente,
                         Num(razao, "%.2f×").c_str(), Num(razaoP99, "%.2f×").c_str(), m.falhas, m.steal);
             std::fflush(stdout);
         }

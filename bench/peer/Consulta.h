@@ -13,4 +13,8 @@ inline const char* const kSqlSeccionamento =
     " JOIN Pais ON Pais.Id = PaisRegiao.Pais_Id"
     " WHERE Seccionamento.Codigo = ?";
 
+// The REST user the load tests seed (Parametro DataSnapWebUser and DataSnapWebPassword).
+inline const char* const kUsuarioRest = "carga";
+inline const char* const kSenhaRest = "SenhaDeCarga";
+
 } // namespace carga

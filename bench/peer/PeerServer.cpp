@@ -14,6 +14,7 @@
 // The database comes from KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD (schema ZGV). Prints
 // "ready" on its standard output once both ports listen.
 #include "bench/peer/Consulta.h"
+#include "bench/peer/JsonBytes.h"
 #include "platform/data/DataPacket.h"
 #include "platform/db/TypeMapping.h"
 #include "platform/rtl/Base64.h"
@@ -28,6 +29,9 @@
 #include <boost/json/value.hpp>
 
 #include <mysql.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 #include <array>
 #include <atomic>
@@ -62,33 +66,6 @@ struct Settings {
     unsigned dbPort = 0;
     std::string basic; // the whole Authorization value that is admitted
 } settings;
-
-// "0", "1", … "255" and their lengths: the JSON form of a byte.
-struct ByteTexts {
-    std::array<std::array<char, 4>, 256> text{};
-    std::array<std::uint8_t, 256> size{};
-    ByteTexts()
-    {
-        for (int i = 0; i < 256; ++i) size[i] = static_cast<std::uint8_t>(std::snprintf(text[i].data(), 4, "%d", i));
-    }
-} const kBytes;
-
-// Appends the bytes as a JSON array of numbers.
-void AppendJsonArray(std::string& out, const rtl::TBytes& bytes)
-{
-    const std::size_t start = out.size();
-    out.resize(start + 2 + bytes.size() * 4);
-    char* p = out.data() + start;
-    *p++ = '[';
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i) *p++ = ',';
-        const auto b = bytes[i];
-        std::memcpy(p, kBytes.text[b].data(), 4);
-        p += kBytes.size[b];
-    }
-    *p++ = ']';
-    out.resize(static_cast<std::size_t>(p - out.data()));
-}
 
 // Sessions of the REST side: name → last activity. Any connection may carry any session.
 class Sessions {
@@ -374,7 +351,7 @@ private:
             } else {
                 std::string error;
                 if (const rtl::TBytes* packet = Open(lookUp_, error) ? lookUp_->Run(text_, error) : nullptr)
-                    AppendJsonArray(body_, *packet);
+                    carga::AppendJsonArray(body_, *packet);
                 else
                     status = 500, body_ = R"({"error":"falha"})";
             }
@@ -457,7 +434,7 @@ private:
                 if (const rtl::TBytes* packet =
                         Open(lookUp_, error) ? lookUp_->Run(std::string_view(text.data(), text.size()), error) : nullptr) {
                     out_ += R"({"result":[)";
-                    AppendJsonArray(out_, *packet);
+                    carga::AppendJsonArray(out_, *packet);
                     out_ += "]}";
                 } else {
                     out_ += R"({"error":"falha"})";
@@ -520,6 +497,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_peer_server --http-port P --tcp-port P --user U --password W [--threads N]\n");
         return 2;
     }
+    prctl(PR_SET_PDEATHSIG, SIGKILL); // ends with the load test that started it
     settings.dbHost = Env("KORVANE_TEST_DB_HOST");
     settings.dbPort = static_cast<unsigned>(std::atoi(Env("KORVANE_TEST_DB_PORT")));
     settings.dbUser = Env("KORVANE_TEST_DB_USER");
