@@ -7,18 +7,20 @@
 // program that answered, of the database and of this load driver, and korvane-servidor's ratio to
 // the peer: one markdown table per level.
 //
-//   bench_evento_load [--requests N] [--sessions 1,16,64] [--paths direct,peer-rest,server-rest,peer-tcp,server-tcp]
-//                     [--pin] [--quick] [--db-pid P] [--server-env NAME=VALUE]...
+//   bench_evento_load [--requests N] [--rounds R] [--sessions 1,16,64] [--pin] [--quick] [--db-pid P]
+//                     [--paths direct,peer-rest,server-rest,peer-tcp,server-tcp] [--variant 'LABEL NAME=VALUE …']...
 //
 // --requests: per path and level (default 100000, 10000 at one session; --quick 20000 and 2000).
+// --rounds: every level measures the paths R times, one after the other in turn, and prints the
+// medians (on a busy machine the ratio of neighbouring runs is steadier than the runs themselves).
 // The programs share the machine's CPUs, so the figures measure their contention as much as their
-// cost; --pin gives the database, the server (and the peer) and this driver CPUs of their own and
+// cost; --pin gives the database, the servers (and the peer) and this driver CPUs of their own and
 // puts the database's threads back on every CPU afterwards. The database's process is read from
 // KORVANE_DB_DIR/mysqld.pid (what scripts/db writes) or --db-pid; without it its CPU time is not
-// shown and --pin refuses. --server-env sets a variable for korvane-servidor only (an allocator's
-// LD_PRELOAD, GLIBC_TUNABLES, …).
+// shown and --pin refuses. --variant starts one more korvane-servidor with the variables given (an
+// allocator's LD_PRELOAD, GLIBC_TUNABLES, …) under its label; the server paths run on each of them.
 //
-// At start-up the peer's answers are compared byte for byte with the server's (REST body and TCP
+// At start-up the peer's answers are compared byte for byte with every server's (REST body and TCP
 // frame); the run stops when they differ.
 //
 // Needs the test database's settings (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
@@ -145,6 +147,7 @@ struct Medida {
     double cliente = 0;
     double steal = 0;
     int falhas = 0;
+    double rss = 0; // MB, of the answering program after the run
 };
 
 Medida Medir(int sessoes, int requests, int aquecimento, int pidPrograma, int pidBanco, const Abrir& abrir)
@@ -267,6 +270,47 @@ std::string TcpAnswer(int port)
     return q.Trocar(kExecute);
 }
 
+// A korvane-servidor of the run: its label in the tables and the variables it was started with.
+struct Variante {
+    std::string rotulo;
+    std::vector<std::string> ambiente;
+    std::unique_ptr<e2e::Servidor> servidor;
+};
+
+// "jemalloc LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libjemalloc.so.2 MALLOC_CONF=…": a label, then variables.
+Variante LerVariante(const std::string& texto)
+{
+    Variante v;
+    std::stringstream ss(texto);
+    ss >> v.rotulo;
+    for (std::string w; ss >> w;) v.ambiente.push_back(w);
+    if (v.rotulo.empty() || v.rotulo.find('=') != std::string::npos)
+        throw std::invalid_argument("--variant needs a label before its variables: " + texto);
+    return v;
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::optional<double> Mediana(const std::vector<Medida>& ms, std::optional<double> Medida::*campo)
+{
+    std::vector<double> v;
+    for (const auto& m : ms)
+        if (m.*campo) v.push_back(*(m.*campo));
+    if (v.empty()) return std::nullopt;
+    return Mediana(v);
+}
+
+double Mediana(const std::vector<Medida>& ms, double Medida::*campo)
+{
+    std::vector<double> v;
+    for (const auto& m : ms) v.push_back(m.*campo);
+    return Mediana(v);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,9 +318,9 @@ int main(int argc, char** argv)
     std::optional<int> requestsInformado;
     std::vector<int> niveis{1, 16, 64};
     std::vector<std::string> caminhos{"direct", "peer-rest", "server-rest", "peer-tcp", "server-tcp"};
-    std::vector<std::string> ambienteServidor;
+    std::vector<Variante> variantes;
     bool fixar = false, rapido = false;
-    int pidInformado = 0;
+    int pidInformado = 0, rodadas = 1;
     auto lista = [](const std::string& texto) {
         std::vector<std::string> v;
         std::stringstream ss(texto);
@@ -299,31 +343,39 @@ int main(int argc, char** argv)
             pidInformado = std::stoi(argv[i]);
         } else if (a == "--requests") {
             requestsInformado = std::stoi(argv[i]);
+        } else if (a == "--rounds") {
+            rodadas = std::max(1, std::stoi(argv[i]));
         } else if (a == "--sessions") {
             niveis.clear();
             for (const auto& n : lista(argv[i])) niveis.push_back(std::stoi(n));
         } else if (a == "--paths") {
             caminhos = lista(argv[i]);
-        } else if (a == "--server-env") {
-            ambienteServidor.emplace_back(argv[i]);
+        } else if (a == "--variant") {
+            variantes.push_back(LerVariante(argv[i]));
         } else {
             std::fprintf(stderr,
-                         "usage: bench_evento_load [--requests N] [--sessions 1,16,64] [--paths "
-                         "direct,peer-rest,server-rest,peer-tcp,server-tcp]\n"
-                         "                         [--pin] [--quick] [--db-pid P] [--server-env NAME=VALUE]...\n");
+                         "usage: bench_evento_load [--requests N] [--rounds R] [--sessions 1,16,64]\n"
+                         "                         [--paths direct,peer-rest,server-rest,peer-tcp,server-tcp]\n"
+                         "                         [--pin] [--quick] [--db-pid P] [--variant 'LABEL NAME=VALUE …']...\n");
             return 2;
         }
     }
+    for (const auto& c : caminhos)
+        if (c != "direct" && c != "peer-rest" && c != "server-rest" && c != "peer-tcp" && c != "server-tcp") {
+            std::fprintf(stderr, "unknown path %s\n", c.c_str());
+            return 2;
+        }
+    if (variantes.empty()) variantes.push_back(Variante{"korvane", {}, nullptr});
 
     carga::SemearConsulta();
-    std::unique_ptr<e2e::Servidor> servidor;
-    {
-        carga::Ambiente ambiente(ambienteServidor);
-        servidor = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
-    }
-    if (!servidor->Process->Running()) {
-        std::fprintf(stderr, "the server did not start:\n%s\n", servidor->Process->Stderr().c_str());
-        return 1;
+    for (auto& v : variantes) {
+        carga::Ambiente ambiente(v.ambiente);
+        v.servidor = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
+        if (!v.servidor->Process->Running()) {
+            std::fprintf(stderr, "the server %s did not start:\n%s\n", v.rotulo.c_str(),
+                         v.servidor->Process->Stderr().c_str());
+            return 1;
+        }
     }
     korvane::test::TempHome casaDoPar;
     const int parTcp = korvane::test::FreeServerPort(), parHttp = parTcp + 100;
@@ -336,27 +388,26 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The peer must answer what the server answers, byte for byte.
-    {
-        const std::string rs = RestBody(servidor->HttpPort), rp = RestBody(parHttp);
-        const std::string ts = TcpAnswer(servidor->TcpPort), tp = TcpAnswer(parTcp);
+    // The peer must answer what every server answers, byte for byte.
+    const std::string rp = RestBody(parHttp), tp = TcpAnswer(parTcp);
+    for (const auto& v : variantes) {
+        const std::string rs = RestBody(v.servidor->HttpPort), ts = TcpAnswer(v.servidor->TcpPort);
         const std::string dr = Diferenca(rs, rp), dt = Diferenca(ts, tp);
         if (!dr.empty() || !dt.empty()) {
-            if (!dr.empty()) std::fprintf(stderr, "REST bodies of the server and the peer: %s\n", dr.c_str());
-            if (!dt.empty()) std::fprintf(stderr, "TCP answers of the server and the peer: %s\n", dt.c_str());
+            if (!dr.empty()) std::fprintf(stderr, "REST bodies of %s and the peer: %s\n", v.rotulo.c_str(), dr.c_str());
+            if (!dt.empty()) std::fprintf(stderr, "TCP answers of %s and the peer: %s\n", v.rotulo.c_str(), dt.c_str());
             return 1;
         }
-        std::printf("The peer's answers equal the server's byte for byte: REST body %zu bytes, TCP frame %zu bytes.\n\n",
-                    rs.size(), ts.size() + 4);
     }
+    std::printf("The peer's answers equal the server's byte for byte: REST body %zu bytes, TCP frame %zu bytes.\n\n",
+                rp.size(), tp.size() + 4);
 
-    const int pidServidor = servidor->Process->Pid();
     const int pidPar = par.Pid();
     const int pidBanco = carga::PidDoBanco(pidInformado);
 
     // With --pin: a quarter of the CPUs (rounded up) for this program, the rest halved between the
-    // database and the server (the peer on the server's). The database's threads go back to every
-    // CPU on the way out.
+    // database and the servers (the peer on theirs). The database's threads go back to every CPU on
+    // the way out.
     const int ncpu = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
     struct Restaurar {
         int pid = 0;
@@ -376,7 +427,7 @@ int main(int argc, char** argv)
         restaurar.pid = pidBanco;
         restaurar.ncpu = ncpu;
         carga::Fixar(pidBanco, carga::Cpus(0, db));
-        carga::Fixar(pidServidor, carga::Cpus(db, srv));
+        for (const auto& v : variantes) carga::Fixar(v.servidor->Process->Pid(), carga::Cpus(db, srv));
         carga::Fixar(pidPar, carga::Cpus(db, srv));
         const cpu_set_t proprios = carga::Cpus(db + srv, cli);
         sched_setaffinity(0, sizeof proprios, &proprios);
@@ -385,62 +436,96 @@ int main(int argc, char** argv)
     }
     carga::TerminarJunto([&] {
         if (restaurar.pid > 0) carga::Fixar(restaurar.pid, carga::Cpus(0, restaurar.ncpu));
-        carga::Encerrar(pidServidor);
-        carga::Encerrar(pidPar);
         std::error_code ec;
-        std::filesystem::remove_all(servidor->Home.Path(), ec);
+        for (const auto& v : variantes) {
+            carga::Encerrar(v.servidor->Process->Pid());
+            std::filesystem::remove_all(v.servidor->Home.Path(), ec);
+        }
+        carga::Encerrar(pidPar);
         std::filesystem::remove_all(casaDoPar.Path(), ec);
     });
-    std::string ambiente;
-    for (const auto& v : ambienteServidor) ambiente += (ambiente.empty() ? ", korvane-servidor with " : " ") + v;
 
-    std::printf("Agency look-up TSMEvento.SeccionamentoSetText; %s%s.\n"
-                "CPU µs/request: of the program that answered (server or peer), of the database and of this load\n"
-                "driver. vs peer: korvane-servidor's throughput and p99 latency over the peer's on the same transport.\n",
-                disposicao.c_str(), ambiente.c_str());
+    std::printf("Agency look-up TSMEvento.SeccionamentoSetText; %s.\n", disposicao.c_str());
+    for (const auto& v : variantes) {
+        std::string ambiente;
+        for (const auto& e : v.ambiente) ambiente += " " + e;
+        if (!ambiente.empty()) std::printf("%s: korvane-servidor with%s.\n", v.rotulo.c_str(), ambiente.c_str());
+    }
+    std::printf("CPU µs/request: of the program that answered (server or peer), of the database and of this load\n"
+                "driver. vs peer: the server's throughput and p99 latency over the peer's on the same transport%s.\n"
+                "RSS: the answering program's resident memory after the level.\n",
+                rodadas > 1 ? (", medians of " + std::to_string(rodadas) +
+                               " interleaved rounds (ratios: the median of each round's ratio)").c_str()
+                            : "");
 
-    const std::map<std::string, std::string> nomes{{"direct", "direct statement"},   {"peer-rest", "peer, REST"},
-                                                   {"server-rest", "korvane, REST"}, {"peer-tcp", "peer, TCP"},
-                                                   {"server-tcp", "korvane, TCP"}};
+    // The rows of a level: a path, on the peer or on one of the servers.
+    struct Linha {
+        std::string nome;
+        std::string transporte; // "rest", "tcp" or "" (direct)
+        int porta = 0, pid = 0;
+        bool doPar = false;
+    };
+    std::vector<Linha> linhas;
+    for (const auto& c : caminhos) {
+        const std::string t = c == "direct" ? "" : c.substr(c.find('-') + 1);
+        const std::string T = t == "rest" ? "REST" : "TCP";
+        if (c == "direct") linhas.push_back({"direct statement", "", 0, 0, false});
+        else if (c.starts_with("peer-")) linhas.push_back({"peer, " + T, t, t == "rest" ? parHttp : parTcp, pidPar, true});
+        else
+            for (const auto& v : variantes)
+                linhas.push_back({v.rotulo + ", " + T, t, t == "rest" ? v.servidor->HttpPort : v.servidor->TcpPort,
+                                  v.servidor->Process->Pid(), false});
+    }
+
     for (int n : niveis) {
         const int requests = requestsInformado ? *requestsInformado : (rapido ? 20000 : 100000) / (n == 1 ? 10 : 1);
         const int aquecimento = std::max(20, std::min(200, requests / n / 10));
-        std::printf("\n#### %d session%s, %d requests per path\n\n", n, n == 1 ? "" : "s", requests);
-        std::printf("| path | requests/s | p50 µs | p99 µs | program CPU µs/req | database CPU µs/req | driver CPU µs/req "
-                    "| vs peer: requests/s | vs peer: p99 | failed | steal |\n"
-                    "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-        std::map<std::string, Medida> medidas;
-        for (const auto& c : caminhos) {
-            Abrir abrir;
-            int pid = 0;
-            const bool doPar = c.starts_with("peer-");
-            const int porta = c.ends_with("-rest") ? (doPar ? parHttp : servidor->HttpPort)
-                                                   : (doPar ? parTcp : servidor->TcpPort);
-            if (c == "direct") {
-                abrir = [](int) { return Direta(); };
-            } else if (c == "peer-rest" || c == "server-rest") {
-                abrir = [porta](int) { return Rest(porta); };
-                pid = doPar ? pidPar : pidServidor;
-            } else if (c == "peer-tcp" || c == "server-tcp") {
-                abrir = [porta](int i) { return Tcp(porta, i); };
-                pid = doPar ? pidPar : pidServidor;
-            } else {
-                std::fprintf(stderr, "unknown path %s\n", c.c_str());
-                return 2;
+        std::vector<std::vector<Medida>> medidas(linhas.size());
+        std::vector<std::vector<double>> razoes(linhas.size()), razoesP99(linhas.size());
+        for (int r = 0; r < rodadas; ++r) {
+            std::map<std::string, const Medida*> doPar; // this round's peer, by transport
+            for (std::size_t i = 0; i < linhas.size(); ++i) {
+                const Linha& l = linhas[i];
+                Abrir abrir;
+                if (l.transporte.empty()) abrir = [](int) { return Direta(); };
+                else if (l.transporte == "rest") abrir = [p = l.porta](int) { return Rest(p); };
+                else abrir = [p = l.porta](int k) { return Tcp(p, k); };
+                Medida m = Medir(n, requests, aquecimento, l.pid, pidBanco, abrir);
+                m.rss = l.pid ? carga::RssDoProcesso(l.pid) : 0;
+                medidas[i].push_back(m);
+                if (l.doPar) doPar[l.transporte] = &medidas[i].back();
+                else if (auto it = doPar.find(l.transporte); it != doPar.end() && !l.transporte.empty()) {
+                    razoes[i].push_back(m.porSegundo / it->second->porSegundo);
+                    razoesP99[i].push_back(m.p99 / it->second->p99);
+                }
             }
-            const Medida m = Medir(n, requests, aquecimento, pid, pidBanco, abrir);
-            medidas[c] = m;
-            std::optional<double> razao, razaoP99;
-            const std::string par = c == "server-rest" ? "peer-rest" : c == "server-tcp" ? "peer-tcp" : "";
-            if (auto it = medidas.find(par); it != medidas.end()) {
-                razao = m.porSegundo / it->second.porSegundo;
-                razaoP99 = m.p99 / it->second.p99;
-            }
-            std::printf("| %s | %.0f | %.0f | %.0f | %s | %s | %.0f | %s | %s | %d | %.0f%% |\n", nomes.at(c).c_str(),
-                        m.porSegundo, m.p50, m.p99, CpuPrograma(m).c_str(), Num(m.banco).c_str(), m.cliente,
-                        Num(razao, "%.2f×").c_str(), Num(razaoP99, "%.2f×").c_str(), m.falhas, m.steal);
-            std::fflush(stdout);
         }
+        std::printf("\n#### %d session%s, %d requests per path%s\n\n", n, n == 1 ? "" : "s", requests,
+                    rodadas > 1 ? (", " + std::to_string(rodadas) + " rounds").c_str() : "");
+        std::printf("| path | requests/s | p50 µs | p99 µs | program CPU µs/req | database CPU µs/req | driver CPU µs/req "
+                    "| vs peer: requests/s | vs peer: p99 | RSS MB | failed | steal |\n"
+                    "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const auto& ms = medidas[i];
+            Medida m;
+            m.porSegundo = Mediana(ms, &Medida::porSegundo);
+            m.p50 = Mediana(ms, &Medida::p50);
+            m.p99 = Mediana(ms, &Medida::p99);
+            m.programa = Mediana(ms, &Medida::programa);
+            m.programaSistema = Mediana(ms, &Medida::programaSistema);
+            m.banco = Mediana(ms, &Medida::banco);
+            m.cliente = Mediana(ms, &Medida::cliente);
+            m.steal = Mediana(ms, &Medida::steal);
+            int falhas = 0;
+            for (const auto& x : ms) falhas += x.falhas;
+            std::optional<double> razao, razaoP99;
+            if (!razoes[i].empty()) razao = Mediana(razoes[i]), razaoP99 = Mediana(razoesP99[i]);
+            std::printf("| %s | %.0f | %.0f | %.0f | %s | %s | %.0f | %s | %s | %s | %d | %.0f%% |\n",
+                        linhas[i].nome.c_str(), m.porSegundo, m.p50, m.p99, CpuPrograma(m).c_str(), Num(m.banco).c_str(),
+                        m.cliente, Num(razao, "%.2f×").c_str(), Num(razaoP99, "%.2f×").c_str(),
+                        linhas[i].pid ? Num(ms.back().rss).c_str() : "-", falhas, m.steal);
+        }
+        std::fflush(stdout);
     }
     return 0;
 }
