@@ -206,7 +206,17 @@ int main(int argc, char** argv)
         }
         const int pid = servidor->Process->Pid();
         std::vector<std::unique_ptr<Chamador>> chamadores;
-        for (int s = 0; s < sessoes; ++s) chamadores.push_back(std::make_unique<Chamador>(servidor->TcpPort, rest, s));
+        try {
+            for (int s = 0; s < sessoes; ++s) chamadores.push_back(std::make_unique<Chamador>(servidor->TcpPort, rest, s));
+        } catch (const std::exception& e) {
+            // E.g. a preloaded allocator the server's build refuses (a sanitizer's runtime must come first).
+            std::printf("| %s | did not start: %s | | | | | | |\n", a.nome.c_str(), e.what());
+            std::fflush(stdout);
+            std::lock_guard lock(mutex);
+            atual = nullptr;
+            servidor.reset();
+            continue;
+        }
         std::this_thread::sleep_for(1s);
         const double conectado = carga::RssDoProcesso(pid);
         double rss[4] = {};
