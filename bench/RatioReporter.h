@@ -1,6 +1,7 @@
 #pragma once
 // Console output of a benchmark program that also keeps each benchmark's real and CPU time, so that
-// main() can print the ratios between them.
+// main() can print the ratios between them: by function name, and by full name ("BM_X/1") for a
+// benchmark with arguments.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -14,8 +15,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean") {
                 times[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+                if (!r.run_name.args.empty())
+                    times[r.run_name.function_name + "/" + r.run_name.args] = times[r.run_name.function_name];
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
