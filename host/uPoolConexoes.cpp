@@ -71,29 +71,51 @@ std::unique_ptr<db::Connection> TPoolConexoes::TirarUnlocked(TTipoConexao tipo, 
 std::unique_ptr<db::Connection> TPoolConexoes::Obter(TTipoConexao tipo, const std::string& sessao)
 {
     const std::size_t i = Indice(tipo);
+    bool pediu = false; // AoFaltar was run
     for (;;) {
         std::unique_ptr<db::Connection> ociosa;
         std::unique_ptr<db::Connection> excedente; // an idle one of the other kind, closed to make room
         bool propria = false;
         {
             std::unique_lock lock(mutex_);
+            Lista& lista = ociosas_[i];
+            auto livre = lista.end();
             if (auto dono = porDono_[i].find(sessao); !sessao.empty() && dono != porDono_[i].end()) {
-                ociosa = TirarUnlocked(tipo, dono->second);
+                livre = dono->second;
                 propria = true;
-            } else if (!ociosas_[i].empty()) {
-                // The one idle longest, or of a session that ended: the least likely to be asked back.
-                ociosa = TirarUnlocked(tipo, std::prev(ociosas_[i].end()));
-            } else if (maximo_ > 0 && total_ >= maximo_) {
-                Lista& outra = ociosas_[1 - i];
-                if (outra.empty())
-                    throw rtl::Exception("Limite de " + std::to_string(maximo_) +
-                                         " conexões com o banco de dados atingido.");
-                excedente = TirarUnlocked(tipo == TTipoConexao::Gravacao ? TTipoConexao::Leitura : TTipoConexao::Gravacao,
-                                          std::prev(outra.end()));
-                // its place goes to the new connection: the count stays
             } else {
-                ++total_;
+                // The unclaimed one idle longest (the list runs from the newest to the oldest).
+                for (auto it = lista.end(); it != lista.begin();) {
+                    --it;
+                    if (!it->reclamada) {
+                        livre = it;
+                        break;
+                    }
+                }
+                const bool cheio = maximo_ > 0 && total_ >= maximo_;
+                if (livre == lista.end() && cheio && !lista.empty()) livre = std::prev(lista.end());
+                if (livre == lista.end()) {
+                    if (!cheio) {
+                        ++total_;
+                    } else {
+                        Lista& outra = ociosas_[1 - i];
+                        if (outra.empty() && !pediu && AoFaltar) {
+                            lock.unlock();
+                            pediu = true;
+                            AoFaltar();
+                            continue;
+                        }
+                        if (outra.empty())
+                            throw rtl::Exception("Limite de " + std::to_string(maximo_) +
+                                                 " conexões com o banco de dados atingido.");
+                        // its place goes to the new connection: the count stays
+                        excedente = TirarUnlocked(
+                            tipo == TTipoConexao::Gravacao ? TTipoConexao::Leitura : TTipoConexao::Gravacao,
+                            std::prev(outra.end()));
+                    }
+                }
             }
+            if (livre != lista.end()) ociosa = TirarUnlocked(tipo, livre);
         }
         if (ociosa) {
             if (propria || ociosa->Reset()) return ociosa;
@@ -113,7 +135,8 @@ std::unique_ptr<db::Connection> TPoolConexoes::Obter(TTipoConexao tipo, const st
     }
 }
 
-void TPoolConexoes::Devolver(TTipoConexao tipo, const std::string& sessao, std::unique_ptr<db::Connection> conexao)
+void TPoolConexoes::Devolver(TTipoConexao tipo, const std::string& sessao, std::unique_ptr<db::Connection> conexao,
+                             bool reclamada)
 {
     if (!conexao) return;
     if (!conexao->Connected() || conexao->ServerInTransaction()) return Descartar(std::move(conexao));
@@ -130,10 +153,10 @@ void TPoolConexoes::Devolver(TTipoConexao tipo, const std::string& sessao, std::
                     anterior = TirarUnlocked(tipo, velha->second);
                     --total_;
                 }
-                lista.push_front(Ociosa{std::move(conexao), sessao, std::chrono::steady_clock::now()});
+                lista.push_front(Ociosa{std::move(conexao), sessao, reclamada, std::chrono::steady_clock::now()});
                 porDono_[i][sessao] = lista.begin();
             } else {
-                lista.push_back(Ociosa{std::move(conexao), std::string(), std::chrono::steady_clock::now()});
+                lista.push_back(Ociosa{std::move(conexao), std::string(), false, std::chrono::steady_clock::now()});
             }
         }
     }
@@ -174,6 +197,12 @@ void TPoolConexoes::Vigiar()
     while (!parar_) {
         acordar_.wait_for(lock, std::chrono::seconds(1));
         if (parar_) break;
+        if (AoVigiar) {
+            lock.unlock();
+            AoVigiar();
+            lock.lock();
+            if (parar_) break;
+        }
         const auto limite = std::chrono::steady_clock::now() - tempoOcioso_;
         std::vector<std::unique_ptr<db::Connection>> fechar;
         for (std::size_t i = 0; i < 2; ++i) {

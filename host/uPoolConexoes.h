@@ -7,8 +7,13 @@
 // gives back whatever it held; so a plain REST client, which opens a new session with every call,
 // holds a connection only while its call runs. A connection is reset before another session gets
 // it, so nothing of one session (temporary tables, variables, locks, an open transaction) reaches
-// the next; the session that gave it back gets it again as it left it, when no one took it meanwhile.
-// Connections idle longer than the idle time are closed.
+// the next; the session that gave it back gets it again as it left it.
+//
+// A session that keeps coming back (it has made more than one call) keeps a claim on the connection
+// it gave back: another session takes an unclaimed idle one, else opens a new one, and takes a
+// claimed one only at the cap. Taking claimed ones freely would start a chain (the session robbed
+// robs the next, and so on), each link a reset and the statements prepared anew. Connections idle
+// longer than the idle time are closed.
 #include "platform/db/Connection.h"
 
 #include <chrono>
@@ -44,12 +49,20 @@ public:
     // reset; else a new one. Raises the driver's error when the database refuses, and
     // "Limite de %d conexões com o banco de dados atingido." when the cap is reached.
     std::unique_ptr<db::Connection> Obter(TTipoConexao tipo, const std::string& sessao);
-    // Back from a session (`sessao` empty: from a session that ended). Kept idle when open and
-    // outside a transaction; else closed (an open transaction rolls back).
-    void Devolver(TTipoConexao tipo, const std::string& sessao, std::unique_ptr<db::Connection> conexao);
+    // Back from a session (`sessao` empty: from a session that ended); `reclamada`: the session keeps
+    // a claim on it (above). Kept idle when open and outside a transaction; else closed (an open
+    // transaction rolls back).
+    void Devolver(TTipoConexao tipo, const std::string& sessao, std::unique_ptr<db::Connection> conexao,
+                  bool reclamada = false);
     // Closed for good; no longer counted.
     void Descartar(std::unique_ptr<db::Connection> conexao);
     void FecharOciosas();
+
+    // Run by the pool's own thread once a second, and by Obter when the cap leaves it nothing to
+    // hand out (then once more before it refuses): both give the pool back what the sessions hold
+    // and do not use. Run without the pool's lock.
+    std::function<void()> AoVigiar;
+    std::function<void()> AoFaltar;
 
     int Total() const;   // connections counted now
     int Ociosas() const; // of them, idle here
@@ -58,6 +71,7 @@ private:
     struct Ociosa {
         std::unique_ptr<db::Connection> conexao;
         std::string dono; // the session that gave it back; "" once that session ended
+        bool reclamada = false;
         std::chrono::steady_clock::time_point desde;
     };
     using Lista = std::list<Ociosa>; // most recently given back by a live session first

@@ -12,7 +12,9 @@
 #include "platform/rtl/Variant.h"
 #include "platform/service/Service.h"
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -268,17 +270,37 @@ protected:
 private:
     db::ConnectionSettings ConfiguracaoGravacao() const;
     db::ConnectionSettings ConfiguracaoLeitura() const;
-    db::Connection* ConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
-                                    const std::string& prefixo, bool gravacao);
-    void DevolverConexoesSessao(const std::string& sessao, const std::string& dono,
-                                const std::function<bool(const db::Connection&)>& manter);
-    void SoltarConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
-                               const std::string& sessao, host::TTipoConexao tipo, bool devolver);
+    // One map of session connections (write or read) and its lock. An HTTP/REST session that came
+    // back keeps its connection here between calls, marked with the moment its last call ended
+    // (OciosaDesde, steady clock in ns; 0 while a call may use it): after a while idle, or when the
+    // pool is short, it goes back to the pool.
+    struct TConexaoSessao {
+        std::unique_ptr<db::Connection> Conexao;
+        std::int64_t OciosaDesde = 0;
+    };
+    // The map is cut in parts by the session name's hash, each under a lock of its own, so that the
+    // calls of many sessions do not queue on one lock.
+    struct TMapaConexoes {
+        struct Parte {
+            std::mutex Lock;
+            std::map<std::string, TConexaoSessao> Mapa;
+        };
+        explicit TMapaConexoes(host::TTipoConexao tipo) : Tipo(tipo) {}
+        Parte& De(const std::string& sessao) { return Partes[std::hash<std::string>{}(sessao) % Partes.size()]; }
+        const host::TTipoConexao Tipo;
+        std::array<Parte, 16> Partes;
+    };
+    db::Connection* ConexaoDaSessao(TMapaConexoes& mapa, const std::string& prefixo);
+    static int ContarConexoes(TMapaConexoes& mapa);
+    // Takes the session's connection out of the map: given back to the pool (`devolver`), or closed
+    // for good. `dono`: the session that keeps a claim on it in the pool ("" for none).
+    void SoltarConexaoDaSessao(TMapaConexoes& mapa, const std::string& sessao, bool devolver,
+                               const std::string& dono = "", bool reclamada = false);
+    // The connections of HTTP sessions idle in the maps for at least `idade` go back to the pool.
+    void DevolverConexoesOciosas(std::chrono::nanoseconds idade);
 
-    std::mutex FLockGravacao;
-    std::mutex FLockLeitura;
-    std::map<std::string, std::unique_ptr<db::Connection>> FConexoesGravacao;
-    std::map<std::string, std::unique_ptr<db::Connection>> FConexoesLeitura;
+    TMapaConexoes FConexoesGravacao{host::TTipoConexao::Gravacao};
+    TMapaConexoes FConexoesLeitura{host::TTipoConexao::Leitura};
     std::recursive_mutex FLockConexaoLocal;
     db::ConnectionSettings FDefinicaoLocal; // "ZGV_Gravacao_Local"
     bool FDefinicaoLocalRegistrada = false;

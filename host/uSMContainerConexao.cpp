@@ -2,8 +2,8 @@
 //
 // Every session gets a write and a read connection on its first database use; they live in two
 // process-wide maps under the session's name (each map under its own lock) until the session closes,
-// or, for an HTTP/REST session, until its call ends outside a transaction. They come from and go back
-// to one pool (uPoolConexoes.h), which counts them under the MaxConexoesBanco cap. The shared local
+// or, for an HTTP/REST session, until it has been idle a while (LiberarConexoesDaChamada). They come
+// from and go back to one pool (uPoolConexoes.h), which counts them under the MaxConexoesBanco cap. The shared local
 // write connection serves work outside a session (parameters, session rows); its users hold the
 // local-connection lock.
 #include "host/uConfigLocal.h"
@@ -17,10 +17,22 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
 const char* const kLocal = "ZGV_Gravacao_Local";
+
+// How long an HTTP session's connection waits in the session map after its call before it goes back
+// to the pool (where any session may have it).
+constexpr std::chrono::seconds kOciosaNoMapa{5};
+
+std::int64_t AgoraNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 db::ConnectionSettings Configuracao(const std::string& servidor, const std::string& banco, const std::string& usuario,
                                     const std::string& senha, std::int32_t porta)
@@ -80,6 +92,8 @@ host::TPoolConexoes& TKorvaneServidor::PoolConexoes()
             return c;
         });
         FPool->SetMaximo(ConfigLocal().MaxConexoesBanco());
+        FPool->AoVigiar = [this] { DevolverConexoesOciosas(kOciosaNoMapa); };
+        FPool->AoFaltar = [this] { DevolverConexoesOciosas(std::chrono::nanoseconds(0)); };
     });
     return *FPool;
 }
@@ -88,19 +102,22 @@ host::TPoolConexoes& TKorvaneServidor::PoolConexoes()
 // look-up and the insertion only: the creation (a connect may take up to its time-out) runs under a
 // lock of that session and map alone, so that one slow connect holds up no other session, and two
 // calls of one session still end with one connection.
-db::Connection* TKorvaneServidor::ConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa,
-                                                  std::mutex& lock, const std::string& prefixo, bool gravacao)
+db::Connection* TKorvaneServidor::ConexaoDaSessao(TMapaConexoes& mapa, const std::string& prefixo)
 {
     const std::string& sessao = rpc::CurrentSessionName();
     if (sessao.empty())
         throw rtl::Exception("Conexão com o banco de dados pedida fora de uma sessão DataSnap.");
+    TMapaConexoes::Parte& parte = mapa.De(sessao);
     {
-        std::lock_guard guard(lock);
-        auto it = mapa.find(sessao);
-        if (it != mapa.end()) return it->second.get();
+        std::lock_guard guard(parte.Lock);
+        auto it = parte.Mapa.find(sessao);
+        if (it != parte.Mapa.end()) {
+            it->second.OciosaDesde = 0; // in use again
+            return it->second.Conexao.get();
+        }
     }
 
-    const std::string chave = (gravacao ? "G:" : "L:") + sessao;
+    const std::string chave = (mapa.Tipo == host::TTipoConexao::Gravacao ? "G:" : "L:") + sessao;
     std::shared_ptr<TCriacaoConexao> criacao;
     {
         std::lock_guard guard(FLockCriacao);
@@ -122,33 +139,32 @@ db::Connection* TKorvaneServidor::ConexaoDaSessao(std::map<std::string, std::uni
 
     std::lock_guard criando(criacao->Mutex);
     {
-        std::lock_guard guard(lock);
-        auto it = mapa.find(sessao);
-        if (it != mapa.end()) return it->second.get(); // made meanwhile by another call of the session
+        std::lock_guard guard(parte.Lock);
+        auto it = parte.Mapa.find(sessao);
+        if (it != parte.Mapa.end()) return it->second.Conexao.get(); // made meanwhile by another call of the session
     }
     // A refused connection reaches the caller and is not kept: the next call tries again.
-    std::unique_ptr<db::Connection> conexao =
-        PoolConexoes().Obter(gravacao ? host::TTipoConexao::Gravacao : host::TTipoConexao::Leitura, sessao);
+    std::unique_ptr<db::Connection> conexao = PoolConexoes().Obter(mapa.Tipo, sessao);
     conexao->ConnectionName = prefixo + sessao;
     db::Connection* c = conexao.get();
-    std::lock_guard guard(lock);
-    mapa.emplace(sessao, std::move(conexao));
+    std::lock_guard guard(parte.Lock);
+    parte.Mapa[sessao] = TConexaoSessao{std::move(conexao), 0};
     return c;
 }
 
 db::Connection* TKorvaneServidor::ConexaoMysqlGravacao()
 {
-    return ConexaoDaSessao(FConexoesGravacao, FLockGravacao, "ZGV_Gravacao_", true);
+    return ConexaoDaSessao(FConexoesGravacao, "ZGV_Gravacao_");
 }
 
 db::Connection* TKorvaneServidor::ConexaoMysqlLeitura()
 {
-    return ConexaoDaSessao(FConexoesLeitura, FLockLeitura, "ZGV_Leitura", false);
+    return ConexaoDaSessao(FConexoesLeitura, "ZGV_Leitura");
 }
 
 db::Connection* TKorvaneServidor::ConexaoMysqlLeituraLocal()
 {
-    return ConexaoDaSessao(FConexoesLeitura, FLockLeitura, "ZGV_Leitura_local", false);
+    return ConexaoDaSessao(FConexoesLeitura, "ZGV_Leitura_local");
 }
 
 db::Connection* TKorvaneServidor::ConexaoMysqlGravacaoLocal()
@@ -187,30 +203,27 @@ db::RecoverAction TKorvaneServidor::ADConnectionLeituraRecover() { return db::Re
 
 void TKorvaneServidor::ADConnectionOnLostLocal() { LogServidor("Conexão perdida local... ON LOST"); }
 
-// Takes the session's connection out of the map: closed for good (`fechar`), or given back to the
-// pool (`devolver`: it keeps nothing of the session once another session takes it).
-void TKorvaneServidor::SoltarConexaoDaSessao(std::map<std::string, std::unique_ptr<db::Connection>>& mapa,
-                                             std::mutex& lock, const std::string& sessao, host::TTipoConexao tipo,
-                                             bool devolver)
+void TKorvaneServidor::SoltarConexaoDaSessao(TMapaConexoes& mapa, const std::string& sessao, bool devolver,
+                                             const std::string& dono, bool reclamada)
 {
     std::unique_ptr<db::Connection> conexao;
     {
-        std::lock_guard guard(lock);
-        auto it = mapa.find(sessao);
-        if (it == mapa.end()) return;
-        conexao = std::move(it->second);
-        mapa.erase(it);
+        TMapaConexoes::Parte& parte = mapa.De(sessao);
+        std::lock_guard guard(parte.Lock);
+        auto it = parte.Mapa.find(sessao);
+        if (it == parte.Mapa.end()) return;
+        conexao = std::move(it->second.Conexao);
+        parte.Mapa.erase(it);
     }
     // outside the lock: closing talks to the server
-    if (devolver) PoolConexoes().Devolver(tipo, sessao, std::move(conexao));
+    if (devolver) PoolConexoes().Devolver(mapa.Tipo, dono, std::move(conexao), reclamada);
     else PoolConexoes().Descartar(std::move(conexao));
 }
 
 void TKorvaneServidor::ConexaoMysqlGravacaoClose()
 {
     try {
-        SoltarConexaoDaSessao(FConexoesGravacao, FLockGravacao, rpc::CurrentSessionName(), host::TTipoConexao::Gravacao,
-                              false);
+        SoltarConexaoDaSessao(FConexoesGravacao, rpc::CurrentSessionName(), false);
     } catch (const std::exception& e) {
         LogServidor("ConexãoMySQLGravacaoClose: " + host::ErrorWithTrace(e));
     }
@@ -219,59 +232,87 @@ void TKorvaneServidor::ConexaoMysqlGravacaoClose()
 void TKorvaneServidor::ConexaoMysqlLeituraClose()
 {
     try {
-        SoltarConexaoDaSessao(FConexoesLeitura, FLockLeitura, rpc::CurrentSessionName(), host::TTipoConexao::Leitura,
-                              false);
+        SoltarConexaoDaSessao(FConexoesLeitura, rpc::CurrentSessionName(), false);
     } catch (const std::exception& e) {
         LogServidor("ConexãoMySQLLeituraClose: " + host::ErrorWithTrace(e));
     }
 }
 
-// Both connections of a session leave the maps and go back to the pool, unless `manter` says the
-// connection stays with the session.
-void TKorvaneServidor::DevolverConexoesSessao(const std::string& sessao, const std::string& dono,
-                                              const std::function<bool(const db::Connection&)>& manter)
-{
-    auto devolver = [&](std::map<std::string, std::unique_ptr<db::Connection>>& mapa, std::mutex& lock,
-                        host::TTipoConexao tipo) {
-        std::unique_ptr<db::Connection> conexao;
-        {
-            std::lock_guard guard(lock);
-            auto it = mapa.find(sessao);
-            if (it == mapa.end() || (manter && manter(*it->second))) return;
-            conexao = std::move(it->second);
-            mapa.erase(it);
-        }
-        PoolConexoes().Devolver(tipo, dono, std::move(conexao));
-    };
-    devolver(FConexoesGravacao, FLockGravacao, host::TTipoConexao::Gravacao);
-    devolver(FConexoesLeitura, FLockLeitura, host::TTipoConexao::Leitura);
-}
-
 // A session that ended releases its connections: to the pool, or closed when a transaction was left
 // open (it rolls back). A reset before the next session uses them wipes what the session left.
-void TKorvaneServidor::FecharConexoesSessao(const std::string& Sessao) { DevolverConexoesSessao(Sessao, "", nullptr); }
+void TKorvaneServidor::FecharConexoesSessao(const std::string& Sessao)
+{
+    SoltarConexaoDaSessao(FConexoesGravacao, Sessao, true);
+    SoltarConexaoDaSessao(FConexoesLeitura, Sessao, true);
+}
 
-// After a remote call of an HTTP/REST session: its connections go back to the pool unless a
-// transaction is open on them, so that a client that comes and goes (or opens a session with every
-// call) holds no connection between calls. A point-of-sale TCP session keeps its two connections for
-// its whole life.
+// After a remote call of an HTTP/REST session. Its first call (a plain REST client opens a new
+// session with every call) gives its connections back to the pool at once, so that such a client
+// holds no connection between calls. A session that came back keeps them, marked idle, until it
+// stays away a while or the pool runs short, so that its calls cost no trip through the pool.
+// A connection with a transaction open stays with its session. A point-of-sale TCP session keeps
+// its two connections for its whole life.
 void TKorvaneServidor::LiberarConexoesDaChamada(const rpc::TDSSession& sessao)
 {
     if (sessao.Protocol() != rpc::ProtocolHttp) return;
-    DevolverConexoesSessao(sessao.Name(), sessao.Name(),
-                           [](const db::Connection& c) { return c.ServerInTransaction(); });
+    const bool voltou = sessao.CallCount() > 1;
+    const std::int64_t agora = AgoraNs();
+    for (TMapaConexoes* mapa : {&FConexoesGravacao, &FConexoesLeitura}) {
+        std::unique_ptr<db::Connection> conexao;
+        {
+            TMapaConexoes::Parte& parte = mapa->De(sessao.Name());
+            std::lock_guard guard(parte.Lock);
+            auto it = parte.Mapa.find(sessao.Name());
+            if (it == parte.Mapa.end() || it->second.Conexao->ServerInTransaction()) continue;
+            if (voltou) {
+                it->second.OciosaDesde = agora;
+                continue;
+            }
+            conexao = std::move(it->second.Conexao);
+            parte.Mapa.erase(it);
+        }
+        PoolConexoes().Devolver(mapa->Tipo, sessao.Name(), std::move(conexao), false);
+    }
+}
+
+void TKorvaneServidor::DevolverConexoesOciosas(std::chrono::nanoseconds idade)
+{
+    const std::int64_t limite = AgoraNs() - idade.count();
+    for (TMapaConexoes* mapa : {&FConexoesGravacao, &FConexoesLeitura}) {
+        std::vector<std::pair<std::string, std::unique_ptr<db::Connection>>> ociosas;
+        for (auto& parte : mapa->Partes) {
+            std::lock_guard guard(parte.Lock);
+            for (auto it = parte.Mapa.begin(); it != parte.Mapa.end();) {
+                if (it->second.OciosaDesde != 0 && it->second.OciosaDesde <= limite) {
+                    ociosas.emplace_back(it->first, std::move(it->second.Conexao));
+                    it = parte.Mapa.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (auto& [sessao, conexao] : ociosas) PoolConexoes().Devolver(mapa->Tipo, sessao, std::move(conexao), true);
+    }
+}
+
+int TKorvaneServidor::ContarConexoes(TMapaConexoes& mapa)
+{
+    int n = 0;
+    for (auto& parte : mapa.Partes) {
+        std::lock_guard guard(parte.Lock);
+        n += static_cast<int>(parte.Mapa.size());
+    }
+    return n;
 }
 
 int TKorvaneServidor::QtdConexoesGravacao()
 {
-    std::lock_guard guard(FLockGravacao);
-    return static_cast<int>(FConexoesGravacao.size());
+    return ContarConexoes(FConexoesGravacao);
 }
 
 int TKorvaneServidor::QtdConexoesLeitura()
 {
-    std::lock_guard guard(FLockLeitura);
-    return static_cast<int>(FConexoesLeitura.size());
+    return ContarConexoes(FConexoesLeitura);
 }
 
 std::unique_ptr<db::Query> TKorvaneServidor::CriarADQueryGravacao()

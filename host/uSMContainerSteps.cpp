@@ -10,17 +10,16 @@
 void TKorvaneServidor::FecharComponentesBanco()
 {
     EncerrarServidorRemoto();
-    std::map<std::string, std::unique_ptr<db::Connection>> gravacao, leitura;
-    {
-        std::lock_guard lock(FLockGravacao);
-        gravacao.swap(FConexoesGravacao);
+    for (TMapaConexoes* m : {&FConexoesGravacao, &FConexoesLeitura}) {
+        for (auto& parte : m->Partes) {
+            std::map<std::string, TConexaoSessao> conexoes;
+            {
+                std::lock_guard lock(parte.Lock);
+                conexoes.swap(parte.Mapa);
+            }
+            for (auto& [nome, c] : conexoes) PoolConexoes().Descartar(std::move(c.Conexao));
+        }
     }
-    {
-        std::lock_guard lock(FLockLeitura);
-        leitura.swap(FConexoesLeitura);
-    }
-    for (auto& [nome, conexao] : gravacao) PoolConexoes().Descartar(std::move(conexao));
-    for (auto& [nome, conexao] : leitura) PoolConexoes().Descartar(std::move(conexao));
     PoolConexoes().FecharOciosas();
     std::lock_guard lock(FLockConexaoLocal);
     if (FConexao) FConexao->Close();

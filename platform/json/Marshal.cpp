@@ -4,6 +4,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <typeindex>
@@ -235,7 +236,42 @@ void WriteDouble(std::string& out, double d)
     out.append(buf, res.ptr);
 }
 
-void WriteValue(std::string& out, const boost::json::value& v)
+constexpr std::uint64_t kMarkerBits = 0x7FF44B5600000000ULL; // a signalling NaN, payload "KV" + index
+constexpr std::uint64_t kMarkerMask = 0xFFFFFFFF00000000ULL;
+
+using Deferred = std::vector<std::vector<std::uint8_t>>;
+
+// "0," … "255," for the byte arrays.
+struct ByteTexts {
+    char text[256][4];
+    unsigned char len[256];
+    ByteTexts()
+    {
+        for (int b = 0; b < 256; ++b) {
+            auto r = std::to_chars(text[b], text[b] + 3, b);
+            len[b] = static_cast<unsigned char>(r.ptr - text[b]);
+        }
+    }
+};
+
+void WriteBytes(std::string& out, const std::vector<std::uint8_t>& bytes)
+{
+    static const ByteTexts texts;
+    out.reserve(out.size() + bytes.size() * 4 + 2);
+    out.push_back('[');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i) out.push_back(',');
+        const std::uint8_t b = bytes[i];
+        out.append(texts.text[b], texts.len[b]);
+    }
+    out.push_back(']');
+}
+
+void WriteValue(std::string& out, const boost::json::value& v, const Deferred* deferred);
+
+void WriteValue(std::string& out, const boost::json::value& v) { WriteValue(out, v, nullptr); }
+
+void WriteValue(std::string& out, const boost::json::value& v, const Deferred* deferred)
 {
     switch (v.kind()) {
     case boost::json::kind::null: out.append("null"); break;
@@ -252,7 +288,15 @@ void WriteValue(std::string& out, const boost::json::value& v)
         out.append(buf, res.ptr);
         break;
     }
-    case boost::json::kind::double_: WriteDouble(out, v.get_double()); break;
+    case boost::json::kind::double_: {
+        const auto bits = std::bit_cast<std::uint64_t>(v.get_double());
+        if (deferred && (bits & kMarkerMask) == kMarkerBits && (bits & ~kMarkerMask) < deferred->size()) {
+            WriteBytes(out, (*deferred)[bits & ~kMarkerMask]);
+            break;
+        }
+        WriteDouble(out, v.get_double());
+        break;
+    }
     case boost::json::kind::string: WriteString(out, v.get_string()); break;
     case boost::json::kind::array: {
         out.push_back('[');
@@ -261,7 +305,7 @@ void WriteValue(std::string& out, const boost::json::value& v)
             if (!first)
                 out.push_back(',');
             first = false;
-            WriteValue(out, e);
+            WriteValue(out, e, deferred);
         }
         out.push_back(']');
         break;
@@ -275,7 +319,7 @@ void WriteValue(std::string& out, const boost::json::value& v)
             first = false;
             WriteString(out, kv.key());
             out.push_back(':');
-            WriteValue(out, kv.value());
+            WriteValue(out, kv.value(), deferred);
         }
         out.push_back('}');
         break;
@@ -289,7 +333,22 @@ std::string Serialize(const boost::json::value& v)
 {
     std::string out;
     out.reserve(256);
-    WriteValue(out, v);
+    WriteValue(out, v, nullptr);
+    return out;
+}
+
+boost::json::value DeferredBytesMarker(std::size_t index)
+{
+    return boost::json::value(std::bit_cast<double>(kMarkerBits | static_cast<std::uint64_t>(index)));
+}
+
+std::string Serialize(const boost::json::value& v, const std::vector<std::vector<std::uint8_t>>& deferred)
+{
+    std::string out;
+    std::size_t bytes = 0;
+    for (const auto& d : deferred) bytes += d.size() * 4;
+    out.reserve(256 + bytes);
+    WriteValue(out, v, &deferred);
     return out;
 }
 

@@ -11,7 +11,9 @@
 #include <boost/json/value.hpp>
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace json {
 
@@ -24,5 +26,12 @@ template <TransferObject T> boost::json::value Marshal(const std::shared_ptr<T>&
 // the exponent form of boost::json::serialize (1.25E1); exponents only below 1e-6 or from 1e16 on.
 // Non-finite numbers become null.
 std::string Serialize(const boost::json::value& v);
+
+// Byte arrays written straight into the text: a value holds, in place of a byte array, a marker
+// (DeferredBytesMarker(i), a NaN with the index in its payload, which no computed number carries),
+// and Serialize writes the i-th array of `deferred` there as its array of byte numbers. Written from
+// the bytes, a data packet costs a fraction of a tree of numbers.
+boost::json::value DeferredBytesMarker(std::size_t index);
+std::string Serialize(const boost::json::value& v, const std::vector<std::vector<std::uint8_t>>& deferred);
 
 } // namespace json

@@ -179,8 +179,26 @@ rtl::TDateTime ParseJsonDateTime(std::string_view text)
     return out;
 }
 
+namespace {
+thread_local std::vector<rtl::TBytes>* tlsDeferred = nullptr;
+thread_local bool tlsConverting = false;
+} // namespace
+
+namespace detail {
+
+DeferredBytes::DeferredBytes(std::vector<rtl::TBytes>& sink) : previous_(tlsDeferred) { tlsDeferred = &sink; }
+DeferredBytes::~DeferredBytes() { tlsDeferred = previous_; }
+DeferredBytes::Converting::Converting() : previous_(tlsConverting) { tlsConverting = true; }
+DeferredBytes::Converting::~Converting() { tlsConverting = previous_; }
+
+} // namespace detail
+
 bj::value BytesToJson(const rtl::TBytes& bytes)
 {
+    if (tlsConverting && tlsDeferred) {
+        tlsDeferred->push_back(bytes);
+        return json::DeferredBytesMarker(tlsDeferred->size() - 1);
+    }
     bj::array a;
     a.reserve(bytes.size());
     for (auto b : bytes)
@@ -406,6 +424,11 @@ bj::array ArrayFromJson(const bj::value& v)
 }
 
 std::string SerializeJson(const bj::value& v) { return json::Serialize(v); }
+
+std::string SerializeJson(const bj::value& v, const std::vector<rtl::TBytes>& bytes)
+{
+    return bytes.empty() ? json::Serialize(v) : json::Serialize(v, bytes);
+}
 
 bool TryParseJson(std::string_view text, bj::value& out, std::string& error, std::size_t maxDepth)
 {

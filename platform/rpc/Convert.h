@@ -31,6 +31,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace rpc {
 
@@ -57,7 +58,9 @@ std::string FormatJsonDateTime(rtl::TDateTime d);
 // EConvertError "'%s' is not a valid date and time" otherwise. An empty text is day 0.
 rtl::TDateTime ParseJsonDateTime(std::string_view text);
 
-// Byte arrays: the one form of streams and data packets on the wire.
+// Byte arrays: the one form of streams and data packets on the wire. While a call's answer is
+// converted (DeferredBytes below) a byte array becomes a marker, and its bytes are written straight
+// into the answer's text by SerializeJson(value, bytes).
 boost::json::value BytesToJson(const rtl::TBytes& bytes);
 rtl::TBytes BytesFromJson(const boost::json::value& v);
 
@@ -83,6 +86,37 @@ inline boost::json::value ValueFromJson(const boost::json::value& v) { return v;
 
 // JSON text of a value (the marshaller's writer: amounts as "12.34", not "1.234E1").
 std::string SerializeJson(const boost::json::value& v);
+// The same, with the byte arrays that the markers of the value stand for.
+std::string SerializeJson(const boost::json::value& v, const std::vector<rtl::TBytes>& bytes);
+
+namespace detail {
+
+// For one call: `sink` collects the byte arrays of its answer (ServerAccess::Call). Only while the
+// answer is converted (Converting, in the method binding) does BytesToJson leave markers; a byte
+// array a method turns into JSON itself stays a plain array.
+class DeferredBytes {
+public:
+    explicit DeferredBytes(std::vector<rtl::TBytes>& sink);
+    ~DeferredBytes();
+    DeferredBytes(const DeferredBytes&) = delete;
+    DeferredBytes& operator=(const DeferredBytes&) = delete;
+
+    class Converting {
+    public:
+        Converting();
+        ~Converting();
+        Converting(const Converting&) = delete;
+        Converting& operator=(const Converting&) = delete;
+
+    private:
+        bool previous_;
+    };
+
+private:
+    std::vector<rtl::TBytes>* previous_;
+};
+
+} // namespace detail
 // Parses JSON text; false with a message on malformed text or nesting deeper than maxDepth.
 bool TryParseJson(std::string_view text, boost::json::value& out, std::string& error, std::size_t maxDepth = 64);
 

@@ -91,6 +91,8 @@ struct TDSHTTPService::Impl : detail::Transport {
     void AcceptLater();
     void Refuse(tcp::socket socket);
     void ScheduleExpiry();
+    void ScheduleSweep();
+    void Sweep();
     void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
     void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
                  const rest::RestTarget& target, const std::string& method);
@@ -99,10 +101,11 @@ struct TDSHTTPService::Impl : detail::Transport {
 
     TDSHTTPService& owner;
     mutable std::mutex configMutex;
-    TDSServer* server;
+    // Read on every request: atomics rather than the configuration lock.
+    std::atomic<TDSServer*> server;
     std::uint16_t port = 0;
     std::string bindAddress = "0.0.0.0";
-    TDSAuthenticationManager* auth = nullptr;
+    std::atomic<TDSAuthenticationManager*> auth{nullptr};
     std::size_t maxBody = 8 * 1024 * 1024;
     std::size_t maxHeader = 64 * 1024;
     int ioThreads = 32;
@@ -126,6 +129,7 @@ struct TDSHTTPService::Impl : detail::Transport {
     std::unique_ptr<tcp::acceptor> acceptor;
     std::unique_ptr<asio::steady_timer> acceptRetry; // the pause after the system refused an accept
     std::unique_ptr<asio::steady_timer> expiry;
+    std::unique_ptr<asio::steady_timer> sweep; // closes the connections over a time-out
     detail::InflightCounter inflight;
 
     std::mutex connsMutex;
@@ -135,7 +139,7 @@ struct TDSHTTPService::Impl : detail::Transport {
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(TDSHTTPService::Impl& svc, tcp::socket socket, asio::io_context& context)
-        : svc_(svc), context_(context), stream_(std::move(socket))
+        : svc_(svc), context_(context), socket_(std::move(socket))
     {
     }
 
@@ -151,7 +155,7 @@ public:
     // caller runs on it.
     void Send(Reply reply)
     {
-        asio::dispatch(stream_.get_executor(),
+        asio::dispatch(socket_.get_executor(),
                        [self = shared_from_this(), r = std::move(reply)]() mutable { self->Write(std::move(r)); });
     }
 
@@ -160,16 +164,32 @@ public:
 
     void Close()
     {
-        asio::post(stream_.get_executor(), [self = shared_from_this()] {
-            beast::error_code ec;
-            self->stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-            self->stream_.socket().close(ec);
-        });
+        asio::post(socket_.get_executor(), [self = shared_from_this()] { self->CloseNow(); });
     }
 
     unsigned Version() const { return version_; }
 
+    // What the connection waits for, since when and for how long at most (steady clock, ns): the
+    // transport's sweep closes it once over. 0: nothing timed (a call runs).
+    bool Late(std::int64_t now) const
+    {
+        const std::int64_t since = since_.load(std::memory_order_relaxed);
+        return since != 0 && now - since > limit_.load(std::memory_order_relaxed);
+    }
+
 private:
+    static std::int64_t NowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void Timed(std::chrono::milliseconds limit)
+    {
+        limit_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count(), std::memory_order_relaxed);
+        since_.store(NowNs(), std::memory_order_relaxed);
+    }
+    void Untimed() { since_.store(0, std::memory_order_relaxed); }
+
     // The first request of a connection has the header time-out to arrive; a later one, on a
     // connection kept alive, the idle time-out.
     void ReadHeader()
@@ -177,8 +197,8 @@ private:
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(svc_.activeMaxHeader));
         parser_->body_limit(svc_.activeMaxBody);
-        stream_.expires_after(answered_ ? svc_.activeTimeouts.KeepAliveIdle : svc_.activeTimeouts.Header);
-        http::async_read_header(stream_, buffer_, *parser_,
+        Timed(answered_ ? svc_.activeTimeouts.KeepAliveIdle : svc_.activeTimeouts.Header);
+        http::async_read_header(socket_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
     }
 
@@ -189,7 +209,7 @@ private:
         auto& h = parser_->get();
         if (beast::iequals(h[http::field::expect], "100-continue")) {
             auto msg = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
-            asio::async_write(stream_, asio::buffer(*msg),
+            asio::async_write(socket_, asio::buffer(*msg),
                               [self = shared_from_this(), msg](beast::error_code wec, std::size_t) {
                                   if (wec)
                                       return self->CloseNow();
@@ -202,8 +222,9 @@ private:
 
     void ReadBody()
     {
-        stream_.expires_after(svc_.activeTimeouts.Body);
-        http::async_read(stream_, buffer_, *parser_,
+        if (!parser_->is_done())
+            Timed(svc_.activeTimeouts.Body);
+        http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
     }
 
@@ -211,7 +232,7 @@ private:
     {
         if (ec)
             return OnReadError(ec);
-        stream_.expires_never(); // the call takes what it takes
+        Untimed(); // the call takes what it takes
         http::request<http::string_body> req = parser_->release();
         parser_.reset();
         version_ = req.version();
@@ -222,7 +243,7 @@ private:
     void OnReadError(beast::error_code ec)
     {
         if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted || ec == asio::error::eof ||
-            ec == asio::error::connection_reset || ec == asio::error::bad_descriptor || ec == beast::error::timeout) {
+            ec == asio::error::connection_reset || ec == asio::error::bad_descriptor) {
             return CloseNow();
         }
         Reply r;
@@ -239,21 +260,33 @@ private:
         Write(std::move(r));
     }
 
+    // The answer in one buffer: status line, the few header fields we send, the body.
     void Write(Reply r)
     {
-        auto res = std::make_shared<http::response<http::string_body>>(r.Status, version_ ? version_ : 11);
+        const unsigned version = version_ ? version_ : 11;
+        const bool keep = keepAlive_ && !r.Close;
+        auto out = std::make_shared<std::string>();
+        const auto reason = http::obsolete_reason(r.Status);
+        out->reserve(160 + r.Pragma.size() + r.Body.size());
+        out->append(version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ");
+        out->append(std::to_string(static_cast<unsigned>(r.Status)));
+        out->push_back(' ');
+        out->append(reason.data(), reason.size());
+        out->append("\r\n");
         if (!r.Body.empty() || r.Status != http::status::unauthorized)
-            res->set(http::field::content_type, r.ContentType);
+            out->append("Content-Type: ").append(r.ContentType).append("\r\n");
         if (!r.Pragma.empty())
-            res->set(http::field::pragma, r.Pragma);
+            out->append("Pragma: ").append(r.Pragma).append("\r\n");
         if (r.Authenticate)
-            res->set(http::field::www_authenticate, "Basic realm=\"REST\"");
-        res->body() = std::move(r.Body);
-        bool keep = keepAlive_ && !r.Close;
-        res->keep_alive(keep);
-        res->prepare_payload();
-        stream_.expires_after(svc_.activeTimeouts.Write);
-        http::async_write(stream_, *res, [self = shared_from_this(), res, keep](beast::error_code ec, std::size_t) {
+            out->append("WWW-Authenticate: Basic realm=\"REST\"\r\n");
+        if (version == 10 && keep)
+            out->append("Connection: keep-alive\r\n");
+        else if (version != 10 && !keep)
+            out->append("Connection: close\r\n");
+        out->append("Content-Length: ").append(std::to_string(r.Body.size())).append("\r\n\r\n");
+        out->append(r.Body);
+        Timed(svc_.activeTimeouts.Write);
+        asio::async_write(socket_, asio::buffer(*out), [self = shared_from_this(), out, keep](beast::error_code ec, std::size_t) {
             if (ec || !keep)
                 return self->CloseNow();
             self->answered_ = true;
@@ -263,19 +296,22 @@ private:
 
     void CloseNow()
     {
+        Untimed();
         beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-        stream_.socket().close(ec);
+        socket_.shutdown(tcp::socket::shutdown_both, ec);
+        socket_.close(ec);
     }
 
     TDSHTTPService::Impl& svc_;
     asio::io_context& context_;
-    beast::tcp_stream stream_;
+    tcp::socket socket_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     unsigned version_ = 11;
     bool keepAlive_ = true;
     bool answered_ = false; // a request of this connection was answered
+    std::atomic<std::int64_t> since_{0};
+    std::atomic<std::int64_t> limit_{0};
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -290,7 +326,7 @@ void TDSHTTPService::Impl::Start()
     int nThreads, helpers;
     {
         std::lock_guard lock(configMutex);
-        if (!server || !server->Started())
+        if (!server.load() || !server.load()->Started())
             throw std::logic_error("TDSHTTPService: the server is not started");
         address = bindAddress;
         p = port;
@@ -306,10 +342,12 @@ void TDSHTTPService::Impl::Start()
     boundPort = acceptor->local_endpoint().port();
     acceptRetry = std::make_unique<asio::steady_timer>(*io);
     expiry = std::make_unique<asio::steady_timer>(*io);
+    sweep = std::make_unique<asio::steady_timer>(*io);
     stopping = false;
     active = true;
     Accept();
     ScheduleExpiry();
+    ScheduleSweep();
 }
 
 void TDSHTTPService::Impl::Stop()
@@ -323,6 +361,7 @@ void TDSHTTPService::Impl::Stop()
         acceptor->close(ec);
         acceptRetry->cancel();
         expiry->cancel();
+        sweep->cancel();
         std::vector<std::shared_ptr<HttpConnection>> live;
         {
             std::lock_guard lock(connsMutex);
@@ -337,6 +376,7 @@ void TDSHTTPService::Impl::Stop()
     inflight.WaitIdle();
     nets.Stop();
     expiry.reset();
+    sweep.reset();
     acceptRetry.reset();
     acceptor.reset();
     nets.Reset(); // destroys the connections still waiting on it
@@ -412,6 +452,34 @@ void TDSHTTPService::Impl::Refuse(tcp::socket socket)
     socket.close(ec);
 }
 
+void TDSHTTPService::Impl::ScheduleSweep()
+{
+    sweep->expires_after(std::chrono::milliseconds(250));
+    sweep->async_wait([this](beast::error_code ec) {
+        if (ec || stopping)
+            return;
+        Sweep();
+        ScheduleSweep();
+    });
+}
+
+// Closes the connections whose request (or answer) has taken longer than its time-out.
+void TDSHTTPService::Impl::Sweep()
+{
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+    std::vector<std::shared_ptr<HttpConnection>> late;
+    {
+        std::lock_guard lock(connsMutex);
+        for (auto& [p, w] : conns)
+            if (auto c = w.lock(); c && c->Late(now))
+                late.push_back(std::move(c));
+    }
+    for (auto& c : late)
+        c->Close();
+}
+
 void TDSHTTPService::Impl::ScheduleExpiry()
 {
     expiry->expires_after(std::chrono::seconds(1));
@@ -450,11 +518,7 @@ void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, h
             return conn->Send(JsonReply(http::status::method_not_allowed, ErrorBody("Método HTTP não suportado")));
         method = std::move(*m);
     }
-    TDSServer* s;
-    {
-        std::lock_guard lock(configMutex);
-        s = server;
-    }
+    TDSServer* s = server.load(std::memory_order_acquire);
     if (!s || stopping)
         return conn->Close();
     // Authentication, the session look-up and the call run here, on the network thread that read the
@@ -468,11 +532,7 @@ std::string TDSHTTPService::Impl::PragmaOf(const std::shared_ptr<TDSSession>& se
 {
     if (!session || session->Closed())
         return {};
-    TDSServer* s;
-    {
-        std::lock_guard lock(configMutex);
-        s = server;
-    }
+    TDSServer* s = server.load(std::memory_order_acquire);
     if (!s)
         return {};
     return rest::PragmaValue(session->Name(), s->SessionManager().ExpiresIn(*session));
@@ -484,13 +544,8 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
 {
     if (stopping)
         return;
-    TDSServer* s;
-    TDSAuthenticationManager* authManager;
-    {
-        std::lock_guard lock(configMutex);
-        s = server;
-        authManager = auth;
-    }
+    TDSServer* s = server.load(std::memory_order_acquire);
+    TDSAuthenticationManager* authManager = auth.load(std::memory_order_acquire);
     if (!s)
         return conn->Close();
     TDSSessionManager& sessions = s->SessionManager();
@@ -586,12 +641,7 @@ Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, d
                 ScopedCallSession scope(session.get(), session->Name());
                 owner.OnFormatResult(result, response, handled);
             } catch (const std::exception& e) {
-                TDSServer* s;
-                {
-                    std::lock_guard lock(configMutex);
-                    s = server;
-                }
-                if (s)
+                if (TDSServer* s = server.load(std::memory_order_acquire))
                     detail::ServerAccess::ReportError(*s, session, e);
                 r = JsonReply(http::status::internal_server_error, ErrorBody(e.what()));
                 r.Pragma = PragmaOf(session);
@@ -600,11 +650,11 @@ Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, d
         }
         r.ContentType = response.ContentType;
         if (handled) {
-            r.Body = response.ContentSet ? std::move(response.Content) : SerializeJson(result);
+            r.Body = response.ContentSet ? std::move(response.Content) : SerializeJson(result, outcome.Bytes);
         } else {
             boost::json::object wrapped;
             wrapped["result"] = std::move(result);
-            r.Body = SerializeJson(wrapped);
+            r.Body = SerializeJson(wrapped, outcome.Bytes);
         }
         break;
     }

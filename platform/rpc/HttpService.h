@@ -41,7 +41,8 @@ class TDSHTTPService {
 public:
     // Receives the result array of a successful call. When it sets `handled`, the body is
     // response.Content if it set one, else `result` (which it may replace) without the
-    // {"result":…} wrapping; otherwise the platform wraps `result` as usual.
+    // {"result":…} wrapping; otherwise the platform wraps `result` as usual. Byte arrays (data
+    // packets) are markers in `result` that the platform writes out: a hook may move them, not read them.
     using FormatResultHandler =
         std::function<void(boost::json::value& result, TDSHTTPResponse& response, bool& handled)>;
 

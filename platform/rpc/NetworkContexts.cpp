@@ -14,8 +14,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long every thread of a context may be inside calls before a helper joins it.
-constexpr std::int64_t kPatience = std::chrono::nanoseconds(std::chrono::milliseconds(2)).count();
+// How long every thread of a context may be inside calls before a helper joins it. Under load a call
+// may wait a few milliseconds on a busy database: lending a helper then buys nothing and costs
+// wake-ups, so the patience is above that.
+constexpr std::int64_t kPatience = std::chrono::nanoseconds(std::chrono::milliseconds(10)).count();
+// How long a lent helper waits for work of its context before it looks whether the calls are over.
+constexpr std::chrono::milliseconds kHelperSlice{5};
 // Looks without a call running, one a millisecond, after which the watcher sleeps until a call starts.
 constexpr int kIdleLooks = 50;
 
@@ -257,7 +261,7 @@ void NetworkContexts::Serve(NetworkContext& c)
     c.allBusySince.store(0);  // a thread of it is free again
     c.helperPending.store(0); // should this one be caught in a call too, another may come
     while (c.inCall.load() > 0 && !c.io.stopped())
-        c.io.run_one_for(std::chrono::milliseconds(1));
+        c.io.run_one_for(kHelperSlice);
     c.threads.fetch_sub(1);
     // run_one leaves the continuations its last handler queued (the next step of a long write, say)
     // in the context's queue without waking a thread: wake one, or they wait for ever.

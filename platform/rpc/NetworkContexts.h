@@ -5,9 +5,9 @@
 // an idle session runs on the thread that read it, and its answer is written from there: a call
 // costs no hand-over between threads, the dearest part of a short call. While a call waits (on the
 // database, an outside service) the other connections of its context would wait too, so a watcher
-// notices a context whose every thread has been inside a call for a couple of milliseconds and lends
-// it a helper thread, which serves the context until its calls are over. A slow call thus delays the
-// others of its context by a few milliseconds at most; idle sessions take no thread.
+// notices a context whose every thread has been inside a call for ten milliseconds and lends it a
+// helper thread, which serves the context until its calls are over. A slow call thus delays the
+// others of its context by some milliseconds at most; idle sessions take no thread.
 //
 // The helpers are elastic: a base number waits from the start, another is started whenever a context
 // needs one and none is free (up to a cap, so that hundreds of calls waiting on outside services

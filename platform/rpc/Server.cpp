@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <unordered_set>
 
 namespace rpc {
@@ -79,7 +80,8 @@ struct TDSServer::Impl {
     TDSSessionManager& sessions;
     int listenerId = 0;
 
-    mutable std::mutex mutex; // classes, transports, pool
+    mutable std::mutex mutex; // transports, pool
+    mutable std::shared_mutex classesMutex; // read by every call, written at registration
     std::vector<std::unique_ptr<TDSServerClass>> classes;
     std::map<std::string, TDSServerClass*> classesByName; // lower-case module class name
     std::vector<detail::Transport*> transports;
@@ -210,7 +212,7 @@ TDSSessionManager& TDSServer::SessionManager() const { return impl_->sessions; }
 
 void TDSServer::AddServerClass(std::unique_ptr<TDSServerClass> cls)
 {
-    std::lock_guard lock(impl_->mutex);
+    std::unique_lock lock(impl_->classesMutex);
     std::string key = detail::LowerAscii(cls->ModuleClassName());
     if (impl_->classesByName.count(key))
         throw std::logic_error("rpc: server class for " + cls->ModuleClassName() + " registered twice");
@@ -220,14 +222,14 @@ void TDSServer::AddServerClass(std::unique_ptr<TDSServerClass> cls)
 
 TDSServerClass* TDSServer::FindServerClass(std::string_view moduleClassName) const
 {
-    std::lock_guard lock(impl_->mutex);
+    std::shared_lock lock(impl_->classesMutex);
     auto it = impl_->classesByName.find(detail::LowerAscii(moduleClassName));
     return it == impl_->classesByName.end() ? nullptr : it->second;
 }
 
 std::vector<TDSServerClass*> TDSServer::ServerClasses() const
 {
-    std::lock_guard lock(impl_->mutex);
+    std::shared_lock lock(impl_->classesMutex);
     std::vector<TDSServerClass*> out;
     for (auto& c : impl_->classes)
         out.push_back(c.get());
@@ -398,6 +400,7 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
                 return out;
             }
         }
+        DeferredBytes deferred(out.Bytes);
         out.Result = InvokeFound(*session, *cls, *method, inputs);
     } catch (const EDSMethodNotFound& e) {
         out.Status = CallStatus::NotFound;

@@ -31,6 +31,7 @@ boost::json::array InvokeFound(TDSSession& session, const TDSServerClass& cls, c
         ~Activity() { s.MarkActivity(); }
     } activity{session};
     session.MarkActivity();
+    session.CountCall();
     ScopedCallSession scope(&session, session.Name());
     std::shared_ptr<void> module = session.ModuleInstance(&cls, [&cls] { return cls.CreateModule(); });
     return method.Invoke(module.get(), inputs);

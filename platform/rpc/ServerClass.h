@@ -218,9 +218,11 @@ boost::json::array Call(C& obj, R (C::*fn)(A...), const boost::json::array& inpu
         (void)next;
         if constexpr (std::is_void_v<R>) {
             (obj.*fn)(Pass<A>(std::get<I>(args))...);
+            DeferredBytes::Converting answer;
             (WriteOutput<A>(std::get<I>(args), out), ...);
         } else {
             R result = (obj.*fn)(Pass<A>(std::get<I>(args))...);
+            DeferredBytes::Converting answer;
             (WriteOutput<A>(std::get<I>(args), out), ...);
             out.push_back(JsonCodec<std::remove_cvref_t<R>>::To(result));
         }

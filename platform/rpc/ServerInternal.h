@@ -35,7 +35,8 @@ enum class CallStatus { Ok, SessionClosed, NotFound, Forbidden, Failed };
 
 struct CallOutcome {
     CallStatus Status = CallStatus::Ok;
-    boost::json::array Result; // Ok: [out and var values…, result]
+    boost::json::array Result; // Ok: [out and var values…, result], byte arrays as markers
+    std::vector<rtl::TBytes> Bytes; // what the markers of Result stand for (SerializeJson(…, Bytes))
     std::string Error;         // otherwise: the message for the client
 };
 

@@ -5,6 +5,8 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <atomic>
+#include <shared_mutex>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,12 +45,12 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
 }
 
 struct SessionManagerState {
-    mutable std::mutex mutex;
+    mutable std::shared_mutex mutex; // looked up on every REST call: shared for the look-up
     std::unordered_map<std::string, std::shared_ptr<TDSSession>> sessions;
     std::unordered_set<std::string> reserved; // names handed out by NewSession, not yet registered
     std::vector<std::pair<int, std::shared_ptr<TDSSessionManager::Listener>>> listeners;
     int nextListenerId = 1;
-    std::int64_t timeoutMs = 1200000;
+    std::atomic<std::int64_t> timeoutMs{1200000}; // read by every REST answer (its Pragma)
 
     void Fire(const TDSSession& s, TDSSessionEventType ev)
     {
@@ -378,10 +380,11 @@ std::shared_ptr<TDSSession> TDSSessionManager::CreateSession(std::string_view pr
 
 bool TDSSessionManager::IsExpired(const TDSSession& s, std::chrono::steady_clock::time_point now) const
 {
-    if (s.Protocol() != ProtocolHttp || state_->timeoutMs <= 0)
+    const std::int64_t timeout = state_->timeoutMs.load();
+    if (s.Protocol() != ProtocolHttp || timeout <= 0)
         return false;
     // A session whose call is still running is not idle, however long the call takes.
-    return now - s.LastActivity() > std::chrono::milliseconds(state_->timeoutMs) &&
+    return now - s.LastActivity() > std::chrono::milliseconds(timeout) &&
            !s.Busy();
 }
 
@@ -390,7 +393,7 @@ std::shared_ptr<TDSSession> TDSSessionManager::Find(std::string_view name)
     std::shared_ptr<TDSSession> s;
     bool expired = false;
     {
-        std::lock_guard lock(state_->mutex);
+        std::shared_lock lock(state_->mutex);
         auto it = state_->sessions.find(std::string(name));
         if (it == state_->sessions.end())
             return nullptr;
@@ -437,7 +440,7 @@ void TDSSessionManager::CloseAll()
 
 std::vector<std::string> TDSSessionManager::SessionNames() const
 {
-    std::lock_guard lock(state_->mutex);
+    std::shared_lock lock(state_->mutex);
     std::vector<std::string> names;
     names.reserve(state_->sessions.size());
     for (auto& [n, s] : state_->sessions)
@@ -447,7 +450,7 @@ std::vector<std::string> TDSSessionManager::SessionNames() const
 
 std::size_t TDSSessionManager::Count() const
 {
-    std::lock_guard lock(state_->mutex);
+    std::shared_lock lock(state_->mutex);
     return state_->sessions.size();
 }
 
@@ -468,14 +471,12 @@ void TDSSessionManager::RemoveSessionEvent(int id)
 
 void TDSSessionManager::SetSessionTimeout(std::int64_t ms)
 {
-    std::lock_guard lock(state_->mutex);
-    state_->timeoutMs = ms;
+    state_->timeoutMs.store(ms);
 }
 
 std::int64_t TDSSessionManager::SessionTimeout() const
 {
-    std::lock_guard lock(state_->mutex);
-    return state_->timeoutMs;
+    return state_->timeoutMs.load();
 }
 
 std::int64_t TDSSessionManager::ExpiresIn(const TDSSession& session) const
@@ -493,7 +494,7 @@ std::size_t TDSSessionManager::CloseExpired()
 {
     std::vector<std::string> expired;
     {
-        std::lock_guard lock(state_->mutex);
+        std::shared_lock lock(state_->mutex);
         auto now = std::chrono::steady_clock::now();
         for (auto& [n, s] : state_->sessions)
             if (IsExpired(*s, now))

@@ -7,6 +7,7 @@
 //
 // This header is light on purpose: code that only reads the calling session includes this and
 // CallContext.h, never the JSON-typed method binding.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -66,6 +67,10 @@ public:
     std::vector<std::string> UserRoles() const;
     void SetUserRoles(std::vector<std::string> roles);
 
+    // Remote calls the session has made (counted as each one starts).
+    std::uint64_t CallCount() const { return calls_.load(std::memory_order_relaxed); }
+    void CountCall() { calls_.fetch_add(1, std::memory_order_relaxed); }
+
     // Last call (start or end) on this session, by the steady clock.
     std::chrono::steady_clock::time_point LastActivity() const;
     void MarkActivity();
@@ -114,6 +119,7 @@ private:
     std::chrono::steady_clock::time_point lastActivity_;
     bool closed_ = false;
     bool registered_ = false;
+    std::atomic<std::uint64_t> calls_{0};
     std::vector<std::pair<const void*, std::shared_ptr<void>>> modules_;
 
     mutable std::mutex queueMutex_;

@@ -110,24 +110,17 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     void Refuse(tcp::socket socket);
     void ScheduleSweep();
     void Sweep();
-    TDSServer* Server()
-    {
-        std::lock_guard lock(configMutex);
-        return server;
-    }
-    TDSAuthenticationManager* Auth()
-    {
-        std::lock_guard lock(configMutex);
-        return auth;
-    }
+    TDSServer* Server() { return server.load(std::memory_order_acquire); }
+    TDSAuthenticationManager* Auth() { return auth.load(std::memory_order_acquire); }
     void Disconnected(const std::shared_ptr<TcpConnection>& conn); // bookkeeping of a connection's end
 
     TDSTCPServerTransport& owner;
     mutable std::mutex configMutex;
-    TDSServer* server;
+    // Read on every request: atomics rather than the configuration lock.
+    std::atomic<TDSServer*> server;
     std::uint16_t port = 0;
     std::string bindAddress = "0.0.0.0";
-    TDSAuthenticationManager* auth = nullptr;
+    std::atomic<TDSAuthenticationManager*> auth{nullptr};
     TKeepAliveEnablement keepAlive = TKeepAliveEnablement::kaDefault;
     int keepAliveTime = 300000;
     int keepAliveInterval = 100;
@@ -355,7 +348,7 @@ private:
                 if (out.Status == detail::CallStatus::Ok) {
                     bj::object r;
                     r["result"] = std::move(out.Result);
-                    self->Reply(SerializeJson(r), false);
+                    self->Reply(SerializeJson(r, out.Bytes), false);
                 } else {
                     self->Reply(ErrorMessage(out.Error), out.Status == detail::CallStatus::SessionClosed);
                 }
@@ -481,7 +474,7 @@ void TDSTCPServerTransport::Impl::Start()
     int nThreads, helpers;
     {
         std::lock_guard lock(configMutex);
-        if (!server || !server->Started())
+        if (!server.load() || !server.load()->Started())
             throw std::logic_error("TDSTCPServerTransport: the server is not started");
         address = bindAddress;
         p = port;

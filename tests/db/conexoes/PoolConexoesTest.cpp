@@ -116,6 +116,37 @@ TEST_F(PoolConexoes, AnHttpSessionGivesItsConnectionsBackAfterACall)
     servidor->FecharConexoesSessao(sessao->Name());
 }
 
+// A session that keeps coming back keeps its connection in the session map between calls, marked
+// idle; after a while idle it goes to the pool, still claimed by the session, and at the cap another
+// session may have it (reset) rather than be refused.
+TEST_F(PoolConexoes, ASessionThatComesBackKeepsItsConnectionUntilIdleOrNeeded)
+{
+    auto sessao = rpc::TDSSessionManager::Instance().CreateSession(rpc::ProtocolHttp);
+    sessao->CountCall();
+    sessao->CountCall(); // its second call
+    std::uint64_t id = 0;
+    {
+        rpc::ScopedCallSession s(sessao.get(), sessao->Name());
+        id = servidor->ConexaoMysqlLeitura()->ServerThreadId();
+    }
+    const int leitura = servidor->QtdConexoesLeitura();
+    servidor->LiberarConexoesDaChamada(*sessao);
+    EXPECT_EQ(servidor->QtdConexoesLeitura(), leitura) << "kept in the map between calls";
+    EXPECT_EQ(servidor->PoolConexoes().Ociosas(), 0);
+
+    // At the cap another session's need sends the idle one back to the pool, where it is taken, reset.
+    servidor->PoolConexoes().SetMaximo(servidor->PoolConexoes().Total());
+    {
+        SessaoDeTeste outra;
+        db::Connection* c = servidor->ConexaoMysqlLeitura();
+        EXPECT_EQ(c->ServerThreadId(), id);
+        EXPECT_EQ(c->ConnectionName, "ZGV_Leitura" + outra.Nome());
+    }
+    EXPECT_EQ(servidor->QtdConexoesLeitura(), leitura - 1) << "the first session holds none now";
+    rpc::TDSSessionManager::Instance().CloseSession(sessao->Name());
+    servidor->FecharConexoesSessao(sessao->Name());
+}
+
 // Under the cap, an idle connection of the other kind makes room; with none, the call is refused
 // with a clear message and nothing is left counted.
 TEST_F(PoolConexoes, TheCapRefusesWithAClearMessage)
