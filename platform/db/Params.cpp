@@ -3,6 +3,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <unordered_map>
+
 namespace db {
 
 using data::TFieldType;
@@ -177,6 +179,20 @@ void AssignParams(TParams& params, const TParamValues& values)
 {
     for (const TParamValue& v : values)
         params.ParamByName(v.Name).SetValue(v.Value);
+}
+
+std::shared_ptr<const PreparedText> PreprocessedSql(const std::string& sql)
+{
+    // A small cache per thread, emptied when full: no lock, and a text met again is one look-up.
+    constexpr std::size_t kMaxTexts = 256;
+    thread_local std::unordered_map<std::string, std::shared_ptr<const PreparedText>> cache;
+    if (auto it = cache.find(sql); it != cache.end())
+        return it->second;
+    auto prepared = std::make_shared<const PreparedText>(PreprocessSql(sql));
+    if (cache.size() >= kMaxTexts)
+        cache.clear();
+    cache.emplace(sql, prepared);
+    return prepared;
 }
 
 } // namespace db

@@ -98,5 +98,7 @@ struct PreparedText {
     std::vector<int> marks;           // for each '?', its index in names
 };
 PreparedText PreprocessSql(std::string_view sql);
+// The same, kept per thread for the texts met last: a module runs the same few texts over and over.
+std::shared_ptr<const PreparedText> PreprocessedSql(const std::string& sql);
 
 } // namespace db

@@ -114,9 +114,9 @@ void Query::SetSQL(const std::string& sql)
 {
     Close();
     sql_ = sql;
-    prepared_ = PreprocessSql(sql_);
+    prepared_ = PreprocessedSql(sql_);
     TParams fresh;
-    for (const auto& name : prepared_.names) {
+    for (const auto& name : prepared_->names) {
         TParam& p = fresh.Add(name);
         if (TParam* old = params_.FindParam(name)) {
             p.DataType = old->DataType;
@@ -139,13 +139,13 @@ void Query::Open(const std::string& sql)
 
 void Query::Execute(bool open)
 {
-    if (prepared_.text.empty())
+    if (!prepared_ || prepared_->text.empty())
         throw rtl::EDatabaseError("Command text must not be empty");
     std::vector<const TParam*> binds;
-    binds.reserve(prepared_.marks.size());
-    for (int m : prepared_.marks)
-        binds.push_back(&params_.ParamByName(prepared_.names[static_cast<std::size_t>(m)]));
-    Run(prepared_.text, binds, open);
+    binds.reserve(prepared_->marks.size());
+    for (int m : prepared_->marks)
+        binds.push_back(&params_.ParamByName(prepared_->names[static_cast<std::size_t>(m)]));
+    Run(prepared_->text, binds, open);
 }
 
 void Query::ExecSQL()
@@ -163,9 +163,9 @@ std::int64_t Query::ExecSQL(const std::string& sql)
 
 void Query::Prepare()
 {
-    if (prepared_.text.empty())
+    if (!prepared_ || prepared_->text.empty())
         throw rtl::EDatabaseError("Command text must not be empty");
-    CheckConnection().Prepare(prepared_.text, ClassName());
+    CheckConnection().Prepare(prepared_->text, ClassName());
 }
 
 } // namespace db

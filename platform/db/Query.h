@@ -87,7 +87,7 @@ protected:
 
 private:
     std::string sql_;
-    PreparedText prepared_;
+    std::shared_ptr<const PreparedText> prepared_; // shared by every query of the same text
 };
 
 } // namespace db

@@ -621,7 +621,6 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
                                  inputs = std::move(inputs)] {
             if (stopping)
                 return;
-            session->MarkActivity();
             detail::CallOutcome outcome = detail::ServerAccess::Call(*s, authManager, session, cls, method, inputs);
             conn->Send(Answer(session, std::move(outcome)));
         }),

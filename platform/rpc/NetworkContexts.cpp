@@ -20,8 +20,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kPatience = std::chrono::nanoseconds(std::chrono::milliseconds(10)).count();
 // How long a lent helper waits for work of its context before it looks whether the calls are over.
 constexpr std::chrono::milliseconds kHelperSlice{5};
-// Looks without a call running, one a millisecond, after which the watcher sleeps until a call starts.
-constexpr int kIdleLooks = 50;
+// How often the watcher looks while calls run: half the patience, so that a context caught in a slow
+// call gets its helper within one and a half patiences.
+constexpr std::chrono::milliseconds kLook{5};
+// Looks without a call running, after which the watcher sleeps until a call starts.
+constexpr int kIdleLooks = 10;
 
 std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
@@ -205,7 +208,7 @@ std::vector<std::thread> NetworkContexts::TakeDoneHelpers()
     return done;
 }
 
-// Every millisecond: a context whose threads have all been inside calls for a while gets a helper,
+// Every look: a context whose threads have all been inside calls for a while gets a helper,
 // started anew when none is free. After kIdleLooks looks in a row without a call running it sleeps
 // until a call starts.
 void NetworkContexts::Watch()
@@ -220,7 +223,7 @@ void NetworkContexts::Watch()
             watcherAsleep_.store(false);
             idleLooks = calls_.load() > 0 ? 0 : kIdleLooks;
         } else {
-            watchWake_.wait_for(lock, std::chrono::milliseconds(1));
+            watchWake_.wait_for(lock, kLook);
         }
         if (stopping_)
             break;

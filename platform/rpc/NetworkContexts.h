@@ -12,8 +12,8 @@
 // The helpers are elastic: a base number waits from the start, another is started whenever a context
 // needs one and none is free (up to a cap, so that hundreds of calls waiting on outside services
 // at once do not hold up the rest), and helpers above the base end after a while without work. The
-// watcher looks every millisecond while calls run, and sleeps once none has run for a while; the
-// next call wakes it.
+// watcher looks every few milliseconds while calls run, and sleeps once none has run for a while;
+// the next call wakes it.
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
