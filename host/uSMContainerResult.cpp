@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <tuple>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -128,30 +131,97 @@ private:
 
 // Builds the packet from the source's rows (from its first row). `comLinhas` receives whether
 // there were rows; with `somenteComLinhas` an empty source gives no packet (an unassigned variant).
+// The packet's fields for one result shape: its dataset (whose fields convert the values), their
+// definitions for the writer, and the shape it was made for (the routine's mapping and each source
+// field's name, type and size). A module runs the same few statements over and over, so the shapes
+// met last are kept per thread and a call of a known shape builds nothing.
+struct FormaPacote {
+    Mapeamento m;
+    std::vector<std::tuple<std::string, TFieldType, int>> origem;
+    data::TClientDataSet pacote;
+    std::vector<data::packet::PacketField> schema;
+
+    bool Serve(const data::TDataSet& ds, Mapeamento mapa) const
+    {
+        if (mapa != m || static_cast<std::size_t>(ds.FieldCount()) != origem.size()) return false;
+        for (std::size_t i = 0; i < origem.size(); ++i) {
+            const data::TField& f = ds.Fields(static_cast<int>(i));
+            const auto& [nome, tipo, tamanho] = origem[i];
+            if (f.DataType() != tipo || f.Size() != tamanho || f.DisplayName() != nome) return false;
+        }
+        return true;
+    }
+};
+
+const FormaPacote& Forma(data::TDataSet& origem, Mapeamento m)
+{
+    constexpr std::size_t kFormas = 32;
+    thread_local std::vector<std::unique_ptr<FormaPacote>> formas; // the most recently used last
+    for (std::size_t i = formas.size(); i-- > 0;) {
+        if (formas[i]->Serve(origem, m)) {
+            if (i + 1 != formas.size()) std::rotate(formas.begin() + static_cast<std::ptrdiff_t>(i),
+                                                    formas.begin() + static_cast<std::ptrdiff_t>(i) + 1, formas.end());
+            return *formas.back();
+        }
+    }
+    auto forma = std::make_unique<FormaPacote>();
+    forma->m = m;
+    for (int i = 0; i < origem.FieldCount(); ++i) {
+        const data::TField& f = origem.Fields(i);
+        auto [tipo, tamanho] = TipoPacote(m, f.DataType(), f.Size());
+        forma->pacote.FieldDefs().Add(f.DisplayName(), tipo, tamanho, false);
+        forma->origem.emplace_back(f.DisplayName(), f.DataType(), f.Size());
+    }
+    forma->pacote.CreateDataSet();
+    forma->schema = forma->pacote.Schema();
+    if (formas.size() >= kFormas) formas.erase(formas.begin());
+    formas.push_back(std::move(forma));
+    return *formas.back();
+}
+
+// Builds the packet from the source's rows (from its first row). `comLinhas` receives whether
+// there were rows; with `somenteComLinhas` an empty source gives no packet (an unassigned variant).
 rtl::Variant Empacotar(data::TDataSet& origem, Mapeamento m, bool& comLinhas, bool somenteComLinhas = false)
 {
     const std::size_t campos = static_cast<std::size_t>(origem.FieldCount());
 
     // The packet dataset: its field definitions by the routine's mapping, its fields the converters.
-    data::TClientDataSet pacote;
+    const FormaPacote& forma = Forma(origem, m);
     std::vector<const data::TField*> fontes, destinos;
     std::vector<TFieldType> tiposOrigem;
+    fontes.reserve(campos);
+    destinos.reserve(campos);
+    tiposOrigem.reserve(campos);
     for (std::size_t i = 0; i < campos; ++i) {
         const data::TField& f = origem.Fields(static_cast<int>(i));
-        auto [tipo, tamanho] = TipoPacote(m, f.DataType(), f.Size());
-        pacote.FieldDefs().Add(f.DisplayName(), tipo, tamanho, false);
         fontes.push_back(&f);
         tiposOrigem.push_back(f.DataType());
+        destinos.push_back(&forma.pacote.Fields(static_cast<int>(i)));
     }
-    pacote.CreateDataSet();
-    for (std::size_t i = 0; i < campos; ++i) destinos.push_back(&pacote.Fields(static_cast<int>(i)));
 
     comLinhas = !origem.IsEmpty();
     if (somenteComLinhas && !comLinhas) return rtl::Variant();
 
-    EscritorPacote escritor(pacote.Schema());
-    if (comLinhas) {
-        const std::size_t previstas = static_cast<std::size_t>(origem.RecordCount());
+    const std::size_t previstas = comLinhas ? static_cast<std::size_t>(origem.RecordCount()) : 0;
+    if (previstas <= EscritorPacote::kBloco) {
+        // Rows that fit one block: the packet is written once, header and rows together.
+        data::packet::PacketRows linhas;
+        linhas.reserve(previstas);
+        if (comLinhas) {
+            for (origem.First(); !origem.Eof(); origem.Next()) {
+                std::vector<rtl::Variant>& valores = linhas.emplace_back().Values;
+                valores.reserve(campos);
+                for (std::size_t i = 0; i < campos; ++i)
+                    valores.push_back(Converter(*destinos[i], tiposOrigem[i], fontes[i]->Value()));
+            }
+        }
+        rtl::TBytes bytes;
+        data::packet::WriteBinary(forma.schema, linhas, false, bytes);
+        return rtl::Variant(std::move(bytes));
+    }
+
+    EscritorPacote escritor(forma.schema);
+    {
         data::packet::PacketRows bloco(std::min(previstas, EscritorPacote::kBloco));
         for (auto& linha : bloco) linha.Values.resize(campos);
         std::size_t n = 0;

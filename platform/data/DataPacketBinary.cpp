@@ -38,10 +38,8 @@ public:
         U64(u);
     }
     void Put(const void* p, std::size_t n) {
-        if (n == 0) return;
-        std::size_t at = b_.size();
-        b_.resize(at + n);
-        std::memcpy(b_.data() + at, p, n);
+        const auto* bytes = static_cast<const std::uint8_t*>(p);
+        b_.insert(b_.end(), bytes, bytes + n);
     }
     std::size_t Size() const { return b_.size(); }
     void Patch(std::size_t at, std::uint64_t v, int bytes) {
@@ -807,6 +805,8 @@ void WriteBinary(const std::vector<PacketField>& fields, const PacketRows& rows,
 
     const std::size_t start = out.size();
     const bool version2 = NeedsVersion2(plan);
+    // The header and the field descriptions: a few dozen bytes a field.
+    out.reserve(out.size() + 64 + plan.size() * 48);
 
     Out o(out);
     o.U32(BinaryMagic);

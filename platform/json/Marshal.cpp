@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <typeindex>
 #include <unordered_map>
 
@@ -254,17 +255,22 @@ struct ByteTexts {
     }
 };
 
+// The digits go straight into room made for the longest text ("255," a byte), cut to size after.
 void WriteBytes(std::string& out, const std::vector<std::uint8_t>& bytes)
 {
     static const ByteTexts texts;
-    out.reserve(out.size() + bytes.size() * 4 + 2);
-    out.push_back('[');
+    const std::size_t at = out.size();
+    out.resize(at + bytes.size() * 4 + 2);
+    char* p = out.data() + at;
+    *p++ = '[';
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i) out.push_back(',');
+        if (i) *p++ = ',';
         const std::uint8_t b = bytes[i];
-        out.append(texts.text[b], texts.len[b]);
+        std::memcpy(p, texts.text[b], 4); // the text and whatever follows it in its slot; only len counts
+        p += texts.len[b];
     }
-    out.push_back(']');
+    *p++ = ']';
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 void WriteValue(std::string& out, const boost::json::value& v, const Deferred* deferred);
