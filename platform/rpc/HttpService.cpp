@@ -285,6 +285,7 @@ private:
             out->append("Connection: close\r\n");
         out->append("Content-Length: ").append(std::to_string(r.Body.size())).append("\r\n\r\n");
         out->append(r.Body);
+        detail::NoteLargeAnswer(out->size());
         Timed(svc_.activeTimeouts.Write);
         asio::async_write(socket_, asio::buffer(*out), [self = shared_from_this(), out, keep](beast::error_code ec, std::size_t) {
             if (ec || !keep)

@@ -4,6 +4,8 @@
 
 #include <boost/asio/post.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,9 +28,30 @@ constexpr std::chrono::milliseconds kLook{5};
 // Looks without a call running, after which the watcher sleeps until a call starts.
 constexpr int kIdleLooks = 10;
 
+// An answer this big or bigger leaves memory to give back once idle.
+constexpr std::size_t kLargeAnswer = 256 * 1024;
+// Trims still due: a large answer asks for two, one when the server falls idle and one at the
+// watcher's next idle look, for what was freed after the first (answers still being written).
+std::atomic<int> trimsDue{0};
+
+void TrimAfterLargeAnswers()
+{
+    int due = trimsDue.load();
+    while (due > 0 && !trimsDue.compare_exchange_weak(due, due - 1)) {
+    }
+    if (due > 0)
+        ::malloc_trim(0);
+}
+
 std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
 } // namespace
+
+void NoteLargeAnswer(std::size_t bytes)
+{
+    if (bytes >= kLargeAnswer && trimsDue.load(std::memory_order_relaxed) != 2)
+        trimsDue.store(2, std::memory_order_relaxed);
+}
 
 NetworkContexts::~NetworkContexts()
 {
@@ -217,6 +240,11 @@ void NetworkContexts::Watch()
     int idleLooks = 0;
     while (!stopping_) {
         if (idleLooks >= kIdleLooks) {
+            lock.unlock();
+            TrimAfterLargeAnswers();
+            lock.lock();
+            if (stopping_)
+                break;
             watcherAsleep_.store(true);
             // Helpers above the base end after IdleEnd: wake to join them.
             watchWake_.wait_for(lock, limits_.IdleEnd, [&] { return stopping_ || calls_.load() > 0; });

@@ -395,6 +395,7 @@ private:
     // Writes one answer on the strand; then reads the next message, or closes.
     void Reply(std::string json, bool closeAfter)
     {
+        detail::NoteLargeAnswer(json.size());
         auto frame = std::make_shared<std::string>(EncodeFrame(json));
         asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
             self->writeStarted.store(NowNs());
