@@ -2,6 +2,7 @@
 // What the load tests share: CPU time and memory of a process from /proc, pinning a process to
 // CPUs, the database's process, a framed TCP client of the point-of-sale transport and a REST
 // session that keeps its dssession.
+#include "tests/support/Processo.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -43,29 +44,8 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-// CPU seconds a process has used, in user mode and in the kernel, from /proc/<pid>/stat.
-struct Cpu {
-    double usuario = 0, sistema = 0;
-    double Total() const { return usuario + sistema; }
-};
-
-// nullopt when unreadable.
-inline std::optional<Cpu> CpuDoProcesso(int pid)
-{
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string linha;
-    if (pid <= 0 || !std::getline(f, linha)) return std::nullopt;
-    // The fields after the command name, which is in parentheses and may hold spaces.
-    std::istringstream in(linha.substr(linha.rfind(')') + 2));
-    std::string campo;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> campo; ++i) {
-        if (i == 14) utime = std::stoull(campo);
-        if (i == 15) stime = std::stoull(campo);
-    }
-    const auto tck = static_cast<double>(sysconf(_SC_CLK_TCK));
-    return Cpu{static_cast<double>(utime) / tck, static_cast<double>(stime) / tck};
-}
+using korvane::test::Cpu;
+using korvane::test::CpuDoProcesso;
 
 inline double CpuDesteProcesso()
 {
@@ -75,13 +55,11 @@ inline double CpuDesteProcesso()
     return s(r.ru_utime) + s(r.ru_stime);
 }
 
-// Resident memory of a process in MB (VmRSS of /proc/<pid>/status); 0 when unreadable.
+// Resident memory of a process in MB; 0 when unreadable.
 inline double RssDoProcesso(int pid)
 {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-    for (std::string linha; std::getline(f, linha);)
-        if (linha.rfind("VmRSS:", 0) == 0) return std::stod(linha.substr(6)) / 1024.0;
-    return 0;
+    const long kb = korvane::test::RssKbDoProcesso(pid);
+    return kb < 0 ? 0 : static_cast<double>(kb) / 1024.0;
 }
 
 // Total and stolen ticks of the machine, from /proc/stat.

@@ -32,21 +32,6 @@ void TPoolConexoes::SetMaximo(int conexoes)
     maximo_ = conexoes < 0 ? 0 : conexoes;
 }
 
-int TPoolConexoes::Maximo() const
-{
-    std::lock_guard lock(mutex_);
-    return maximo_;
-}
-
-void TPoolConexoes::SetTempoOcioso(std::chrono::milliseconds tempo)
-{
-    {
-        std::lock_guard lock(mutex_);
-        tempoOcioso_ = tempo;
-    }
-    acordar_.notify_all();
-}
-
 int TPoolConexoes::Total() const
 {
     std::lock_guard lock(mutex_);
@@ -203,7 +188,7 @@ void TPoolConexoes::Vigiar()
             lock.lock();
             if (parar_) break;
         }
-        const auto limite = std::chrono::steady_clock::now() - tempoOcioso_;
+        const auto limite = std::chrono::steady_clock::now() - kTempoOcioso;
         std::vector<std::unique_ptr<db::Connection>> fechar;
         for (std::size_t i = 0; i < 2; ++i) {
             for (auto it = ociosas_[i].begin(); it != ociosas_[i].end();) {

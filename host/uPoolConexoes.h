@@ -42,8 +42,6 @@ public:
 
     // Connections counted at most (in use, idle and being opened); 0: no cap.
     void SetMaximo(int conexoes);
-    int Maximo() const;
-    void SetTempoOcioso(std::chrono::milliseconds tempo); // default 30 s
 
     // An open connection for the session: the one it gave back, when still idle; else an idle one,
     // reset; else a new one. Raises the driver's error when the database refuses, and
@@ -86,7 +84,7 @@ private:
     std::unordered_map<std::string, Lista::iterator> porDono_[2];
     int total_ = 0;
     int maximo_ = 0;
-    std::chrono::milliseconds tempoOcioso_{30000};
+    static constexpr std::chrono::milliseconds kTempoOcioso{30000}; // idle longer than this: closed
     bool parar_ = false;
     std::thread vigia_;
 };

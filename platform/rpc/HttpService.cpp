@@ -5,6 +5,7 @@
 #include "platform/rpc/RestRequest.h"
 #include "platform/rpc/NetworkContexts.h"
 #include "platform/rpc/ServerInternal.h"
+#include "platform/rpc/TransportLoop.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -88,10 +89,6 @@ struct TDSHTTPService::Impl : detail::Transport {
     void Stop();
     void Accept();
     void AcceptOn(asio::io_context& context);
-    void AcceptLater();
-    void Refuse(tcp::socket socket);
-    void ScheduleExpiry();
-    void ScheduleSweep();
     void Sweep();
     void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
     void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
@@ -178,15 +175,10 @@ public:
     }
 
 private:
-    static std::int64_t NowNs()
-    {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
     void Timed(std::chrono::milliseconds limit)
     {
         limit_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count(), std::memory_order_relaxed);
-        since_.store(NowNs(), std::memory_order_relaxed);
+        since_.store(detail::SteadyNowNs(), std::memory_order_relaxed);
     }
     void Untimed() { since_.store(0, std::memory_order_relaxed); }
 
@@ -347,8 +339,14 @@ void TDSHTTPService::Impl::Start()
     stopping = false;
     active = true;
     Accept();
-    ScheduleExpiry();
-    ScheduleSweep();
+    // Expired HTTP sessions are closed once a second; closing runs the host's listeners, which may
+    // touch the database: on a worker.
+    detail::Every(*expiry, std::chrono::seconds(1), stopping, [this] {
+        if (TDSServer* s = server.load(std::memory_order_acquire))
+            detail::ServerAccess::Post(*s, detail::Track(inflight, [s] { s->SessionManager().CloseExpired(); }));
+    });
+    // Closes the connections whose request (or answer) is late.
+    detail::Every(*sweep, detail::kSweepPeriod, stopping, [this] { Sweep(); });
 }
 
 void TDSHTTPService::Impl::Stop()
@@ -392,7 +390,8 @@ void TDSHTTPService::Impl::Accept()
     try {
         AcceptOn(context);
     } catch (const std::exception&) {
-        AcceptLater(); // the system refused what the accept needs: try again in a while
+        // the system refused what the accept needs: try again in a while
+        detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
     }
 }
 
@@ -403,7 +402,8 @@ void TDSHTTPService::Impl::AcceptOn(asio::io_context& context)
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
                 return;
             if (detail::AcceptMustWait(ec))
-                return AcceptLater(); // out of descriptors or memory: pause instead of spinning
+                // out of descriptors or memory: pause instead of spinning
+                return detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
             return Accept();
         }
         if (stopping)
@@ -414,7 +414,11 @@ void TDSHTTPService::Impl::AcceptOn(asio::io_context& context)
             open = conns.size();
         }
         if (open >= activeMaxConnections) {
-            Refuse(std::move(socket));
+            // Over the cap: 503 with the reason, and the connection closed.
+            const std::string body = ErrorBody(detail::kConnectionLimitMessage);
+            detail::RefuseConnection(socket, "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+                                             "Connection: close\r\nContent-Length: " +
+                                                 std::to_string(body.size()) + "\r\n\r\n" + body);
             return Accept();
         }
         beast::error_code nd;
@@ -429,47 +433,10 @@ void TDSHTTPService::Impl::AcceptOn(asio::io_context& context)
     });
 }
 
-void TDSHTTPService::Impl::AcceptLater()
-{
-    acceptRetry->expires_after(detail::kAcceptPause);
-    acceptRetry->async_wait([this](beast::error_code ec) {
-        if (ec || stopping)
-            return;
-        Accept();
-    });
-}
-
-// Over the cap: 503 with the reason, and the connection closed.
-void TDSHTTPService::Impl::Refuse(tcp::socket socket)
-{
-    const std::string body = ErrorBody(detail::kConnectionLimitMessage);
-    const std::string answer = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
-                               "Connection: close\r\nContent-Length: " +
-                               std::to_string(body.size()) + "\r\n\r\n" + body;
-    beast::error_code ec;
-    socket.non_blocking(true, ec);
-    socket.write_some(asio::buffer(answer), ec);
-    socket.shutdown(tcp::socket::shutdown_both, ec);
-    socket.close(ec);
-}
-
-void TDSHTTPService::Impl::ScheduleSweep()
-{
-    sweep->expires_after(std::chrono::milliseconds(250));
-    sweep->async_wait([this](beast::error_code ec) {
-        if (ec || stopping)
-            return;
-        Sweep();
-        ScheduleSweep();
-    });
-}
-
 // Closes the connections whose request (or answer) has taken longer than its time-out.
 void TDSHTTPService::Impl::Sweep()
 {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now().time_since_epoch())
-                                 .count();
+    const std::int64_t now = detail::SteadyNowNs();
     std::vector<std::shared_ptr<HttpConnection>> late;
     {
         std::lock_guard lock(connsMutex);
@@ -479,25 +446,6 @@ void TDSHTTPService::Impl::Sweep()
     }
     for (auto& c : late)
         c->Close();
-}
-
-void TDSHTTPService::Impl::ScheduleExpiry()
-{
-    expiry->expires_after(std::chrono::seconds(1));
-    expiry->async_wait([this](beast::error_code ec) {
-        if (ec || stopping)
-            return;
-        TDSServer* s;
-        {
-            std::lock_guard lock(configMutex);
-            s = server;
-        }
-        if (s) {
-            // Closing runs the hosts' listeners, which may touch the database: on a worker.
-            detail::ServerAccess::Post(*s, detail::Track(inflight, [s] { s->SessionManager().CloseExpired(); }));
-        }
-        ScheduleExpiry();
-    });
 }
 
 void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req)
@@ -741,8 +689,6 @@ void TDSHTTPService::SetTimeouts(const Timeouts& t)
     std::lock_guard lock(impl_->configMutex);
     impl_->timeouts = t;
 }
-
-int TDSHTTPService::HelperThreads() const { return impl_->nets.HelperCount(); }
 
 void TDSHTTPService::Start() { impl_->Start(); }
 

@@ -71,7 +71,6 @@ public:
         std::chrono::milliseconds Write{60000};         // an answer to be taken by the client
     };
     void SetTimeouts(const Timeouts& t);
-    int HelperThreads() const; // helper threads alive now
 
     FormatResultHandler OnFormatResult;
 

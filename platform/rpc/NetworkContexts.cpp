@@ -1,5 +1,6 @@
 #include "platform/rpc/NetworkContexts.h"
 
+#include "platform/rpc/TransportLoop.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <boost/asio/post.hpp>
@@ -14,7 +15,6 @@ namespace rpc::detail {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // How long every thread of a context may be inside calls before a helper joins it. Under load a call
 // may wait a few milliseconds on a busy database: lending a helper then buys nothing and costs
@@ -43,7 +43,6 @@ void TrimAfterLargeAnswers()
         ::malloc_trim(0);
 }
 
-std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
 } // namespace
 
@@ -173,12 +172,6 @@ std::vector<boost::asio::io_context*> NetworkContexts::All()
     return out;
 }
 
-int NetworkContexts::HelperCount() const
-{
-    std::lock_guard lock(mutex_);
-    return helperCount_;
-}
-
 NetworkContexts::CallScope::CallScope(NetworkContexts& owner, boost::asio::io_context& io)
 {
     for (auto& c : owner.contexts_)
@@ -191,7 +184,7 @@ NetworkContexts::CallScope::CallScope(NetworkContexts& owner, boost::asio::io_co
     owner_ = &owner;
     if (context_->inCall.fetch_add(1) + 1 >= context_->threads.load()) {
         std::int64_t zero = 0;
-        context_->allBusySince.compare_exchange_strong(zero, NowNs());
+        context_->allBusySince.compare_exchange_strong(zero, SteadyNowNs());
     }
     // The count goes up before the flag is read, and the watcher sets the flag before it reads the
     // count (both sequentially consistent): one of the two sees the other, so no call goes unwatched.
@@ -259,7 +252,7 @@ void NetworkContexts::Watch()
             idleLooks = 0;
         else if (idleLooks < kIdleLooks)
             ++idleLooks;
-        const std::int64_t now = NowNs();
+        const std::int64_t now = SteadyNowNs();
         bool any = false;
         for (auto& c : contexts_) {
             const std::int64_t since = c->allBusySince.load();

@@ -81,9 +81,6 @@ public:
     // Every context, for the transport's periodic sweeps.
     std::vector<boost::asio::io_context*> All();
 
-    // Helper threads alive now (diagnostics and tests).
-    int HelperCount() const;
-
     // The calling thread is inside a call of a connection of `io` for the scope's lifetime.
     class CallScope {
     public:

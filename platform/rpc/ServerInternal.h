@@ -137,6 +137,8 @@ std::function<void()> Track(InflightCounter& counter, F fn)
 // this long before it tries again, instead of spinning on the same error.
 inline constexpr const char* kConnectionLimitMessage = "Limite de conexões do servidor atingido.";
 inline constexpr std::chrono::milliseconds kAcceptPause{100};
+// How often a transport looks for connections over a time-out.
+inline constexpr std::chrono::milliseconds kSweepPeriod{250};
 bool AcceptMustWait(const boost::system::error_code& ec);
 
 // ASCII lower case, for the case-insensitive look-ups.

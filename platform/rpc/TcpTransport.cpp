@@ -3,6 +3,7 @@
 #include "platform/rpc/Convert.h"
 #include "platform/rpc/NetworkContexts.h"
 #include "platform/rpc/ServerInternal.h"
+#include "platform/rpc/TransportLoop.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -106,9 +107,6 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     void Stop();
     void Accept();
     void AcceptOn(asio::io_context& context);
-    void AcceptLater();
-    void Refuse(tcp::socket socket);
-    void ScheduleSweep();
     void Sweep();
     TDSServer* Server() { return server.load(std::memory_order_acquire); }
     TDSAuthenticationManager* Auth() { return auth.load(std::memory_order_acquire); }
@@ -236,13 +234,6 @@ public:
     std::atomic<std::int64_t> writeStarted{0};
 
 private:
-    static std::int64_t NowNs()
-    {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
     // Reads what the client sends into in_, one frame after another. Small frames usually come
     // whole in one read; a large one gets a buffer of its size, given back once it is handled.
     void ReadHeader()
@@ -258,7 +249,7 @@ private:
                                     if (ec)
                                         return self->Ended();
                                     if (self->have_ == 0)
-                                        self->frameStarted.store(NowNs());
+                                        self->frameStarted.store(detail::SteadyNowNs());
                                     self->have_ += n;
                                     self->ReadHeader();
                                 });
@@ -285,7 +276,7 @@ private:
         if (rest > 0)
             std::memmove(in_.data(), in_.data() + whole, rest);
         have_ = rest;
-        frameStarted.store(rest > 0 ? NowNs() : 0);
+        frameStarted.store(rest > 0 ? detail::SteadyNowNs() : 0);
         if (in_.size() > kReadBuffer && have_ <= kReadBuffer) {
             in_.resize(kReadBuffer);
             in_.shrink_to_fit();
@@ -398,7 +389,7 @@ private:
         detail::NoteLargeAnswer(json.size());
         auto frame = std::make_shared<std::string>(EncodeFrame(json));
         asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
-            self->writeStarted.store(NowNs());
+            self->writeStarted.store(detail::SteadyNowNs());
             asio::async_write(self->socket_, asio::buffer(*frame),
                               [self, frame, closeAfter](boost::system::error_code ec, std::size_t) {
                                   self->writeStarted.store(0);
@@ -493,7 +484,8 @@ void TDSTCPServerTransport::Impl::Start()
     stopping = false;
     active = true;
     Accept();
-    ScheduleSweep();
+    // Closes the connections whose frame (or answer) is late.
+    detail::Every(*sweep, detail::kSweepPeriod, stopping, [this] { Sweep(); });
 }
 
 void TDSTCPServerTransport::Impl::Accept()
@@ -502,7 +494,8 @@ void TDSTCPServerTransport::Impl::Accept()
     try {
         AcceptOn(context);
     } catch (const std::exception&) {
-        AcceptLater(); // the system refused what the accept needs: try again in a while
+        // the system refused what the accept needs: try again in a while
+        detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
     }
 }
 
@@ -513,7 +506,8 @@ void TDSTCPServerTransport::Impl::AcceptOn(asio::io_context& context)
             if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
                 return;
             if (detail::AcceptMustWait(ec))
-                return AcceptLater(); // out of descriptors or memory: pause instead of spinning
+                // out of descriptors or memory: pause instead of spinning
+                return detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
             return Accept();
         }
         if (stopping)
@@ -524,7 +518,8 @@ void TDSTCPServerTransport::Impl::AcceptOn(asio::io_context& context)
             open = conns.size();
         }
         if (open >= activeMaxConnections) {
-            Refuse(std::move(socket));
+            // Over the cap: the client is told why and the connection closed, without a session.
+            detail::RefuseConnection(socket, EncodeFrame(ErrorMessage(detail::kConnectionLimitMessage)));
             return Accept();
         }
         boost::system::error_code nd;
@@ -547,44 +542,10 @@ void TDSTCPServerTransport::Impl::AcceptOn(asio::io_context& context)
     });
 }
 
-void TDSTCPServerTransport::Impl::AcceptLater()
-{
-    acceptRetry->expires_after(detail::kAcceptPause);
-    acceptRetry->async_wait([this](boost::system::error_code ec) {
-        if (ec || stopping)
-            return;
-        Accept();
-    });
-}
-
-// Over the cap: the client is told why and the connection closed, without a session.
-void TDSTCPServerTransport::Impl::Refuse(tcp::socket socket)
-{
-    const std::string frame = EncodeFrame(ErrorMessage(detail::kConnectionLimitMessage));
-    boost::system::error_code ec;
-    socket.non_blocking(true, ec);
-    socket.write_some(asio::buffer(frame), ec);
-    socket.shutdown(tcp::socket::shutdown_both, ec);
-    socket.close(ec);
-}
-
-void TDSTCPServerTransport::Impl::ScheduleSweep()
-{
-    sweep->expires_after(std::chrono::milliseconds(250));
-    sweep->async_wait([this](boost::system::error_code ec) {
-        if (ec || stopping)
-            return;
-        Sweep();
-        ScheduleSweep();
-    });
-}
-
 // Closes the connections whose frame (or answer) has been on its way longer than the time-out.
 void TDSTCPServerTransport::Impl::Sweep()
 {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now().time_since_epoch())
-                                 .count();
+    const std::int64_t now = detail::SteadyNowNs();
     std::vector<std::shared_ptr<TcpConnection>> late;
     {
         std::lock_guard lock(connsMutex);
@@ -726,8 +687,6 @@ void TDSTCPServerTransport::SetFrameTimeout(std::chrono::milliseconds timeout)
     std::lock_guard lock(impl_->configMutex);
     impl_->frameTimeout = std::max(std::chrono::milliseconds(1), timeout);
 }
-
-int TDSTCPServerTransport::HelperThreads() const { return impl_->nets.HelperCount(); }
 
 void TDSTCPServerTransport::Start() { impl_->Start(); }
 

@@ -83,8 +83,6 @@ public:
 
     // Number of open connections.
     std::size_t ConnectionCount() const;
-    // Helper threads alive now.
-    int HelperThreads() const;
 
 private:
     friend class TcpConnection;

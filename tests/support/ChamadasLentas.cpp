@@ -1,11 +1,11 @@
 #include "tests/support/ChamadasLentas.h"
 
 #include "tests/support/PdvClientes.h"
+#include "tests/support/Processo.h"
 #include "tests/support/RawClients.h"
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -13,17 +13,11 @@
 
 namespace e2e {
 
+using korvane::test::ThreadsDoProcesso;
+
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 namespace bj = boost::json;
-
-int ThreadsDoProcesso(int pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
-    return 0;
-}
 
 namespace {
 

@@ -35,6 +35,4 @@ struct ResultadoLentas {
 ResultadoLentas MedirChamadasLentas(int tcpPort, int httpPort, int pid, const std::string& senha,
                                     const OpcoesLentas& opcoes);
 
-int ThreadsDoProcesso(int pid);
-
 } // namespace e2e

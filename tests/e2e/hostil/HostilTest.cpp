@@ -22,6 +22,7 @@
 // seed and method run the same cases in the same order.
 #include "tests/e2e/hostil/HostilArgs.h"
 #include "tests/e2e/hostil/HostilWire.h"
+#include "tests/support/Processo.h"
 #include "tests/support/PdvClientes.h"
 
 #include <boost/json.hpp>
@@ -322,10 +323,10 @@ private:
 long SettledResidentKb(int pid)
 {
     std::this_thread::sleep_for(1s);
-    long low = ResidentKb(pid);
+    long low = korvane::test::RssKbDoProcesso(pid);
     for (int i = 0; i < 4; ++i) {
         std::this_thread::sleep_for(250ms);
-        long kb = ResidentKb(pid);
+        long kb = korvane::test::RssKbDoProcesso(pid);
         if (kb > 0 && (low < 0 || kb < low))
             low = kb;
     }
@@ -390,7 +391,7 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
     }
     std::this_thread::sleep_for(500ms);
     const int restartsBefore = run.Restarts();
-    const long rssBefore = run.Up() ? ResidentKb(run.Pid()) : -1;
+    const long rssBefore = run.Up() ? korvane::test::RssKbDoProcesso(run.Pid()) : -1;
 
     // Then the hostile values, each method in an equal share of the time left, in the seed's order.
     std::size_t ran = 0, skipped = 0;

@@ -13,7 +13,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/json.hpp>
 
-#include <fstream>
 #include <optional>
 
 namespace hostil {
@@ -306,16 +305,6 @@ void RestSession::Close()
         Call(Verb::Get, "/datasnap/rest/CloseSession/");
     impl_->session.clear();
     impl_->conn.Close();
-}
-
-long ResidentKb(int pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 } // namespace hostil

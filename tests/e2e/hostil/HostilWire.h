@@ -72,7 +72,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The VmRSS of a process in kB; -1 when it cannot be read.
-long ResidentKb(int pid);
-
 } // namespace hostil

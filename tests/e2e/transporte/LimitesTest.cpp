@@ -3,6 +3,7 @@
 // connected), caps on open connections, an accept loop that pauses when descriptors run out, a
 // taken port that ends the process with a failure, and a terminal hang-up that is ignored.
 #include "tests/support/PdvClientes.h"
+#include "tests/support/Processo.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
 
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -29,27 +29,7 @@ const std::string kEco = "/datasnap/rest/TSMTeste/Eco/abc/";
 
 std::map<std::string, std::string> Web() { return {{"Authorization", e2e::Basic("web", "Senha")}}; }
 
-// CPU time (user + system) the process has used, in seconds.
-double CpuSeconds(int pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream rest(all.substr(all.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
-int OpenFiles(int pid)
-{
-    int n = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) ++n;
-    return n;
-}
+double CpuSeconds(int pid) { return korvane::test::CpuDoProcesso(pid).value_or(korvane::test::Cpu{}).Total(); }
 
 bool Serves(const e2e::Servidor& s) { return e2e::Get(s.HttpPort, kEco, Web()).Status == 200; }
 
@@ -146,7 +126,9 @@ TEST_F(Limites, ConnectionsPastTheCapAreRefusedWithTheReason)
         e2e::RawSocket extra(port);
         const std::string said = extra.ReadUntilClosed(3s);
         EXPECT_NE(said.find("Limite de conexões do servidor atingido."), std::string::npos) << said;
-        if (http) EXPECT_EQ(said.rfind("HTTP/1.1 503", 0), 0u) << said;
+        if (http) {
+            EXPECT_EQ(said.rfind("HTTP/1.1 503", 0), 0u) << said;
+        }
         open.pop_back();
         std::this_thread::sleep_for(300ms);
         if (http) {
@@ -195,7 +177,7 @@ TEST(LimitesDescritores, RunningOutOfDescriptorsDoesNotSpin)
     rlimit old{};
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &old), 0);
     rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(OpenFiles(pid) + 3);
+    tight.rlim_cur = static_cast<rlim_t>(korvane::test::ArquivosAbertos(pid) + 3);
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &tight, nullptr), 0);
     std::vector<std::unique_ptr<e2e::RawSocket>> flood;
     for (int i = 0; i < 12; ++i) {
