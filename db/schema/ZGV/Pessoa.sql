@@ -15,5 +15,6 @@ CREATE TABLE Pessoa (
   eFornecedor SMALLINT NULL,
   eFuncionario SMALLINT NULL,
   eCliente SMALLINT NULL,
-  eUsuario SMALLINT NULL
+  eUsuario SMALLINT NULL,
+  eAgencia SMALLINT NULL
 ) ENGINE=InnoDB;
