@@ -2,6 +2,7 @@
 #include "common/uRest.h"
 #include "platform/net/RestClient.h"
 #include "tests/fakes/FakeHttp.h"
+#include "tests/support/CertificadosTeste.h"
 #include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,39 @@ TEST(RestClient, RedirectsAreFollowedToHttpOnlyAndCapped)
                   .rfind("Request Error ", 0),
               0u);
     EXPECT_EQ(servico.Pedidos().size(), 6u); // the first request and five redirects
+}
+
+// TLS always verifies the peer and its name: only the CA the request trusts, only the right name.
+TEST(RestClient, TlsVerifiesThePeerAndItsName)
+{
+    const auto& cert = korvane::test::Certificados();
+    FakeHttp servico(fakes::TlsHttp{cert.servidor.certificado, cert.servidor.chave});
+    servico.Responder("/status", RespostaHttp::Json(R"({"tls":true})"));
+    FakeHttp outroNome(fakes::TlsHttp{cert.servidorOutroNome.certificado, cert.servidorOutroNome.chave});
+    outroNome.Responder("/status", RespostaHttp::Json("{}"));
+
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        auto r = ExecutarRequisicaoRest(TRESTRequestMethod::rmGET, servico.Url("/status", host), {}, "", {5000, cert.ca});
+        EXPECT_EQ(r->StatusCode, 200) << host;
+        EXPECT_EQ(r->Content, R"({"tls":true})") << host;
+    }
+
+    const struct {
+        const char* caso;
+        const FakeHttp& servidor;
+        std::string ca;
+    } recusas[] = {
+        {"the system store does not know the test CA", servico, ""},
+        {"another CA", servico, cert.caEstranha},
+        {"a certificate for another name", outroNome, cert.ca},
+    };
+    for (const auto& r : recusas) {
+        const std::string erro = ErrorMessage([&] {
+            ExecutarRequisicaoRest(TRESTRequestMethod::rmGET, r.servidor.Url("/status"), {}, "", {5000, r.ca});
+        });
+        EXPECT_EQ(erro.rfind("Request Error ", 0), 0u) << r.caso << ": " << erro;
+    }
+    EXPECT_EQ(outroNome.Pedidos().size(), 0u); // nothing reached a server that was not trusted
 }
 
 TEST(RestClient, TheUrlIsBuiltAsSent)
