@@ -5,6 +5,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
+#include "tests/db/evento/EventoTeste.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -58,20 +59,7 @@ INSERT INTO BPe.UF VALUES (1, 'SP', 35), (2, 'AM', 13);
 INSERT INTO BPe.WebService VALUES (1, 35, 0), (2, 13, 1);
 )SQL";
 
-class Evento : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ExecRaw(kDados); }
-
-    SessaoDeTeste sessao;
-    TSMEvento evento;
-};
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using Evento = EventoComDados<kDados>;
 
 std::string Mensagem(const std::function<void()>& chamada)
 {
