@@ -10,6 +10,7 @@
 --   ICMS equivalence SP → MG 0.6, MG → SP 0.6.
 --   VeiculoPoderConcedente 1..4 for TipoVeiculo 1..4; PrefixoLinha of line 1001 per category.
 --   Produto "AGUA500" on model "P1" series "U" of company 00001.
+--   The sale menu's promotional action is VendaBilhete 1 of 040_Rede.sql (ticket type 28).
 --   RegrasPorData 1 of type 2 ("Feriado prolongado") blocking every region over next week's
 --     period (Vigencia 600), RegrasPorData 2 of type 2 for the North only over a cancelled period (601).
 INSERT INTO ViagemMotivoTipo (Id, Codigo, Descricao) VALUES
