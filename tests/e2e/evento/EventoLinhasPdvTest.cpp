@@ -1,6 +1,7 @@
 // The look-up module's lines, schedules and payments served by korvane-servidor on the test database:
 // a point of sale over TCP and a web client over REST.
 #include "platform/data/ClientDataSet.h"
+#include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -8,55 +9,31 @@
 
 #include <gtest/gtest.h>
 
-using e2e::Basic;
+using e2e::Bytes;
 using e2e::Get;
 using e2e::Pdv;
-using e2e::Servidor;
 using e2e::TcpClient;
-using korvane::test::ExecRaw;
 namespace bj = boost::json;
 
 namespace {
 
-class EventoLinhasPdv : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
-        ExecRaw("DELETE FROM Linha; DELETE FROM TipoVeiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem;"
-                "DELETE FROM Horario; DELETE FROM Banco;"
-                "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (21, '0021', 'Rodoviária do Tietê'),"
-                " (22, '0022', 'Rodoviária de Belo Horizonte');"
-                "INSERT INTO Linha (Id, Codigo, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)"
-                " VALUES (7, '1001', 'Rodoviário', 1, 21, 22);"
-                "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT) VALUES"
-                " (2, 'Executivo', 'EXE', '02');"
-                "INSERT INTO MapaPoltrona (Id, Descricao) VALUES (5, 'Executivo 3');"
-                "INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES (5, 1, 1, 1), (5, 2, 1, 2),"
-                " (5, 3, 2, 1);"
-                "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, Intermediario,"
-                " Seccionamento_Id_Referencia, Confirmado) VALUES (31, 7, '22:15', 'Ida', 2, 5, 1, 21, 1);"
-                "INSERT INTO Banco (Id, Codigo, Nome) VALUES (5, '341', 'Itaú Unibanco S.A.');");
-        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-    }
+const char* const kDados =
+    "DELETE FROM Linha; DELETE FROM TipoVeiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem;"
+    "DELETE FROM Horario; DELETE FROM Banco;"
+    "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (21, '0021', 'Rodoviária do Tietê'),"
+    " (22, '0022', 'Rodoviária de Belo Horizonte');"
+    "INSERT INTO Linha (Id, Codigo, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)"
+    " VALUES (7, '1001', 'Rodoviário', 1, 21, 22);"
+    "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT) VALUES"
+    " (2, 'Executivo', 'EXE', '02');"
+    "INSERT INTO MapaPoltrona (Id, Descricao) VALUES (5, 'Executivo 3');"
+    "INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES (5, 1, 1, 1), (5, 2, 1, 2),"
+    " (5, 3, 2, 1);"
+    "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, Intermediario,"
+    " Seccionamento_Id_Referencia, Confirmado) VALUES (31, 7, '22:15', 'Ida', 2, 5, 1, 21, 1);"
+    "INSERT INTO Banco (Id, Codigo, Nome) VALUES (5, '341', 'Itaú Unibanco S.A.');";
 
-    static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
-    static Servidor* servidor_;
-};
-
-Servidor* EventoLinhasPdv::servidor_ = nullptr;
-
-rtl::TBytes Bytes(const bj::value& v)
-{
-    rtl::TBytes out;
-    for (const auto& b : v.as_array()) out.push_back(static_cast<std::uint8_t>(b.to_number<int>()));
-    return out;
-}
+using EventoLinhasPdv = e2e::EventoNoServidor<kDados>;
 
 TEST_F(EventoLinhasPdv, PointOfSaleReadsTheSchedulePacketAndABankOverTcp)
 {
