@@ -35,7 +35,7 @@ const char* const kHorarios =
     " FROM Proc_ConsHorarios P"
     " LEFT JOIN Viagem V ON V.Id = P.Viagem_Id"
     " WHERE P.DataSaidaRef IS NOT NULL AND P.Linha_Tipo = :Linha_Tipo"
-    " ORDER BY P.HoraViagem, P.Conexao_Id";
+    " ORDER BY P.HoraViagem, P.Conexao_Id, P.Viagem_Id";
 
 const char* const kProcConsCashback =
     "CALL Proc_ConsCashback(   :DataVenda,   :DataViagem,   :Linha_Codigo,   :DataSaida,   :HoraSaida,"

@@ -51,43 +51,31 @@ const char* const kParalisado =
     "SELECT 1 FROM HorarioParalisacao WHERE Horario_Id = :Horario_Id AND :DataSaida BETWEEN DataInicial AND DataFinal"
     " LIMIT 1";
 
-const char* const kHorarioData = "SELECT 1 FROM HorarioData WHERE Horario_Id = :Horario_Id AND Data = :Data LIMIT 1";
-
-// Whether the day is a holiday in the state of the line's licensing authority (or a national one).
-const char* const kFeriado =
-    "SELECT 1 FROM Feriado"
-    " WHERE ((Tipo = 'Móvel' AND DataMovel = :Data) OR (Tipo = 'Fixo' AND Dia = DAY(:Data) AND Mes = MONTH(:Data)))"
-    "   AND (UF_Id IS NULL OR UF_Id = (SELECT PC.UF_Id FROM Horario H JOIN Linha L ON L.Id = H.Linha_Id"
-    "        JOIN PoderConcedente PC ON PC.Id = L.PoderConcedente_Id WHERE H.Id = :Horario_Id))"
-    " LIMIT 1";
-
-// The running patterns of the schedule in force on the day (a validity period containing it and not
-// cancelled), with their weekday flag of that day and their holiday rule.
-const char* const kFrequencias =
-    "SELECT CASE DAYOFWEEK(:Data) WHEN 1 THEN F.Domingo WHEN 2 THEN F.Segunda WHEN 3 THEN F.Terca"
-    "   WHEN 4 THEN F.Quarta WHEN 5 THEN F.Quinta WHEN 6 THEN F.Sexta ELSE F.Sabado END AS Dia, F.Feriado"
-    " FROM HorarioFrequencia HF"
-    " JOIN Frequencia F ON F.Id = HF.Frequencia_Id"
-    " JOIN FrequenciaVigencia FV ON FV.Frequencia_Id = F.Id"
-    " JOIN Vigencia VG ON VG.Id = FV.Vigencia_Id"
-    " WHERE HF.Horario_Id = :Horario_Id"
-    "   AND (VG.DataInicial IS NULL OR VG.DataInicial <= :Data) AND (VG.DataFinal IS NULL OR VG.DataFinal >= :Data)"
-    "   AND NOT EXISTS(SELECT 1 FROM VigenciaCancel VC WHERE VC.Vigencia_Id = VG.Id)";
+// Whether the schedule runs on the day: its single days, running patterns and holidays.
+const char* const kFrequencia = "SELECT Func_HorarioFrequencia(:Horario_Id, :Data)";
 
 // Route distance of a stop on the trip (active items) and on the schedule (items valid on the day).
-const char* const kDistanciaViagem =
-    "SELECT K.KmPercurso FROM ViagemItem VI"
-    " JOIN LinhaKmTempo K ON K.Id = VI.LinhaKmTempo_Id"
-    " JOIN Seccionamento S ON S.Id = K.Seccionamento_Id"
-    " WHERE VI.Viagem_Id = :Viagem_Id AND VI.Ativa = 1 AND S.Codigo = :Codigo"
-    " ORDER BY VI.Id LIMIT 1";
+#define ZU_KM_DA_PARADA(tabela)                                                                             \
+    "SELECT K.KmPercurso FROM " tabela " I"                                                                    \
+    " JOIN ComplementoRota CR ON CR.Id = I.ComplementoRota_Id"                                                \
+    " JOIN Seccionamento S ON S.Id = CR.Seccionamento_Id"                                                     \
+    " JOIN Horario H ON H.Id = :Horario_Id"                                                                   \
+    " JOIN ItinerarioLinhaRota IR ON IR.Linha_Id = H.Linha_Id"                                                \
+    " JOIN LinhaKmTempo K ON K.ItinerarioLinhaRota_Id = IR.Id AND K.ComplementoRota_Id = I.ComplementoRota_Id" \
+    "  AND K.Sentido = H.Sentido"                                                                             \
+    " WHERE S.Codigo = :Codigo AND "
+const char* const kDistanciaViagem = ZU_KM_DA_PARADA("ViagemItem") "I.Viagem_Id = :Viagem_Id AND I.Ativa = 1"
+                                                                    " ORDER BY I.Id LIMIT 1";
+// A stop of the schedule is valid on the day when it has no validity rows or one containing the day.
 const char* const kDistanciaHorario =
-    "SELECT K.KmPercurso FROM HorarioItem HI"
-    " JOIN LinhaKmTempo K ON K.Id = HI.LinhaKmTempo_Id"
-    " JOIN Seccionamento S ON S.Id = K.Seccionamento_Id"
-    " WHERE HI.Horario_Id = :Horario_Id AND S.Codigo = :Codigo"
-    "   AND (HI.DataInicial IS NULL OR HI.DataInicial <= :Data) AND (HI.DataFinal IS NULL OR HI.DataFinal >= :Data)"
-    " ORDER BY HI.Id LIMIT 1";
+    ZU_KM_DA_PARADA("HorarioItem") "I.Horario_Id = :Horario_Id"
+    " AND (NOT EXISTS(SELECT 1 FROM HorarioItemDetalhe HD WHERE HD.HorarioItem_Id = I.Id)"
+    "   OR EXISTS(SELECT 1 FROM HorarioItemDetalhe HD JOIN Vigencia VG ON VG.Id = HD.Vigencia_Id"
+    "     WHERE HD.HorarioItem_Id = I.Id AND (VG.DataInicial IS NULL OR VG.DataInicial <= :Data)"
+    "       AND (VG.DataFinal IS NULL OR VG.DataFinal >= :Data)"
+    "       AND NOT EXISTS(SELECT 1 FROM VigenciaCancel VC WHERE VC.Vigencia_Id = VG.Id)))"
+    " ORDER BY I.Id LIMIT 1";
+#undef ZU_KM_DA_PARADA
 
 const char* const kProcRestricao =
     "CALL Proc_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem,   :Destino, :Embarque, :Desembarque, :Poltrona,"
@@ -305,25 +293,12 @@ bool TZuHorarioVerifica::BuscarHorario()
 
 bool TZuHorarioVerifica::HorarioNaFrequencia()
 {
-    const rtl::Variant dia(rtl::DateOf(DataSaida));
-    if (Existe(Connection, kHorarioData, {{"Horario_Id", FHorario_Id}, {"Data", dia}}))
-        return true;
-    const bool feriado = Existe(Connection, kFeriado, {{"Horario_Id", FHorario_Id}, {"Data", dia}});
     db::Query q;
-    Preparar(q, Connection, kFrequencias);
+    Preparar(q, Connection, kFrequencia);
     q.ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
     q.ParamByName("Data").SetAsDate(rtl::DateOf(DataSaida));
-    CloseOnExit fechar{q};
     q.Open();
-    bool roda = false;
-    for (; !q.Eof(); q.Next()) {
-        const std::string regra = q.Fields(1).AsString();
-        if (feriado && IgualTexto(regra, "Excluir"))
-            return false;
-        if (q.Fields(0).AsInteger() != 0 || (feriado && IgualTexto(regra, "Incluir")))
-            roda = true;
-    }
-    return roda;
+    return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
 }
 
 double TZuHorarioVerifica::Distancia(const std::string& codigo)
@@ -334,9 +309,9 @@ double TZuHorarioVerifica::Distancia(const std::string& codigo)
         q.ParamByName("Viagem_Id").SetAsInteger(FViagem_Id);
     } else {
         Preparar(q, Connection, kDistanciaHorario);
-        q.ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
         q.ParamByName("Data").SetAsDate(rtl::DateOf(DataSaida));
     }
+    q.ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
     BindText(q.ParamByName("Codigo"), codigo);
     CloseOnExit fechar{q};
     q.Open();
