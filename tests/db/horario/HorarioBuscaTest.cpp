@@ -84,7 +84,7 @@ TEST_F(HorarioBusca, WhichSchedulesComeBackForEachValidation)
         // Cancelled schedule 5 and schedule 7, which does not run on Mondays, are left out.
         {"default", {hvCancelamento, hvFrequencia}, {"1/11", "2/0", "3/13", "4/14", "4/15", "6/16"}},
         {"empty", {}, {"1/11", "2/0", "3/13", "4/14", "4/15", "5/0", "6/16", "7/0"}},
-        {"paralysed out", {hvParalisacao}, {"1/11", "2/0", "3/13", "4/14", "4/15", "5/0", "7/0"}},
+        {"paralysed out", {hvParalisacao}, {"1/11", "2/0", "3/13", "4/15", "5/0", "7/0"}},
         // A block for the agencies leaves the regular trip out, not the extra one nor an Internet block.
         {"blocked out", {hvBloqueio}, {"1/11", "2/0", "3/13", "4/15", "5/0", "6/16", "7/0"}},
     };
@@ -212,8 +212,8 @@ TEST_F(HorarioBusca, SituationsSpecialSeatsAndViasOfTheOtherRows)
     };
     const Caso casos[] = {
         {3, 13, "Bloqueada", "Internet", false, "02,04"}, // its own block, for the Internet only
-        {4, 14, "Bloqueada", "Agência", false, ""},       // the schedule's block for the agencies
-        {4, 15, "", "", false, ""},                       // an extra trip keeps its own situation
+        {4, 14, "Bloqueada", "Agência", true, ""},       // the schedule's block for the agencies
+        {4, 15, "", "", true, ""},                       // an extra trip keeps its own situation
         {6, 16, "", "", true, ""},
     };
     for (const Caso& c : casos) {

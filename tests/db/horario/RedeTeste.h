@@ -5,8 +5,8 @@
 //   a charter from 0002 to 0005.
 //   Line 1001 outbound schedules: 1 08:00 (double deck, category 06, seat map 1 with seats 1-3 on
 //   floor 1, 4 on floor 2, 5 on floor 3), 2 10:00 (no trip), 3 12:00 (trip 13 blocked for the
-//   Internet, mixed seat map 2 of categories 02 and 04), 4 14:00 blocked for the agencies (trip 14,
-//   extra trip 15), 5 16:00 cancelled, 6 18:00 paralysed (trip 16), 7 20:00 weekends and holidays
+//   Internet, mixed seat map 2 of categories 02 and 04), 4 14:00 blocked for the agencies and paralysed (trip 14,
+//   extra trip 15 leaving at 14:30), 5 16:00 cancelled, 6 18:00 paralysed (trip 16), 7 20:00 weekends and holidays
 //   (plus Wednesday 2027-03-03), 9 09:00 return. Schedule 1 has trips 111 blocked, 112 cancelled, 113
 //   concluded on the three following days. Weekday patterns exclude holidays; 2027-03-05 is one.
 //   Line 2001: schedule 21 18:00 (trip 21), 22 19:00 (trip 22). Connections 0002 x 0006: 1 (trips 11
@@ -61,7 +61,7 @@ INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal)
     JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id AND k.Sentido = h.Sentido;
 INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
   (11, 1, '2027-03-01', '08:00', 'Normal', 1, 1), (13, 3, '2027-03-01', '12:00', 'Normal', 2, 2),
-  (14, 4, '2027-03-01', '14:00', 'Normal', 2, NULL), (15, 4, '2027-03-01', '14:00', 'Extra', 2, NULL),
+  (14, 4, '2027-03-01', '14:00', 'Normal', 2, NULL), (15, 4, '2027-03-01', '14:30', 'Extra', 2, NULL),
   (16, 6, '2027-03-01', '18:00', 'Normal', 2, NULL), (111, 1, '2027-03-02', '08:00', 'Normal', 1, 1),
   (112, 1, '2027-03-03', '08:00', 'Normal', 1, 1), (113, 1, '2027-03-04', '08:00', 'Normal', 1, 1),
   (21, 21, '2027-03-01', '18:00', 'Normal', 2, NULL), (22, 22, '2027-03-01', '19:00', 'Normal', 2, NULL),
@@ -76,7 +76,8 @@ INSERT INTO HorarioSituacao (Id, Horario_Id, DataSituacao, Situacao, TipoBloquei
 INSERT INTO ViagemSituacao (Id, Viagem_Id, DataSituacao, Situacao, TipoBloqueio) VALUES
   (1, 13, '2027-02-01', 'Bloqueada', 'Internet'), (2, 111, '2027-02-01', 'Bloqueada', 'Ambos'),
   (3, 112, '2027-02-01', 'Cancelada', NULL), (4, 113, '2027-02-01', 'Concluída', NULL);
-INSERT INTO HorarioParalisacao (Id, Horario_Id, DataInicial, DataFinal) VALUES (1, 6, '2027-02-25', '2027-03-01');
+INSERT INTO HorarioParalisacao (Id, Horario_Id, DataInicial, DataFinal) VALUES (1, 6, '2027-02-25', '2027-03-01'),
+  (2, 4, '2027-03-01', '2027-03-01');
 INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES (1, '2027-01-01', NULL), (2, '2027-01-01', NULL);
 INSERT INTO VigenciaCancel (Id, Vigencia_Id) VALUES (1, 2);
 INSERT INTO Frequencia (Id, Descricao, Segunda, Terca, Quarta, Quinta, Sexta, Sabado, Domingo, Feriado) VALUES
