@@ -10,7 +10,8 @@
 --   only does not count), cancelled, concluded schedules and trips, and schedules that do not run that
 --   day. Extra trips ("Extra", "Deslocamento") run outside the timetable: the schedule's paralysis,
 --   situation and running days do not apply to them.
---   pLinha, pHoraSaida (departure at the first stop), pSentido: filters, NULL for any.
+--   pLinha, pHoraSaida (the trip's departure at its first stop, else the schedule's), pSentido: filters,
+--   NULL for any.
 DROP PROCEDURE IF EXISTS Proc_ConsHorarios;
 DELIMITER $$
 CREATE PROCEDURE Proc_ConsHorarios(pDataViagem DATE, pOrigem VARCHAR(10), pDestino VARCHAR(10), pEmbarque VARCHAR(10),
@@ -62,33 +63,33 @@ BEGIN
     Linha_Recurso, Empresa_Codigo, Empresa_Nome, TipoVeiculo_Id, TipoVeiculo_DescEmpresa, TipoVeiculo_DescReduzida,
     TipoVeiculo_Categoria_DescricaoReduzida, TipoVeiculo_CategoriaSAT, HoraViagem, DataChegada, HoraChegada,
     TempoViagem, Horario_AproveitamentoSimultaneo, Extra)
-  SELECT B.Horario_Id, IFNULL(V.Id, 0), L.Descricao, B.DataSaida, B.HoraSaida,
-         DATE(B.Partida + INTERVAL B.TempoEmbarque MINUTE), TIME(B.Partida + INTERVAL B.TempoEmbarque MINUTE),
-         B.Sentido, IFNULL(V.Tipo, B.Tipo), L.Id, L.Codigo, L.Descricao, L.Codigo, L.Tipo,
+  SELECT X.Horario_Id, X.Viagem_Id, L.Descricao, X.DataSaida, TIME(X.Partida),
+         DATE(X.Partida + INTERVAL X.TempoEmbarque MINUTE), TIME(X.Partida + INTERVAL X.TempoEmbarque MINUTE),
+         X.Sentido, X.Tipo, L.Id, L.Codigo, L.Descricao, L.Codigo, L.Tipo,
          IFNULL((SELECT MIN(R.Id) FROM LinhaRecurso R WHERE R.Linha_Id = L.Id AND R.Ativo = 1), 0),
          PE.Codigo, P.NomeUsual, TV.Id, TV.Descricao_Empresa, TV.Descricao_Reduzida, TV.Descricao_Reduzida,
-         TV.CategoriaSAT, B.Partida + INTERVAL B.TempoEmbarque MINUTE,
-         DATE(B.Partida + INTERVAL B.TempoDesembarque MINUTE), TIME(B.Partida + INTERVAL B.TempoDesembarque MINUTE),
-         B.TempoDesembarque - B.TempoEmbarque, B.AproveitamentoSimultaneo,
-         IFNULL(V.Tipo, B.Tipo) IN ('Extra', 'Deslocamento')
-    FROM (SELECT H.Id AS Horario_Id, H.Linha_Id, H.HoraSaida, H.Sentido, H.Tipo, H.TipoVeiculo_Id,
-                 H.AproveitamentoSimultaneo, E.TempoTotal AS TempoEmbarque, D.TempoTotal AS TempoDesembarque,
-                 pDataViagem - INTERVAL ((TIME_TO_SEC(H.HoraSaida) DIV 60 + E.TempoTotal) DIV 1440) DAY AS DataSaida,
-                 TIMESTAMP(pDataViagem - INTERVAL ((TIME_TO_SEC(H.HoraSaida) DIV 60 + E.TempoTotal) DIV 1440) DAY,
-                           H.HoraSaida) AS Partida
-            FROM Horario H
-            JOIN HorarioItem E ON E.Horario_Id = H.Id
-            JOIN ComplementoRota CE ON CE.Id = E.ComplementoRota_Id AND CE.Seccionamento_Id = vEmbarque_Id
-            JOIN HorarioItem D ON D.Horario_Id = H.Id AND D.TempoTotal > E.TempoTotal
-            JOIN ComplementoRota CD ON CD.Id = D.ComplementoRota_Id AND CD.Seccionamento_Id = vDesembarque_Id
-           WHERE H.Confirmado = 1
-             AND (pSentido IS NULL OR H.Sentido = pSentido)
-             AND (pHoraSaida IS NULL OR H.HoraSaida = pHoraSaida)) B
-    JOIN Linha L ON L.Id = B.Linha_Id AND L.Ativa = 1 AND (pLinha IS NULL OR L.Codigo = pLinha)
-    LEFT JOIN Viagem V ON V.Horario_Id = B.Horario_Id AND V.DataSaida = B.DataSaida AND V.Confirmado = 1
-    LEFT JOIN TipoVeiculo TV ON TV.Id = IFNULL(V.TipoVeiculo_Id, B.TipoVeiculo_Id)
+         TV.CategoriaSAT, X.Partida + INTERVAL X.TempoEmbarque MINUTE,
+         DATE(X.Partida + INTERVAL X.TempoDesembarque MINUTE), TIME(X.Partida + INTERVAL X.TempoDesembarque MINUTE),
+         X.TempoDesembarque - X.TempoEmbarque, X.AproveitamentoSimultaneo, X.Tipo IN ('Extra', 'Deslocamento')
+    FROM (SELECT B.*, IFNULL(V.Id, 0) AS Viagem_Id, IFNULL(V.Tipo, B.TipoHorario) AS Tipo,
+                 IFNULL(V.TipoVeiculo_Id, B.TipoVeiculoHorario) AS TipoVeiculo_Id,
+                 TIMESTAMP(B.DataSaida, IFNULL(V.HoraSaida, B.HoraSaida)) AS Partida
+            FROM (SELECT H.Id AS Horario_Id, H.Linha_Id, H.HoraSaida, H.Sentido, H.Tipo AS TipoHorario,
+                         H.TipoVeiculo_Id AS TipoVeiculoHorario, H.AproveitamentoSimultaneo,
+                         E.TempoTotal AS TempoEmbarque, D.TempoTotal AS TempoDesembarque,
+                         pDataViagem - INTERVAL ((TIME_TO_SEC(H.HoraSaida) DIV 60 + E.TempoTotal) DIV 1440) DAY AS DataSaida
+                    FROM Horario H
+                    JOIN HorarioItem E ON E.Horario_Id = H.Id
+                    JOIN ComplementoRota CE ON CE.Id = E.ComplementoRota_Id AND CE.Seccionamento_Id = vEmbarque_Id
+                    JOIN HorarioItem D ON D.Horario_Id = H.Id AND D.TempoTotal > E.TempoTotal
+                    JOIN ComplementoRota CD ON CD.Id = D.ComplementoRota_Id AND CD.Seccionamento_Id = vDesembarque_Id
+                   WHERE H.Confirmado = 1 AND (pSentido IS NULL OR H.Sentido = pSentido)) B
+            LEFT JOIN Viagem V ON V.Horario_Id = B.Horario_Id AND V.DataSaida = B.DataSaida AND V.Confirmado = 1) X
+    JOIN Linha L ON L.Id = X.Linha_Id AND L.Ativa = 1 AND (pLinha IS NULL OR L.Codigo = pLinha)
+    LEFT JOIN TipoVeiculo TV ON TV.Id = X.TipoVeiculo_Id
     LEFT JOIN Pessoa P ON P.Id = L.Pessoa_Id
-    LEFT JOIN PessoaEmpresa PE ON PE.Id = (SELECT MIN(Id) FROM PessoaEmpresa WHERE Pessoa_Id = L.Pessoa_Id);
+    LEFT JOIN PessoaEmpresa PE ON PE.Id = (SELECT MIN(Id) FROM PessoaEmpresa WHERE Pessoa_Id = L.Pessoa_Id)
+   WHERE pHoraSaida IS NULL OR TIME(X.Partida) = pHoraSaida;
 
   -- Connections of the day between the journey's ends: the first leg's schedule and trip, the last
   -- leg's arrival.
