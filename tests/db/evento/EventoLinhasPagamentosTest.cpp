@@ -28,7 +28,7 @@ DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM Regiao; DELETE FROM UF; DE
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM PessoaJuridica;
 DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo;
 DELETE FROM EstaduaisLinha; DELETE FROM VeiculoPoderConcedente; DELETE FROM PrefixoLinha; DELETE FROM TipoVeiculo;
-DELETE FROM Veiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem; DELETE FROM Horario;
+DELETE FROM Veiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem; DELETE FROM MapaPoltronaTipoVeiculo; DELETE FROM Horario;
 DELETE FROM HorarioItem; DELETE FROM HorarioItemEmbarqueAlternativo; DELETE FROM Viagem;
 DELETE FROM ViagemMotivoTipo; DELETE FROM UFTEF; DELETE FROM BandeiraTEF; DELETE FROM RedeTEF; DELETE FROM Banco;
 DELETE FROM ICMSUFEquivalencia; DELETE FROM Venda; DELETE FROM VendaRemarcacao; DELETE FROM VendaCancelamento;
@@ -71,6 +71,7 @@ INSERT INTO Veiculo (Id, Codigo, Placa) VALUES (1, 'V1', 'ABC1D23');
 INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Double Deck 4'), (2, 'Vazio');
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES (1, 1, 1, 1, 1), (1, 2, 1, 2, 1),
   (1, 3, 1, 1, 2), (1, 4, 1, 2, 2);
+INSERT INTO MapaPoltronaTipoVeiculo (Id, MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (1, 1, 1, 3), (2, 1, 2, 1);
 INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, Intermediario,
   Seccionamento_Id_Referencia, Confirmado, VendaMultiplasTarifas) VALUES
   (1, 1, '08:00', 'Ida', 1, 1, 0, 1, 1, NULL), (2, 1, '06:30', 'Volta', 2, 2, 1, 3, 1, 0),
@@ -273,6 +274,8 @@ TEST_F(EventoLinhas, VehicleTypesByCategory)
         EXPECT_EQ(evento.TipoVeiculo_Id(c.categoria), c.id) << '"' << c.categoria << '"';
     }
     EXPECT_EQ(evento.CategoriaSATConvencional(), "01,1");
+    EXPECT_EQ(evento.CategoriaSAT_Lista(1), "02,06"); // a mixed map, by its first seats
+    EXPECT_EQ(evento.CategoriaSAT_Lista(2), "");      // a map without categories
     auto tipo = Abrir(evento.TipoVeiculoSetText(2));
     EXPECT_EQ(tipo->FieldByName("Descricao_Empresa").AsString(), "Executivo");
     EXPECT_EQ(tipo->FieldByName("CategoriaSAT").AsString(), "02");
