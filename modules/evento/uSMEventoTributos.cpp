@@ -44,7 +44,9 @@ rtl::Currency TSMEvento::ValorReducaoBaseDeCalculoUF(const std::string& pOrigem_
     // the currency's four decimals, ties to the even one (the default rounding mode).
     const long double base = static_cast<long double>(pValorTarifa.Raw()) * static_cast<long double>(aliquota.Raw()) /
                              rtl::Currency::Scale / 100.0L;
-    return rtl::Currency::FromRaw(static_cast<std::int64_t>(std::nearbyintl(base)));
+    const long double arredondado = std::nearbyintl(base);
+    if (!(std::fabs(arredondado) < 9.2e18L)) rtl::detail::CurrencyOverflow(); // outside the currency's range
+    return rtl::Currency::FromRaw(static_cast<std::int64_t>(arredondado));
 }
 
 // ---- Sold tickets ---------------------------------------------------------------------------------
