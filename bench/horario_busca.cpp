@@ -270,8 +270,8 @@ void BM_Direto(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(linhas);
 }
 
-BENCHMARK(BM_Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Executar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Executar)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 
