@@ -14,71 +14,9 @@
 
 using data::TField;
 using rtl::TDateTime;
+using namespace zuhorario;
 
 namespace {
-
-const char* const kProcConsHorarios =
-    "CALL Proc_ConsHorarios(   :DataViagem,   :Origem,   :Destino,   :Embarque,   :Desembarque,"
-    "   :IncluirParalisado,   :IncluirBloqueado,   :IncluirCancelado,   :IncluirConcluido,   :IncluirSemFreq,"
-    "   :Linha,   :HoraSaida,   :Sentido);";
-
-const char* const kHorarios =
-    "SELECT P.Horario_Id, P.Viagem_Id, P.Conexao_Id, P.Descricao, P.DataSaidaRef, P.HoraSaidaRef,"
-    " P.DataSaidaInicial, P.HoraSaidaInicial, P.Sentido, P.Tipo, P.Linha_Id, P.Linha_Codigo, P.Linha_Descricao,"
-    " P.Linha_Prefixo, P.Linha_Tipo, P.Linha_Recurso, P.Empresa_Codigo, P.Empresa_Nome, P.TipoVeiculo_Id,"
-    " P.TipoVeiculo_DescEmpresa, P.TipoVeiculo_DescReduzida, P.TipoVeiculo_Categoria_DescricaoReduzida,"
-    " P.TipoVeiculo_CategoriaSAT, P.HoraViagem, P.DataChegada, P.HoraChegada, P.TempoViagem,"
-    " P.Horario_AproveitamentoSimultaneo,"
-    " IFNULL(V.MapaPoltrona_Id, 0) AS MapaPoltrona_Id,"
-    " Func_ViagemMapaPoltrona_Categoria(V.MapaPoltrona_Id) AS CategoriaSAT_Lista,"
-    " Func_ViagemMapaPoltrona_Categoria_DescricaoReduzida(V.MapaPoltrona_Id) AS Categoria_DescricaoReduzida_Lista"
-    " FROM Proc_ConsHorarios P"
-    " LEFT JOIN Viagem V ON V.Id = P.Viagem_Id"
-    " WHERE P.DataSaidaRef IS NOT NULL AND P.Linha_Tipo = :Linha_Tipo"
-    " ORDER BY P.HoraViagem, P.Conexao_Id, P.Viagem_Id";
-
-const char* const kProcConsCashback =
-    "CALL Proc_ConsCashback(   :DataVenda,   :DataViagem,   :Linha_Codigo,   :DataSaida,   :HoraSaida,"
-    "   :Horario_Sentido,   :Origem_Codigo,   :Destino_Codigo,   :Embarque_Codigo,   :Desembarque_Codigo,"
-    "   :Agencia_Codigo,   :TipoVeiculo_Id)";
-const char* const kCashback = "SELECT * FROM Proc_ConsCashback ";
-
-const char* const kRestricao =
-    "SELECT Func_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem_Codigo,  :Destino_Codigo, :Embarque_Codigo,"
-    " :Desembarque_Codigo, :Poltrona, :Tipo, :TipoRestricao); ";
-
-const char* const kTrechos =
-    "SELECT T.Viagem_Id, O.Codigo AS Codigo_Origem, D.Codigo AS Codigo_Destino"
-    " FROM HorarioConexaoTrecho T"
-    " JOIN Seccionamento O ON O.Id = T.Seccionamento_Id_Inicial"
-    " JOIN Seccionamento D ON D.Id = T.Seccionamento_Id_Final"
-    " WHERE T.HorarioConexao_Id = :Conexao_Id"
-    " ORDER BY T.Ordem, T.Id";
-
-const char* const kProcConexaoTrecho = "CALL Proc_ConsHorarioConexaoTrecho(:Conexao_Id, :Origem, :Destino);";
-
-const char* const kPoltronas =
-    "SELECT Andar, Numero FROM MapaPoltronaItem WHERE MapaPoltrona_Id = :MapaPoltrona_Id   ORDER BY Numero ASC ";
-
-const char* const kViagemCotas =
-    "SELECT Tipo, Quantidade FROM ViagemPoltronaEspecial WHERE Viagem_Id = :Viagem_Id ORDER BY Tipo";
-const char* const kViagemNumeros =
-    "SELECT E.Tipo, N.Poltrona FROM ViagemPoltronaEspecialNumero N"
-    " JOIN ViagemPoltronaEspecial E ON E.Id = N.ViagemPoltronaEspecial_Id"
-    " WHERE E.Viagem_Id = :Viagem_Id ORDER BY E.Tipo, N.Poltrona";
-const char* const kHorarioCotas =
-    "SELECT Tipo, Quantidade FROM HorarioPoltronaEspecial WHERE Horario_Id = :Horario_Id ORDER BY Tipo";
-const char* const kHorarioNumeros =
-    "SELECT E.Tipo, N.Poltrona FROM HorarioPoltronaEspecialNumero N"
-    " JOIN HorarioPoltronaEspecial E ON E.Id = N.HorarioPoltronaEspecial_Id"
-    " WHERE E.Horario_Id = :Horario_Id ORDER BY E.Tipo, N.Poltrona";
-
-const char* const kHorarioVia =
-    "SELECT S.Nome FROM HorarioVia HV JOIN Seccionamento S ON S.Id = HV.Seccionamento_Id"
-    " WHERE HV.Horario_Id = :Horario_Id ORDER BY HV.Id LIMIT 5";
-const char* const kLinhaVia =
-    "SELECT S.Nome FROM LinhaVia LV JOIN Seccionamento S ON S.Id = LV.Seccionamento_Id"
-    " WHERE LV.Linha_Id = :Linha_Id ORDER BY LV.Id LIMIT 5";
 
 struct CloseOnExit {
     db::Query& q;

@@ -8,11 +8,11 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -213,9 +213,10 @@ private:
 enum TZuHorarioVerificaMetodo { hvDataSaida, hvDataViagem };
 
 // A failed check: Executar catches it and hands its text to MsgErro.
-class EZuHorarioVerifica : public std::runtime_error {
+class EZuHorarioVerifica : public rtl::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using rtl::Exception::Exception;
+    const char* ClassName() const override { return "EZuHorarioVerifica"; }
 };
 
 // Whether a trip (or a schedule that has no trip yet) may be sold on a leg: a fixed order of checks

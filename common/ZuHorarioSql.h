@@ -1,5 +1,6 @@
 #pragma once
-// Statement texts shared by the schedule search and the trip check (internal to common/).
+// Statement texts of the schedule search and the trip check (internal to common/; the benchmark of the
+// search runs the same texts directly).
 
 #include <string>
 
@@ -26,6 +27,70 @@ inline constexpr const char* kSituacoesParalisacao =
     "   AND :DataSaida BETWEEN DataInicial AND DataFinal) AS Horario_Paralisado";
 
 #undef ZU_HORARIO_SITUACOES
+
+// The statements of the schedule search, in the order its steps run them.
+inline constexpr const char* kProcConsHorarios =
+    "CALL Proc_ConsHorarios(   :DataViagem,   :Origem,   :Destino,   :Embarque,   :Desembarque,"
+    "   :IncluirParalisado,   :IncluirBloqueado,   :IncluirCancelado,   :IncluirConcluido,   :IncluirSemFreq,"
+    "   :Linha,   :HoraSaida,   :Sentido);";
+
+inline constexpr const char* kHorarios =
+    "SELECT P.Horario_Id, P.Viagem_Id, P.Conexao_Id, P.Descricao, P.DataSaidaRef, P.HoraSaidaRef,"
+    " P.DataSaidaInicial, P.HoraSaidaInicial, P.Sentido, P.Tipo, P.Linha_Id, P.Linha_Codigo, P.Linha_Descricao,"
+    " P.Linha_Prefixo, P.Linha_Tipo, P.Linha_Recurso, P.Empresa_Codigo, P.Empresa_Nome, P.TipoVeiculo_Id,"
+    " P.TipoVeiculo_DescEmpresa, P.TipoVeiculo_DescReduzida, P.TipoVeiculo_Categoria_DescricaoReduzida,"
+    " P.TipoVeiculo_CategoriaSAT, P.HoraViagem, P.DataChegada, P.HoraChegada, P.TempoViagem,"
+    " P.Horario_AproveitamentoSimultaneo,"
+    " IFNULL(V.MapaPoltrona_Id, 0) AS MapaPoltrona_Id,"
+    " Func_ViagemMapaPoltrona_Categoria(V.MapaPoltrona_Id) AS CategoriaSAT_Lista,"
+    " Func_ViagemMapaPoltrona_Categoria_DescricaoReduzida(V.MapaPoltrona_Id) AS Categoria_DescricaoReduzida_Lista"
+    " FROM Proc_ConsHorarios P"
+    " LEFT JOIN Viagem V ON V.Id = P.Viagem_Id"
+    " WHERE P.DataSaidaRef IS NOT NULL AND P.Linha_Tipo = :Linha_Tipo"
+    " ORDER BY P.HoraViagem, P.Conexao_Id, P.Viagem_Id";
+
+inline constexpr const char* kProcConsCashback =
+    "CALL Proc_ConsCashback(   :DataVenda,   :DataViagem,   :Linha_Codigo,   :DataSaida,   :HoraSaida,"
+    "   :Horario_Sentido,   :Origem_Codigo,   :Destino_Codigo,   :Embarque_Codigo,   :Desembarque_Codigo,"
+    "   :Agencia_Codigo,   :TipoVeiculo_Id)";
+inline constexpr const char* kCashback = "SELECT * FROM Proc_ConsCashback ";
+
+inline constexpr const char* kRestricao =
+    "SELECT Func_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem_Codigo,  :Destino_Codigo, :Embarque_Codigo,"
+    " :Desembarque_Codigo, :Poltrona, :Tipo, :TipoRestricao); ";
+
+inline constexpr const char* kTrechos =
+    "SELECT T.Viagem_Id, O.Codigo AS Codigo_Origem, D.Codigo AS Codigo_Destino"
+    " FROM HorarioConexaoTrecho T"
+    " JOIN Seccionamento O ON O.Id = T.Seccionamento_Id_Inicial"
+    " JOIN Seccionamento D ON D.Id = T.Seccionamento_Id_Final"
+    " WHERE T.HorarioConexao_Id = :Conexao_Id"
+    " ORDER BY T.Ordem, T.Id";
+
+inline constexpr const char* kProcConexaoTrecho = "CALL Proc_ConsHorarioConexaoTrecho(:Conexao_Id, :Origem, :Destino);";
+
+inline constexpr const char* kPoltronas =
+    "SELECT Andar, Numero FROM MapaPoltronaItem WHERE MapaPoltrona_Id = :MapaPoltrona_Id   ORDER BY Numero ASC ";
+
+inline constexpr const char* kViagemCotas =
+    "SELECT Tipo, Quantidade FROM ViagemPoltronaEspecial WHERE Viagem_Id = :Viagem_Id ORDER BY Tipo";
+inline constexpr const char* kViagemNumeros =
+    "SELECT E.Tipo, N.Poltrona FROM ViagemPoltronaEspecialNumero N"
+    " JOIN ViagemPoltronaEspecial E ON E.Id = N.ViagemPoltronaEspecial_Id"
+    " WHERE E.Viagem_Id = :Viagem_Id ORDER BY E.Tipo, N.Poltrona";
+inline constexpr const char* kHorarioCotas =
+    "SELECT Tipo, Quantidade FROM HorarioPoltronaEspecial WHERE Horario_Id = :Horario_Id ORDER BY Tipo";
+inline constexpr const char* kHorarioNumeros =
+    "SELECT E.Tipo, N.Poltrona FROM HorarioPoltronaEspecialNumero N"
+    " JOIN HorarioPoltronaEspecial E ON E.Id = N.HorarioPoltronaEspecial_Id"
+    " WHERE E.Horario_Id = :Horario_Id ORDER BY E.Tipo, N.Poltrona";
+
+inline constexpr const char* kHorarioVia =
+    "SELECT S.Nome FROM HorarioVia HV JOIN Seccionamento S ON S.Id = HV.Seccionamento_Id"
+    " WHERE HV.Horario_Id = :Horario_Id ORDER BY HV.Id LIMIT 5";
+inline constexpr const char* kLinhaVia =
+    "SELECT S.Nome FROM LinhaVia LV JOIN Seccionamento S ON S.Id = LV.Seccionamento_Id"
+    " WHERE LV.Linha_Id = :Linha_Id ORDER BY LV.Id LIMIT 5";
 
 // A trip or schedule kind that is run outside the timetable: it skips the schedule's own checks.
 bool TipoExtra(const std::string& tipo);

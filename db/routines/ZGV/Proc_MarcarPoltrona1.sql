@@ -5,7 +5,8 @@
 --   * inside a transaction the lock row is written first and the other locks are then read with a
 --     locking read, so a second seller waits for the first one's transaction and then sees its lock
 --     (its own row is taken back when refused);
---   * without one (each statement commits) the check and the write run under the named lock.
+--   * without one (each statement commits) the check, with the same locking read, and the write run
+--     under the named lock.
 -- The last two arguments are unused.
 DROP PROCEDURE IF EXISTS Proc_MarcarPoltrona1;
 DELIMITER $$
@@ -46,7 +47,7 @@ BEGIN
       END IF;
     ELSE
       CALL Proc_VerificarImpedimentoPoltrona(pLinha, pDataSaida, pHoraSaida, pSentido, pEmbarque, pDesembarque,
-        pPoltrona, pPodeSobreporReserva, pPassagem_Id, NULL, 0, vMensagem);
+        pPoltrona, pPodeSobreporReserva, pPassagem_Id, NULL, 1, vMensagem);
       IF vMensagem IS NULL THEN
         INSERT INTO MyOrb.MSGPA90 (Agencia, Agente, CodLin, Saida, HorInic, Sentido, CodOrig, CodDes, CodEmb, Desemb,
           TipoVeiculo_Id, Poltrona, SobreporReserva, Passagem_Id, Viagem, HorPart, dGrav, cHoraGr, Sistema)

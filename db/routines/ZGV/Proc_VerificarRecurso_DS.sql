@@ -6,15 +6,16 @@ DELIMITER $$
 CREATE PROCEDURE Proc_VerificarRecurso_DS(pLinha_Codigo VARCHAR(10), pEmbarque_Codigo VARCHAR(10),
   pDesembarque_Codigo VARCHAR(10))
 BEGIN
+  DECLARE vEmbarque DECIMAL(10,2) DEFAULT Func_LinhaKmSecc(pLinha_Codigo, 'Ida', pEmbarque_Codigo);
+  DECLARE vDesembarque DECIMAL(10,2) DEFAULT Func_LinhaKmSecc(pLinha_Codigo, 'Ida', pDesembarque_Codigo);
   SELECT O.Codigo AS Origem, D.Codigo AS Destino
     FROM LinhaRecurso R
     JOIN Linha L ON L.Id = R.Linha_Id
     JOIN Seccionamento O ON O.Id = R.Seccionamento_Id_Origem
     JOIN Seccionamento D ON D.Id = R.Seccionamento_Id_Destino
    WHERE L.Codigo = pLinha_Codigo AND R.Ativo = 1
-     AND Func_LinhaKmIda(L.Id, O.Codigo) <= LEAST(Func_LinhaKmIda(L.Id, pEmbarque_Codigo), Func_LinhaKmIda(L.Id, pDesembarque_Codigo))
-     AND Func_LinhaKmIda(L.Id, D.Codigo)
-         >= GREATEST(Func_LinhaKmIda(L.Id, pEmbarque_Codigo), Func_LinhaKmIda(L.Id, pDesembarque_Codigo))
+     AND Func_LinhaKmSecc(L.Codigo, 'Ida', O.Codigo) <= LEAST(vEmbarque, vDesembarque)
+     AND Func_LinhaKmSecc(L.Codigo, 'Ida', D.Codigo) >= GREATEST(vEmbarque, vDesembarque)
    ORDER BY R.Id
    LIMIT 1;
 END$$
