@@ -2,6 +2,7 @@
 #include "fiscal/ZuEAD.h"
 #include "platform/rtl/Base64.h"
 #include "tests/support/CertificadosTeste.h"
+#include "tests/unit/fiscal/FiscalTeste.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -53,42 +54,19 @@ std::string Bytes(const std::string& hexa)
     return b;
 }
 
-// The message of the EZuEADException that f raises ("" when it raises none).
 template <class F> std::string Falha(F&& f)
 {
-    try {
-        f();
-    } catch (const fiscal::EZuEADException& e) {
-        return e.Message();
-    }
-    return "";
+    return fiscalteste::Falha<fiscal::EZuEADException>(f);
 }
 
-class ZuEAD : public ::testing::Test {
+class ZuEAD : public fiscalteste::ComPasta {
 protected:
-    void SetUp() override
-    {
-        pasta = fs::temp_directory_path() / ("zuead-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
-
-    std::string Arquivo(const std::string& nome, const std::string& conteudo)
-    {
-        std::string p = (pasta / nome).string();
-        std::ofstream(p, std::ios::binary) << conteudo;
-        return p;
-    }
-
     // The EAD keys: private 1024 bits and its public part.
     void ChavesEAD(TZuEAD& ead)
     {
         ead.OnGetChavePrivada = [](std::string& c) { c = LerArquivo(Certificados().chave1024); };
         ead.OnGetChavePublica = [](std::string& c) { c = LerArquivo(Certificados().publica1024); };
     }
-
-    fs::path pasta;
 };
 
 TEST_F(ZuEAD, AccessKeySignatureAsTheTicketClientMakesIt)
