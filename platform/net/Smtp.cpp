@@ -249,7 +249,10 @@ SmtpResultado SmtpSessao::Sair()
     char detalhe[CURL_ERROR_SIZE];
     CURLcode rc = Executar(*e_, detalhe);
     r.ok = rc == CURLE_OK;
-    if (!r.ok) r.erro = Razao(rc, detalhe, e_->ultimaResposta);
+    if (!r.ok) {
+        r.erro = Razao(rc, detalhe, e_->ultimaResposta);
+        return r; // the session stays for another try
+    }
     curl_easy_cleanup(e_->curl);
     e_->curl = nullptr;
     return r;
