@@ -30,7 +30,11 @@ void GravarTextoEmArquivo(const std::string& arquivo, std::string_view bytes, bo
         auto pasta = std::filesystem::path(arquivo).parent_path();
         if (!pasta.empty()) std::filesystem::create_directories(pasta, ec);
     }
-    std::FILE* f = std::fopen(arquivo.c_str(), adicionar && existe ? "ab" : "wb");
+    EscreverNoArquivo(arquivo, bytes, adicionar && existe, quebraDeLinha);
+}
+
+void EscreverNoArquivo(const std::string& arquivo, std::string_view bytes, bool noFim, bool quebraDeLinha) {
+    std::FILE* f = std::fopen(arquivo.c_str(), noFim ? "ab" : "wb");
     if (!f) throw rtl::Exception("Cannot create file \"" + arquivo + "\". " + std::strerror(errno));
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (quebraDeLinha) ok = std::fwrite("\r\n", 1, 2, f) == 2 && ok;

@@ -15,6 +15,9 @@ std::string ComBarraFinal(std::string_view caminho);
 // on a file that exists. With criarPasta a missing folder chain of a new file is created.
 void GravarTextoEmArquivo(const std::string& arquivo, std::string_view bytes, bool adicionar,
                           bool quebraDeLinha, bool criarPasta);
+// Our helper under both: the bytes (and CR LF) at the end of the file, or into a new one; raises
+// the system's reason when the file cannot be written.
+void EscreverNoArquivo(const std::string& arquivo, std::string_view bytes, bool noFim, bool quebraDeLinha);
 void GravarArquivo(const std::string& arquivo, std::string_view bytes, bool criarPasta);
 // Appends the line and CR LF (control characters named when asked); never raises.
 void GravarLinhaDeLog(const std::string& arquivo, std::string_view bytes, bool nomearNaoImprimiveis);
