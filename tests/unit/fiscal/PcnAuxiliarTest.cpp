@@ -17,13 +17,6 @@ using namespace fiscal;
 
 namespace {
 
-// The service's formats: decimal comma, thousands point.
-class FormatosDoServico : public ::testing::Environment {
-public:
-    void SetUp() override { rtl::SetFormatSettings(rtl::TFormatSettings{}); }
-};
-const auto* const kFormatos = ::testing::AddGlobalTestEnvironment(new FormatosDoServico);
-
 TEST(PcnConversao, CodeTexts)
 {
     const TpcnTipoEmissao tipos[] = {teNormal, teContingencia, teSCAN, teDPEC, teFSDA, teSVCAN, teSVCRS, teSVCSP, teOffLine};
