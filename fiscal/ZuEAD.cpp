@@ -1,7 +1,9 @@
 #include "fiscal/ZuEAD.h"
 
+#include "fiscal/ZuBlocoXUtil.Base.h"
+#include "fiscal/ZuBlocoXUtil.Strings.h"
+#include "fiscal/ZuBlocoXUtil.XMLHTML.h"
 #include "platform/rtl/Base64.h"
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <openssl/bio.h>
@@ -100,37 +102,10 @@ void IniciarBiblioteca()
     static Biblioteca biblioteca; // started once, also by concurrent first uses
 }
 
-std::string ParaHexa(const unsigned char* p, std::size_t n)
-{
-    static constexpr char d[] = "0123456789ABCDEF";
-    std::string s(n * 2, '0');
-    for (std::size_t i = 0; i < n; ++i) {
-        s[2 * i] = d[p[i] >> 4];
-        s[2 * i + 1] = d[p[i] & 15];
-    }
-    return s;
-}
-
-// Pairs of hexadecimal digits to bytes; a pair that is not hexadecimal is the runtime's conversion
-// error; an odd last digit is ignored.
-std::string DeHexa(const std::string& texto)
-{
-    std::string t = rtl::Trim(texto);
-    std::string out;
-    out.reserve(t.size() / 2);
-    for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
-        int a = rtl::HexDigitValue(t[i]);
-        int b = rtl::HexDigitValue(t[i + 1]);
-        if (a < 0 || b < 0) rtl::StrToInt("$" + t.substr(i, 2)); // raises EConvertError
-        out.push_back(static_cast<char>(a * 16 + b));
-    }
-    return out;
-}
-
 std::string Formatar(const std::string& bytes, TZuEADDgstOutput saida)
 {
     switch (saida) {
-    case outHexa: return ParaHexa(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    case outHexa: return BytesParaHex(bytes);
     case outBase64: return rtl::Trim(rtl::EncodeBase64(bytes));
     case outBinary: break;
     }
@@ -169,31 +144,6 @@ std::ifstream AbrirLeitura(const std::string& nome)
     return f;
 }
 
-// The content of an XML tag, case-insensitive, skipping longer names that begin with it and retrying
-// with the namespace prefix ("<ns:modulo>") when the plain tag is missing.
-std::string ConteudoTag(const std::string& xml, const std::string& tag, bool retentar = true)
-{
-    std::string up = rtl::UpperCase(xml);
-    std::string t = rtl::UpperCase(tag);
-    std::size_t p = 0;
-    while ((p = up.find("<" + t, p)) != std::string::npos) {
-        char c = p + 1 + t.size() < up.size() ? up[p + 1 + t.size()] : '\0';
-        if (c == ' ' || c == '>') break;
-        ++p;
-    }
-    if (p != std::string::npos) {
-        std::size_t ini = up.find('>', p);
-        std::size_t fim = up.find("</" + t + ">");
-        if (ini != std::string::npos && fim != std::string::npos && fim > ini) return xml.substr(ini + 1, fim - ini - 1);
-    }
-    if (!retentar) return "";
-    std::size_t q = xml.find(":" + tag);
-    if (q == std::string::npos || q == 0) return "";
-    std::size_t lt = xml.rfind('<', q);
-    if (lt == std::string::npos) return "";
-    return ConteudoTag(xml, xml.substr(lt + 1, q - lt - 1) + ":" + tag, false);
-}
-
 // Number as the library prints it in hexadecimal, without leading zeros.
 std::string NumeroHexa(const BIGNUM* n)
 {
@@ -209,39 +159,6 @@ void AnexarCampoSSH(std::string& blob, const std::string& bytes)
     auto n = static_cast<std::uint32_t>(bytes.size());
     for (int i = 3; i >= 0; --i) blob.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
     blob += bytes;
-}
-
-// Compares two dotted versions part by part with weights 10^n .. 1; numeric parts zero-padded to 9.
-double CompararVersoes(const std::string& a, const std::string& b)
-{
-    if (rtl::Trim(a) == rtl::Trim(b)) return 0;
-    auto partes = [](const std::string& s) {
-        std::vector<std::string> v;
-        std::size_t i = 0;
-        for (;;) {
-            std::size_t j = s.find('.', i);
-            v.push_back(s.substr(i, j == std::string::npos ? std::string::npos : j - i));
-            if (j == std::string::npos) break;
-            i = j + 1;
-        }
-        return v;
-    };
-    auto normal = [](const std::string& p) {
-        std::string t = rtl::Trim(p);
-        if (p.empty()) return std::string(9, '0');
-        if (!t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return t.size() >= 9 ? t.substr(0, 9) : std::string(9 - t.size(), '0') + t;
-        return t;
-    };
-    auto pa = partes(a), pb = partes(b);
-    std::size_t n = std::max(pa.size(), pb.size());
-    double peso = 1, soma = 0;
-    for (std::size_t i = 1; i < n; ++i) peso *= 10;
-    for (std::size_t i = 0; i < n; ++i, peso /= 10) {
-        std::string x = normal(i < pa.size() ? pa[i] : ""), y = normal(i < pb.size() ? pb[i] : "");
-        if (x != y) soma += x > y ? peso : -peso;
-    }
-    return soma;
 }
 
 } // namespace
@@ -279,7 +196,7 @@ bool TZuEAD::OpenSSL_OldVersion()
             std::size_t b = a == std::string::npos ? a : texto.find(' ', a + 1);
             versao = a == std::string::npos ? "" : rtl::Trim(texto.substr(a + 1, b == std::string::npos ? b : b - a - 1));
         }
-        FOldVersion = CompararVersoes(versao, "1.1.0") < 0;
+        FOldVersion = CompararVersoes(versao, "1.1.0", '.') < 0;
         FVersaoLida = true;
     }
     return FOldVersion;
@@ -319,8 +236,8 @@ void TZuEAD::CarregarChavePublica()
 
 void TZuEAD::LerChaveXML(const std::string& AXML)
 {
-    std::string modulo = rtl::Trim(ConteudoTag(AXML, "modulo"));
-    std::string expoente = rtl::Trim(ConteudoTag(AXML, "expoente_publico"));
+    std::string modulo = rtl::Trim(ConteudoDaTag(AXML, "modulo", true));
+    std::string expoente = rtl::Trim(ConteudoDaTag(AXML, "expoente_publico", true));
     if (modulo.empty()) Erro("Erro: Modulo não informada");
     if (expoente.empty()) Erro("Erro: Expoente não informado");
     LiberarChave();
@@ -531,8 +448,8 @@ std::string TZuEAD::ConverteChavePublicaParaOpenSSH()
     if (modulo.size() % 2) modulo = "0" + modulo;
     std::string blob;
     AnexarCampoSSH(blob, "ssh-rsa");
-    AnexarCampoSSH(blob, DeHexa(expoente));
-    AnexarCampoSSH(blob, DeHexa(modulo));
+    AnexarCampoSSH(blob, HexParaBytes(expoente));
+    AnexarCampoSSH(blob, HexParaBytes(modulo));
     return "ssh-rsa " + rtl::EncodeBase64(blob);
 }
 
@@ -841,7 +758,7 @@ bool TZuEAD::VerificarEAD(std::istream& AStream, const std::string& EAD)
     if (rtl::StartsText("EAD", ead)) ead.erase(0, 3);
     if (ead.empty()) Erro("Registro EAD não informado ou não existe no final do Arquivo");
     if (ead.size() / 2 != 128) Erro("EAD deve conter 256 caracteres");
-    std::string assinatura = DeHexa(ead.substr(0, 256));
+    std::string assinatura = HexParaBytes(ead.substr(0, 256));
 
     AoSair fim{[this] { LiberarChave(); }};
     CarregarChavePublica();
