@@ -6,6 +6,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <exception>
 
@@ -160,12 +161,24 @@ SmtpResultado SmtpSessao::Entrar()
     const SmtpConfiguracao& c = e_->cfg;
     CURL* h = e_->curl;
     std::string porta = c.porta.empty() ? (c.tlsImplicito ? "465" : "25") : c.porta;
+    // The settings name a server, nothing else of the URL.
+    auto nomeValido = [](const std::string& t, const char* extras) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [&](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) || std::strchr(extras, ch);
+        });
+    };
+    if (!nomeValido(c.host, ".-_[]:") || !nomeValido(porta, "")) {
+        r.erro = "invalid SMTP host or port";
+        return r;
+    }
     std::string url = std::string(c.tlsImplicito ? "smtps://" : "smtp://") + c.host + ":" + porta;
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // A silent server is given up after the time-out; a slow large message is not.
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, c.timeoutSegundos);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, c.timeoutSegundos);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, c.timeoutSegundos);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!c.arquivoCA.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, c.arquivoCA.c_str());

@@ -108,6 +108,13 @@ TEST(Smtp, NoPasswordWhenStartTlsIsMissing)
     c.usuario = c.senha = "";
     net::SmtpSessao s2(c);
     EXPECT_TRUE(s2.Entrar().ok);
+
+    // The host setting names a server and nothing more of the URL.
+    for (const char* host : {"localhost/x", "user@localhost", "", "local host"}) {
+        c.host = host;
+        net::SmtpSessao s3(c);
+        EXPECT_EQ(s3.Entrar().erro, "invalid SMTP host or port") << host;
+    }
 }
 
 TEST(Smtp, FailedStepIsTold)
