@@ -12,6 +12,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,7 @@ struct FakeSmtp::Impl {
     mutable std::mutex mutex;
     std::map<std::string, int> recusas;
     std::map<std::string, int> vezes;
+    std::vector<std::string> destinatariosRecusados;
     std::vector<std::string> dialogo;
     std::vector<Mensagem> mensagens;
 
@@ -174,6 +176,16 @@ struct FakeSmtp::Impl {
                     atual = Mensagem{Endereco(linha), {}, {}};
                     co_await Responder(c, "250 OK\r\n");
                 } else if (verbo == "RCPT") {
+                    bool recusado;
+                    {
+                        std::lock_guard lock(mutex);
+                        recusado = std::find(destinatariosRecusados.begin(), destinatariosRecusados.end(),
+                                       Endereco(linha)) != destinatariosRecusados.end();
+                    }
+                    if (recusado) {
+                        co_await Responder(c, "550 5.1.1 No such user\r\n");
+                        continue;
+                    }
                     atual.para.push_back(Endereco(linha));
                     co_await Responder(c, "250 OK\r\n");
                 } else if (verbo == "DATA") {
@@ -252,6 +264,12 @@ void FakeSmtp::Recusar(const std::string& comando, int vezes)
 {
     std::lock_guard lock(impl_->mutex);
     impl_->recusas[comando] = vezes;
+}
+
+void FakeSmtp::RecusarDestinatario(const std::string& endereco)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->destinatariosRecusados.push_back(endereco);
 }
 
 std::vector<std::string> FakeSmtp::Dialogo() const

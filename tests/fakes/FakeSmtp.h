@@ -37,6 +37,8 @@ public:
     // ("EHLO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "QUIT", "NOOP"), and "." for the end of
     // the message data.
     void Recusar(const std::string& comando, int vezes);
+    // RCPT TO of this address is always refused (an unknown mailbox).
+    void RecusarDestinatario(const std::string& endereco);
 
     // "C: ..." and "S: ..." lines of every connection, in order, with "-- connect" and "-- tls" marks;
     // the message data itself is not in it.

@@ -365,6 +365,26 @@ TEST_F(ZuMail, AttemptsAndStepMessages)
     }
 }
 
+TEST_F(ZuMail, RecipientStepsByList)
+{
+    struct Caso {
+        std::string recusado, erro;
+    };
+    for (const Caso& c : {Caso{"contador@x.test", "SMTP Error: Unable to send MailTo."},
+             Caso{"copia@x.test", "SMTP Error: Unable to send CC list."},
+             Caso{"oculto2@x.test", "SMTP Error: Unable to send BCC list."}}) {
+        FakeSmtp f(Servidor());
+        f.RecusarDestinatario(c.recusado);
+        TZuMail m;
+        Configurar(m, f);
+        m.Attempts = 2;
+        m.AddCC("copia@x.test");
+        m.AddBCC("oculto1@x.test;oculto2@x.test");
+        EXPECT_EQ(Falha([&] { m.Send(false); }), c.erro) << c.recusado;
+        EXPECT_TRUE(f.Mensagens().empty());
+    }
+}
+
 TEST_F(ZuMail, NoPasswordInTheClearWithoutStartTls)
 {
     FakeSmtp f(Servidor(false, false));
