@@ -82,8 +82,7 @@ struct Apagador {
 
 // Algorithm tables, error strings and the providers, once per process. The legacy provider keeps
 // md4 and rmd160 (the default provider stays the first choice); md2 and "sha" are gone from
-// OpenSSL 3 and stay unknown.
-// The legacy provider is let go when the program ends.
+// OpenSSL 3 and stay unknown. The legacy provider is let go when the program ends.
 struct Biblioteca {
     OSSL_PROVIDER* legado = nullptr;
     Biblioteca()
