@@ -1,6 +1,7 @@
 #include "fiscal/ZuBlocoX.Base.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
 
@@ -94,6 +95,33 @@ void TZuComponent::Notification(TZuComponent* AComponent, TOperation Operation) 
     if (Operation == opRemove && AComponent) Unlink(AComponent);
     for (TZuComponent* child : std::vector<TZuComponent*>(FComponents))
         if (child != AComponent) child->Notification(AComponent, Operation);
+}
+
+int THttpHeader::GetHeaderIndex(const std::string& AHeader) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Get(i).compare(0, AHeader.size(), AHeader) == 0) return i;
+    return -1;
+}
+
+std::string THttpHeader::GetHeaderValue(const std::string& AHeader) const {
+    return GetHeaderValue(GetHeaderIndex(AHeader));
+}
+
+std::string THttpHeader::GetHeaderValue(int AIndex) const {
+    if (AIndex < 0 || AIndex >= Count()) return {};
+    const std::string& linha = Get(AIndex);
+    std::size_t p = linha.find(':');
+    return p == std::string::npos ? std::string() : rtl::Trim(std::string_view(linha).substr(p + 1));
+}
+
+int THttpHeader::AddHeader(const std::string& AHeader, const std::string& AValue) {
+    const std::string linha = AHeader + ": " + AValue;
+    int i = GetHeaderIndex(AHeader);
+    if (i >= 0) {
+        Put(i, linha);
+        return i;
+    }
+    return Add(linha);
 }
 
 } // namespace fiscal

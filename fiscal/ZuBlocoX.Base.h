@@ -6,6 +6,8 @@
 // a component asked to be told about another's end (FreeNotification) gets Notification(other,
 // opRemove) when that other component is destroyed. Components with an owner are created with new
 // and belong to the owner; deleting one earlier is fine: it leaves its owner's list first.
+#include "platform/rtl/Classes.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +67,18 @@ private:
     std::vector<TZuComponent*> FComponents;
     std::vector<TZuComponent*> FFreeNotifies;
     bool FDestroying = false;
+};
+
+// HTTP headers, one "Name: value" per line.
+class THttpHeader : public rtl::TStringList {
+public:
+    // First line beginning with AHeader (case-sensitive prefix), -1 when none.
+    int GetHeaderIndex(const std::string& AHeader) const;
+    std::string GetHeaderValue(const std::string& AHeader) const;
+    // The text after the line's first ":", trimmed; "" outside the list or without ":".
+    std::string GetHeaderValue(int AIndex) const;
+    // Replaces the line GetHeaderIndex finds, or appends; the line's index.
+    int AddHeader(const std::string& AHeader, const std::string& AValue);
 };
 
 } // namespace fiscal
