@@ -43,22 +43,13 @@ protected:
     {
         delete server_;
         server_ = nullptr;
-        ExecRaw("DROP TABLE IF EXISTS TesteProvItem; DROP TABLE IF EXISTS TesteProvPedido");
+        e2e::DropProviderTables();
     }
 
-    // Two orders: 1 of São João with two items, 2 of Ana with one.
     void SetUp() override
     {
         e2e::ResetTables();
-        ExecRaw("DROP TABLE IF EXISTS TesteProvItem; DROP TABLE IF EXISTS TesteProvPedido;"
-                "CREATE TABLE TesteProvPedido (Id INT AUTO_INCREMENT PRIMARY KEY, Cliente VARCHAR(40) NOT NULL,"
-                " Total DECIMAL(18,4) NOT NULL DEFAULT 0, Data DATE);"
-                "CREATE TABLE TesteProvItem (Id INT AUTO_INCREMENT PRIMARY KEY, Pedido_Id INT NOT NULL,"
-                " Descricao VARCHAR(40), Valor DECIMAL(18,2));"
-                "INSERT INTO TesteProvPedido (Id, Cliente, Total, Data) VALUES"
-                " (1, 'S\xC3\xA3o Jo\xC3\xA3o', 150.5, '2024-01-15'), (2, 'Ana', 0, NULL);"
-                "INSERT INTO TesteProvItem (Id, Pedido_Id, Descricao, Valor) VALUES"
-                " (10, 1, 'Passagem', 140.50), (11, 1, 'Taxa', 10), (12, 2, 'Seguro', 0)");
+        e2e::ResetProviderTables(); // orders 1 (two items) and 2 (one item)
         tcp_ = std::make_unique<TcpClient>(S().TcpPort);
         ASSERT_TRUE(tcp_->Connect(Pdv("CAIXA-01", "")).as_object().contains("session"));
     }
