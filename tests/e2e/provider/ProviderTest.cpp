@@ -207,7 +207,9 @@ TEST_F(Provider, AnAppliedDeltaInsertsUpdatesAndDeletesMastersAndItems)
     cds.Edit();
     cds.FieldByName("Total").SetAsCurrency(rtl::Currency::FromRaw(10000));
     cds.Post();
-    auto rest = Post("AS_ApplyUpdates", {"dspPedido", JsonOf(cds.Delta()), -1, nullptr});
+    // This time the delta travels in its XML form.
+    const std::string xml = data::packet::WriteXml(data::packet::ReadBinary(cds.Delta()));
+    auto rest = Post("AS_ApplyUpdates", {"dspPedido", bj::string(xml), -1, nullptr});
     EXPECT_EQ(rest.Status, 200) << rest.Body;
     EXPECT_EQ(rest.Body, "0");
     EXPECT_EQ(ScalarRaw("SELECT Total FROM TesteProvPedido WHERE Id = 1"), "1.0000");
@@ -248,6 +250,38 @@ TEST_F(Provider, ARefusedRecordComesBackInTheReconcilePacketAndTheOthersApply)
     EXPECT_EQ(rest.Status, 200) << rest.Body;
     EXPECT_EQ(rest.Body, "1");
     EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Cliente ORDER BY Id) FROM TesteProvPedido"), "S\xC3\xA3o Jo\xC3\xA3o,Ana");
+}
+
+TEST_F(Provider, RowRequestsParametersExecuteAndDataRequestsReachTheProvider)
+{
+    // The current values of one record, found by the provider's key: order 1 as the client holds it.
+    data::TClientDataSet cds;
+    cds.SetData(Fetch());
+    ExecRaw("UPDATE TesteProvPedido SET Cliente = 'Mudou' WHERE Id = 1");
+    data::packet::DataPacket row = data::packet::ReadBinary(cds.Data());
+    row.Rows.resize(1);
+    for (int requestType : {1 | 4, 1}) {
+        SCOPED_TRACE(requestType);
+        bj::array r = Tcp("AS_RowRequest", {"dspPedido", JsonOf(data::packet::WriteBinary(row)), requestType, nullptr});
+        ASSERT_EQ(r.size(), 2u);
+        data::packet::DataPacket p = data::packet::ReadBinary(BytesOf(r[1]));
+        ASSERT_EQ(p.Rows.size(), 1u);
+        EXPECT_EQ(p.Rows[0].Values[1].AsString(), "Mudou");
+        EXPECT_EQ(p.Rows[0].Details.at(0).size(), requestType & 4 ? 2u : 0u); // the items with the details asked
+    }
+
+    EXPECT_EQ(Tcp("AS_GetParams", {"dspPedido", "dono"}), bj::parse(R"(["dono",[["TotalMinimo",0]]])"));
+    // Execute runs the provider's own statement with the client's parameters, never a text of its own.
+    EXPECT_EQ(Tcp("AS_Execute", {"dspPedido", "DELETE FROM TesteProvPedido", bj::parse(R"([["TotalMinimo",7]])"), nullptr}),
+              bj::parse(R"([[["TotalMinimo",7]],null])"));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TesteProvPedido"), "2");
+    // A text sent with a fetch does not replace the statement either; the parameters stay as the
+    // last call left them (the module lives with the session), so only order 1 is above 7.
+    bj::array r = Tcp("AS_GetRecords", {"dspPedido", -1, 3, "SELECT 1 AS X", nullptr, nullptr});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], 1);
+    EXPECT_EQ(data::packet::ReadBinary(BytesOf(r[3])).Fields.size(), 5u);
+    EXPECT_EQ(Tcp("AS_DataRequest", {"dspPedido", bj::parse(R"([["a",1],"b"])")}), bj::parse(R"([[["a",1],"b"]])"));
 }
 
 TEST_F(Provider, AProviderTheModuleDoesNotHaveIsAnErrorOverBothTransports)
