@@ -62,6 +62,13 @@ TGrupoConf::TGrupoConf(TConfiguracoes* AOwner) : TZuComponent(AOwner), fpConfigu
 
 ISSLEspelho* TGrupoConf::SSL() const { return fpConfiguracoes->Dono().SSL(); }
 
+void TGrupoConf::Espelhar(std::string& campo, const std::string& valor,
+                          void (ISSLEspelho::*passar)(const std::string&)) const {
+    if (valor == campo) return;
+    campo = valor;
+    Passar(passar, valor);
+}
+
 // ---- Geral -------------------------------------------------------------------------------------
 
 TGeralConf::TGeralConf(TConfiguracoes* AOwner) : TGrupoConf(AOwner) { Name = "GeralConf"; }
@@ -79,19 +86,19 @@ void TGeralConf::SetSSLLib(TSSLLib valor) {
 }
 
 void TGeralConf::SetSSLCryptLib(TSSLCryptLib valor) {
-    if (auto* ssl = SSL()) ssl->SetSSLCryptLib(valor);
+    Passar(&ISSLEspelho::SetSSLCryptLib, valor);
     FSSLCryptLib = valor;
     RecalcularSSLLib();
 }
 
 void TGeralConf::SetSSLHttpLib(TSSLHttpLib valor) {
-    if (auto* ssl = SSL()) ssl->SetSSLHttpLib(valor);
+    Passar(&ISSLEspelho::SetSSLHttpLib, valor);
     FSSLHttpLib = valor;
     RecalcularSSLLib();
 }
 
 void TGeralConf::SetSSLXmlSignLib(TSSLXmlSignLib valor) {
-    if (auto* ssl = SSL()) ssl->SetSSLXmlSignLib(valor);
+    Passar(&ISSLEspelho::SetSSLXmlSignLib, valor);
     FSSLXmlSignLib = valor;
     RecalcularSSLLib();
 }
@@ -135,7 +142,7 @@ TWebServicesConf::TWebServicesConf(TConfiguracoes* AOwner) : TGrupoConf(AOwner) 
 void TWebServicesConf::SetTimeOut(int valor) {
     if (valor == FTimeOut) return;
     FTimeOut = valor;
-    if (auto* ssl = SSL()) ssl->SetTimeOut(valor);
+    Passar(&ISSLEspelho::SetTimeOut, valor);
 }
 
 void TWebServicesConf::SetUF(const std::string& valor) {
@@ -151,29 +158,13 @@ void TWebServicesConf::SetAmbiente(TpcnTipoAmbiente valor) {
     FAmbienteCodigo = rtl::StrToInt(TipoAmbienteParaTexto(valor));
 }
 
-void TWebServicesConf::SetProxyHost(const std::string& valor) {
-    if (valor == FProxyHost) return;
-    FProxyHost = valor;
-    if (auto* ssl = SSL()) ssl->SetProxyHost(valor);
-}
+void TWebServicesConf::SetProxyHost(const std::string& valor) { Espelhar(FProxyHost, valor, &ISSLEspelho::SetProxyHost); }
 
-void TWebServicesConf::SetProxyPort(const std::string& valor) {
-    if (valor == FProxyPort) return;
-    FProxyPort = valor;
-    if (auto* ssl = SSL()) ssl->SetProxyPort(valor);
-}
+void TWebServicesConf::SetProxyPort(const std::string& valor) { Espelhar(FProxyPort, valor, &ISSLEspelho::SetProxyPort); }
 
-void TWebServicesConf::SetProxyUser(const std::string& valor) {
-    if (valor == FProxyUser) return;
-    FProxyUser = valor;
-    if (auto* ssl = SSL()) ssl->SetProxyUser(valor);
-}
+void TWebServicesConf::SetProxyUser(const std::string& valor) { Espelhar(FProxyUser, valor, &ISSLEspelho::SetProxyUser); }
 
-void TWebServicesConf::SetProxyPass(const std::string& valor) {
-    if (valor == FProxyPass) return;
-    FProxyPass = valor;
-    if (auto* ssl = SSL()) ssl->SetProxyPass(valor);
-}
+void TWebServicesConf::SetProxyPass(const std::string& valor) { Espelhar(FProxyPass, valor, &ISSLEspelho::SetProxyPass); }
 
 void TWebServicesConf::SetTentativas(int valor) { FTentativas = valor <= 0 ? 5 : valor; }
 
@@ -219,22 +210,14 @@ TCertificadosConf::~TCertificadosConf() {
     Apagar(FChaveSenha);
 }
 
-void TCertificadosConf::SetArquivoPFX(const std::string& valor) {
-    if (valor == FArquivoPFX) return;
-    FArquivoPFX = valor;
-    if (auto* ssl = SSL()) ssl->SetArquivoPFX(valor);
-}
+void TCertificadosConf::SetArquivoPFX(const std::string& valor) { Espelhar(FArquivoPFX, valor, &ISSLEspelho::SetArquivoPFX); }
 
-void TCertificadosConf::SetDadosPFX(const std::string& valor) {
-    if (valor == FDadosPFX) return;
-    FDadosPFX = valor;
-    if (auto* ssl = SSL()) ssl->SetDadosPFX(valor);
-}
+void TCertificadosConf::SetDadosPFX(const std::string& valor) { Espelhar(FDadosPFX, valor, &ISSLEspelho::SetDadosPFX); }
 
 void TCertificadosConf::SetNumeroSerie(const std::string& valor) {
     if (valor == FNumeroSerie) return;
     FNumeroSerie = rtl::Trim(rtl::UpperCase(rtl::StringReplace(valor, " ", "", rtl::rfReplaceAll)));
-    if (auto* ssl = SSL()) ssl->SetNumeroSerie(FNumeroSerie);
+    Passar(&ISSLEspelho::SetNumeroSerie, FNumeroSerie);
 }
 
 std::string TCertificadosConf::Senha() const { return EmbaralharComChave(FSenha, FChaveSenha); }
@@ -250,7 +233,7 @@ void TCertificadosConf::SetSenha(const std::string& valor) {
     Apagar(FChaveSenha);
     FChaveSenha = rtl::FormatDateTime("hhnnsszzz", rtl::Now());
     FSenha = EmbaralharComChave(valor, FChaveSenha);
-    if (auto* ssl = SSL()) ssl->SetSenha(valor);
+    Passar(&ISSLEspelho::SetSenha, valor);
 }
 
 void TCertificadosConf::Assign(const TCertificadosConf& origem) {

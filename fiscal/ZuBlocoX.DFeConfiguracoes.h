@@ -38,6 +38,12 @@ public:
 
 protected:
     ISSLEspelho* SSL() const; // nullptr: nothing to mirror into
+    template <class T, class V>
+    void Passar(void (ISSLEspelho::*passar)(T), const V& valor) const {
+        if (auto* ssl = SSL()) (ssl->*passar)(valor);
+    }
+    // A changed text is stored and passed to the facade.
+    void Espelhar(std::string& campo, const std::string& valor, void (ISSLEspelho::*passar)(const std::string&)) const;
     TConfiguracoes* fpConfiguracoes;
 };
 
