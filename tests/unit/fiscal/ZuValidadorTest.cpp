@@ -175,6 +175,9 @@ TEST(ZuValidadorInscEst, CalculatedDigitAndAdjustedLength)
     v.SetDocumento("24000048"); // one digit short: padded in front, then its first digit is wrong
     EXPECT_FALSE(v.Validar());
     EXPECT_EQ(v.MsgErro(), "Insc.Estadual inválida para AL Dígito 1 deveria ser 2 ");
+    v.SetDocumento("2400000480"); // too long: never cut to fit
+    EXPECT_FALSE(v.Validar());
+    EXPECT_EQ(v.MsgErro(), "Insc.Estadual inválida para AL Tamanho Inválido");
 }
 
 struct CasoDoc {
