@@ -245,6 +245,10 @@ public:
     // Agency code of a terminal (on the calling session's write connection); "" for no such terminal.
     std::string Seccionamento_Codigo_Pdv(std::int32_t pTerminal_Id);
 
+    // ---- Shared business look-ups (uSMContainerConsultas.cpp): one statement on the calling
+    // session's connection, the first row's column; no row gives the empty text ----
+    std::string TipoBilhete_Descricao(const std::string& pTipoBilh); // write connection
+
     // Session control rows (ControleSessaoDatasnap). RegistrarSessaoDatasnap records the calling
     // session once, from the first row of the user's session packet (fields Seccionamento_Id and
     // Usuario_Id); false, with a service log line, on any error.

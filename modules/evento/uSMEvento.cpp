@@ -1,6 +1,7 @@
 #include "modules/evento/uSMEvento.h"
 
 #include "host/uSMContainer.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 
 TSMEvento::TSMEvento() = default;
@@ -17,4 +18,14 @@ std::unique_ptr<db::Query> TSMEvento::Abrir(bool gravacao, const std::string& sq
     db::AssignParams(q->Params(), params);
     q->Open();
     return q;
+}
+
+rtl::Variant TSMEvento::PacoteValidado(const std::string& sql, const db::TParamValues& params,
+                                       const std::function<void()>& semLinha)
+{
+    rtl::Variant pacote = KorvaneServidor->ResultOleVariant(sql, params);
+    data::TClientDataSet cds;
+    cds.SetData(pacote.AsBytes());
+    if (cds.IsEmpty()) semLinha();
+    return pacote;
 }

@@ -14,16 +14,19 @@
 //   - a `Filtro` is read as a structured restriction (EventoFiltro.h), never run as text.
 //
 // The methods are grouped by family, one source file each: agencies (uSMEventoSeccionamento.cpp),
-// localities and states (uSMEventoLocalidade.cpp), parameters (uSMEventoParametro.cpp). The
-// families of lines, trips, vehicles, payments and taxes, of people and passes, and the e-mail outbox
-// slot in beside them, each in its own file. The server class and its published methods are
+// localities and states (uSMEventoLocalidade.cpp), parameters (uSMEventoParametro.cpp), lines,
+// schedules, trips and vehicles (uSMEventoLinhas.cpp), trip reasons and payments
+// (uSMEventoPagamentos.cpp), taxes, sold tickets, products and rules by date (uSMEventoTributos.cpp).
+// The families of people and passes and the e-mail outbox slot in beside them, each in its own file. The server class and its published methods are
 // registered in uSMEventoRegistro.cpp.
 #include "platform/db/Params.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +35,10 @@ class TDataSet;
 }
 namespace db {
 class Query;
+}
+namespace rpc {
+template <class T>
+class Out; // platform/rpc/Convert.h
 }
 
 class TSMEvento : public rpc::TDSServerModule {
@@ -82,9 +89,84 @@ public:
     std::string ParametroCliente(const std::string& Nome, const std::string& Seccionamento_Codigo);
     std::string FiltroSetor(const std::string& CampoSeccionamento_Id);
 
+    // ---- Lines and companies ---------------------------------------------------------------------
+    // The agency's lowest outbound kilometre mark on the line.
+    double BuscarSeccKm(const std::string& Seccionamento_Codigo, const std::string& Linha_Codigo);
+    // 1 (outbound) or 2, from the marks of origin, destination, boarding and alighting.
+    double BuscarSentido(const std::string& Origem, const std::string& Destino, const std::string& Embarque,
+                         const std::string& Desembarque, const std::string& Linha_Codigo);
+    std::string EmpresaLinha(const std::string& Linha_Codigo);
+    std::string CodigoEmpresaLInha(const std::string& Linha_Codigo);
+    std::string LinhaSetText(const std::string& Linha_Codigo);
+    std::string PrefixoLinha(const std::string& Linha_Codigo, const std::string& Categoria_Codigo);
+    bool VerificarLinhaEstadual(const std::string& Linha_Codigo);
+    bool VerificarSeLinhaEstadualRondonia(const std::string& Linha_Codigo);
+    bool VerificaTrechoEstadual(const std::string& Embarque, const std::string& Desembarque);
+    void EmpresaSetText(const std::string& Codigo, rpc::Out<std::int32_t>& Id, rpc::Out<std::string>& Nome,
+                        rpc::Out<std::string>& NomeUsual);
+    std::string CNPJPessoaEmpresa(const std::string& Codigo);
+
+    // ---- Schedules, trips and vehicles -------------------------------------------------------------
+    rtl::Variant Horario(const std::string& Filtro);
+    std::int32_t MapaPoltronaId_Viagem(std::int32_t iViagem_Id);
+    rtl::Variant CarregarListaSeccionamentoEmbarqueAlternativo(std::int32_t iViagem_Id,
+                                                               const std::string& sCodigo_Embarque);
+    bool VerificarVendaMultiplasTarifas(std::int32_t Horario_Id);
+    std::string CategoriaSAT_Lista(std::int32_t MapaPoltrona_Id);
+    std::string CategoriaSATConvencional();
+    std::string CategoriaSetText(const std::string& Text);
+    rtl::Variant TipoVeiculoSetText(std::int32_t TipoVeiculo_Id);
+    std::string TipoVeiculo_DescricaoReduzida(const std::string& CategoriaSAT);
+    std::int32_t TipoVeiculo_Id(const std::string& CategoriaSAT);
+    std::string VeiculoPlaca(const std::string& VeiculoCodigo);
+
+    // ---- Trip reasons ("the first" is the lowest Id) -----------------------------------------------
+    rtl::Variant ViagemMotivoTipo();
+    std::int32_t ViagemMotivoTipo_Id(const std::string& MotivoViagem); // no row: 1
+    std::string ViagemMotivoTipo_Descricao(std::int32_t MotivoViagem_Id);
+    std::int32_t ViagemMotivoTipo_Id_Default();
+    std::string ViagemMotivoTipo_Descricao_Default();
+    std::int32_t ViagemMotivoTipo_Acompanhante_Id();
+    std::string ViagemMotivoTipo_Acompanhante_Descricao();
+
+    // ---- Payments ------------------------------------------------------------------------------------
+    std::string LojaTEF_MultiEmpresa(const std::string& pUF, const std::string& pEmpresa);
+    std::string LojaPIX_MultiEmpresa(const std::string& pUF, const std::string& pEmpresa);
+    bool UFHabilitado_MultiEmpresa(const std::string& pUF);
+    rtl::Variant ListaBandeiraTEF();
+    rtl::Variant ListaRedeTEF();
+    std::string BandeiraTEF_Descricao(std::int32_t pId);
+    std::string RedeTEF_Descricao(std::int32_t pId);
+    bool BancoSetText(const std::string& pCodigo, rpc::Out<std::int32_t>& iId, rpc::Out<std::string>& sNome);
+
+    // ---- Taxes -----------------------------------------------------------------------------------------
+    double ICMSUFEquivalencia_UF(const std::string& pUF_Origem, const std::string& pUF_Destino);
+    double ICMSUFEquivalencia_Seccionamento(const std::string& pOrigem_Codigo, const std::string& pDestino_Codigo);
+    rtl::Currency ValorReducaoBaseDeCalculoUF(const std::string& pOrigem_Codigo, const std::string& pDestino_Codigo,
+                                              rtl::Currency pValorTarifa);
+
+    // ---- Sold tickets, sale menu, products and rules by date ---------------------------------------
+    // Reads the value of a ticket's re-marking and marks it taken.
+    double ValorRemarcacao(const std::string& pAgencia, const std::string& pEmpresa, const std::string& pSerie,
+                           const std::string& pModelo, const std::string& pBilhete);
+    double ValorSubstituicao(const std::string& pEmpresa, const std::string& pSerie, const std::string& pModelo,
+                             const std::string& pBilehte);
+    std::string TipoBilhete_Descricao(const std::string& pTipoBilhete_Codigo);
+    rtl::Variant CarregarAcaoDeVendaNoMenu(const std::string& pAgencia_Codigo);
+    rtl::Variant ProdutoSetText(const std::string& Codigo);
+    std::string ProdutoDescricaoSetText(const std::string& pCodigo);
+    bool VerificaRegraPorDataVigente(std::int32_t Seccionamento_Id, std::int32_t Tipo, rtl::TDateTime DataViagem);
+
 private:
+    static constexpr bool R = false; // the session's read connection
+    static constexpr bool W = true;  // the session's write connection
+
     // A query on the calling session's read (false) or write (true) connection, opened with the text.
     std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);
+    // A validating packet look-up: the packet of the statement (read connection), or semLinha raises
+    // when it holds no row.
+    rtl::Variant PacoteValidado(const std::string& sql, const db::TParamValues& params,
+                                const std::function<void()>& semLinha);
     // Parametro, and for a client (cliente) the refusal of a reserved parameter.
     std::string LerParametro(const std::string& Nome, const std::string& Seccionamento_Codigo, bool cliente);
 };

@@ -11,17 +11,6 @@
 
 namespace {
 
-// A validating look-up: the packet of the statement, or the message when it holds no row.
-template <class Raise>
-rtl::Variant PacoteOuErro(const std::string& sql, const db::TParamValues& params, Raise raise)
-{
-    rtl::Variant pacote = KorvaneServidor->ResultOleVariant(sql, params);
-    data::TClientDataSet cds;
-    cds.SetData(pacote.AsBytes());
-    if (cds.IsEmpty()) raise();
-    return pacote;
-}
-
 // A state by its abbreviation, with its country: the region's country, or the state's own when the
 // state has no region.
 const std::string kUF = "SELECT UF.Id, UF.Nome, UF.Sigla, Pais.Nome AS Pais"
@@ -34,7 +23,7 @@ const std::string kUF = "SELECT UF.Id, UF.Nome, UF.Sigla, Pais.Nome AS Pais"
 
 rtl::Variant TSMEvento::LocalidadeSetText(const std::string& Text)
 {
-    return PacoteOuErro(
+    return PacoteValidado(
         "SELECT LocalidadeCEP.CEP AS LocalidadeCEP_CEP, LocalidadeCEP.Id AS LocalidadeCEP_Id,"
         " Localidade.Nome AS Localidade_Nome, UF.Sigla AS UF_Sigla, Pais.Nome AS Pais_Nome"
         " FROM Localidade"
@@ -49,7 +38,7 @@ rtl::Variant TSMEvento::LocalidadeSetText(const std::string& Text)
 
 rtl::Variant TSMEvento::LocalidadeBairroSetText(const std::string& Text)
 {
-    return PacoteOuErro(
+    return PacoteValidado(
         "SELECT Bairro.Nome FROM LocalidadeBairro"
         " JOIN Bairro ON Bairro.Id = LocalidadeBairro.Bairro_Id"
         " WHERE LocalidadeBairro.Id = :Text",
@@ -59,7 +48,7 @@ rtl::Variant TSMEvento::LocalidadeBairroSetText(const std::string& Text)
 
 rtl::Variant TSMEvento::LocalidadeLogradouroSetText(const std::string& Text)
 {
-    return PacoteOuErro(
+    return PacoteValidado(
         "SELECT LocalidadeLogradouro.CEP, BairroInicial.Id AS BairroInicial_Id, BairroInicial.Nome AS BairroInicial_Nome,"
         " BairroFinal.Id AS BairroFinal_Id, BairroFinal.Nome AS BairroFinal_Nome,"
         " LocalidadeBairroInicial.Id AS LocalidadeBairro_Id, Logradouro.Nome AS Logradouro_Nome,"
@@ -94,7 +83,7 @@ rtl::Variant TSMEvento::UFPaisSetText(std::int32_t Pais_Id)
 
 rtl::Variant TSMEvento::UF_ContingenciaManual()
 {
-    auto q = Abrir(false,
+    auto q = Abrir(R,
                    "SELECT BPe.UF.Sigla FROM BPe.WebService"
                    " JOIN BPe.UF ON BPe.UF.CodigoIBGE = BPe.WebService.UF_CodigoIBGE"
                    " WHERE BPe.WebService.ContingenciaManual = 1",
@@ -114,7 +103,7 @@ void TSMEvento::UFFiltroSetText(data::TDataSet& cds, const std::string& CampoId,
         return;
     }
     const std::string sigla = rtl::UpperCase(Sigla);
-    auto q = Abrir(false, kUF, {{"Text", sigla}});
+    auto q = Abrir(R, kUF, {{"Text", sigla}});
     if (q->IsEmpty()) GerarErroFmt(MsgNaoCad, {sigla});
     if (!CampoId.empty()) AtribuirValor(cds, CampoId, q->FieldByName("Id").Value());
     AtribuirValor(cds, CampoSigla, rtl::Variant(sigla));

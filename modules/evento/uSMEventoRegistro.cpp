@@ -35,5 +35,62 @@ void RegistrarSMEvento(rpc::TDSServer& server)
         .Method("UF_ContingenciaManual", &TSMEvento::UF_ContingenciaManual, {})
         // Parameters; a client's reader keeps the credentials on the server.
         .Method("Parametro", &TSMEvento::ParametroCliente, {"Nome", "Seccionamento_Codigo"})
-        .Method("FiltroSetor", &TSMEvento::FiltroSetor, {"CampoSeccionamento_Id"});
+        .Method("FiltroSetor", &TSMEvento::FiltroSetor, {"CampoSeccionamento_Id"})
+        // Lines and companies
+        .Method("BuscarSeccKm", &TSMEvento::BuscarSeccKm, {"Seccionamento_Codigo", "Linha_Codigo"})
+        .Method("BuscarSentido", &TSMEvento::BuscarSentido, {"Origem", "Destino", "Embarque", "Desembarque", "Linha_Codigo"})
+        .Method("EmpresaLinha", &TSMEvento::EmpresaLinha, {"Linha_Codigo"})
+        .Method("CodigoEmpresaLInha", &TSMEvento::CodigoEmpresaLInha, {"Linha_Codigo"})
+        .Method("LinhaSetText", &TSMEvento::LinhaSetText, {"Linha_Codigo"})
+        .Method("PrefixoLinha", &TSMEvento::PrefixoLinha, {"Linha_Codigo", "Categoria_Codigo"})
+        .Method("VerificarLinhaEstadual", &TSMEvento::VerificarLinhaEstadual, {"Linha_Codigo"})
+        .Method("VerificarSeLinhaEstadualRondonia", &TSMEvento::VerificarSeLinhaEstadualRondonia, {"Linha_Codigo"})
+        .Method("VerificaTrechoEstadual", &TSMEvento::VerificaTrechoEstadual, {"Embarque", "Desembarque"})
+        .Method("EmpresaSetText", &TSMEvento::EmpresaSetText, {"Codigo", "Id", "Nome", "NomeUsual"})
+        .Method("CNPJPessoaEmpresa", &TSMEvento::CNPJPessoaEmpresa, {"Codigo"})
+        // Schedules, trips and vehicles
+        .Method("Horario", &TSMEvento::Horario, {"Filtro"})
+        .Method("MapaPoltronaId_Viagem", &TSMEvento::MapaPoltronaId_Viagem, {"iViagem_Id"})
+        .Method("CarregarListaSeccionamentoEmbarqueAlternativo",
+                &TSMEvento::CarregarListaSeccionamentoEmbarqueAlternativo, {"iViagem_Id", "sCodigo_Embarque"})
+        .Method("VerificarVendaMultiplasTarifas", &TSMEvento::VerificarVendaMultiplasTarifas, {"Horario_Id"})
+        .Method("CategoriaSAT_Lista", &TSMEvento::CategoriaSAT_Lista, {"MapaPoltrona_Id"})
+        .Method("CategoriaSATConvencional", &TSMEvento::CategoriaSATConvencional, {})
+        .Method("CategoriaSetText", &TSMEvento::CategoriaSetText, {"Text"})
+        .Method("TipoVeiculoSetText", &TSMEvento::TipoVeiculoSetText, {"TipoVeiculo_Id"})
+        .Method("TipoVeiculo_DescricaoReduzida", &TSMEvento::TipoVeiculo_DescricaoReduzida, {"CategoriaSAT"})
+        .Method("TipoVeiculo_Id", &TSMEvento::TipoVeiculo_Id, {"CategoriaSAT"})
+        .Method("VeiculoPlaca", &TSMEvento::VeiculoPlaca, {"VeiculoCodigo"})
+        // Trip reasons
+        .Method("ViagemMotivoTipo", &TSMEvento::ViagemMotivoTipo, {})
+        .Method("ViagemMotivoTipo_Id", &TSMEvento::ViagemMotivoTipo_Id, {"MotivoViagem"})
+        .Method("ViagemMotivoTipo_Descricao", &TSMEvento::ViagemMotivoTipo_Descricao, {"MotivoViagem_Id"})
+        .Method("ViagemMotivoTipo_Id_Default", &TSMEvento::ViagemMotivoTipo_Id_Default, {})
+        .Method("ViagemMotivoTipo_Descricao_Default", &TSMEvento::ViagemMotivoTipo_Descricao_Default, {})
+        .Method("ViagemMotivoTipo_Acompanhante_Id", &TSMEvento::ViagemMotivoTipo_Acompanhante_Id, {})
+        .Method("ViagemMotivoTipo_Acompanhante_Descricao", &TSMEvento::ViagemMotivoTipo_Acompanhante_Descricao, {})
+        // Payments
+        .Method("LojaTEF_MultiEmpresa", &TSMEvento::LojaTEF_MultiEmpresa, {"pUF", "pEmpresa"})
+        .Method("LojaPIX_MultiEmpresa", &TSMEvento::LojaPIX_MultiEmpresa, {"pUF", "pEmpresa"})
+        .Method("UFHabilitado_MultiEmpresa", &TSMEvento::UFHabilitado_MultiEmpresa, {"pUF"})
+        .Method("ListaBandeiraTEF", &TSMEvento::ListaBandeiraTEF, {})
+        .Method("ListaRedeTEF", &TSMEvento::ListaRedeTEF, {})
+        .Method("BandeiraTEF_Descricao", &TSMEvento::BandeiraTEF_Descricao, {"pId"})
+        .Method("RedeTEF_Descricao", &TSMEvento::RedeTEF_Descricao, {"pId"})
+        .Method("BancoSetText", &TSMEvento::BancoSetText, {"pCodigo", "iId", "sNome"})
+        // Taxes
+        .Method("ICMSUFEquivalencia_UF", &TSMEvento::ICMSUFEquivalencia_UF, {"pUF_Origem", "pUF_Destino"})
+        .Method("ICMSUFEquivalencia_Seccionamento", &TSMEvento::ICMSUFEquivalencia_Seccionamento,
+                {"pOrigem_Codigo", "pDestino_Codigo"})
+        .Method("ValorReducaoBaseDeCalculoUF", &TSMEvento::ValorReducaoBaseDeCalculoUF,
+                {"pOrigem_Codigo", "pDestino_Codigo", "pValorTarifa"})
+        // Sold tickets, sale menu, products and rules by date
+        .Method("ValorRemarcacao", &TSMEvento::ValorRemarcacao, {"pAgencia", "pEmpresa", "pSerie", "pModelo", "pBilhete"})
+        .Method("ValorSubstituicao", &TSMEvento::ValorSubstituicao, {"pEmpresa", "pSerie", "pModelo", "pBilehte"})
+        .Method("TipoBilhete_Descricao", &TSMEvento::TipoBilhete_Descricao, {"pTipoBilhete_Codigo"})
+        .Method("CarregarAcaoDeVendaNoMenu", &TSMEvento::CarregarAcaoDeVendaNoMenu, {"pAgencia_Codigo"})
+        .Method("ProdutoSetText", &TSMEvento::ProdutoSetText, {"Codigo"})
+        .Method("ProdutoDescricaoSetText", &TSMEvento::ProdutoDescricaoSetText, {"pCodigo"})
+        .Method("VerificaRegraPorDataVigente", &TSMEvento::VerificaRegraPorDataVigente,
+                {"Seccionamento_Id", "Tipo", "DataViagem"});
 }

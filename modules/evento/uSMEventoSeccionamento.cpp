@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr bool R = false; // the session's read connection
-constexpr bool W = true;  // the session's write connection
-
 const char* const kSeccionamentoNaoCadastrado = "Seccionamento não cadastrado ou indisponivel: %s";
 
 // The agency's town's state: Seccionamento → Localidade → UF.

@@ -5,6 +5,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
+#include "tests/db/evento/EventoTeste.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -37,7 +38,7 @@ INSERT INTO Bairro VALUES (1, 'Santana'), (2, 'Centro');
 INSERT INTO LocalidadeBairro VALUES (1, 1, 1), (2, 1, 2);
 INSERT INTO Logradouro VALUES (1, 'Avenida Cruzeiro do Sul');
 INSERT INTO LocalidadeLogradouro VALUES (1, '02030-000', 'lado par', 1, 1, 1, 2), (2, NULL, NULL, 1, 1, NULL, NULL);
-INSERT INTO Pessoa VALUES (1, 'Viação Korvane'), (2, 'Korvane Turismo'), (3, 'Serra Azul');
+INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane'), (2, 'Korvane Turismo'), (3, 'Serra Azul');
 INSERT INTO PessoaEmpresa VALUES (1, '00001', 1), (2, '00002', 2), (3, '00053', 3);
 INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, BloquearReservaPoltrona, BloquearVendaDinheiro,
   BloquearVendaGratuidade, IntermediacaoAtiva, IntermediacaoTipoTrecho, IntermediacaoVigenciaDataInicial,
@@ -58,20 +59,7 @@ INSERT INTO BPe.UF VALUES (1, 'SP', 35), (2, 'AM', 13);
 INSERT INTO BPe.WebService VALUES (1, 35, 0), (2, 13, 1);
 )SQL";
 
-class Evento : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ExecRaw(kDados); }
-
-    SessaoDeTeste sessao;
-    TSMEvento evento;
-};
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using Evento = EventoComDados<kDados>;
 
 std::string Mensagem(const std::function<void()>& chamada)
 {

@@ -1,6 +1,7 @@
 // The look-up module served by korvane-servidor on the test database, called as a point of sale
 // calls it over TCP and as a web client calls it over REST.
 #include "platform/data/ClientDataSet.h"
+#include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -9,46 +10,23 @@
 #include <gtest/gtest.h>
 
 using e2e::Basic;
+using e2e::Bytes;
 using e2e::Get;
 using e2e::Pdv;
-using e2e::Servidor;
 using e2e::TcpClient;
-using korvane::test::ExecRaw;
 namespace bj = boost::json;
 
 namespace {
 
-class EventoPdv : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
-        ExecRaw("DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade;"
-                "INSERT INTO Pais VALUES (1, 'Brasil'); INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');"
-                "INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id) VALUES (1, 'Paraná', 'PR', -180, 1, 1);"
-                "INSERT INTO Localidade VALUES (1, 'Curitiba', 1);"
-                "INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES"
-                " (12, '0012', 'Rodoviária de Curitiba', 'Agência Própria', 1);");
-        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-    }
+const char* const kDados =
+    "DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade;"
+    "INSERT INTO Pais VALUES (1, 'Brasil'); INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');"
+    "INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id) VALUES (1, 'Paraná', 'PR', -180, 1, 1);"
+    "INSERT INTO Localidade VALUES (1, 'Curitiba', 1);"
+    "INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES"
+    " (12, '0012', 'Rodoviária de Curitiba', 'Agência Própria', 1);";
 
-    static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
-    static Servidor* servidor_;
-};
-
-Servidor* EventoPdv::servidor_ = nullptr;
-
-rtl::TBytes Bytes(const bj::value& v)
-{
-    rtl::TBytes out;
-    for (const auto& b : v.as_array()) out.push_back(static_cast<std::uint8_t>(b.to_number<int>()));
-    return out;
-}
+using EventoPdv = e2e::EventoNoServidor<kDados>;
 
 TEST_F(EventoPdv, PointOfSaleLooksUpAnAgencyOverTcp)
 {

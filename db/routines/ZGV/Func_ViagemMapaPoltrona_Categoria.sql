@@ -1,0 +1,13 @@
+-- The vehicle categories (CategoriaSAT) of a seat map, comma-separated in the order of their first
+-- seats; NULL for no map.
+DROP FUNCTION IF EXISTS Func_ViagemMapaPoltrona_Categoria;
+DELIMITER $$
+CREATE FUNCTION Func_ViagemMapaPoltrona_Categoria(pMapaPoltrona_Id INT) RETURNS VARCHAR(200)
+READS SQL DATA
+BEGIN
+  RETURN (SELECT GROUP_CONCAT(TV.CategoriaSAT ORDER BY MT.PoltronaInicial, MT.Id SEPARATOR ',')
+            FROM MapaPoltronaTipoVeiculo MT
+            JOIN TipoVeiculo TV ON TV.Id = MT.TipoVeiculo_Id
+           WHERE MT.MapaPoltrona_Id = pMapaPoltrona_Id);
+END$$
+DELIMITER ;

@@ -1,0 +1,84 @@
+-- What keeps a seat from being taken on a leg of a trip (line, departure date and time at the first
+-- stop, direction code "1" or "2"): the refusal text in pMensagem, NULL when nothing does.
+--   * a ticket in force on an overlapping leg (the ticket pPassagem_Id, being rebooked, does not
+--     count); a reservation counts only while it is in force and unless pPodeSobreporReserva is 1;
+--   * a seat lock on an overlapping leg, unless it is pSemaforo_Id or older than the
+--     "TempoMarcacaoPoltrona" setting (minutes, 15 when missing) by its last write.
+-- Legs overlap when each begins before the other ends (legs that only touch do not). A stop that is
+-- not on the route counts as the route's start (boarding) or end (alighting).
+-- pLocking 1 reads the locks with a locking read, so that locks committed by others since the
+-- caller's transaction began are seen and uncommitted ones are waited for.
+DROP PROCEDURE IF EXISTS Proc_VerificarImpedimentoPoltrona;
+DELIMITER $$
+CREATE PROCEDURE Proc_VerificarImpedimentoPoltrona(
+  IN pLinha VARCHAR(10), IN pDataSaida DATE, IN pHoraSaida TIME, IN pSentido VARCHAR(5),
+  IN pEmbarque VARCHAR(10), IN pDesembarque VARCHAR(10), IN pPoltrona INT, IN pPodeSobreporReserva TINYINT,
+  IN pPassagem_Id INT, IN pSemaforo_Id INT, IN pLocking TINYINT, OUT pMensagem VARCHAR(255))
+READS SQL DATA
+BEGIN
+  DECLARE vKmEmb DECIMAL(10,2) DEFAULT Func_LinhaKmSecc(pLinha, pSentido, pEmbarque);
+  DECLARE vKmDes DECIMAL(10,2) DEFAULT Func_LinhaKmSecc(pLinha, pSentido, pDesembarque);
+  DECLARE vMinutos INT DEFAULT NULL;
+  DECLARE vVendida INT DEFAULT 0;
+  DECLARE vReservada INT DEFAULT 0;
+  DECLARE vMarcada INT DEFAULT 0;
+  SET pMensagem = NULL;
+  IF vKmEmb IS NULL THEN
+    SET pMensagem = CONCAT('Seccionamento ', pEmbarque, ' não pertence à linha ', pLinha, '.');
+  ELSEIF vKmDes IS NULL THEN
+    SET pMensagem = CONCAT('Seccionamento ', pDesembarque, ' não pertence à linha ', pLinha, '.');
+  ELSEIF vKmEmb >= vKmDes THEN
+    SET pMensagem = CONCAT('Trecho inválido: ', pEmbarque, ' a ', pDesembarque, '.');
+  ELSEIF pPoltrona IS NULL OR pPoltrona <= 0 THEN
+    SET pMensagem = CONCAT('Poltrona inválida: ', IFNULL(pPoltrona, 0), '.');
+  END IF;
+  IF pMensagem IS NULL THEN
+    SELECT IFNULL(SUM(TRIM(p.Modelo) <> 'RESERVA'), 0), IFNULL(SUM(TRIM(p.Modelo) = 'RESERVA'), 0)
+      INTO vVendida, vReservada
+      FROM MyOrb.MSGPA50 p
+     WHERE p.CodLin = pLinha AND p.Saida = pDataSaida AND p.HorInic = pHoraSaida
+       AND p.Sentido = IF(pSentido IN ('1', 'Ida'), '1', '2')
+       AND p.SitBilh = 'N' AND p.Poltrona REGEXP '^ *[0-9]+ *$' AND CAST(p.Poltrona AS UNSIGNED) = pPoltrona
+       AND (pPassagem_Id IS NULL OR p.Id <> pPassagem_Id)
+       AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, p.CodEmb), -1) < vKmDes
+       AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, p.Desemb), 999999) > vKmEmb
+       AND (TRIM(p.Modelo) <> 'RESERVA'
+            OR TIMESTAMP(p.Viagem, p.HorPart) >=
+               Func_HoraLocalSecc((SELECT s.Id FROM Seccionamento s WHERE s.Codigo = p.CodEmb), CURRENT_TIMESTAMP)
+            OR EXISTS (SELECT 1 FROM ALPPassagemReserva a WHERE a.MSGPA50_Id = p.Id AND a.Cancelada = 0));
+    IF vVendida > 0 THEN
+      SET pMensagem = CONCAT('Poltrona ', pPoltrona, ' já vendida neste trecho.');
+    ELSEIF vReservada > 0 AND IFNULL(pPodeSobreporReserva, 0) = 0 THEN
+      SET pMensagem = CONCAT('Poltrona ', pPoltrona, ' reservada neste trecho.');
+    END IF;
+  END IF;
+  IF pMensagem IS NULL THEN
+    SELECT CAST(Valor AS SIGNED) INTO vMinutos FROM Parametro WHERE Nome = 'TempoMarcacaoPoltrona' LIMIT 1;
+    SET vMinutos = IFNULL(vMinutos, 15);
+    IF pLocking = 1 THEN
+      SELECT COUNT(*) INTO vMarcada FROM (
+        SELECT m.Id, m.CodEmb, m.Desemb, m.dGrav, m.cHoraGr
+          FROM MyOrb.MSGPA90 m
+         WHERE m.CodLin = pLinha AND m.Saida = pDataSaida AND m.HorInic = pHoraSaida
+           AND m.Sentido = IF(pSentido IN ('1', 'Ida'), '1', '2') AND m.Poltrona = pPoltrona
+           LOCK IN SHARE MODE) m
+       WHERE (pSemaforo_Id IS NULL OR m.Id <> pSemaforo_Id)
+         AND TIMESTAMP(m.dGrav, m.cHoraGr) >= NOW() - INTERVAL vMinutos MINUTE
+         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.CodEmb), -1) < vKmDes
+         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.Desemb), 999999) > vKmEmb;
+    ELSE
+      SELECT COUNT(*) INTO vMarcada
+        FROM MyOrb.MSGPA90 m
+       WHERE m.CodLin = pLinha AND m.Saida = pDataSaida AND m.HorInic = pHoraSaida
+         AND m.Sentido = IF(pSentido IN ('1', 'Ida'), '1', '2') AND m.Poltrona = pPoltrona
+         AND (pSemaforo_Id IS NULL OR m.Id <> pSemaforo_Id)
+         AND TIMESTAMP(m.dGrav, m.cHoraGr) >= NOW() - INTERVAL vMinutos MINUTE
+         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.CodEmb), -1) < vKmDes
+         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.Desemb), 999999) > vKmEmb;
+    END IF;
+    IF vMarcada > 0 THEN
+      SET pMensagem = CONCAT('Poltrona ', pPoltrona, ' em marcação por outro vendedor neste trecho.');
+    END IF;
+  END IF;
+END$$
+DELIMITER ;

@@ -1,0 +1,6 @@
+-- Card brands accepted through the card-payment terminal.
+CREATE TABLE BandeiraTEF (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Descricao VARCHAR(50) NOT NULL,
+  CodigoTEF VARCHAR(10) NULL
+) ENGINE=InnoDB;

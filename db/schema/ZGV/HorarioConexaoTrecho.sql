@@ -1,0 +1,11 @@
+-- The legs of a connection, in travel order (Ordem): the trip and its stops.
+CREATE TABLE HorarioConexaoTrecho (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  HorarioConexao_Id INT NOT NULL,
+  Ordem INT NOT NULL,
+  Horario_Id INT NOT NULL,
+  Viagem_Id INT NOT NULL DEFAULT 0,
+  Seccionamento_Id_Inicial INT NOT NULL,
+  Seccionamento_Id_Final INT NOT NULL,
+  KEY IX_HorarioConexaoTrecho_Conexao (HorarioConexao_Id, Ordem)
+) ENGINE=InnoDB;

@@ -1,0 +1,10 @@
+-- Line resources: line Linha_Id sells the legs of its route that lie between the stops
+-- Seccionamento_Id_Origem and Seccionamento_Id_Destino (outbound order) as part of that longer run.
+CREATE TABLE LinhaRecurso (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Linha_Id INT NOT NULL,
+  Seccionamento_Id_Origem INT NOT NULL,
+  Seccionamento_Id_Destino INT NOT NULL,
+  Ativo TINYINT(1) NOT NULL DEFAULT 1,
+  KEY IX_LinhaRecurso_Linha (Linha_Id)
+) ENGINE=InnoDB;

@@ -1,0 +1,10 @@
+-- A line's prefix with the licensing authority, per registered vehicle type; PrefixoANTT when the
+-- federal agency gave one.
+CREATE TABLE PrefixoLinha (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Linha_Id INT NOT NULL,
+  VeiculoPoderConcedente_Id INT NOT NULL,
+  Prefixo VARCHAR(20) NULL,
+  PrefixoANTT VARCHAR(20) NULL,
+  KEY IX_PrefixoLinha_Linha (Linha_Id)
+) ENGINE=InnoDB;

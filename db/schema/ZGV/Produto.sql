@@ -1,0 +1,9 @@
+-- Products sold at the agencies; Pessoa_Id_Empresa is the selling company's person.
+CREATE TABLE Produto (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Codigo VARCHAR(20) NOT NULL,
+  Descricao VARCHAR(60) NOT NULL,
+  Embalagem_Id INT NULL,
+  Pessoa_Id_Empresa INT NULL,
+  UNIQUE KEY UK_Produto_Codigo (Codigo)
+) ENGINE=InnoDB;

@@ -1,0 +1,16 @@
+-- Operators and profiles of the system (Tipo "U" for a user, any other value for a profile).
+CREATE TABLE Usuarios (
+  IdUser INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Login VARCHAR(30) NULL,
+  Senha VARCHAR(100) NULL,
+  Nome VARCHAR(70) NULL,
+  Email VARCHAR(100) NULL,
+  Ativo TINYINT(1) NOT NULL DEFAULT 1,
+  NaoExpirarSenha TINYINT(1) NOT NULL DEFAULT 0,
+  DataUltimoAcesso DATE NULL,
+  Seccionamento_Id INT NULL,
+  Perfil INT NULL,
+  Pessoa_Id_Funcionario INT NULL,
+  Tipo CHAR(1) NOT NULL DEFAULT 'U',
+  KEY IX_Usuarios_Login (Login)
+) ENGINE=InnoDB;

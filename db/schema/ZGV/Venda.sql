@@ -1,0 +1,9 @@
+-- Sales. Tipo: "Venda", "Remarcação", "Substituição", ...; Confirmada once the sale is closed.
+CREATE TABLE Venda (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Seccionamento_Id INT NOT NULL,
+  Tipo VARCHAR(20) NOT NULL DEFAULT 'Venda',
+  Confirmada TINYINT(1) NOT NULL DEFAULT 0,
+  DataHora DATETIME NULL,
+  KEY IX_Venda_Seccionamento (Seccionamento_Id)
+) ENGINE=InnoDB;

@@ -1,0 +1,10 @@
+-- The values of a ticket substituted by another (PassagemVinculo links the old and the new ticket).
+CREATE TABLE VendaSubstituicao (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Venda_Id INT NULL,
+  PassagemVinculo_Id INT NOT NULL,
+  ValorDiferenca DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ValorRecebido DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ValorRestituirViaAgencia DECIMAL(18,4) NOT NULL DEFAULT 0,
+  KEY IX_VendaSubstituicao_Vinculo (PassagemVinculo_Id)
+) ENGINE=InnoDB;

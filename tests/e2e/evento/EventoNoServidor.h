@@ -1,0 +1,47 @@
+#pragma once
+// What the look-up module's end-to-end tests share: one korvane-servidor per test suite on the test
+// tables plus the suite's own rows, the web client's credentials, and a packet's bytes from JSON.
+#include "platform/rtl/Variant.h"
+#include "tests/support/PdvClientes.h"
+#include "tests/support/TestEnv.h"
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace e2e {
+
+// The server runs for the suite, on the test tables (the web user "web" / "Senha", agency "001"
+// (Id 3) with terminal 7) and the rows of Dados.
+template <const char* const& Dados>
+class EventoNoServidor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ResetTables();
+        korvane::test::ExecRaw(Dados);
+        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
+    }
+    static void TearDownTestSuite()
+    {
+        delete servidor_;
+        servidor_ = nullptr;
+    }
+
+    static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
+    static inline Servidor* servidor_ = nullptr;
+};
+
+// A data packet as the wire carries it: an array of byte numbers.
+inline rtl::TBytes Bytes(const boost::json::value& v)
+{
+    rtl::TBytes out;
+    for (const auto& b : v.as_array()) out.push_back(static_cast<std::uint8_t>(b.to_number<int>()));
+    return out;
+}
+
+} // namespace e2e

@@ -1,0 +1,215 @@
+#include "tests/fakes/FakeHttp.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <strings.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace fakes {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+std::string PedidoHttp::Caminho() const { return Alvo.substr(0, Alvo.find('?')); }
+
+std::string PedidoHttp::Query() const
+{
+    const auto pos = Alvo.find('?');
+    return pos == std::string::npos ? std::string() : Alvo.substr(pos + 1);
+}
+
+bool PedidoHttp::TemCabecalho(const std::string& nome) const
+{
+    return std::any_of(Cabecalhos.begin(), Cabecalhos.end(),
+                       [&](const auto& c) { return strcasecmp(c.first.c_str(), nome.c_str()) == 0; });
+}
+
+std::string PedidoHttp::Cabecalho(const std::string& nome) const
+{
+    for (const auto& [n, v] : Cabecalhos)
+        if (strcasecmp(n.c_str(), nome.c_str()) == 0) return v;
+    return {};
+}
+
+RespostaHttp RespostaHttp::Json(std::string corpo, int status)
+{
+    RespostaHttp r;
+    r.Status = status;
+    r.Corpo = std::move(corpo);
+    return r;
+}
+
+RespostaHttp RespostaHttp::Redirecionar(const std::string& destino, int status)
+{
+    RespostaHttp r;
+    r.Status = status;
+    r.ContentType.clear();
+    r.Cabecalhos.emplace_back("Location", destino);
+    return r;
+}
+
+struct FakeHttp::Impl {
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    std::optional<asio::ssl::context> ssl;
+    std::mutex mutex;
+    std::vector<int> abertas; // descriptors of the open connections, to cut them on stop
+    std::vector<std::thread> conexoes;
+
+    void Registrar(int fd)
+    {
+        std::lock_guard lock(mutex);
+        abertas.push_back(fd);
+    }
+    void Esquecer(int fd)
+    {
+        std::lock_guard lock(mutex);
+        abertas.erase(std::remove(abertas.begin(), abertas.end(), fd), abertas.end());
+    }
+};
+
+namespace {
+
+template <class Stream>
+void Servir(Stream& stream, const std::function<RespostaHttp(const PedidoHttp&)>& atender,
+            const std::atomic<bool>& parar)
+{
+    beast::flat_buffer buffer;
+    for (;;) {
+        http::request<http::string_body> req;
+        beast::error_code ec;
+        http::read(stream, buffer, req, ec);
+        if (ec) return;
+        PedidoHttp pedido;
+        pedido.Metodo = std::string(req.method_string());
+        pedido.Alvo = std::string(req.target());
+        for (const auto& campo : req) pedido.Cabecalhos.emplace_back(std::string(campo.name_string()), std::string(campo.value()));
+        pedido.Corpo = req.body();
+
+        RespostaHttp resposta = atender(pedido);
+        for (int esperado = 0; esperado < resposta.AtrasoMs && !parar; esperado += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (parar) return;
+
+        http::response<http::string_body> res{static_cast<http::status>(resposta.Status), req.version()};
+        if (!resposta.ContentType.empty()) res.set(http::field::content_type, resposta.ContentType);
+        for (const auto& [n, v] : resposta.Cabecalhos) res.set(n, v);
+        res.body() = resposta.Corpo;
+        res.keep_alive(req.keep_alive());
+        res.prepare_payload();
+        http::write(stream, res, ec);
+        if (ec || !res.keep_alive()) return;
+    }
+}
+
+} // namespace
+
+FakeHttp::FakeHttp() : impl_(std::make_unique<Impl>()) { Escutar(); }
+
+FakeHttp::FakeHttp(const TlsHttp& tls) : impl_(std::make_unique<Impl>()), tls_(true)
+{
+    impl_->ssl.emplace(asio::ssl::context::tls_server);
+    impl_->ssl->use_certificate_chain_file(tls.CertificadoPem);
+    impl_->ssl->use_private_key_file(tls.ChavePem, asio::ssl::context::pem);
+    Escutar();
+}
+
+void FakeHttp::Escutar()
+{
+    impl_->acceptor.open(tcp::v4());
+    impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
+    impl_->acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    impl_->acceptor.listen();
+    porta_ = impl_->acceptor.local_endpoint().port();
+    aceitador_ = std::thread([this] { Aceitar(); });
+}
+
+FakeHttp::~FakeHttp()
+{
+    parar_ = true;
+    ::shutdown(impl_->acceptor.native_handle(), SHUT_RDWR); // wakes the blocked accept
+    aceitador_.join();
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (int fd : impl_->abertas) ::shutdown(fd, SHUT_RDWR);
+    }
+    for (auto& t : impl_->conexoes) t.join();
+}
+
+std::string FakeHttp::Url(const std::string& caminho, const std::string& host) const
+{
+    return std::string(tls_ ? "https://" : "http://") + host + ":" + std::to_string(porta_) + caminho;
+}
+
+void FakeHttp::Responder(const std::string& caminho, RespostaHttp resposta)
+{
+    std::lock_guard lock(mutex_);
+    respostas_[caminho] = std::move(resposta);
+}
+
+void FakeHttp::Responder(Roteiro roteiro)
+{
+    std::lock_guard lock(mutex_);
+    roteiro_ = std::move(roteiro);
+}
+
+std::vector<PedidoHttp> FakeHttp::Pedidos() const
+{
+    std::lock_guard lock(mutex_);
+    return pedidos_;
+}
+
+void FakeHttp::Limpar()
+{
+    std::lock_guard lock(mutex_);
+    pedidos_.clear();
+}
+
+RespostaHttp FakeHttp::Atender(const PedidoHttp& pedido)
+{
+    std::lock_guard lock(mutex_);
+    pedidos_.push_back(pedido);
+    if (roteiro_) return roteiro_(pedido);
+    auto it = respostas_.find(pedido.Caminho());
+    if (it != respostas_.end()) return it->second;
+    return RespostaHttp::Json(R"({"error":"not scripted"})", 404);
+}
+
+void FakeHttp::Aceitar()
+{
+    for (;;) {
+        beast::error_code ec;
+        tcp::socket socket(impl_->io);
+        impl_->acceptor.accept(socket, ec);
+        if (parar_) return;
+        if (ec) continue;
+        const int fd = socket.native_handle();
+        impl_->Registrar(fd);
+        std::lock_guard lock(impl_->mutex);
+        impl_->conexoes.emplace_back([this, fd, s = std::move(socket)]() mutable {
+            auto atender = [this](const PedidoHttp& p) { return Atender(p); };
+            if (impl_->ssl) {
+                beast::ssl_stream<tcp::socket> stream(std::move(s), *impl_->ssl);
+                beast::error_code hec;
+                stream.handshake(asio::ssl::stream_base::server, hec);
+                if (!hec) Servir(stream, atender, parar_);
+                impl_->Esquecer(fd);
+            } else {
+                Servir(s, atender, parar_);
+                impl_->Esquecer(fd);
+            }
+        });
+    }
+}
+
+} // namespace fakes

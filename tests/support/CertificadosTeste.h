@@ -1,0 +1,54 @@
+#pragma once
+// Throwaway certificate material for the tests of TLS clients, fakes and signing code: a CA, server
+// certificates signed by it, company certificates in the ICP-Brasil style with their PKCS#12 files,
+// and bare RSA keys of 1024 and 2048 bits. Everything is made with OpenSSL the first time a test
+// program asks for it, in a temporary folder removed when the program ends; nothing is committed.
+#include <string>
+
+namespace korvane::test {
+
+// A certificate and its private key, as PEM files (the key unencrypted, PKCS#1).
+struct ParCertificado {
+    std::string certificado;
+    std::string chave;
+};
+
+struct CertificadosTeste {
+    std::string pasta; // the temporary folder that holds every file below
+
+    // The CA that signed the certificates below (a client's CA file), and one that signed nothing
+    // here: a peer check against it fails.
+    std::string ca;
+    std::string caEstranha;
+
+    // CN=localhost, subject alternative names DNS:localhost and IP:127.0.0.1.
+    ParCertificado servidor;
+    // Signed by the same CA for the name outro.invalid only: a host-name check of localhost fails.
+    ParCertificado servidorOutroNome;
+
+    // Company certificates. `empresa`: CN "EMPRESA TESTE LTDA:<cnpjEmpresa>"; `empresaSemCnpjNoNome`:
+    // CN "EMPRESA TESTE LTDA" and the CNPJ only in the subject alternative name's other name
+    // 2.16.76.1.3.3 (an octet string), as the certifying authorities issue it.
+    ParCertificado empresa;
+    ParCertificado empresaSemCnpjNoNome;
+    std::string cnpjEmpresa;
+    // The two companies' PKCS#12 files (key, certificate and the CA), both under senhaPfx.
+    std::string empresaPfx;
+    std::string empresaSemCnpjNoNomePfx;
+    std::string senhaPfx;
+
+    // Bare RSA keys (exponent 65537): private key PEM files in PKCS#1 form and their public keys in
+    // SubjectPublicKeyInfo form.
+    std::string chave1024;
+    std::string publica1024;
+    std::string chave2048;
+    std::string publica2048;
+};
+
+// The material of this test program, made on the first call (thread-safe).
+const CertificadosTeste& Certificados();
+
+// The whole content of a file (a PEM text, a PKCS#12 file's bytes); throws when it cannot be read.
+std::string LerArquivo(const std::string& caminho);
+
+} // namespace korvane::test

@@ -1,0 +1,119 @@
+// The wire contract of TSMEvento: every published method with its parameters (direction, name, type)
+// and result, against a golden list. A method added, dropped or renamed by mistake fails here.
+#include "host/ServerClasses.h"
+#include "modules/evento/uSMEvento.h"
+#include "platform/rpc/Server.h"
+#include "platform/rpc/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Assinatura(const rpc::TDSMethod& m)
+{
+    std::string s = m.Name() + "(";
+    for (std::size_t i = 0; i < m.Params().size(); ++i) {
+        const auto& p = m.Params()[i];
+        if (i) s += ", ";
+        if (p.Direction == rpc::TDSParamDirection::Out) s += "out ";
+        if (p.Direction == rpc::TDSParamDirection::InOut) s += "var ";
+        s += p.Name + ": " + rpc::ParamKindName(p.Type.Kind);
+    }
+    return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
+}
+
+// In the order the server lists them (by name, without regard to case).
+const char* const kContrato[] = {
+    "AgenciaAtendeZuCARD(sSeccionamento_Codigo: string): bool",
+    "AgenciaBloqueadaVendaDinheiro(iSeccionamento_Id: int32): bool",
+    "BancoSetText(pCodigo: string, out iId: int32, out sNome: string): bool",
+    "BandeiraTEF_Descricao(pId: int32): string",
+    "BuscarSeccKm(Seccionamento_Codigo: string, Linha_Codigo: string): double",
+    "BuscarSentido(Origem: string, Destino: string, Embarque: string, Desembarque: string, Linha_Codigo: string): double",
+    "CarregarAcaoDeVendaNoMenu(pAgencia_Codigo: string): variant",
+    "CarregarListaSeccionamentoEmbarqueAlternativo(iViagem_Id: int32, sCodigo_Embarque: string): variant",
+    "CategoriaSAT_Lista(MapaPoltrona_Id: int32): string",
+    "CategoriaSATConvencional(): string",
+    "CategoriaSetText(Text: string): string",
+    "CNPJPessoaEmpresa(Codigo: string): string",
+    "CodigoEmpresaLInha(Linha_Codigo: string): string",
+    "EmpresaLinha(Linha_Codigo: string): string",
+    "EmpresaSetText(Codigo: string, out Id: int32, out Nome: string, out NomeUsual: string): void",
+    "FiltroSetor(CampoSeccionamento_Id: string): string",
+    "Horario(Filtro: string): variant",
+    "ICMSUFEquivalencia_Seccionamento(pOrigem_Codigo: string, pDestino_Codigo: string): double",
+    "ICMSUFEquivalencia_UF(pUF_Origem: string, pUF_Destino: string): double",
+    "LinhaSetText(Linha_Codigo: string): string",
+    "ListaBandeiraTEF(): variant",
+    "ListaRedeTEF(): variant",
+    "LocalidadeBairroSetText(Text: string): variant",
+    "LocalidadeLogradouroSetText(Text: string): variant",
+    "LocalidadeSetText(Text: string): variant",
+    "LojaPIX_MultiEmpresa(pUF: string, pEmpresa: string): string",
+    "LojaTEF_MultiEmpresa(pUF: string, pEmpresa: string): string",
+    "MapaPoltronaId_Viagem(iViagem_Id: int32): int32",
+    "Parametro(Nome: string, Seccionamento_Codigo: string): string",
+    "PessaEmpresaSeccionamentoEmitente(sSeccionamento_Codigo: string): string",
+    "PrefixoLinha(Linha_Codigo: string, Categoria_Codigo: string): string",
+    "ProdutoDescricaoSetText(pCodigo: string): string",
+    "ProdutoSetText(Codigo: string): variant",
+    "RedeTEF_Descricao(pId: int32): string",
+    "Seccionamento_BloqueioReservaPoltrona(Codigo: string): int32",
+    "Seccionamento_DataHora(Codigo: string): datetime",
+    "Seccionamento_Fuso(Codigo: string): int32",
+    "Seccionamento_Id(Codigo: string): int32",
+    "Seccionamento_TimeZone(Codigo: string): int32",
+    "Seccionamento_Tipo(Codigo: string): string",
+    "Seccionamento_UF(Codigo: string): string",
+    "SeccionamentoBloqueadoVendaGratuidade(sCodigo: string): bool",
+    "SeccionamentoSetText(Text: string, Filtro: string): variant",
+    "SeccionamentoUF(Codigo: string): string",
+    "TipoBilhete_Descricao(pTipoBilhete_Codigo: string): string",
+    "TipoVeiculo_DescricaoReduzida(CategoriaSAT: string): string",
+    "TipoVeiculo_Id(CategoriaSAT: string): int32",
+    "TipoVeiculoSetText(TipoVeiculo_Id: int32): variant",
+    "UF_ContingenciaManual(): variant",
+    "UFHabilitado_MultiEmpresa(pUF: string): bool",
+    "UFPaisSetText(Pais_Id: int32): variant",
+    "UFSetText(Text: string, Filtro: string): variant",
+    "ValorReducaoBaseDeCalculoUF(pOrigem_Codigo: string, pDestino_Codigo: string, pValorTarifa: currency): currency",
+    "ValorRemarcacao(pAgencia: string, pEmpresa: string, pSerie: string, pModelo: string, pBilhete: string): double",
+    "ValorSubstituicao(pEmpresa: string, pSerie: string, pModelo: string, pBilehte: string): double",
+    "VeiculoPlaca(VeiculoCodigo: string): string",
+    "VerificaRegraPorDataVigente(Seccionamento_Id: int32, Tipo: int32, DataViagem: datetime): bool",
+    "VerificarIntermediacaoAtiva(Seccionamento_Codigo: string): bool",
+    "VerificarIntermediacaoTipoTrecho(Seccionamento_Codigo: string): string",
+    "VerificarLinhaEstadual(Linha_Codigo: string): bool",
+    "VerificarSeccionamentoRegiao(Seccionamento_Id: int32): int32",
+    "VerificarSeEmiteTaxaEmbarque(pSeccionamento_Id: int32): bool",
+    "VerificarSeLinhaEstadualRondonia(Linha_Codigo: string): bool",
+    "VerificarVendaMultiplasTarifas(Horario_Id: int32): bool",
+    "VerificaTrechoEstadual(Embarque: string, Desembarque: string): bool",
+    "ViagemMotivoTipo(): variant",
+    "ViagemMotivoTipo_Acompanhante_Descricao(): string",
+    "ViagemMotivoTipo_Acompanhante_Id(): int32",
+    "ViagemMotivoTipo_Descricao(MotivoViagem_Id: int32): string",
+    "ViagemMotivoTipo_Descricao_Default(): string",
+    "ViagemMotivoTipo_Id(MotivoViagem: string): int32",
+    "ViagemMotivoTipo_Id_Default(): int32",
+};
+
+TEST(EventoRegistro, PublishedMethodsMatchTheGoldenList)
+{
+    rpc::TDSSessionManager sessoes;
+    rpc::TDSServer servidor{sessoes};
+    RegistrarSMEvento(servidor);
+    rpc::TDSServerClass* classe = servidor.FindServerClass("TSMEvento");
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->Name(), "DSCEvento");
+
+    std::vector<std::string> publicados;
+    for (const rpc::TDSMethod* m : classe->Methods()) publicados.push_back(Assinatura(*m));
+    const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
+    EXPECT_EQ(publicados, esperados);
+}
+
+} // namespace
