@@ -508,7 +508,7 @@ void TZuValidador::ValidarInscEst() {
         break;
     }
     const auto posicoes = regra ? Posicoes(regra->forma) : std::vector<std::string>{};
-    if (AjustarTamanho && !posicoes.empty()) doc = Zeros(doc, posicoes.size());
+    if (AjustarTamanho && doc.size() < posicoes.size()) doc = Zeros(doc, posicoes.size());
     auto falhar = [&](const std::string& msg) { FMsgErro = "Insc.Estadual inválida para " + uf + " " + msg; };
     if (posicoes.empty() || doc.size() != posicoes.size()) return falhar("Tamanho Inválido");
     for (std::size_t i = 0; i < posicoes.size(); ++i)

@@ -52,7 +52,7 @@ std::string BytesParaHex(std::string_view bytes) {
 
 std::string HexParaBytes(std::string_view texto) {
     std::string bytes, falha;
-    if (!LerPares(texto, bytes, falha)) throw rtl::EConvertError("'" + falha + "' is not a valid hexadecimal value");
+    if (!LerPares(texto, bytes, falha)) throw rtl::EConvertError("'$" + falha + "' is not a valid integer value");
     return bytes;
 }
 

@@ -1,5 +1,8 @@
 #include "fiscal/pcnGerador.h"
+#include "fiscal/pcnAuxiliar.h"
 #include "fiscal/pcnLeitor.h"
+#include "fiscal/ZuBlocoXUtil.Strings.h"
+#include "fiscal/ZuBlocoXUtil.XMLHTML.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -237,6 +240,45 @@ TEST(PcnLeitor, NestedLevelsAndNamespacedEnds)
     l.Arquivo = "<a><ns:Body x>y</ns:Body:z></a>";
     EXPECT_EQ(l.rExtrai(1, "ns:Body"), "<ns:Body x>y</ns:Body:z>");
     EXPECT_EQ(DecodificarEntidadesXML(" &#x41;&#x4142;&amp;lt; "), "AAB<");
+}
+
+// Outside replies may arrive cut anywhere: every reader gives what it can find and never reads past
+// the end (the sanitizer build would stop on the first bad read).
+TEST(PcnLeitor, RepliesCutAnywhereNeverReadPastTheEnd)
+{
+    const std::string resposta =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope><soap:Body>"
+        "<ns2:TransmitirArquivoResponse><ns2:TransmitirArquivoResult>&lt;Resposta Versao=&quot;1.0&quot;&gt;"
+        "</ns2:TransmitirArquivoResult></ns2:TransmitirArquivoResponse><Recibo a='1'><Data>2024-03-05</Data>"
+        "<Situacao>1</Situacao></Recibo></soap:Body></soap:Envelope>";
+    for (std::size_t n = 0; n <= resposta.size(); ++n) {
+        const std::string parte = resposta.substr(0, n);
+        for (const char* tag : {"TransmitirArquivoResult", "Recibo", "Situacao", "soap:Body", "Data"}) {
+            for (bool incluir : {false, true})
+                for (bool caixa : {false, true}) ExtrairTag(parte, tag, incluir, true, caixa);
+            SepararDados(parte, tag);
+            SepararDados(parte, tag, true);
+            TextoEntre(parte, std::string("<") + tag, "</", true);
+        }
+        LerDeclaracaoXML(parte);
+        SemDeclaracaoXML(parte, true);
+        RemoverTags(parte);
+        DecodificarEntidadesXML(parte);
+
+        TLeitor l;
+        l.Arquivo = parte;
+        l.rExtrai(1, "soap:Body");
+        l.rExtrai(2, "Recibo");
+        l.rCampo(tcStr, "Situacao", "Data");
+        l.rCampo(tcInt, "Situacao");
+        l.rAtributo("a", "Recibo");
+        try {
+            l.rCampo(tcDat, "Data");
+        } catch (const rtl::EConvertError&) {
+            // a date cut short is an impossible date
+        }
+    }
+    EXPECT_EQ(ConteudoDaTag(resposta, "Situacao", false), "1");
 }
 
 } // namespace

@@ -89,7 +89,12 @@ TEST(ZuBlocoXUtilBytes, HexadecimalAndBigEndian)
 {
     EXPECT_EQ(HexParaBytes("4a4B"), "JK");
     EXPECT_EQ(HexParaBytes(" 4A4 "), "J");
-    EXPECT_THROW(HexParaBytes("ZZ"), rtl::EConvertError);
+    try {
+        HexParaBytes("4AZZ");
+        ADD_FAILURE() << "no exception";
+    } catch (const rtl::EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'$ZZ' is not a valid integer value"); // the runtime's text
+    }
     EXPECT_EQ(HexParaBytesOuPadrao("ZZ", "padrao"), "padrao");
     std::string bytes = "x";
     EXPECT_FALSE(TentarHexParaBytes("4G", bytes));

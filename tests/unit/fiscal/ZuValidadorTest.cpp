@@ -135,6 +135,9 @@ TEST(ZuValidadorInscEst, OneRowPerFormula)
         {"MG", "062.307.904/0081", ""},                     // A (tens added), modulus 10
         {"AL", "240000048", ""},                            // B (sum × 10)
         {"AP", "030123459", ""},                            // C (5 added below the first range)
+        {"AP", "030170071", ""},                            // C adds 9 in its range, and 11 gives 1
+        {"AP", "030170070", "Insc.Estadual inválida para AP Dígito verificador inválido."},
+        {"GO", "101031051", ""},                            // 10 gives 1 in its range
         {"RR", "240066281", ""},                            // D modulus 9
         {"AC", "01.004.823/001-12", ""},                    // E, two digits
         {"BA", "123456-63", ""},                            // padded to 9, modulus 10
@@ -175,6 +178,9 @@ TEST(ZuValidadorInscEst, CalculatedDigitAndAdjustedLength)
     v.SetDocumento("24000048"); // one digit short: padded in front, then its first digit is wrong
     EXPECT_FALSE(v.Validar());
     EXPECT_EQ(v.MsgErro(), "Insc.Estadual inválida para AL Dígito 1 deveria ser 2 ");
+    v.SetDocumento("2400000480"); // too long: never cut to fit
+    EXPECT_FALSE(v.Validar());
+    EXPECT_EQ(v.MsgErro(), "Insc.Estadual inválida para AL Tamanho Inválido");
 }
 
 struct CasoDoc {
