@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace korvane::test;
 
@@ -305,6 +308,23 @@ TEST_F(MapaLugar, LogAcrescentaLinhasDatadas)
     EXPECT_EQ(log.substr(19, 11), " | primeira");
     EXPECT_EQ(log[2], '/');
     EXPECT_EQ(log.substr(log.find('\n') + 20, 11), " | segunda\n");
+
+    // Seat maps of several threads write the one file: every line arrives whole.
+    std::filesystem::remove(HomeDeTeste() + "log_mapalugar.txt");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] {
+            TZuMapaLugarMyOrb m;
+            for (int i = 0; i < 50; ++i) m.GravarLog("linha " + std::to_string(t * 100 + i));
+        });
+    for (auto& t : threads) t.join();
+    std::istringstream linhas(Log());
+    std::set<std::string> vistas;
+    for (std::string l; std::getline(linhas, l);) {
+        ASSERT_EQ(l.substr(19, 9), " | linha ") << l;
+        vistas.insert(l.substr(28));
+    }
+    EXPECT_EQ(vistas.size(), 400u);
 }
 
 // ---- The object model without the database ---------------------------------------------------
