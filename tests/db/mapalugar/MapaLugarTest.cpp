@@ -2,6 +2,7 @@
 // agency and leg, the markings read from the legacy ticket table, the failures and their log lines,
 // and the small queries of the object model.
 #include "common/ZuMapaLugarMyOrb.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
@@ -253,6 +254,35 @@ TEST_F(MapaLugar, ReservaVencidaVoltaQuandoPresaAoALPOuComDataFutura)
     Viagem1("9002", "9004");
     EXPECT_EQ(Situacoes().at(9), mlLivre);
     ExecRaw("UPDATE ALPPassagemReserva SET Cancelada = 0 WHERE MSGPA50_Id = 1009");
+}
+
+TEST_F(MapaLugar, ClassesDeAproveitamentoDaRotina)
+{
+    // Seat 1 is sold 9001-9003 and seat 13 9001-9002; seats held on the leg are not listed.
+    struct {
+        const char *embarque, *desembarque;
+        int poltrona;
+        const char* classe;
+    } casos[] = {
+        {"9003", "9005", 1, "mlAprovOtimo"},  // from where the passenger leaves to the end of the route
+        {"9004", "9005", 1, "mlAprovBom"},    // only the end meets
+        {"9002", "9004", 13, "mlAprovBom"},   // only the start meets
+        {"9003", "9004", 13, "mlAprovMinimo"}, // neither, in a stretch three times the leg
+        {"9002", "9004", 1, nullptr},
+    };
+    for (const auto& c : casos) {
+        db::Query q;
+        q.SetConnection(conexao.get());
+        q.SetSQL("CALL Proc_ConsAproveitamentoPoltrona(:Viagem, :Origem, :Destino)");
+        q.ParamByName("Viagem").SetAsInteger(1);
+        q.ParamByName("Origem").SetAsString(c.embarque);
+        q.ParamByName("Destino").SetAsString(c.desembarque);
+        q.Open();
+        std::string classe;
+        for (; !q.Eof(); q.Next())
+            if (q.FieldByName("Poltrona").AsInteger() == c.poltrona) classe = q.FieldByName("Classificacao").AsString();
+        EXPECT_EQ(classe, c.classe ? c.classe : "") << c.embarque << "-" << c.desembarque << " " << c.poltrona;
+    }
 }
 
 struct CasoRecusa {
