@@ -32,6 +32,15 @@ BEGIN
     JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
     JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id AND k.Sentido = vSentido
    WHERE l.Codigo = vLinha;
+  WITH Rota AS (
+    SELECT s.Codigo, MIN(k.KmPercurso) AS Km
+      FROM Linha l
+      JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
+      JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id AND k.Sentido = vSentido
+      JOIN ComplementoRota c ON c.Id = k.ComplementoRota_Id
+      JOIN Seccionamento s ON s.Id = c.Seccionamento_Id
+     WHERE l.Codigo = vLinha
+     GROUP BY s.Codigo)
   SELECT t.Poltrona,
          CASE
            WHEN t.Inicio = vKmEmb AND t.Fim = vKmDes THEN 'mlAprovOtimo'
@@ -44,9 +53,11 @@ BEGIN
                  IFNULL(MIN(IF(m.KmEmb >= vKmDes, m.KmEmb, NULL)), vKmFim) AS Fim,
                  SUM(m.KmEmb < vKmDes AND m.KmDes > vKmEmb) AS NoTrecho
             FROM (SELECT CAST(p.Poltrona AS UNSIGNED) AS Poltrona,
-                         IFNULL(Func_LinhaKmSecc(vLinha, vSentido, p.CodEmb), vKmIni) AS KmEmb,
-                         IFNULL(Func_LinhaKmSecc(vLinha, vSentido, p.Desemb), vKmFim) AS KmDes
+                         IFNULL(Emb.Km, vKmIni) AS KmEmb,
+                         IFNULL(Des.Km, vKmFim) AS KmDes
                     FROM MyOrb.MSGPA50 p
+                    LEFT JOIN Rota Emb ON Emb.Codigo = p.CodEmb
+                    LEFT JOIN Rota Des ON Des.Codigo = p.Desemb
                    WHERE p.Empresa = vEmpresa AND p.CodLin = vLinha AND p.Saida = vDataSaida
                      AND p.HorInic = vHoraSaida AND p.Sentido = IF(vSentido = 'Ida', '1', '2')
                      AND p.SitBilh = 'N' AND CAST(p.Poltrona AS UNSIGNED) > 0) m

@@ -29,6 +29,11 @@
 --   TipoBilhete by code (Id = code as a number); VendaBilhete 1 a promotional action (code 28).
 --   Parametro 40 "TempoMarcacaoPoltrona" (15 minutes), 41 "AgenciaDigital".
 --   Vigencia 400 open from 2026-01-01.
+--
+-- A seat lock by hand (scripts/db client ZGV): the first call gives a lock id, the same call again the
+-- refusal "Poltrona 3 em marcação por outro vendedor neste trecho.":
+--   CALL Proc_MarcarPoltrona1('0002', 'demo', '1001', CURRENT_DATE + INTERVAL 1 DAY, '08:00', '1', '0002', '0005',
+--     '0002', '0005', NULL, 3, 0, NULL, CURRENT_DATE + INTERVAL 1 DAY, '08:00', NULL, NULL);
 INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, Pessoa_Id_Emitente, Seccionamento_Id_Administracao) VALUES
   (41, '0041', 'Rodoviária de Mogi Mirim', 'Agência Terceirizada', 8, 1, 1),
   (42, '0042', 'Rodoviária de Pouso Alegre', 'Agência Própria', 4, 1, 1),

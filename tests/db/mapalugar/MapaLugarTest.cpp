@@ -2,6 +2,7 @@
 // agency and leg, the markings read from the legacy ticket table, the failures and their log lines,
 // and the small queries of the object model.
 #include "common/ZuMapaLugarMyOrb.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
@@ -13,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace korvane::test;
 
@@ -252,6 +256,35 @@ TEST_F(MapaLugar, ReservaVencidaVoltaQuandoPresaAoALPOuComDataFutura)
     ExecRaw("UPDATE ALPPassagemReserva SET Cancelada = 0 WHERE MSGPA50_Id = 1009");
 }
 
+TEST_F(MapaLugar, ClassesDeAproveitamentoDaRotina)
+{
+    // Seat 1 is sold 9001-9003 and seat 13 9001-9002; seats held on the leg are not listed.
+    struct {
+        const char *embarque, *desembarque;
+        int poltrona;
+        const char* classe;
+    } casos[] = {
+        {"9003", "9005", 1, "mlAprovOtimo"},  // from where the passenger leaves to the end of the route
+        {"9004", "9005", 1, "mlAprovBom"},    // only the end meets
+        {"9002", "9004", 13, "mlAprovBom"},   // only the start meets
+        {"9003", "9004", 13, "mlAprovMinimo"}, // neither, in a stretch three times the leg
+        {"9002", "9004", 1, nullptr},
+    };
+    for (const auto& c : casos) {
+        db::Query q;
+        q.SetConnection(conexao.get());
+        q.SetSQL("CALL Proc_ConsAproveitamentoPoltrona(:Viagem, :Origem, :Destino)");
+        q.ParamByName("Viagem").SetAsInteger(1);
+        q.ParamByName("Origem").SetAsString(c.embarque);
+        q.ParamByName("Destino").SetAsString(c.desembarque);
+        q.Open();
+        std::string classe;
+        for (; !q.Eof(); q.Next())
+            if (q.FieldByName("Poltrona").AsInteger() == c.poltrona) classe = q.FieldByName("Classificacao").AsString();
+        EXPECT_EQ(classe, c.classe ? c.classe : "") << c.embarque << "-" << c.desembarque << " " << c.poltrona;
+    }
+}
+
 struct CasoRecusa {
     std::int32_t viagem;
     std::int32_t horario;
@@ -305,6 +338,23 @@ TEST_F(MapaLugar, LogAcrescentaLinhasDatadas)
     EXPECT_EQ(log.substr(19, 11), " | primeira");
     EXPECT_EQ(log[2], '/');
     EXPECT_EQ(log.substr(log.find('\n') + 20, 11), " | segunda\n");
+
+    // Seat maps of several threads write the one file: every line arrives whole.
+    std::filesystem::remove(HomeDeTeste() + "log_mapalugar.txt");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] {
+            TZuMapaLugarMyOrb m;
+            for (int i = 0; i < 50; ++i) m.GravarLog("linha " + std::to_string(t * 100 + i));
+        });
+    for (auto& t : threads) t.join();
+    std::istringstream linhas(Log());
+    std::set<std::string> vistas;
+    for (std::string l; std::getline(linhas, l);) {
+        ASSERT_EQ(l.substr(19, 9), " | linha ") << l;
+        vistas.insert(l.substr(28));
+    }
+    EXPECT_EQ(vistas.size(), 400u);
 }
 
 // ---- The object model without the database ---------------------------------------------------
