@@ -1,0 +1,47 @@
+#include "tests/db/pessoa/PessoaFixture.h"
+
+namespace pessoatest {
+
+using korvane::test::ExecRaw;
+
+void ReiniciarTabelas()
+{
+    ExecRaw(R"SQL(
+DELETE FROM Pessoa; DELETE FROM PessoaFisica; DELETE FROM PessoaJuridica; DELETE FROM PessoaEndereco;
+DELETE FROM PessoaSituacao; DELETE FROM Usuarios; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento;
+DELETE FROM PessoaPasse; DELETE FROM PessoaPasseUF; DELETE FROM PessoaPasseSeccionamento;
+DELETE FROM PessoaPasseCategoria; DELETE FROM PessoaPasseVigencia; DELETE FROM PessoaPasseSituacao;
+DELETE FROM PessoaPasseAcompanhante; DELETE FROM PessoaPassePassagem; DELETE FROM Vigencia; DELETE FROM VigenciaCancel;
+DELETE FROM Parametro;
+INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ'), (3, 'Paraná', 'PR');
+INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Rio de Janeiro', 2), (3, 'Curitiba', 3);
+INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES
+  (2, '0002', 'Rodoviária do Tietê', 1), (4, '0004', 'Rodoviária Novo Rio', 2), (5, '0005', 'Niterói', 2),
+  (6, '0006', 'Rodoviária de Curitiba', 3);
+INSERT INTO Usuarios (IdUser, Login, Nome) VALUES (7, 'ana', 'Ana Operadora'), (8, 'bruno', 'Bruno Operador');
+INSERT INTO Pessoa (Id, Nome, NomeUsual, Tipo) VALUES (100, 'Associação dos Deficientes', 'ADV', 'Juridica'),
+  (200, 'Maria da Silva', 'Maria', 'Fisica');
+INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ) VALUES (100, '12.345.678/0001-90');
+INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, Sexo) VALUES (200, '123.456.789-09', 'MG-1', 'Feminino');
+INSERT INTO Parametro (Nome, Valor) VALUES ('QtdMaxPasseLivreNormal', '2');
+)SQL");
+}
+
+std::string Mensagem(const std::function<void()>& chamada)
+{
+    try {
+        chamada();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(sem erro)";
+}
+
+std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
+{
+    auto cds = std::make_unique<data::TClientDataSet>();
+    cds->SetData(pacote.AsBytes());
+    return cds;
+}
+
+} // namespace pessoatest
