@@ -1,0 +1,11 @@
+-- Fare details of a ticket, one row per ticket.
+CREATE TABLE MSGPA50Complemento (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  MSGPA50_Id INT NOT NULL,
+  TarifaReal DECIMAL(18,4) NULL,
+  IntermediacaoValor DECIMAL(18,4) NULL,
+  IntermediacaoPercentagem DECIMAL(18,4) NULL,
+  TaxaServicoValor DECIMAL(18,4) NULL,
+  TaxaServicoPercentagem DECIMAL(18,4) NULL,
+  UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id)
+) ENGINE=InnoDB;

@@ -1,0 +1,8 @@
+-- The stops of a schedule, with the running time from the schedule's departure in minutes.
+CREATE TABLE HorarioItem (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Horario_Id INT NOT NULL,
+  ComplementoRota_Id INT NOT NULL,
+  TempoTotal INT NOT NULL DEFAULT 0,
+  KEY IX_HorarioItem_Horario (Horario_Id)
+) ENGINE=InnoDB;

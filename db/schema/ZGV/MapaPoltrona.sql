@@ -1,0 +1,6 @@
+-- Seat maps.
+CREATE TABLE MapaPoltrona (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Descricao VARCHAR(60) NOT NULL,
+  TipoVeiculoMisto TINYINT(1) NOT NULL DEFAULT 0
+) ENGINE=InnoDB;

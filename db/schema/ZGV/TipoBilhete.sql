@@ -1,0 +1,7 @@
+-- Ticket types by their two-digit code.
+CREATE TABLE TipoBilhete (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Codigo VARCHAR(2) NOT NULL,
+  Descricao VARCHAR(60) NOT NULL,
+  UNIQUE KEY UK_TipoBilhete_Codigo (Codigo)
+) ENGINE=InnoDB;

@@ -1,0 +1,8 @@
+-- Vehicle types (service classes); CategoriaSAT is the two-digit category code.
+CREATE TABLE TipoVeiculo (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Descricao_Empresa VARCHAR(60) NULL,
+  Descricao_Reduzida VARCHAR(20) NULL,
+  CategoriaSAT VARCHAR(2) NULL,
+  Convencional TINYINT(1) NOT NULL DEFAULT 0
+) ENGINE=InnoDB;

@@ -1,0 +1,10 @@
+-- Buses; a bus may carry a seat map of its own.
+CREATE TABLE Veiculo (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Codigo VARCHAR(10) NOT NULL,
+  Placa VARCHAR(10) NULL,
+  AnoChassi VARCHAR(4) NULL,
+  TipoVeiculo_Id INT NULL,
+  MapaPoltrona_Id INT NULL,
+  UNIQUE KEY UK_Veiculo_Codigo (Codigo)
+) ENGINE=InnoDB;
