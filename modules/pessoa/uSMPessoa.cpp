@@ -6,8 +6,9 @@
 
 namespace {
 
-// One free pass by its id; pId carries a new pass's id back after an insert.
-const std::string kSqlPessoaPasse = std::string("SELECT ") + pessoa::kColunasPasse + ", CAST(0 AS SIGNED) AS pId" +
+// One free pass by its id; pId carries a new pass's id back after an insert. It is a 64-bit zero: the
+// database gives a plain (or cast) 0 the 32-bit type, a product with a 64-bit literal the 64-bit one.
+const std::string kSqlPessoaPasse = std::string("SELECT ") + pessoa::kColunasPasse + ", 0 * 9223372036854775807 AS pId" +
                                     pessoa::kOrigemPasse + " WHERE PessoaPasse.Id = :Id";
 
 const char* const kSqlPessoaPasseUF =
@@ -26,15 +27,21 @@ const char* const kSqlPessoaPasseSeccionamento =
     " LEFT JOIN UF ON UF.Id = Localidade.UF_Id"
     " WHERE PessoaPasseSeccionamento.PessoaPasse_Id = :PessoaPasse_Id ORDER BY PessoaPasseSeccionamento.Id";
 
+// The looked-up columns come from correlated look-ups of the link row, so the statement reads one
+// table: sorted over a join, the rows would pass through a temporary table, whose columns lose the
+// auto-increment mark of the key (and the client would then require a value for it).
 const char* const kSqlPessoaPasseVigencia =
     "SELECT PessoaPasseVigencia.Id, PessoaPasseVigencia.PessoaPasse_Id, PessoaPasseVigencia.Vigencia_Id,"
-    " Vigencia.DataInicial, Vigencia.ObsInicial, Vigencia.DataFinal, Vigencia.ObsFinal,"
-    " VigenciaCancel.DataCancel, VigenciaCancel.HoraCancel, Usuarios.Nome, VigenciaCancel.Obs"
-    " FROM PessoaPasseVigencia"
-    " JOIN Vigencia ON Vigencia.Id = PessoaPasseVigencia.Vigencia_Id"
-    " LEFT JOIN VigenciaCancel ON VigenciaCancel.Vigencia_Id = Vigencia.Id"
-    " LEFT JOIN Usuarios ON Usuarios.IdUser = VigenciaCancel.Usuario_Id"
-    " WHERE PessoaPasseVigencia.PessoaPasse_Id = :PessoaPasse_Id ORDER BY Vigencia.DataInicial";
+    " (SELECT DataInicial FROM Vigencia WHERE Vigencia.Id = PessoaPasseVigencia.Vigencia_Id) AS DataInicial,"
+    " (SELECT ObsInicial FROM Vigencia WHERE Vigencia.Id = PessoaPasseVigencia.Vigencia_Id) AS ObsInicial,"
+    " (SELECT DataFinal FROM Vigencia WHERE Vigencia.Id = PessoaPasseVigencia.Vigencia_Id) AS DataFinal,"
+    " (SELECT ObsFinal FROM Vigencia WHERE Vigencia.Id = PessoaPasseVigencia.Vigencia_Id) AS ObsFinal,"
+    " (SELECT DataCancel FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = PessoaPasseVigencia.Vigencia_Id) AS DataCancel,"
+    " (SELECT HoraCancel FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = PessoaPasseVigencia.Vigencia_Id) AS HoraCancel,"
+    " (SELECT Usuarios.Nome FROM VigenciaCancel JOIN Usuarios ON Usuarios.IdUser = VigenciaCancel.Usuario_Id"
+    "   WHERE VigenciaCancel.Vigencia_Id = PessoaPasseVigencia.Vigencia_Id) AS Nome,"
+    " (SELECT Obs FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = PessoaPasseVigencia.Vigencia_Id) AS Obs"
+    " FROM PessoaPasseVigencia WHERE PessoaPasseVigencia.PessoaPasse_Id = :PessoaPasse_Id ORDER BY DataInicial";
 
 const char* const kSqlPessoaPasseSituacao =
     "SELECT PessoaPasseSituacao.Situacao, PessoaPasseSituacao.DataOperacao, PessoaPasseSituacao.HoraOperacao,"

@@ -211,7 +211,7 @@ rtl::Variant TSMPessoa::CarregarListaPessoaPassePassagem(std::int32_t iPessoa_Id
         // The first ticket linked to it as a companion's ticket.
         auto vinculada = Abrir(W,
                                std::string("SELECT ") + kColunasBilhete +
-                                   " FROM PassagemVinculo JOIN MyOrb.MSGPA50 ON MSGPA50.Id = PassagemVinculo.Passagem_Id_Vinculada"
+                                   " FROM MyOrb.PassagemVinculo AS PassagemVinculo JOIN MyOrb.MSGPA50 ON MSGPA50.Id = PassagemVinculo.Passagem_Id_Vinculada"
                                    " WHERE PassagemVinculo.Passagem_Id_Principal = :Id AND PassagemVinculo.Tipo = 10"
                                    " ORDER BY PassagemVinculo.Id LIMIT 1",
                                {{"Id", doPasse->FieldByName("Id").AsInteger()}});

@@ -1,5 +1,7 @@
 #include "tests/db/pessoa/PessoaFixture.h"
 
+#include "tests/support/ErrorMessage.h"
+
 namespace pessoatest {
 
 using korvane::test::ExecRaw;
@@ -12,7 +14,10 @@ DELETE FROM PessoaSituacao; DELETE FROM Usuarios; DELETE FROM UF; DELETE FROM Lo
 DELETE FROM PessoaPasse; DELETE FROM PessoaPasseUF; DELETE FROM PessoaPasseSeccionamento;
 DELETE FROM PessoaPasseCategoria; DELETE FROM PessoaPasseVigencia; DELETE FROM PessoaPasseSituacao;
 DELETE FROM PessoaPasseAcompanhante; DELETE FROM PessoaPassePassagem; DELETE FROM Vigencia; DELETE FROM VigenciaCancel;
-DELETE FROM Parametro;
+DELETE FROM Parametro; DELETE FROM TipoVeiculo; DELETE FROM TipoBilhete; DELETE FROM TipoBilheteQtdMarcacao;
+DELETE FROM EmbarqueItem; DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento; DELETE FROM MyOrb.PassagemVinculo;
+INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Executivo', '02'), (2, 'Leito', '04');
+INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (6, '06', 'Passe livre'), (10, '10', 'Jovem'), (11, '11', 'Idoso');
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ'), (3, 'Paraná', 'PR');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Rio de Janeiro', 2), (3, 'Curitiba', 3);
 INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES
@@ -29,12 +34,8 @@ INSERT INTO Parametro (Nome, Valor) VALUES ('QtdMaxPasseLivreNormal', '2');
 
 std::string Mensagem(const std::function<void()>& chamada)
 {
-    try {
-        chamada();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sem erro)";
+    const std::string m = korvane::test::ErrorMessage(chamada);
+    return m == "(no error)" ? "(sem erro)" : m;
 }
 
 std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
