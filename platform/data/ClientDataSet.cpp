@@ -31,6 +31,7 @@ bool SameValue(const Variant& a, const Variant& b) {
     case rtl::TVarType::varString: return *a.Get<std::string>() == *b.Get<std::string>();
     case rtl::TVarType::varDate: return a.Get<rtl::TDateTime>()->Value == b.Get<rtl::TDateTime>()->Value;
     case rtl::TVarType::varBytes: return *a.Get<rtl::TBytes>() == *b.Get<rtl::TBytes>();
+    case rtl::TVarType::varArray: return a == b;
     }
     return false;
 }

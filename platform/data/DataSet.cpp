@@ -276,6 +276,9 @@ ValueRef ValueRef::Of(const Variant& v)
         const auto& b = *v.Get<rtl::TBytes>();
         return Bytes(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     }
+    case rtl::TVarType::varArray:
+        v.AsString(); // a field holds no array: the runtime's cast error
+        break;
     }
     return Null();
 }

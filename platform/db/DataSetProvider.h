@@ -131,6 +131,9 @@ public:
     std::function<void(TDataSetProvider&, TDeltaRecord&, TUpdateKind, bool& applied)> BeforeUpdateRecord;
     // Runs after a record was applied.
     std::function<void(TDataSetProvider&, TDeltaRecord&, TUpdateKind)> AfterUpdateRecord;
+    // Answers a client's free-form request (the remote interface's DataRequest); without it the
+    // answer is Null.
+    std::function<rtl::Variant(TDataSetProvider&, const rtl::Variant& input)> OnDataRequest;
 
     // The rows as a binary data packet.
     rtl::TBytes GetRecords();

@@ -270,6 +270,11 @@ inline void WriteVariant(Writer& w, const rtl::Variant& v)
         st.push_array(bytes.size());
         break;
     }
+    case rtl::TVarType::varArray:
+        for (const rtl::Variant& e : v.Elements())
+            WriteVariant(w, e);
+        st.push_array(v.Elements().size());
+        break;
     }
 }
 

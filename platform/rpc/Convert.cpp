@@ -4,6 +4,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -269,11 +270,51 @@ bj::value VariantToJson(const rtl::Variant& v)
         return DateTimeToJson(*v.Get<rtl::TDateTime>());
     case rtl::TVarType::varBytes:
         return BytesToJson(*v.Get<rtl::TBytes>());
+    case rtl::TVarType::varArray: {
+        bj::array a;
+        a.reserve(v.Elements().size());
+        for (const rtl::Variant& e : v.Elements())
+            a.push_back(VariantToJson(e));
+        return a;
+    }
     }
     return nullptr;
 }
 
-rtl::Variant VariantFromJson(const bj::value& v)
+namespace {
+
+bool IsByteNumber(const bj::value& e)
+{
+    return (e.is_int64() && e.get_int64() >= 0 && e.get_int64() <= 255) || (e.is_uint64() && e.get_uint64() <= 255);
+}
+
+// Deeper variant arrays than this are refused (the JSON reader stops at 64 levels already).
+constexpr int kMaxVariantDepth = 32;
+
+rtl::Variant VariantFromJsonAt(const bj::value& v, int depth);
+
+// An array of byte numbers is a data packet or a stream; any other array is a variant array.
+rtl::Variant VariantOfArray(const bj::value& v, int depth)
+{
+    const bj::array& a = v.get_array();
+    if (std::all_of(a.begin(), a.end(), IsByteNumber))
+        return rtl::Variant(BytesFromJson(v));
+    if (depth >= kMaxVariantDepth)
+        NotConvertible(v, "Variant");
+    std::vector<rtl::Variant> items;
+    items.reserve(a.size());
+    for (const bj::value& e : a)
+        items.push_back(VariantFromJsonAt(e, depth + 1));
+    return rtl::VarArrayOf(std::move(items));
+}
+
+} // namespace
+
+rtl::Variant VariantFromJson(const bj::value& v) { return VariantFromJsonAt(v, 0); }
+
+namespace {
+
+rtl::Variant VariantFromJsonAt(const bj::value& v, int depth)
 {
     switch (v.kind()) {
     case bj::kind::null:
@@ -295,12 +336,14 @@ rtl::Variant VariantFromJson(const bj::value& v)
     case bj::kind::string:
         return rtl::Variant(Text(v));
     case bj::kind::array:
-        return rtl::Variant(BytesFromJson(v)); // a data packet or a stream
+        return VariantOfArray(v, depth);
     case bj::kind::object:
         break;
     }
     NotConvertible(v, "Variant");
 }
+
+} // namespace
 
 std::string StringFromJson(const bj::value& v)
 {

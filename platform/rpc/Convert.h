@@ -15,6 +15,7 @@
 //   boost::json::value / object / array   embedded as they are
 //   std::shared_ptr<T>   a transfer object in the marshaller's object form (null for nullptr)
 #include "platform/json/Marshal.h"
+#include "platform/rpc/Out.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -34,23 +35,6 @@
 #include <vector>
 
 namespace rpc {
-
-// An out parameter of a server method: the method assigns it, the client receives it; nothing is
-// read from the request. `rpc::Out<std::string>& msg` … `msg = "texto";`
-template <class T>
-class Out {
-public:
-    using value_type = T;
-    T Value{};
-
-    Out() = default;
-    Out& operator=(const T& v) { Value = v; return *this; }
-    Out& operator=(T&& v) { Value = std::move(v); return *this; }
-    T& operator*() { return Value; }
-    const T& operator*() const { return Value; }
-    T* operator->() { return &Value; }
-    const T* operator->() const { return &Value; }
-};
 
 // Date-times as the wire writes them: "yyyy-MM-dd HH:mm:ss.SSS".
 std::string FormatJsonDateTime(rtl::TDateTime d);

@@ -15,7 +15,11 @@
 //
 // Life cycle "Session": one module instance per session, created on the session's first call of the
 // class (with that session as the calling session) and destroyed with the session.
+//
+// The server class of a module class derived from TDSServerModule also publishes the module's
+// provider calls (AS_GetRecords, AS_ApplyUpdates …, ServerModule.h).
 #include "platform/rpc/Convert.h"
+#include "platform/rpc/ServerModule.h"
 
 #include <boost/json/array.hpp>
 
@@ -341,6 +345,21 @@ public:
     }
 };
 
+// The provider calls of a server module, with the parameter names of the remote interface.
+template <class M>
+void AddProviderCalls(TDSServerClassOf<M>& cls)
+{
+    using S = TDSServerModule;
+    cls.Method("AS_ApplyUpdates", &S::AS_ApplyUpdates, {"ProviderName", "Delta", "MaxErrors", "ErrorCount", "OwnerData"})
+        .Method("AS_GetRecords", &S::AS_GetRecords,
+                {"ProviderName", "Count", "RecsOut", "Options", "CommandText", "Params", "OwnerData"})
+        .Method("AS_DataRequest", &S::AS_DataRequest, {"ProviderName", "Data"})
+        .Method("AS_GetProviderNames", &S::AS_GetProviderNames, {})
+        .Method("AS_GetParams", &S::AS_GetParams, {"ProviderName", "OwnerData"})
+        .Method("AS_RowRequest", &S::AS_RowRequest, {"ProviderName", "Row", "RequestType", "OwnerData"})
+        .Method("AS_Execute", &S::AS_Execute, {"ProviderName", "CommandText", "Params", "OwnerData"});
+}
+
 template <class M>
 TDSServerClassOf<M>& TDSServerClass::Create(TDSServer& server, std::string name, std::string moduleClassName,
                                             std::function<std::shared_ptr<M>()> factory)
@@ -358,6 +377,8 @@ TDSServerClassOf<M>& TDSServerClass::Create(TDSServer& server, std::string name,
     }
     auto cls = std::make_unique<TDSServerClassOf<M>>(std::move(name), std::move(moduleClassName), std::move(erased));
     auto& ref = *cls;
+    if constexpr (std::is_base_of_v<TDSServerModule, M>)
+        AddProviderCalls(ref);
     Attach(server, std::move(cls));
     return ref;
 }

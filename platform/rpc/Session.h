@@ -6,7 +6,9 @@
 // classes and an opaque slot for the host's own marks.
 //
 // This header is light on purpose: code that only reads the calling session includes this and
-// CallContext.h, never the JSON-typed method binding.
+// CallContext.h, never the JSON-typed method binding. The modules' base TDSServerModule comes with it.
+#include "platform/rpc/ServerModule.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -21,13 +23,6 @@
 #include <vector>
 
 namespace rpc {
-
-// Base of the server-method modules (TSM* classes). A module class need not derive from it: the
-// registry keeps module instances by their own type.
-class TDSServerModule {
-public:
-    virtual ~TDSServerModule() = default;
-};
 
 // Protocol of a session (TDSSession::Protocol).
 inline constexpr std::string_view ProtocolTcp = "tcp/ip";

@@ -18,7 +18,7 @@ namespace rtl {
 namespace {
 
 constexpr const char* kTypeNames[] = {"Empty",    "Null",          "Boolean", "Integer", "Int64",
-                                      "Double",   "Currency",      "UnicodeString", "Date", "Array Byte"};
+                                      "Double",   "Currency",      "UnicodeString", "Date", "Array Byte", "Array Variant"};
 
 [[noreturn]] void CastError(const char* from, const char* to)
 {
@@ -71,7 +71,8 @@ std::string Variant::AsString() const
     case TVarType::varCurrency: return CurrToStr(std::get<Currency>(v_));
     case TVarType::varString: return std::get<std::string>(v_);
     case TVarType::varDate: return DateTimeToStr(std::get<TDateTime>(v_));
-    case TVarType::varBytes: break;
+    case TVarType::varBytes:
+    case TVarType::varArray: break;
     }
     CastError(TypeName(), "UnicodeString");
 }
@@ -277,9 +278,25 @@ TBytes Variant::TakeBytes()
     CastError(TypeName(), "Array Byte");
 }
 
+Variant::Variant(std::vector<Variant> items)
+    : v_(VarArrayItems{std::make_shared<const std::vector<Variant>>(std::move(items))})
+{
+}
+
+const std::vector<Variant>& Variant::Elements() const
+{
+    if (const auto* a = std::get_if<VarArrayItems>(&v_))
+        return *a->Items;
+    CastError(TypeName(), "Array Variant");
+}
+
+Variant VarArrayOf(std::vector<Variant> items) { return Variant(std::move(items)); }
+
+bool VarIsArray(const Variant& v) { return v.IsArray() || v.IsVarArray(); }
+
 namespace {
 
-enum class Kind { Empty, Null, Whole, Money, Real, Text, Bytes };
+enum class Kind { Empty, Null, Whole, Money, Real, Text, Bytes, Array };
 
 Kind KindOf(TVarType t)
 {
@@ -294,6 +311,7 @@ Kind KindOf(TVarType t)
     case TVarType::varDate: return Kind::Real;
     case TVarType::varString: return Kind::Text;
     case TVarType::varBytes: return Kind::Bytes;
+    case TVarType::varArray: return Kind::Array;
     }
     return Kind::Empty;
 }
@@ -307,6 +325,8 @@ bool operator==(const Variant& a, const Variant& b)
         return ka == kb;
     if (ka == Kind::Bytes || kb == Kind::Bytes)
         return ka == kb && *a.Get<TBytes>() == *b.Get<TBytes>();
+    if (ka == Kind::Array || kb == Kind::Array)
+        return ka == kb && a.Elements() == b.Elements();
     if (ka == Kind::Empty && kb == Kind::Empty)
         return true;
     if (ka == Kind::Text && kb == Kind::Text)

@@ -74,6 +74,7 @@ inline ::testing::AssertionResult SameVariant(const rtl::Variant& a, const rtl::
     case rtl::TVarType::varString: same = *a.Get<std::string>() == *b.Get<std::string>(); break;
     case rtl::TVarType::varDate: same = a.Get<rtl::TDateTime>()->Value == b.Get<rtl::TDateTime>()->Value; break;
     case rtl::TVarType::varBytes: same = *a.Get<rtl::TBytes>() == *b.Get<rtl::TBytes>(); break;
+    case rtl::TVarType::varArray: same = a == b; break;
     }
     if (same) return ::testing::AssertionSuccess();
     auto show = [](const rtl::Variant& v) {
