@@ -69,6 +69,8 @@ const char* const kSqlDependente = "SELECT * FROM PessoaDependente WHERE 1 = 0";
 TSMPessoa::TSMPessoa()
 {
     MontarProviders();
+    RegisterProvider("dspDependente", &dspDependente);
+    RegisterProvider("dspPessoaPasse", &dspPessoaPasse);
     DSServerModuleCreate();
 }
 
