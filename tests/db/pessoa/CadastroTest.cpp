@@ -177,6 +177,11 @@ TEST_F(PessoaDb, EachBranchReportsADatabaseErrorInItsOwnWay)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PessoaEndereco"), "1");
     EXPECT_EQ(ScalarRaw("SELECT RG FROM PessoaFisica WHERE Pessoa_Id = 200"), "MG-1");
 
+    // A birth date no database holds fails the writing statement like any database error.
+    EXPECT_FALSE(pessoa.InserirAtualizarPessoaFisica("", "", "", rtl::TDateTime(-9.2e18), "", 100));
+    EXPECT_FALSE(pessoa.InserirAtualizarPessoaFisica("", "", "", rtl::TDateTime(3e6), "", 200));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PessoaFisica WHERE Pessoa_Id = 100"), "0");
+
     // With a person inserted, the insert for that person (id 0) answers False too; a number that is
     // not an integer fails the new address form before its insert.
     NovaPessoa(pessoa, "Davi");
