@@ -141,7 +141,10 @@ void TSMPessoa::MontarProviders()
     detalhe("QPessoaPasseAcompanhante", QPessoaPasseAcompanhante, "PessoaPasseAcompanhante", "");
     detalhe("QPessoaPasseCategoria", QPessoaPasseCategoria, "PessoaPasseCategoria", "CategoriaSAT;Descricao_Empresa");
 
+    // An HTTP session may be on another connection than at the module's creation: both providers
+    // bind the queries to the calling session's write connection before they serve.
     p.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant&) { DSServerModuleCreate(); };
+    p.BeforeApplyUpdates = [this](db::TDataSetProvider&) { DSServerModuleCreate(); };
     p.BeforeUpdateRecord = [this](db::TDataSetProvider&, db::TDeltaRecord& rec, db::TUpdateKind kind, bool& applied) {
         dspPessoaPasseBeforeUpdateRecord(rec, kind, applied);
     };
@@ -149,6 +152,7 @@ void TSMPessoa::MontarProviders()
         dspPessoaPasseAfterUpdateRecord(rec, kind);
     };
     dspDependente.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant&) { DSServerModuleCreate(); };
+    dspDependente.BeforeApplyUpdates = [this](db::TDataSetProvider&) { DSServerModuleCreate(); };
 }
 
 std::unique_ptr<db::Query> TSMPessoa::Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params)

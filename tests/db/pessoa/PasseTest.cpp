@@ -412,3 +412,22 @@ TEST_F(Passe, TheNextPassTicketNumber)
     const std::string recusa = Mensagem([&] { pessoa.GerarNumeroPasse("00001", "1239"); });
     EXPECT_NE(recusa.find("9999"), std::string::npos) << recusa;
 }
+
+// The session's write connection may change while the module lives (an HTTP session hands its
+// connection back between calls): the providers serve on the session's current connection.
+TEST_F(Passe, TheProvidersFollowTheSessionsCurrentConnection)
+{
+    ServicoDeTeste().ConexaoMysqlGravacaoClose();
+    TClientDataSet cds;
+    Buscar(cds, 10);
+    EXPECT_EQ(cds.RecordCount(), 1);
+    // A change packet made on the fetch, applied after the connection changed.
+    Delta d = NovoDelta();
+    d.Mestre(data::packet::rsUnmodified, {{"PessoaPasse_Id", 10}});
+    d.Detalhe("QPessoaPasseVigencia", data::packet::rsInserted,
+              {{"PessoaPasse_Id", 10}, {"DataInicial", D(2027, 3, 10)}, {"DataFinal", D(2027, 3, 11)}});
+    ServicoDeTeste().ConexaoMysqlGravacaoClose();
+    EXPECT_EQ(Aplicar(d), "");
+    EXPECT_EQ(pessoa.QPessoaPasse.GetConnection(), ServicoDeTeste().ConexaoMysqlGravacao());
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PessoaPasseVigencia WHERE PessoaPasse_Id = 10"), "4");
+}
