@@ -116,10 +116,14 @@ std::vector<std::string> TDSServerModule::ProviderNames() const
 TDSServerModule::Registered& TDSServerModule::Provider(std::string_view name)
 {
     for (const auto& r : providers_)
-        if (r->Provider && rtl::SameText(r->Name, name))
+        if (r->Provider && rtl::SameText(r->Name, name)) {
+            BeforeProviderCall(*r->Provider);
             return *r;
+        }
     throw rtl::Exception("Provider not exported: " + std::string(name));
 }
+
+void TDSServerModule::BeforeProviderCall(db::TDataSetProvider&) {}
 
 rtl::Variant TDSServerModule::AS_GetProviderNames()
 {

@@ -74,6 +74,12 @@ public:
     void AS_Execute(const std::string& ProviderName, const std::string& CommandText, rtl::Variant& Params,
                     rtl::Variant& OwnerData);
 
+protected:
+    // Runs at the start of every provider call, once the provider is found and before it is used: a
+    // module binds the provider's queries to the calling session's connections here, since the
+    // connection a session holds may change between its calls.
+    virtual void BeforeProviderCall(db::TDataSetProvider& provider);
+
 private:
     struct Registered;
     Registered& Provider(std::string_view name);

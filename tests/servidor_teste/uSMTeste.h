@@ -1,8 +1,13 @@
 #pragma once
 // TSMTeste: a server-method module of the test build of the server only. Its methods exercise the
 // remote-method road (results, var and out parameters, errors) and show, from inside the process,
-// what the service object keeps of its clients and sessions.
+// what the service object keeps of its clients and sessions. Its provider dspPedido serves the test
+// tables TesteProvPedido and TesteProvItem (made by the tests that use them) through the provider
+// calls of every server module (uSMTesteProvedor.cpp).
+#include "platform/db/DataSetProvider.h"
+#include "platform/db/Query.h"
 #include "platform/rpc/Convert.h"
+#include "platform/rpc/Session.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -14,8 +19,9 @@ namespace rpc {
 class TDSServer;
 }
 
-class TSMTeste {
+class TSMTeste : public rpc::TDSServerModule {
 public:
+    TSMTeste();
     std::string Eco(const std::string& Texto);
     // Raises an error with the message given.
     std::string Falhar(const std::string& Mensagem);
@@ -38,6 +44,15 @@ public:
     // "Params":[{"Name","Direction","Type"[,"ClassName"]}],"Result":{"Type"[,"ClassName"]}}]}]
     // (uSMTesteRegistro.cpp).
     boost::json::array Registro();
+
+protected:
+    void BeforeProviderCall(db::TDataSetProvider& provider) override;
+
+private:
+    // Orders above :TotalMinimo with their items nested as QItens; an order of the client
+    // "Recusado" is refused by the update rule ("Cliente recusado.").
+    db::Query QPedido, QItens;
+    db::TDataSetProvider dspPedido;
 };
 
 // Registers the server class DSTeste (module class TSMTeste).

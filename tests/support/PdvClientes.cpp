@@ -194,6 +194,25 @@ void ResetTables()
                            "('DataSnapWebPassword', 'Senha')");
 }
 
+void ResetProviderTables()
+{
+    DropProviderTables();
+    korvane::test::ExecRaw(
+        "CREATE TABLE TesteProvPedido (Id INT AUTO_INCREMENT PRIMARY KEY, Cliente VARCHAR(40) NOT NULL,"
+        " Total DECIMAL(18,4) NOT NULL DEFAULT 0, Data DATE);"
+        "CREATE TABLE TesteProvItem (Id INT AUTO_INCREMENT PRIMARY KEY, Pedido_Id INT NOT NULL,"
+        " Descricao VARCHAR(40), Valor DECIMAL(18,2));"
+        "INSERT INTO TesteProvPedido (Id, Cliente, Total, Data) VALUES"
+        " (1, 'S\xC3\xA3o Jo\xC3\xA3o', 150.5, '2024-01-15'), (2, 'Ana', 0, NULL);"
+        "INSERT INTO TesteProvItem (Id, Pedido_Id, Descricao, Valor) VALUES"
+        " (10, 1, 'Passagem', 140.50), (11, 1, 'Taxa', 10), (12, 2, 'Seguro', 0)");
+}
+
+void DropProviderTables()
+{
+    korvane::test::ExecRaw("DROP TABLE IF EXISTS TesteProvItem; DROP TABLE IF EXISTS TesteProvPedido");
+}
+
 void SetParametro(const std::string& nome, const std::string& valor)
 {
     korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(valor) +

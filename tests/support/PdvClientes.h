@@ -79,6 +79,11 @@ public:
 // Test tables: the session rows emptied, the web user "web" with password "Senha", agency "001"
 // (Id 3) with terminal 7.
 void ResetTables();
+// The tables of the test module's provider dspPedido, made anew: order 1 of "São João" (total
+// 150.5, 2024-01-15) with items 10 "Passagem" (140.50) and 11 "Taxa" (10), order 2 of "Ana" (total 0,
+// no date) with item 12 "Seguro" (0).
+void ResetProviderTables();
+void DropProviderTables();
 // Sets the value of a Parametro row.
 void SetParametro(const std::string& nome, const std::string& valor);
 

@@ -392,7 +392,7 @@ std::vector<Case> CasesOf(const Method& m, std::uint64_t seed)
     std::vector<std::shared_ptr<const bj::value>> sane;
     std::vector<Pool> pools;
     for (const Param& p : m.Inputs) {
-        sane.push_back(Sane(p));
+        sane.push_back(!m.Provider.empty() && p.Name == "ProviderName" ? Share(Text(m.Provider)) : Sane(p));
         pools.push_back(PoolOf(p));
     }
     const auto extra = Share("a mais");

@@ -26,6 +26,9 @@ struct Method {
     std::string ModuleClass; // "TSMEvento"
     std::string Name;
     std::vector<Param> Inputs; // the in and var parameters, in order: what a call sends
+    // For the provider calls of a module that has providers: one of them, the sane value of
+    // ProviderName, so that the other arguments reach the provider.
+    std::string Provider;
     std::string FullName() const { return ModuleClass + "." + Name; }
 };
 

@@ -1,7 +1,8 @@
 // Every published server method of the test build of the server, called with hostile arguments over
 // TCP and over REST (GET with the arguments in the path, POST with them in the body). The methods and
 // the types of their parameters come from the running server's registry (TSMTeste.Registro), so a
-// module registered later is covered without a change here.
+// module registered later is covered without a change here. The provider calls of a module with
+// providers name one of its providers, so that the hostile values reach the provider.
 //
 // Every call must be answered within the time-out: over TCP by one whole frame with "result" or
 // "error", over REST by any status, but a 5xx only with a JSON {"error":…} body. The server must stay
@@ -357,6 +358,7 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
         ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=16").c_str(), 1);
 
     e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
+    e2e::ResetProviderTables(); // what the test module's provider serves
     HostileRun run(seed);
     ASSERT_TRUE(run.Up()) << run.Failures().at(0);
 
@@ -365,11 +367,27 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
     bj::value registro = bj::parse(reg.Text);
     ASSERT_TRUE(registro.as_object().contains("result")) << Cut(reg.Text);
     std::vector<Method> methods;
+    std::map<std::string, std::string> providerOf; // module class -> one of its providers
     for (Method& m : ReadRegistry(registro.at("result").at(0))) {
-        if (m.ModuleClass == "TSMTeste")
+        // The test module's own methods sleep, fail and build large texts on purpose; its provider
+        // calls are the only ones that reach a provider.
+        const bool providerCall = m.Name.rfind("AS_", 0) == 0;
+        if (m.ModuleClass == "TSMTeste" && !providerCall)
             continue;
         if (!only.empty() && !only.count(m.FullName()) && !only.count(m.ModuleClass))
             continue;
+        if (providerCall) {
+            if (!providerOf.count(m.ModuleClass)) {
+                TcpAnswer names = run.Tcp().Execute(m.ModuleClass + ".AS_GetProviderNames", {});
+                bj::value v;
+                providerOf[m.ModuleClass] = names.Complete && ParsesAsJson(names.Text, v) && v.is_object() &&
+                                                    v.as_object().contains("result") &&
+                                                    !v.at("result").at(0).as_array().empty()
+                                                ? std::string(v.at("result").at(0).at(0).as_string())
+                                                : "";
+            }
+            m.Provider = providerOf[m.ModuleClass];
+        }
         methods.push_back(std::move(m));
     }
     ASSERT_FALSE(methods.empty()) << "no published method matches KORVANE_HOSTIL_METODO";

@@ -133,3 +133,29 @@ TEST(Variant, Equality)
     EXPECT_TRUE(Variant("12,5") == Variant(12.5));
     EXPECT_FALSE(Variant("x") == Variant(0));
 }
+
+TEST(Variant, ArraysHoldVariantsAndConvertToNothingElse)
+{
+    const Variant a = VarArrayOf({Variant("Id"), Variant(5), VarArrayOf({Null})});
+    EXPECT_TRUE(a.IsVarArray());
+    EXPECT_FALSE(a.IsArray()); // not a byte array
+    EXPECT_TRUE(VarIsArray(a));
+    EXPECT_TRUE(VarIsArray(Variant(TBytes{1})));
+    EXPECT_STREQ(a.TypeName(), "Array Variant");
+    ASSERT_EQ(a.Elements().size(), 3u);
+    EXPECT_EQ(a.Elements()[1].AsInteger(), 5);
+    EXPECT_TRUE(a.Elements()[2].Elements()[0].IsNull());
+    EXPECT_EQ(ErrorMessage<EVariantTypeCastError>([&] { (void)a.AsString(); }),
+              "Could not convert variant of type (Array Variant) into type (UnicodeString)");
+    EXPECT_EQ(ErrorMessage<EVariantTypeCastError>([] { (void)Variant(1).Elements(); }),
+              "Could not convert variant of type (Integer) into type (Array Variant)");
+    EXPECT_THROW((void)a.AsInteger(), EVariantTypeCastError);
+    EXPECT_THROW((void)a.AsBytes(), EVariantTypeCastError);
+
+    const Variant copy = a; // copies share the elements, and compare element by element
+    EXPECT_TRUE(copy == a);
+    EXPECT_TRUE(VarArrayOf({Variant("Id"), Variant(5.0), VarArrayOf({Null})}) == a);
+    EXPECT_FALSE(VarArrayOf({Variant("Id"), Variant(6), VarArrayOf({Null})}) == a);
+    EXPECT_FALSE(VarArrayOf({Variant("Id")}) == a);
+    EXPECT_FALSE(Variant(TBytes{1}) == VarArrayOf({Variant(1)}));
+}
