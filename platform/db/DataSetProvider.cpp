@@ -463,7 +463,6 @@ void Applier::Generated(const TProviderDataSet& src, TDeltaRecord& rec, const st
 using provider_detail::Applier;
 
 TApplyResult TDataSetProvider::ApplyUpdates(DataPacket delta, int maxErrors) {
-    if (BeforeApplyUpdates) BeforeApplyUpdates(*this);
     Query& q = QueryOf(*this, "");
     Connection* c = q.GetConnection();
     if (!c) DatabaseError("Missing Connection property");

@@ -127,9 +127,6 @@ class TDataSetProvider : public TProviderDataSet {
 public:
     // Runs before a fetch with the client's owner data (the event may set the query up).
     std::function<void(TDataSetProvider&, rtl::Variant& ownerData)> BeforeGetRecords;
-    // Runs before an apply, before the master query's connection is taken (the event may set the
-    // queries up, e.g. bind them to the calling session's connection).
-    std::function<void(TDataSetProvider&)> BeforeApplyUpdates;
     // Runs before each record is applied; setting `applied` skips the provider's own statement.
     std::function<void(TDataSetProvider&, TDeltaRecord&, TUpdateKind, bool& applied)> BeforeUpdateRecord;
     // Runs after a record was applied.
