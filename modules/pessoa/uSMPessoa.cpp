@@ -88,6 +88,8 @@ void TSMPessoa::DSServerModuleCreate()
         }
 }
 
+void TSMPessoa::BeforeProviderCall(db::TDataSetProvider&) { DSServerModuleCreate(); }
+
 void TSMPessoa::DSServerModuleDestroy()
 {
     for (db::Query* q : {&QPessoaPasse, &QDependente, &QPessoaPasseUF, &QPessoaPasseSeccionamento,
@@ -141,10 +143,8 @@ void TSMPessoa::MontarProviders()
     detalhe("QPessoaPasseAcompanhante", QPessoaPasseAcompanhante, "PessoaPasseAcompanhante", "");
     detalhe("QPessoaPasseCategoria", QPessoaPasseCategoria, "PessoaPasseCategoria", "CategoriaSAT;Descricao_Empresa");
 
-    // An HTTP session may be on another connection than at the module's creation: both providers
-    // bind the queries to the calling session's write connection before they serve.
+    // In process a fetch binds the queries too (the provider calls do it in BeforeProviderCall).
     p.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant&) { DSServerModuleCreate(); };
-    p.BeforeApplyUpdates = [this](db::TDataSetProvider&) { DSServerModuleCreate(); };
     p.BeforeUpdateRecord = [this](db::TDataSetProvider&, db::TDeltaRecord& rec, db::TUpdateKind kind, bool& applied) {
         dspPessoaPasseBeforeUpdateRecord(rec, kind, applied);
     };
@@ -152,7 +152,6 @@ void TSMPessoa::MontarProviders()
         dspPessoaPasseAfterUpdateRecord(rec, kind);
     };
     dspDependente.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant&) { DSServerModuleCreate(); };
-    dspDependente.BeforeApplyUpdates = [this](db::TDataSetProvider&) { DSServerModuleCreate(); };
 }
 
 std::unique_ptr<db::Query> TSMPessoa::Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params)

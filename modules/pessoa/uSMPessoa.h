@@ -41,9 +41,8 @@ public:
     TSMPessoa();
     ~TSMPessoa() override;
 
-    // Binds the design-time queries to the calling session's write connection (run at creation; the
-    // providers run it again before they serve, since an HTTP session may get another connection
-    // between calls).
+    // Binds the design-time queries to the calling session's write connection (run at creation, and
+    // again before every provider call: an HTTP session may hold another connection between calls).
     void DSServerModuleCreate();
     // Closes every design-time query.
     void DSServerModuleDestroy();
@@ -115,6 +114,9 @@ public:
                                                   const std::string& sOrigem, const std::string& sDestino,
                                                   rpc::Out<std::string>& sMsg);
     rtl::TDateTime VerificarPasseVigenciaFinal(std::int32_t PessoaPasse_Id);
+
+protected:
+    void BeforeProviderCall(db::TDataSetProvider& provider) override;
 
 private:
     // A query on the calling session's read (false) or write (true) connection with the text and values.

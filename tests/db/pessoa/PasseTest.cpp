@@ -414,7 +414,7 @@ TEST_F(Passe, TheNextPassTicketNumber)
 }
 
 // The session's write connection may change while the module lives (an HTTP session hands its
-// connection back between calls): the providers serve on the session's current connection.
+// connection back between calls): the provider calls serve on the session's current connection.
 TEST_F(Passe, TheProvidersFollowTheSessionsCurrentConnection)
 {
     ServicoDeTeste().ConexaoMysqlGravacaoClose();
@@ -427,7 +427,12 @@ TEST_F(Passe, TheProvidersFollowTheSessionsCurrentConnection)
     d.Detalhe("QPessoaPasseVigencia", data::packet::rsInserted,
               {{"PessoaPasse_Id", 10}, {"DataInicial", D(2027, 3, 10)}, {"DataFinal", D(2027, 3, 11)}});
     ServicoDeTeste().ConexaoMysqlGravacaoClose();
-    EXPECT_EQ(Aplicar(d), "");
+    rpc::Out<std::int32_t> erros;
+    rtl::Variant dono;
+    const rtl::Variant falhas = pessoa.AS_ApplyUpdates("dspPessoaPasse", rtl::Variant(data::packet::WriteBinary(d.Pacote())),
+                                                       -1, erros, dono);
+    EXPECT_EQ(erros.Value, 0);
+    EXPECT_TRUE(falhas.IsNull());
     EXPECT_EQ(pessoa.QPessoaPasse.GetConnection(), ServicoDeTeste().ConexaoMysqlGravacao());
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PessoaPasseVigencia WHERE PessoaPasse_Id = 10"), "4");
 }
