@@ -83,8 +83,15 @@ bool TimeToDays(const MYSQL_TIME& t, enum_field_types type, double& out)
     return true;
 }
 
+// The day numbers of 0001-01-01 and 9999-12-31, the range of the database's dates.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
 void DaysToTime(double v, enum_field_types type, MYSQL_TIME& t)
 {
+    // A value outside the dates the database holds is refused before any arithmetic on it.
+    if (!std::isfinite(v) || v < kFirstDay || v >= kLastDay + 1)
+        throw rtl::EConvertError("Invalid argument to date encode");
     std::memset(&t, 0, sizeof t);
     t.time_type = type == MYSQL_TYPE_DATE ? MYSQL_TIMESTAMP_DATE
                   : type == MYSQL_TYPE_TIME ? MYSQL_TIMESTAMP_TIME

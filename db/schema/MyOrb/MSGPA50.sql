@@ -61,5 +61,6 @@ CREATE TABLE MSGPA50 (
   OperResv VARCHAR(10) NULL,
   DataCaixa DATE NULL,
   KEY IX_MSGPA50_Viagem (Empresa, CodLin, Sentido, Saida, HorInic),
-  KEY IX_MSGPA50_Identidade (Codigo, Modelo, Serie, Bilhete)
+  KEY IX_MSGPA50_Identidade (Codigo, Modelo, Serie, Bilhete),
+  KEY IX_MSGPA50_Trecho (CodLin, Saida, HorInic, Sentido)
 ) ENGINE=InnoDB;

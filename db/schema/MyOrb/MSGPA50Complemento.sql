@@ -1,4 +1,4 @@
--- Fare details of a ticket, one row per ticket.
+-- Fare details of a ticket, one row per ticket, and the passenger's person (Pessoa_Id).
 CREATE TABLE MSGPA50Complemento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   MSGPA50_Id INT NOT NULL,
@@ -7,5 +7,7 @@ CREATE TABLE MSGPA50Complemento (
   IntermediacaoPercentagem DECIMAL(18,4) NULL,
   TaxaServicoValor DECIMAL(18,4) NULL,
   TaxaServicoPercentagem DECIMAL(18,4) NULL,
-  UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id)
+  Pessoa_Id INT NULL,
+  UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id),
+  KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;

@@ -1,0 +1,141 @@
+#pragma once
+// TSMPessoa: the module of people, passengers and free passes. The person registry (persons, natural
+// and legal persons, addresses), the situation histories of persons and passes, the free-pass
+// registry that the point of sale edits through the provider dspPessoaPasse, and the read-only checks
+// of passes and special seats that run before a seat is marked. One instance per client session; the
+// sales, boarding, substitution and voucher modules create instances of their own in the same session
+// and call its methods directly.
+//
+// Conventions of every method:
+//   - each call makes its own query on the calling session's read or write connection and frees it;
+//     the design-time queries below serve only the two providers;
+//   - every value from the caller is bound as a statement parameter, never pasted into the text;
+//   - no method opens a transaction of its own except CancelarVigencia (and the provider's apply): a
+//     caller that has opened one on the write connection gets their statements inside it;
+//   - messages are raised through the framework's error routines and reach the client unchanged;
+//   - the person that the instance's last InserirAtualizarPessoa inserted (FUltimaPessoa_Id) belongs to
+//     the instance, that is to one session; a satellite call with person 0 attaches its row to it, and
+//     is refused before writing when there is none (0), in the way of its branch (False or an error).
+//
+// Families, one source file each: person records (uSMPessoaCadastro.cpp), situations
+// (uSMPessoaSituacao.cpp), the free-pass registry and its provider's update rules
+// (uSMPessoaPasse.cpp, uSMPessoaPasseProvider.cpp), the pass and special-seat checks
+// (uSMPessoaVerificacao.cpp). The server class and its published methods are registered in
+// uSMPessoaRegistro.cpp.
+#include "platform/db/DataSetProvider.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
+#include "platform/rpc/Convert.h"
+#include "platform/rpc/Session.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TPessoaPassageiro;
+
+class TSMPessoa : public rpc::TDSServerModule {
+public:
+    TSMPessoa();
+    ~TSMPessoa() override;
+
+    // Binds the design-time queries to the calling session's write connection (run at creation, and
+    // again before every provider call: an HTTP session may hold another connection between calls).
+    void DSServerModuleCreate();
+    // Closes every design-time query.
+    void DSServerModuleDestroy();
+
+    // ---- Design-time queries and the two providers -------------------------------------------------
+    db::Query QDependente;
+    db::TDataSetProvider dspDependente;
+    db::Query QPessoaPasse;
+    db::Query QPessoaPasseUF;
+    db::Query QPessoaPasseSeccionamento;
+    db::Query QPessoaPasseVigencia;
+    db::Query QPessoaPasseSituacao;
+    db::Query QPessoaPasseAcompanhante;
+    db::Query QPessoaPasseCategoria;
+    db::TDataSetProvider dspPessoaPasse;
+
+    // ---- Person records --------------------------------------------------------------------------
+    bool InserirAtualizarPessoa(std::int32_t& Id, const std::string& Nome, const std::string& NomeUsual,
+                                const std::string& Tel1, const std::string& Tel2, const std::string& Tel3,
+                                const std::string& Email, const std::string& Home, const std::string& Tipo,
+                                std::int32_t eEmpresa, std::int32_t eFornecedor, std::int32_t eFuncionario,
+                                std::int32_t eCliente, std::int32_t eUsuario, std::int32_t eAgencia);
+    bool InserirAtualizarPessoaEndereco(std::int32_t Pessoa_Id, const std::string& CPF,
+                                        std::int32_t UnidadeOperacionalCEP_Id, std::int32_t GrandeUsuarioCEP_Id,
+                                        std::int32_t CaixaPostalComunitaria_Id, std::int32_t LocalidadeLogradouro_Id,
+                                        std::int32_t LocalidadeBairro_Id, std::int32_t Localidade_Id,
+                                        std::int32_t LocalidadeCEP_Id, std::int32_t Numero, std::int32_t CaixaPostal,
+                                        const std::string& Complemento, const std::string& Logradouro_Nome,
+                                        const std::string& Bairro_Nome, const std::string& CEP,
+                                        const std::string& Tipo);
+    bool InserirAtualizarPessoaEndereco_New(const std::shared_ptr<TPessoaPassageiro>& Pessoa, const std::string& Tipo);
+    bool InserirAtualizarPessoaFisica(const std::string& Nome, const std::string& CPF, const std::string& RG,
+                                      rtl::TDateTime DataNascimento, const std::string& Sexo, std::int32_t Pessoa_Id);
+    bool InserirAtualizarPessoaFisicaDlg(const std::string& Nome, const std::string& CPF, const std::string& RG);
+    bool InserirAtualizarPessoaJuridica(std::int32_t Pessoa_Id, const std::string& CNPJ, const std::string& IE);
+
+    // The person the instance's last InserirAtualizarPessoa inserted (0: none, or it updated).
+    std::int32_t UltimaPessoa_Id() const { return FUltimaPessoa_Id; }
+
+    // ---- Situations of persons and passes ----------------------------------------------------------
+    bool InserirPessoaSituacao(std::int32_t Usuario_Id, std::int32_t Pessoa_Id, const std::string& CPF_CNPJ,
+                               const std::string& Situacao, rtl::TDateTime DataSituacao, rtl::TDateTime HoraSituacao,
+                               const std::string& Obs);
+    rtl::Variant ConsultaPessoaSituacao(const std::string& NumDoc);
+    void IncluirSituacao(std::int32_t Id, std::int32_t Usuario_Id, const std::string& Situacao, const std::string& Obs);
+
+    // ---- Free-pass registry ----------------------------------------------------------------------
+    void ConfirmarPessoaPasse(std::int32_t PessoaPasse_Id);
+    void VoltarPendentePessoaPasse(std::int32_t PessoaPasse_Id);
+    void CancelarVigencia(std::int32_t Vigencia_Id, std::int32_t Usuario_Id, const std::string& Obs);
+    bool SituacaoPessoaPasse(std::int32_t PessoaPasse_Id);
+    rtl::Variant DadosPessoaPasse(std::int32_t PessoaPasse_Id);
+    void InserePessoaPasseAcompanhante(std::int32_t iPessoaPasse_Id, const std::string& sAcompanhanteNome,
+                                       const std::string& sAcompanhanteDocumento);
+    rtl::Variant CarregarListaPessoaPasse(std::int32_t iPessoa_Id);
+    rtl::Variant CarregarListaPessoaPasseAcompanhante(std::int32_t iPessoaPasse_Id);
+    rtl::Variant CarregarListaPessoaPassePassagem(std::int32_t iPessoa_Id, std::int32_t iPassagem_Id);
+    std::string GerarNumeroPasse(const std::string& Empresa, const std::string& NumeroPasse);
+
+    // ---- Pass and special-seat checks (read only) ----------------------------------------------------
+    void VerificarTrechosPasse(std::int32_t PessoaPasse_Id, const std::string& Codigo, const std::string& Tipo);
+    void VerificarLimitePoltronaEspecial(const std::string& Linha_Codigo, const std::string& Sentido,
+                                         rtl::TDateTime DataHoraSaida, rpc::Out<std::int32_t>& QtdIdoso,
+                                         rpc::Out<std::int32_t>& QtdDeficiente, rpc::Out<std::int32_t>& QtdJovem);
+    std::int32_t VerificarLimitePoltronaPasse(std::int32_t PessoaPasse_Id, const std::string& Linha_Codigo,
+                                              const std::string& Sentido, rtl::TDateTime DataHoraSaida);
+    std::int32_t VerificarLimitePoltronaPasse_v2(std::int32_t PessoaPasse_Id, rtl::TDateTime DataHoraSaida);
+    rtl::Variant ValidarPessoaQuantidadeDeViagens(std::int32_t pPessoa_Id, const std::string& sTipoBilhete,
+                                                  const std::string& sOrigem, const std::string& sDestino,
+                                                  rpc::Out<std::string>& sMsg);
+    rtl::TDateTime VerificarPasseVigenciaFinal(std::int32_t PessoaPasse_Id);
+
+protected:
+    void BeforeProviderCall(db::TDataSetProvider& provider) override;
+
+private:
+    // A query on the calling session's read (false) or write (true) connection with the text and values.
+    std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);
+    std::int64_t Executar(const std::string& sql, const db::TParamValues& params);
+    // The connection's last insert id, on the write connection.
+    std::int32_t UltimoIdInserido();
+
+    // The design-time queries' texts, detail links and provider settings.
+    void MontarProviders();
+    // Update rules of dspPessoaPasse, before and after each record is applied.
+    void dspPessoaPasseBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind, bool& applied);
+    void dspPessoaPasseAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
+
+    std::int32_t FUltimaPessoa_Id = 0;
+};
+
+// Registers the server class DSCPessoa (module TSMPessoa) and its published methods.
+namespace rpc {
+class TDSServer;
+}
+void RegistrarSMPessoa(rpc::TDSServer& server);

@@ -1,0 +1,54 @@
+// The server class DSCPessoa and the published methods of TSMPessoa, with their parameter names (the
+// wire contract with the point of sale). The providers dspPessoaPasse and dspDependente are served
+// through the provider calls of the remote-method layer, not as methods.
+#include "common/uTipo.h"
+#include "host/ServerClasses.h"
+#include "modules/pessoa/uSMPessoa.h"
+
+void RegistrarSMPessoa(rpc::TDSServer& server)
+{
+    host::CreateServerClass<TSMPessoa>(server, "TSMPessoa")
+        // Person records
+        .Method("InserirAtualizarPessoa", &TSMPessoa::InserirAtualizarPessoa,
+                {"Id", "Nome", "NomeUsual", "Tel1", "Tel2", "Tel3", "Email", "Home", "Tipo", "eEmpresa", "eFornecedor",
+                 "eFuncionario", "eCliente", "eUsuario", "eAgencia"})
+        .Method("InserirAtualizarPessoaEndereco", &TSMPessoa::InserirAtualizarPessoaEndereco,
+                {"Pessoa_Id", "CPF", "UnidadeOperacionalCEP_Id", "GrandeUsuarioCEP_Id", "CaixaPostalComunitaria_Id",
+                 "LocalidadeLogradouro_Id", "LocalidadeBairro_Id", "Localidade_Id", "LocalidadeCEP_Id", "Numero",
+                 "CaixaPostal", "Complemento", "Logradouro_Nome", "Bairro_Nome", "CEP", "Tipo"})
+        .Method("InserirAtualizarPessoaEndereco_New", &TSMPessoa::InserirAtualizarPessoaEndereco_New, {"Pessoa", "Tipo"})
+        .Method("InserirAtualizarPessoaFisica", &TSMPessoa::InserirAtualizarPessoaFisica,
+                {"Nome", "CPF", "RG", "DataNascimento", "Sexo", "Pessoa_Id"})
+        .Method("InserirAtualizarPessoaFisicaDlg", &TSMPessoa::InserirAtualizarPessoaFisicaDlg, {"Nome", "CPF", "RG"})
+        .Method("InserirAtualizarPessoaJuridica", &TSMPessoa::InserirAtualizarPessoaJuridica, {"Pessoa_Id", "CNPJ", "IE"})
+        // Situations
+        .Method("InserirPessoaSituacao", &TSMPessoa::InserirPessoaSituacao,
+                {"Usuario_Id", "Pessoa_Id", "CPF_CNPJ", "Situacao", "DataSituacao", "HoraSituacao", "Obs"})
+        .Method("ConsultaPessoaSituacao", &TSMPessoa::ConsultaPessoaSituacao, {"NumDoc"})
+        .Method("IncluirSituacao", &TSMPessoa::IncluirSituacao, {"Id", "Usuario_Id", "Situacao", "Obs"})
+        // Free-pass registry
+        .Method("ConfirmarPessoaPasse", &TSMPessoa::ConfirmarPessoaPasse, {"PessoaPasse_Id"})
+        .Method("VoltarPendentePessoaPasse", &TSMPessoa::VoltarPendentePessoaPasse, {"PessoaPasse_Id"})
+        .Method("CancelarVigencia", &TSMPessoa::CancelarVigencia, {"Vigencia_Id", "Usuario_Id", "Obs"})
+        .Method("SituacaoPessoaPasse", &TSMPessoa::SituacaoPessoaPasse, {"PessoaPasse_Id"})
+        .Method("DadosPessoaPasse", &TSMPessoa::DadosPessoaPasse, {"PessoaPasse_Id"})
+        .Method("InserePessoaPasseAcompanhante", &TSMPessoa::InserePessoaPasseAcompanhante,
+                {"iPessoaPasse_Id", "sAcompanhanteNome", "sAcompanhanteDocumento"})
+        .Method("CarregarListaPessoaPasse", &TSMPessoa::CarregarListaPessoaPasse, {"iPessoa_Id"})
+        .Method("CarregarListaPessoaPasseAcompanhante", &TSMPessoa::CarregarListaPessoaPasseAcompanhante,
+                {"iPessoaPasse_Id"})
+        .Method("CarregarListaPessoaPassePassagem", &TSMPessoa::CarregarListaPessoaPassePassagem,
+                {"iPessoa_Id", "iPassagem_Id"})
+        .Method("GerarNumeroPasse", &TSMPessoa::GerarNumeroPasse, {"Empresa", "NumeroPasse"})
+        // Pass and special-seat checks
+        .Method("VerificarTrechosPasse", &TSMPessoa::VerificarTrechosPasse, {"PessoaPasse_Id", "Codigo", "Tipo"})
+        .Method("VerificarLimitePoltronaEspecial", &TSMPessoa::VerificarLimitePoltronaEspecial,
+                {"Linha_Codigo", "Sentido", "DataHoraSaida", "QtdIdoso", "QtdDeficiente", "QtdJovem"})
+        .Method("VerificarLimitePoltronaPasse", &TSMPessoa::VerificarLimitePoltronaPasse,
+                {"PessoaPasse_Id", "Linha_Codigo", "Sentido", "DataHoraSaida"})
+        .Method("VerificarLimitePoltronaPasse_v2", &TSMPessoa::VerificarLimitePoltronaPasse_v2,
+                {"PessoaPasse_Id", "DataHoraSaida"})
+        .Method("ValidarPessoaQuantidadeDeViagens", &TSMPessoa::ValidarPessoaQuantidadeDeViagens,
+                {"pPessoa_Id", "sTipoBilhete", "sOrigem", "sDestino", "sMsg"})
+        .Method("VerificarPasseVigenciaFinal", &TSMPessoa::VerificarPasseVigenciaFinal, {"PessoaPasse_Id"});
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The people module on a test session, and the small fixture its tests share: two states with a
+// town each, four stops, two operators, an institution and a beneficiary. Each test starts from these
+// rows alone (the tables of the module are emptied first).
+#include "modules/pessoa/uSMPessoa.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Variant.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace pessoatest {
+
+// Empties the module's tables and writes the shared rows.
+void ReiniciarTabelas();
+
+class PessoaDb : public ::testing::Test {
+protected:
+    void SetUp() override { ReiniciarTabelas(); }
+
+    korvane::test::SessaoDeTeste sessao;
+    TSMPessoa pessoa; // created inside the session, as the server creates it
+};
+
+// The message that the call raises, "(sem erro)" when it raises none.
+std::string Mensagem(const std::function<void()>& chamada);
+
+// A data packet opened in a client dataset.
+std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote);
+
+} // namespace pessoatest

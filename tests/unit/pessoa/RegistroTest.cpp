@@ -1,0 +1,77 @@
+// The published methods of TSMPessoa with their parameter names, directions and types: the wire
+// contract with the point of sale. A method added, dropped or renamed by mistake fails here.
+#include "modules/pessoa/uSMPessoa.h"
+#include "platform/rpc/Server.h"
+#include "platform/rpc/ServerClass.h"
+#include "platform/rpc/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Assinatura(const rpc::TDSMethod& m)
+{
+    std::string s = m.Name() + "(";
+    for (std::size_t i = 0; i < m.Params().size(); ++i) {
+        const rpc::TDSMethodParam& p = m.Params()[i];
+        if (i) s += ", ";
+        if (p.Direction == rpc::TDSParamDirection::InOut) s += "var ";
+        if (p.Direction == rpc::TDSParamDirection::Out) s += "out ";
+        s += p.Name + ": " + rpc::ParamKindName(p.Type.Kind);
+    }
+    return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
+}
+
+} // namespace
+
+TEST(PessoaRegistro, PublishedMethodsOfDSCPessoa)
+{
+    rpc::TDSSessionManager sessions;
+    rpc::TDSServer server(sessions);
+    RegistrarSMPessoa(server);
+    const rpc::TDSServerClass* cls = server.FindServerClass("TSMPessoa");
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(cls->Name(), "DSCPessoa");
+    std::vector<std::string> publicados;
+    for (const rpc::TDSMethod* m : cls->Methods()) publicados.push_back(Assinatura(*m));
+    std::sort(publicados.begin(), publicados.end());
+    const std::vector<std::string> esperados = {
+        "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
+        "AS_DataRequest(ProviderName: string, Data: variant): variant",
+        "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
+        "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
+        "AS_GetProviderNames(): variant",
+        "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
+        "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
+        "CancelarVigencia(Vigencia_Id: int32, Usuario_Id: int32, Obs: string): void",
+        "CarregarListaPessoaPasse(iPessoa_Id: int32): variant",
+        "CarregarListaPessoaPasseAcompanhante(iPessoaPasse_Id: int32): variant",
+        "CarregarListaPessoaPassePassagem(iPessoa_Id: int32, iPassagem_Id: int32): variant",
+        "ConfirmarPessoaPasse(PessoaPasse_Id: int32): void",
+        "ConsultaPessoaSituacao(NumDoc: string): variant",
+        "DadosPessoaPasse(PessoaPasse_Id: int32): variant",
+        "GerarNumeroPasse(Empresa: string, NumeroPasse: string): string",
+        "IncluirSituacao(Id: int32, Usuario_Id: int32, Situacao: string, Obs: string): void",
+        "InserePessoaPasseAcompanhante(iPessoaPasse_Id: int32, sAcompanhanteNome: string, sAcompanhanteDocumento: string): void",
+        "InserirAtualizarPessoa(var Id: int32, Nome: string, NomeUsual: string, Tel1: string, Tel2: string, Tel3: string, Email: string, Home: string, Tipo: string, eEmpresa: int32, eFornecedor: int32, eFuncionario: int32, eCliente: int32, eUsuario: int32, eAgencia: int32): bool",
+        "InserirAtualizarPessoaEndereco(Pessoa_Id: int32, CPF: string, UnidadeOperacionalCEP_Id: int32, GrandeUsuarioCEP_Id: int32, CaixaPostalComunitaria_Id: int32, LocalidadeLogradouro_Id: int32, LocalidadeBairro_Id: int32, Localidade_Id: int32, LocalidadeCEP_Id: int32, Numero: int32, CaixaPostal: int32, Complemento: string, Logradouro_Nome: string, Bairro_Nome: string, CEP: string, Tipo: string): bool",
+        "InserirAtualizarPessoaEndereco_New(Pessoa: object, Tipo: string): bool",
+        "InserirAtualizarPessoaFisica(Nome: string, CPF: string, RG: string, DataNascimento: datetime, Sexo: string, Pessoa_Id: int32): bool",
+        "InserirAtualizarPessoaFisicaDlg(Nome: string, CPF: string, RG: string): bool",
+        "InserirAtualizarPessoaJuridica(Pessoa_Id: int32, CNPJ: string, IE: string): bool",
+        "InserirPessoaSituacao(Usuario_Id: int32, Pessoa_Id: int32, CPF_CNPJ: string, Situacao: string, DataSituacao: datetime, HoraSituacao: datetime, Obs: string): bool",
+        "SituacaoPessoaPasse(PessoaPasse_Id: int32): bool",
+        "ValidarPessoaQuantidadeDeViagens(pPessoa_Id: int32, sTipoBilhete: string, sOrigem: string, sDestino: string, out sMsg: string): variant",
+        "VerificarLimitePoltronaEspecial(Linha_Codigo: string, Sentido: string, DataHoraSaida: datetime, out QtdIdoso: int32, out QtdDeficiente: int32, out QtdJovem: int32): void",
+        "VerificarLimitePoltronaPasse(PessoaPasse_Id: int32, Linha_Codigo: string, Sentido: string, DataHoraSaida: datetime): int32",
+        "VerificarLimitePoltronaPasse_v2(PessoaPasse_Id: int32, DataHoraSaida: datetime): int32",
+        "VerificarPasseVigenciaFinal(PessoaPasse_Id: int32): datetime",
+        "VerificarTrechosPasse(PessoaPasse_Id: int32, Codigo: string, Tipo: string): void",
+        "VoltarPendentePessoaPasse(PessoaPasse_Id: int32): void",
+    };
+    EXPECT_EQ(publicados, esperados);
+}
