@@ -1,4 +1,5 @@
 #include "common/ZuTarifa.h"
+#include "common/ZuTarifaSql.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -6,6 +7,8 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <cmath>
+
+using namespace zutarifa;
 
 namespace {
 
@@ -68,23 +71,6 @@ rtl::Currency ArredondarCentavos(rtl::Currency value)
 // ---- leg fare look-up ----
 
 namespace {
-
-constexpr const char* kSqlTarifa =
-    "CALL Proc_ConsTarifaDS(:Linha, :Origem, :Destino, :Embarque, :Desembarque, :TipoVeiculo, :DataOperacao,"
-    " :BuscarLinhaEstadual, :BuscarTarifaAdicional)";
-constexpr const char* kSqlAdicional = "CALL Proc_ConsTarifaAdicional_DS(:Linha, :Origem, :Destino, :TipoVeiculo, :DataOperacao)";
-constexpr const char* kSqlTipoVeiculo = "SELECT Id FROM TipoVeiculo WHERE CategoriaSAT = :CategoriaSAT";
-constexpr const char* kSqlCategoria = "SELECT CategoriaSAT FROM TipoVeiculo WHERE Id = :Id";
-// One row always: a section that is unknown or has no state gives NULL, read as an empty text.
-constexpr const char* kSqlUF =
-    "SELECT (SELECT UF.Sigla FROM Seccionamento"
-    "          JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
-    "          JOIN UF ON UF.Id = Localidade.UF_Id"
-    "         WHERE Seccionamento.Codigo = :Origem LIMIT 1) AS UF_Origem,"
-    "       (SELECT UF.Sigla FROM Seccionamento"
-    "          JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
-    "          JOIN UF ON UF.Id = Localidade.UF_Id"
-    "         WHERE Seccionamento.Codigo = :Destino LIMIT 1) AS UF_Destino";
 
 constexpr const char* kTarifaNaoDisponivel = "Tarifa não disponível para origem x destino.";
 

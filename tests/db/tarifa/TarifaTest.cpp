@@ -24,6 +24,7 @@ namespace {
 class Tarifa : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ExecRaw(kRedeTarifa); }
+    static void TearDownTestSuite() { ExecRaw(kRedeTarifaFim); }
     void SetUp() override { conexao = OpenTestConnection(); }
 
     // A component on the test connection for line 1001 on 2027-03-01; the trip runs 0002 x 0005.
