@@ -128,26 +128,32 @@ TEST(DFeHttpOpenSSL, FailedExchanges) {
         std::string caminho;
         std::function<void(TDFeSSL&)> preparar;
         long limiteMs;
+        bool servidorRecusa; // the server, not the client, ends the handshake
     };
     const Caso casos[] = {
-        {"cut mid-reply", "/cortada", [](TDFeSSL&) {}, 3000},
-        {"late past TimeOut", "/lenta", [](TDFeSSL& s) { s.SetTimeOut(600); }, 2000},
-        {"server of another CA", "/ok", [&](TDFeSSL& s) { s.ArquivoCA = c.caEstranha; }, 3000},
-        {"system store only", "/ok", [&](TDFeSSL& s) { s.ArquivoCA.clear(); }, 3000},
-        {"client of another CA", "/ok", [&](TDFeSSL& s) { s.SetArquivoPFX(c.estrangeiroPfx); }, 3000},
-        {"no client certificate", "/ok", [&](TDFeSSL& s) { s.UseCertificateHTTP = false; }, 3000},
+        {"cut mid-reply", "/cortada", [](TDFeSSL&) {}, 3000, false},
+        {"late past TimeOut", "/lenta", [](TDFeSSL& s) { s.SetTimeOut(600); }, 2000, false},
+        {"server of another CA", "/ok", [&](TDFeSSL& s) { s.ArquivoCA = c.caEstranha; }, 3000, false},
+        {"system store only", "/ok", [&](TDFeSSL& s) { s.ArquivoCA.clear(); }, 3000, false},
+        {"client of another CA", "/ok", [&](TDFeSSL& s) { s.SetArquivoPFX(c.estrangeiroPfx); }, 3000, true},
+        {"no client certificate", "/ok", [&](TDFeSSL& s) { s.UseCertificateHTTP = false; }, 3000, true},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         auto ssl = Facade();
         caso.preparar(*ssl);
+        const std::size_t pedidos = fake.Pedidos().size();
         const auto inicio = Relogio::now();
         const std::string erro = Falha<EZuBlocoXDFeException>([&] { ssl->Enviar("<x/>", fake.Url(caso.caminho), "a"); });
         EXPECT_LT(MsDesde(inicio), caso.limiteMs);
         EXPECT_EQ(erro.rfind("Erro Interno: ", 0), 0u) << erro;
         EXPECT_NE(ssl->InternalErrorCode(), 0);
         EXPECT_EQ(erro.find(c.senhaPfx), std::string::npos);
+        if (caso.servidorRecusa) {
+            EXPECT_EQ(fake.Pedidos().size(), pedidos);
+        }
     }
+    EXPECT_GE(fake.HandshakesRecusados(), 2);
 }
 
 TEST(DFeHttpOpenSSL, ServerWithAnotherNameIsRefused) {

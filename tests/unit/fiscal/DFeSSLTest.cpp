@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -472,6 +473,42 @@ TEST(DFeSSL, EightFacadesSignAtOnce) {
         });
     for (auto& t : threads) t.join();
     for (int v : verificadas) EXPECT_EQ(v, 5);
+}
+
+TEST(DFeSSL, PublicCertificateAndOtherRefusals) {
+    const auto& c = Certificados();
+    auto carregado = Facade(c.empresaPfx);
+    carregado->CarregarCertificado();
+    const std::string der = carregado->DadosCertificado().DERBase64;
+
+    // Only the certificate: its data, no key to sign with.
+    TDFeSSL publico;
+    publico.SetSSLCryptLib(cryOpenSSL);
+    EXPECT_TRUE(publico.CarregarCertificadoPublico(der));
+    EXPECT_EQ(publico.DadosCertificado().CNPJ, c.cnpjEmpresa);
+    EXPECT_EQ(publico.DadosCertificado().DERBase64, der);
+    EXPECT_FALSE(publico.CarregarCertificadoPublico(""));
+    EXPECT_FALSE(publico.CarregarCertificadoPublico(rtl::EncodeBase64("não é um certificado")));
+    EXPECT_TRUE(publico.DadosCertificado().CNPJ.empty());
+
+    EXPECT_EQ(carregado->SSLCryptClass().Versao(), OpenSSL_version(OPENSSL_VERSION));
+
+    struct Recusa {
+        std::function<void()> f;
+        std::string mensagem;
+    };
+    std::string msg;
+    const std::string semSchema = c.pasta + "nao-existe.xsd";
+    const Recusa recusas[] = {
+        {[&] { TDFeSendThread t(nullptr, httpOpenSSL, "<x/>", "https://x", "", ""); }, "TDFeSendThread, parâmetros inválidos"},
+        {[&] { TDFeSendThread t(carregado.get(), httpOpenSSL, "", "https://x", "", ""); }, "TDFeSendThread, parâmetros inválidos"},
+        {[&] { TDFeSendThread t(carregado.get(), httpOpenSSL, "<x/>", "", "", ""); }, "TDFeSendThread, parâmetros inválidos"},
+        {[&] { carregado->Validar("<x/>", "", msg); }, "Arquivo de Schema não especificado"},
+        {[&] { carregado->Validar("<x/>", semSchema, msg); }, "Arquivo \r\n" + semSchema + "\r\nNão encontrado"},
+        {[&] { carregado->SelecionarCertificado(); }, "\"SelecionarCertificado\" não suportado em: TDFeOpenSSL"},
+        {[&] { carregado->LerCertificadosStore(); }, "\"LerCertificadosStore\" não suportado em: TDFeOpenSSL"},
+    };
+    for (const auto& r : recusas) EXPECT_EQ(Falha<EZuBlocoXDFeException>(r.f), r.mensagem);
 }
 
 // A fiscal-document component that owns a real facade.
