@@ -423,7 +423,22 @@ TDFeSendThread::TDFeSendThread(TDFeSSL* ADFeSSL, TSSLHttpLib SSLHttpClass, const
                                const std::string& AMimeType) {
     if (!ADFeSSL || AConteudoXML.empty() || AURL.empty())
         throw EZuBlocoXDFeException("TDFeSendThread, parâmetros inválidos");
-    FSSLHttp = ADFeSSL->NovoSSLHttp(SSLHttpClass);
+    FCopia = std::make_unique<TDFeSSL>();
+    FCopia->SSLType = ADFeSSL->SSLType;
+    FCopia->SetTimeOut(ADFeSSL->TimeOut());
+    FCopia->SetProxyHost(ADFeSSL->ProxyHost());
+    FCopia->SetProxyPort(ADFeSSL->ProxyPort());
+    FCopia->SetProxyUser(ADFeSSL->ProxyUser());
+    FCopia->SetProxyPass(ADFeSSL->ProxyPass());
+    FCopia->ArquivoCA = ADFeSSL->ArquivoCA;
+    FCopia->UseCertificateHTTP = ADFeSSL->UseCertificateHTTP;
+    if (ADFeSSL->UseCertificateHTTP) {
+        FCopia->SetDadosPFX(ADFeSSL->SSLCryptClass().CertPFXData());
+        std::string senha = ADFeSSL->Senha();
+        FCopia->SetSenha(senha);
+        LimparSegredo(senha);
+    }
+    FSSLHttp = FCopia->NovoSSLHttp(SSLHttpClass);
     FHttpSendCriticalSection = ADFeSSL->HttpSendCriticalSection();
     FConteudoXML = AConteudoXML;
     FURL = AURL;
@@ -439,7 +454,6 @@ TDFeSendThread::~TDFeSendThread() {
 }
 
 void TDFeSendThread::Run() {
-    FHttpDone = false;
     {
         std::lock_guard lock(FEstado);
         FResponse.clear();
@@ -447,9 +461,13 @@ void TDFeSendThread::Run() {
     }
     try {
         std::lock_guard envio(*FHttpSendCriticalSection);
-        std::string r = FSSLHttp->Enviar(FConteudoXML, FURL, FSoapAction, FMimeType);
-        std::lock_guard lock(FEstado);
-        FResponse = std::move(r);
+        FHttpDone = false;
+        // An Abort that came first either is seen here or sees the exchange running and stops it.
+        if (!FAbortado) {
+            std::string r = FSSLHttp->Enviar(FConteudoXML, FURL, FSoapAction, FMimeType);
+            std::lock_guard lock(FEstado);
+            FResponse = std::move(r);
+        }
         FHttpDone = true;
     } catch (const std::exception& e) {
         FHttpDone = true;
@@ -476,6 +494,7 @@ bool TDFeSendThread::Done() const {
 }
 
 void TDFeSendThread::Abort() {
+    FAbortado = true;
     if (!FTerminated && !FHttpDone.exchange(true)) FSSLHttp->Abortar();
 }
 

@@ -243,9 +243,10 @@ using TDFeSSLAntesDeAssinar = std::function<void(std::string& ConteudoXML, const
     const std::string& infElement, const std::string& SignatureNode, const std::string& SelectionNamespaces,
     const std::string& IdSignature)>;
 
-// A send on a worker thread with its own HTTP back end. The facade shares its send lock with it and
-// never destroys it while its exchange runs: an abandoned thread is aborted and joined at the latest
-// when the facade goes.
+// A send on a worker thread. The thread owns what it uses: a private facade with a copy of the
+// settings that an exchange reads (proxy, time-out, protocol, CA file, the certificate's content and
+// password) and its own HTTP back end on it; of the facade it shares only the send lock. So it may
+// outlive the facade; the facade still aborts and joins the ones it gave up on when it goes.
 class TDFeSendThread {
 public:
     TDFeSendThread(TDFeSSL* ADFeSSL, TSSLHttpLib SSLHttpClass, const std::string& AConteudoXML,
@@ -257,19 +258,21 @@ public:
     std::string Response() const;
     std::string ExceptMessage() const;
     bool Done() const;
-    // Stops an exchange in progress at once; the thread ends by itself.
+    // Stops the exchange at once, or keeps it from starting; the thread then ends by itself.
     void Abort();
     bool Terminated() const { return FTerminated; }
 
 private:
     void Run();
 
+    std::unique_ptr<TDFeSSL> FCopia;
     std::unique_ptr<TDFeSSLHttpClass> FSSLHttp;
     std::shared_ptr<std::mutex> FHttpSendCriticalSection;
     std::string FConteudoXML, FURL, FSoapAction, FMimeType;
     mutable std::mutex FEstado;
     std::string FResponse, FExceptMessage;
     std::atomic<bool> FHttpDone{true};
+    std::atomic<bool> FAbortado{false};
     std::atomic<bool> FTerminated{false};
     std::thread FThread;
 };
