@@ -89,6 +89,24 @@ TEST(DFeHttpOpenSSL, RequestAsComposed) {
     EXPECT_EQ(q.Cabecalho("Content-Type"), "text/xml");
 }
 
+TEST(DFeHttpOpenSSL, ProxyFromTheFacade) {
+    // A plain-HTTP address through the proxy: the proxy gets the whole address and its credentials.
+    fakes::FakeHttp proxy;
+    proxy.Responder([](const fakes::PedidoHttp&) { return fakes::RespostaHttp::Json("ok"); });
+    auto ssl = Facade();
+    ssl->UseCertificateHTTP = false;
+    ssl->SetProxyHost("127.0.0.1");
+    ssl->SetProxyPort(std::to_string(proxy.Porta()));
+    ssl->SetProxyUser("usuario");
+    ssl->SetProxyPass("segredo");
+    EXPECT_EQ(ssl->Enviar("<x/>", "http://servico.invalid:8080/ws", "a"), "ok");
+    const auto pedidos = proxy.Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Alvo, "http://servico.invalid:8080/ws");
+    EXPECT_EQ(pedidos[0].Cabecalho("Host"), "servico.invalid");
+    EXPECT_EQ(pedidos[0].Cabecalho("Proxy-Authorization"), "Basic dXN1YXJpbzpzZWdyZWRv"); // usuario:segredo
+}
+
 TEST(DFeHttpOpenSSL, OnlyStatus200To202Pass) {
     FakeHttpsCliente fake(Servidor());
     struct Caso {
