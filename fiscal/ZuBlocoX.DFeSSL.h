@@ -42,6 +42,9 @@ std::string NomeSSLHttpLib(TSSLHttpLib valor);
 std::string NomeSSLXmlSignLib(TSSLXmlSignLib valor);
 std::string NomeSSLType(TSSLType valor);
 
+// Overwrites a secret's bytes before emptying it.
+void LimparSegredo(std::string& s);
+
 // The exception of the whole framework; the message goes through unchanged.
 class EZuBlocoXDFeException : public rtl::Exception {
 public:
@@ -307,6 +310,8 @@ public:
     // while a back end hands it to its library: wipe it after use.
     std::string Senha() const;
     void SetSenha(const std::string& valor) override;
+    // The sources as they were before a refused download: no content, no serial number.
+    void RestaurarFontes(const std::string& ArquivoPFX, const std::string& URLPFX);
 
     // ---- Other settings.
     TSSLType SSLType = LT_all;
