@@ -31,7 +31,8 @@ private:
     void* FdsigCtx = nullptr; // the xmlsec signature context while a signing runs
 };
 
-// Installs the makers of xsXmlSec and xsLibXml2 into the facade's selection (idempotent).
+// Installs the makers of xsXmlSec and xsLibXml2 into the facade's selection (idempotent, thread-safe).
+// Called before the first selection: a maker in a static library is only linked when referenced.
 void RegistrarXmlSignLinux();
 
 } // namespace fiscal

@@ -1,7 +1,12 @@
 // Enveloped XML signatures made with xmlsec and with libxml2's canonical form alone, each checked by
 // the other; the signature template and its text helpers; schema validation; the trust check of the
 // certificate a document carries.
+#include "fiscal/ZuBlocoX.DFeConfiguracoes.h"
+#include "fiscal/ZuBlocoX.DFeSSL.h"
+#include "fiscal/ZuBlocoX.DFeSomenteWindows.h"
 #include "fiscal/ZuBlocoX.DFeXmlDSig.h"
+#include "fiscal/ZuBlocoX.DFeXsLibXml2.h"
+#include "fiscal/ZuBlocoX.DFeXsXmlSec.h"
 
 #include "platform/rtl/Base64.h"
 #include "tests/support/CertificadosTeste.h"
@@ -13,6 +18,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -321,31 +327,6 @@ TEST_F(AssinaturaXml, OutsideEntitiesAreNeverRead)
     }
 }
 
-TEST_F(AssinaturaXml, EightSignersAtOnceAllVerify)
-{
-    constexpr int kThreads = 8;
-    std::vector<std::string> assinados(kThreads);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([&, i] {
-            Documento d{"<R><infR Id=\"N" + std::to_string(i) + "\"><n>" + std::to_string(i) + "</n></infR></R>", "R", "infR"};
-            assinados[i] = Assinar(i % 2 ? Via::LibXml2 : Via::XmlSec, d, Empresa(), i % 4 < 2 ? dgstSHA1 : dgstSHA256);
-        });
-    for (auto& t : threads) t.join();
-    std::vector<int> confere(kThreads, 0);
-    threads.clear();
-    for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([&, i] {
-            std::string msg;
-            confere[i] = Verificar(i % 2 ? Via::XmlSec : Via::LibXml2, assinados[i], "infR", msg);
-        });
-    for (auto& t : threads) t.join();
-    for (int i = 0; i < kThreads; ++i) {
-        EXPECT_EQ(confere[i], 1) << i;
-        EXPECT_NE(assinados[i].find("URI=\"#N" + std::to_string(i) + "\""), std::string::npos);
-    }
-}
-
 TEST(AssinaturaXmlTexto, ExtrairURI)
 {
     struct Caso {
@@ -489,6 +470,165 @@ TEST(AssinaturaXmlMotor, WindowsEngineFallsBackToOpenSsl)
     EXPECT_EQ(MotorXmlSec(), "openssl");
     IniciarXmlSec("mscrypto"); // started: nothing happens
     EXPECT_EQ(MotorXmlSec(), "openssl");
+}
+
+// ---- Through the facade -------------------------------------------------------------------------
+
+// A facade as a fiscal component sets it up: OpenSSL crypto, the company's PKCS#12 content, the
+// test authority trusted, and the given signer.
+std::unique_ptr<TDFeSSL> Facade(TSSLXmlSignLib xs, TSSLDgst dgst = dgstSHA1) {
+    RegistrarXmlSignLinux();
+    auto ssl = std::make_unique<TDFeSSL>();
+    ssl->SetSSLCryptLib(cryOpenSSL);
+    ssl->SetSSLXmlSignLib(xs);
+    ssl->SetDadosPFX(Empresa().pfx);
+    ssl->SetSenha(Empresa().senha);
+    ssl->ArquivoCA = Certificados().ca;
+    ssl->SSLDgst = dgst;
+    return ssl;
+}
+
+TEST(AssinaturaXmlFacade, RoadSigningVerifiedByTheOtherSigner)
+{
+    const std::string declaracao = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const std::pair<TSSLXmlSignLib, TSSLXmlSignLib> pares[] = {{xsXmlSec, xsLibXml2}, {xsLibXml2, xsXmlSec}};
+    for (const auto& [assina, verifica] : pares) {
+        auto a = Facade(assina);
+        auto v = Facade(verifica);
+        EXPECT_STREQ(a->SSLXmlSignClass().ClassName(),
+            assina == xsXmlSec ? "TDFeSSLXmlSignXmlSec" : "TDFeSSLXmlSignLibXml2");
+        const std::string xml = a->Assinar(declaracao + kReducaoZ.xml, "ReducaoZ", "Mensagem");
+        SCOPED_TRACE(xml);
+        EXPECT_TRUE(a->CertificadoLido());
+        EXPECT_EQ(xml.substr(0, declaracao.size() + 10), declaracao + "<ReducaoZ ");
+        EXPECT_EQ(xml.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(xml.find("DOCTYPE"), std::string::npos);
+        EXPECT_NE(xml.find("<Reference URI=\"\">"), std::string::npos);
+        EXPECT_NE(xml.find("</Mensagem><Signature xmlns="), std::string::npos);
+        EXPECT_EQ(xml.substr(xml.size() - 23), "</Signature></ReducaoZ>");
+        std::string msg = "anterior";
+        EXPECT_TRUE(v->VerificarAssinatura(xml, msg, "Mensagem")) << msg;
+        EXPECT_EQ(msg, "");
+        // The verifier's own certificate plays no part: a facade with none verifies as well.
+        TDFeSSL semCertificado;
+        semCertificado.SetSSLCryptLib(cryOpenSSL);
+        semCertificado.SetSSLXmlSignLib(verifica);
+        semCertificado.ArquivoCA = Certificados().ca;
+        EXPECT_TRUE(semCertificado.VerificarAssinatura(xml, msg, "Mensagem")) << msg;
+        EXPECT_FALSE(semCertificado.CertificadoLido());
+    }
+}
+
+class AssinaturaXmlFacadeSchema : public fiscalteste::ComPasta {};
+
+TEST_F(AssinaturaXmlFacadeSchema, SchemaThroughTheFacade)
+{
+    const std::string xsd = Arquivo("m.xsd",
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"m\" type=\"xs:date\"/></xs:schema>");
+    for (TSSLXmlSignLib xs : {xsXmlSec, xsLibXml2}) {
+        auto ssl = Facade(xs);
+        std::string msg = "anterior";
+        EXPECT_TRUE(ssl->Validar("<m>2026-12-26</m>", xsd, msg));
+        EXPECT_EQ(msg, "");
+        EXPECT_FALSE(ssl->Validar("<m>26/12/2026</m>", xsd, msg));
+        EXPECT_EQ(msg.substr(0, 7), "1824 - ") << msg;
+        EXPECT_FALSE(ssl->CertificadoLido()); // validating needs no certificate
+    }
+}
+
+TEST(AssinaturaXmlFacade, EightFacadesSignAtOnceOnEightThreads)
+{
+    constexpr int kThreads = 8;
+    std::vector<std::string> assinados(kThreads);
+    std::vector<int> confere(kThreads, 0);
+    std::vector<std::string> msgs(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            auto a = Facade(i % 2 ? xsLibXml2 : xsXmlSec, i % 4 < 2 ? dgstSHA1 : dgstSHA256);
+            auto v = Facade(i % 2 ? xsXmlSec : xsLibXml2);
+            const std::string n = std::to_string(i);
+            assinados[i] = a->Assinar("<R><infR Id=\"N" + n + "\"><n>" + n + "</n></infR></R>", "R", "infR");
+            confere[i] = v->VerificarAssinatura(assinados[i], msgs[i], "infR");
+        });
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(confere[i], 1) << i << ": " << msgs[i];
+        EXPECT_NE(assinados[i].find("URI=\"#N" + std::to_string(i) + "\""), std::string::npos);
+    }
+}
+
+// A fiscal component with a real facade, as far as its configuration needs one.
+class DonoComFacade : public TZuComponent, public IDFeDono {
+public:
+    TDFeSSL ssl;
+    ISSLEspelho* SSL() override { return &ssl; }
+    std::string GetNomeModeloDFe() override { return "BlocoX"; }
+};
+
+class DonoSemFacade : public TZuComponent, public IDFeDono {
+public:
+    ISSLEspelho* SSL() override { return nullptr; }
+    std::string GetNomeModeloDFe() override { return "BlocoX"; }
+};
+
+TEST(AssinaturaXmlFacade, WindowsOnlyChoicesAreRefusedAndNothingChanges)
+{
+    RegistrarXmlSignLinux();
+    DonoComFacade dono;
+    TConfiguracoes conf(&dono);
+    auto& g = conf.Geral();
+    g.SetSSLLib(libOpenSSL);
+    const auto aberto = [](const std::string& nome) {
+        return "\"" + nome + "\" não suportado nesta plataforma (somente Windows)";
+    };
+    struct Caso {
+        std::string nome;
+        std::function<void()> pelaConfiguracao, peloFacade;
+    };
+    const Caso casos[] = {
+        {"cryCapicom", [&] { g.SetSSLCryptLib(cryCapicom); }, [&] { dono.ssl.SetSSLCryptLib(cryCapicom); }},
+        {"cryWinCrypt", [&] { g.SetSSLCryptLib(cryWinCrypt); }, [&] { dono.ssl.SetSSLCryptLib(cryWinCrypt); }},
+        {"httpWinINet", [&] { g.SetSSLHttpLib(httpWinINet); }, [&] { dono.ssl.SetSSLHttpLib(httpWinINet); }},
+        {"httpWinHttp", [&] { g.SetSSLHttpLib(httpWinHttp); }, [&] { dono.ssl.SetSSLHttpLib(httpWinHttp); }},
+        {"httpIndy", [&] { g.SetSSLHttpLib(httpIndy); }, [&] { dono.ssl.SetSSLHttpLib(httpIndy); }},
+        {"xsMsXml", [&] { g.SetSSLXmlSignLib(xsMsXml); }, [&] { dono.ssl.SetSSLXmlSignLib(xsMsXml); }},
+        {"xsMsXmlCapicom", [&] { g.SetSSLXmlSignLib(xsMsXmlCapicom); },
+            [&] { dono.ssl.SetSSLXmlSignLib(xsMsXmlCapicom); }},
+        {"libCapicom", [&] { g.SetSSLLib(libCapicom); }, nullptr},
+        {"libCapicomDelphiSoap", [&] { g.SetSSLLib(libCapicomDelphiSoap); }, nullptr},
+        {"libWinCrypt", [&] { g.SetSSLLib(libWinCrypt); }, nullptr},
+    };
+    auto* cripto = &dono.ssl.SSLCryptClass();
+    auto* http = &dono.ssl.SSLHttpClass();
+    auto* xml = &dono.ssl.SSLXmlSignClass();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Falha<EZuBlocoXDFeException>(c.pelaConfiguracao), aberto(c.nome));
+        if (c.peloFacade) EXPECT_EQ(Falha<EZuBlocoXDFeException>(c.peloFacade), aberto(c.nome));
+        EXPECT_EQ(g.SSLLib(), libOpenSSL);
+        EXPECT_EQ(g.SSLCryptLib(), cryOpenSSL);
+        EXPECT_EQ(g.SSLHttpLib(), httpOpenSSL);
+        EXPECT_EQ(g.SSLXmlSignLib(), xsXmlSec);
+        EXPECT_EQ(dono.ssl.SSLCryptLib(), cryOpenSSL);
+        EXPECT_EQ(dono.ssl.SSLHttpLib(), httpOpenSSL);
+        EXPECT_EQ(dono.ssl.SSLXmlSignLib(), xsXmlSec);
+        // The back ends in use are the same objects.
+        EXPECT_EQ(&dono.ssl.SSLCryptClass(), cripto);
+        EXPECT_EQ(&dono.ssl.SSLHttpClass(), http);
+        EXPECT_EQ(&dono.ssl.SSLXmlSignClass(), xml);
+    }
+    // Without any facade the configuration refuses just the same.
+    DonoSemFacade semFacade;
+    TConfiguracoes sozinha(&semFacade);
+    EXPECT_EQ(Falha<EZuBlocoXDFeException>([&] { sozinha.Geral().SetSSLLib(libWinCrypt); }), aberto("libWinCrypt"));
+    EXPECT_EQ(sozinha.Geral().SSLLib(), libNone);
+    EXPECT_EQ(sozinha.Geral().SSLCryptLib(), cryNone);
+    EXPECT_EQ(Falha<EZuBlocoXDFeException>([] { RecusarSomenteWindows(cryWinCrypt); }), aberto("cryWinCrypt"));
+    for (TSSLCryptLib v : {cryNone, cryOpenSSL}) EXPECT_NO_THROW(RecusarSomenteWindows(v));
+    for (TSSLHttpLib v : {httpNone, httpOpenSSL}) EXPECT_NO_THROW(RecusarSomenteWindows(v));
+    for (TSSLXmlSignLib v : {xsNone, xsXmlSec, xsLibXml2}) EXPECT_NO_THROW(RecusarSomenteWindows(v));
+    for (TSSLLib v : {libNone, libOpenSSL, libCustom}) EXPECT_NO_THROW(RecusarSomenteWindows(v));
 }
 
 } // namespace
