@@ -21,6 +21,7 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -177,6 +178,9 @@ void IniciarXmlSec(const std::string& motor) {
         throw EZuBlocoXDFeException("Falha ao inicializar a Biblioteca de Criptografia do XMLSec [" + motor + "]");
     }
     gMotor = motor;
+    // Stops xmlsec when the program ends, before OpenSSL's own clean-up (registered earlier, so run later).
+    static const bool registrado = (std::atexit([] { FinalizarXmlSec(); }), true);
+    (void)registrado;
 }
 
 void FinalizarXmlSec() {
@@ -193,12 +197,6 @@ std::string MotorXmlSec() {
     return gMotor;
 }
 
-namespace {
-// Stops xmlsec when the program ends.
-struct FimXmlSec {
-    ~FimXmlSec() { FinalizarXmlSec(); }
-} gFimXmlSec;
-} // namespace
 
 // ---- Shared helpers -----------------------------------------------------------------------------
 
