@@ -17,7 +17,6 @@
 #include <cctype>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace fiscal {
@@ -120,11 +119,16 @@ template <class F> void Alimentar(std::istream& s, F&& f) {
 } // namespace
 
 void IniciarOpenSSL() {
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER_load(nullptr, "legacy"); // absent in some installations: RC2/3DES files then fail
-    });
+    // Held for the whole process and released at its end.
+    struct Provedores {
+        OSSL_PROVIDER* padrao = OSSL_PROVIDER_load(nullptr, "default");
+        OSSL_PROVIDER* legado = OSSL_PROVIDER_load(nullptr, "legacy"); // may be absent: RC2/3DES files then fail
+        ~Provedores() {
+            if (legado) OSSL_PROVIDER_unload(legado);
+            if (padrao) OSSL_PROVIDER_unload(padrao);
+        }
+    };
+    static Provedores provedores;
 }
 
 bool AbrirPKCS12(const std::string& dados, std::string senha, EVP_PKEY*& chave, X509*& certificado) {

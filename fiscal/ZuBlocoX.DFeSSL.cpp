@@ -106,9 +106,11 @@ void LimparSegredo(std::string& s) {
     s.clear();
 }
 
-void RegistrarXmlSign(TSSLXmlSignLib lib, TCriadorXmlSign criador) {
+TCriadorXmlSign RegistrarXmlSign(TSSLXmlSignLib lib, TCriadorXmlSign criador) {
     std::lock_guard lock(MutexCriadores());
+    TCriadorXmlSign anterior = std::move(CriadoresXmlSign()[lib]);
     CriadoresXmlSign()[lib] = std::move(criador);
+    return anterior;
 }
 
 // ---- TDadosCertificado -----------------------------------------------------------------------

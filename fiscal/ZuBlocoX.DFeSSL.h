@@ -233,9 +233,10 @@ protected:
 };
 
 // The makers of the XML-signing back ends that live in their own units. Each such unit installs its
-// maker once (before the first selection); a choice without a maker raises.
+// maker once (before the first selection); a choice without a maker raises. The previous maker of
+// that choice is returned.
 using TCriadorXmlSign = std::function<std::unique_ptr<TDFeSSLXmlSignClass>(TDFeSSL&)>;
-void RegistrarXmlSign(TSSLXmlSignLib lib, TCriadorXmlSign criador);
+TCriadorXmlSign RegistrarXmlSign(TSSLXmlSignLib lib, TCriadorXmlSign criador);
 
 // Hook called before signing: a handler that changes ConteudoXML supplies the result itself.
 using TDFeSSLAntesDeAssinar = std::function<void(std::string& ConteudoXML, const std::string& docElement,

@@ -5,6 +5,11 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/asio/write.hpp>
+
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <strings.h>
 #include <sys/socket.h>
@@ -80,9 +85,23 @@ struct FakeHttp::Impl {
 
 namespace {
 
+std::string Sujeito(SSL* ssl)
+{
+    X509* cert = SSL_get1_peer_certificate(ssl);
+    if (!cert) return "";
+    BIO* b = BIO_new(BIO_s_mem());
+    X509_NAME_print_ex(b, X509_get_subject_name(cert), 0, XN_FLAG_SEP_CPLUS_SPC);
+    char* dados = nullptr;
+    const long n = BIO_get_mem_data(b, &dados);
+    std::string r = n > 0 ? std::string(dados, static_cast<std::size_t>(n)) : std::string();
+    BIO_free(b);
+    X509_free(cert);
+    return r;
+}
+
 template <class Stream>
-void Servir(Stream& stream, const std::function<RespostaHttp(const PedidoHttp&)>& atender,
-            const std::atomic<bool>& parar)
+void Servir(Stream& stream, int fd, const std::string& sujeito,
+            const std::function<RespostaHttp(const PedidoHttp&)>& atender, const std::atomic<bool>& parar)
 {
     beast::flat_buffer buffer;
     for (;;) {
@@ -95,11 +114,21 @@ void Servir(Stream& stream, const std::function<RespostaHttp(const PedidoHttp&)>
         pedido.Alvo = std::string(req.target());
         for (const auto& campo : req) pedido.Cabecalhos.emplace_back(std::string(campo.name_string()), std::string(campo.value()));
         pedido.Corpo = req.body();
+        pedido.Versao = static_cast<int>(req.version());
+        pedido.SujeitoCliente = sujeito;
 
         RespostaHttp resposta = atender(pedido);
         for (int esperado = 0; esperado < resposta.AtrasoMs && !parar; esperado += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (parar) return;
+        if (resposta.CortarNoMeio) {
+            const std::string texto = "HTTP/1.1 " + std::to_string(resposta.Status) + " OK\r\nContent-Type: " +
+                resposta.ContentType + "\r\nContent-Length: " + std::to_string(resposta.Corpo.size()) + "\r\n\r\n" +
+                resposta.Corpo.substr(0, resposta.Corpo.size() / 2);
+            asio::write(stream, asio::buffer(texto), ec);
+            ::shutdown(fd, SHUT_RDWR); // no orderly close: the connection just drops
+            return;
+        }
 
         http::response<http::string_body> res{static_cast<http::status>(resposta.Status), req.version()};
         if (!resposta.ContentType.empty()) res.set(http::field::content_type, resposta.ContentType);
@@ -121,6 +150,10 @@ FakeHttp::FakeHttp(const TlsHttp& tls) : impl_(std::make_unique<Impl>()), tls_(t
     impl_->ssl.emplace(asio::ssl::context::tls_server);
     impl_->ssl->use_certificate_chain_file(tls.CertificadoPem);
     impl_->ssl->use_private_key_file(tls.ChavePem, asio::ssl::context::pem);
+    if (!tls.CaClientes.empty()) {
+        impl_->ssl->load_verify_file(tls.CaClientes);
+        impl_->ssl->set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
+    }
     Escutar();
 }
 
@@ -202,10 +235,13 @@ void FakeHttp::Aceitar()
                 beast::ssl_stream<tcp::socket> stream(std::move(s), *impl_->ssl);
                 beast::error_code hec;
                 stream.handshake(asio::ssl::stream_base::server, hec);
-                if (!hec) Servir(stream, atender, parar_);
+                if (!hec)
+                    Servir(stream, fd, Sujeito(stream.native_handle()), atender, parar_);
+                else
+                    ++recusados_;
                 impl_->Esquecer(fd);
             } else {
-                Servir(s, atender, parar_);
+                Servir(s, fd, std::string(), atender, parar_);
                 impl_->Esquecer(fd);
             }
         });

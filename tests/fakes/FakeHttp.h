@@ -22,6 +22,8 @@ struct PedidoHttp {
     std::string Alvo;       // the request target: path and query
     CabecalhosHttp Cabecalhos;
     std::string Corpo;
+    int Versao = 11;            // 11 for HTTP/1.1
+    std::string SujeitoCliente; // the TLS client certificate's subject on one line, "" without one
 
     std::string Caminho() const;                                 // the target without its query
     std::string Query() const;                                   // after "?", or empty
@@ -35,6 +37,7 @@ struct RespostaHttp {
     std::string Corpo;
     CabecalhosHttp Cabecalhos;
     int AtrasoMs = 0; // waits this long before answering
+    bool CortarNoMeio = false; // announces the whole body, sends half of it and drops the connection
 
     static RespostaHttp Json(std::string corpo, int status = 200);
     static RespostaHttp Redirecionar(const std::string& destino, int status = 302);
@@ -44,6 +47,7 @@ struct RespostaHttp {
 struct TlsHttp {
     std::string CertificadoPem;
     std::string ChavePem;
+    std::string CaClientes = {}; // when set, the handshake requires a client certificate of this CA
 };
 
 class FakeHttp {
@@ -67,6 +71,8 @@ public:
 
     std::vector<PedidoHttp> Pedidos() const;
     void Limpar();
+    // TLS handshakes that failed (an untrusted or missing client certificate, a client that refused us).
+    int HandshakesRecusados() const { return recusados_; }
 
 private:
     struct Impl;
@@ -78,6 +84,7 @@ private:
     int porta_ = 0;
     bool tls_ = false;
     std::atomic<bool> parar_{false};
+    std::atomic<int> recusados_{0};
     mutable std::mutex mutex_;
     std::map<std::string, RespostaHttp> respostas_;
     Roteiro roteiro_;

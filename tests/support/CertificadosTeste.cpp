@@ -60,6 +60,8 @@ struct Pedido {
     std::string nomesAlternativos; // subjectAltName value, or empty
     bool ehCa = false;
     std::string organizacao = "Korvane Testes";
+    long inicio = -3600;                      // validity start, seconds from now
+    long fim = 60L * 60 * 24 * 365 * 5;       // validity end, seconds from now
 };
 
 // A certificate for `chave`, signed by (`emissor`, `chaveEmissor`), or self-signed when emissor is null.
@@ -69,8 +71,8 @@ Certificado Emitir(const Pedido& p, EVP_PKEY* chave, X509* emissor, EVP_PKEY* ch
     if (!c) Falhar("X509_new");
     X509_set_version(c.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(c.get()), p.serie);
-    X509_gmtime_adj(X509_getm_notBefore(c.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(c.get()), 60L * 60 * 24 * 365 * 5);
+    X509_gmtime_adj(X509_getm_notBefore(c.get()), p.inicio);
+    X509_gmtime_adj(X509_getm_notAfter(c.get()), p.fim);
     X509_set_pubkey(c.get(), chave);
     X509_NAME* nome = X509_get_subject_name(c.get());
     auto campo = [&](const char* f, const std::string& v) {
@@ -201,6 +203,45 @@ struct Material {
         GravarCertificado(c.empresaSemCnpjNoNome.certificado, semCnpj.get());
         c.empresaSemCnpjNoNomePfx = d + "empresa-sem-cnpj-no-nome.pfx";
         GravarPfx(c.empresaSemCnpjNoNomePfx, c.senhaPfx, chaveEmpresa.get(), semCnpj.get(), ca.get());
+
+        c.cnpjDemo = "98765432000198";
+        c.cpfEcpf = "12345678909";
+        const long dia = 60L * 60 * 24;
+        struct Empresa {
+            std::string* pfx;
+            std::string nome;
+            Pedido pedido;
+            bool estrangeira;
+        };
+        Pedido demo{"EMPRESA DEMO LTDA:" + c.cnpjDemo, 6, ""};
+        Pedido ecpf{"FULANO DE TAL", 7, "otherName:2.16.76.1.3.1;OCTETSTRING:01011990" + c.cpfEcpf + "00000000000"};
+        Pedido expirado{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 8, ""};
+        expirado.inicio = -10 * dia;
+        expirado.fim = -dia;
+        Pedido estrangeiro{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 9, ""};
+        Pedido vence10{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 10, ""};
+        vence10.fim = 10 * dia + 3600;
+        Pedido vence20{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 11, ""};
+        vence20.fim = 20 * dia + 3600;
+        const Empresa mais[] = {
+            {&c.empresaDemoPfx, "empresa-demo", demo, false},   {&c.ecpfPfx, "ecpf", ecpf, false},
+            {&c.expiradoPfx, "expirado", expirado, false},      {&c.estrangeiroPfx, "estrangeiro", estrangeiro, true},
+            {&c.vence10DiasPfx, "vence-10-dias", vence10, false}, {&c.vence20DiasPfx, "vence-20-dias", vence20, false},
+        };
+        for (const auto& e : mais) {
+            X509* emissor = e.estrangeira ? estranha.get() : ca.get();
+            EVP_PKEY* chaveEmissor = e.estrangeira ? chaveEstranha.get() : chaveCa.get();
+            Certificado cert = Emitir(e.pedido, chaveEmpresa.get(), emissor, chaveEmissor);
+            *e.pfx = d + e.nome + ".pfx";
+            GravarPfx(*e.pfx, c.senhaPfx, chaveEmpresa.get(), cert.get(), emissor);
+        }
+
+        // The legacy file, by the openssl program from the PEM files (fixed paths in our own folder).
+        c.empresaLegadoPfx = d + "empresa-legado.pfx";
+        const std::string comando = "openssl pkcs12 -export -legacy -in '" + c.empresa.certificado + "' -inkey '" +
+            c.empresa.chave + "' -certfile '" + c.ca + "' -passout pass:" + c.senhaPfx + " -out '" +
+            c.empresaLegadoPfx + "' >/dev/null 2>&1";
+        if (std::system(comando.c_str()) != 0) Falhar("openssl pkcs12 -export -legacy");
 
         c.chave2048 = d + "chave2048.pem";
         c.publica2048 = d + "publica2048.pem";

@@ -37,6 +37,21 @@ struct CertificadosTeste {
     std::string empresaSemCnpjNoNomePfx;
     std::string senhaPfx;
 
+    // More company certificates, each with its PKCS#12 file under senhaPfx (key, certificate, CA):
+    // `empresaDemo`: CN "EMPRESA DEMO LTDA:98765432000198" (another company);
+    // `ecpf`: a person's, CN "FULANO DE TAL" and the CPF only in the other name 2.16.76.1.3.1
+    //   (birth date, then the CPF);
+    // `expirado`: the first company's, validity ended yesterday;
+    // `estrangeiro`: the first company's name, signed by caEstranha;
+    // `vence10Dias`, `vence20Dias`: the first company's, ending in 10 and 20 days.
+    std::string empresaDemoPfx, ecpfPfx, expiradoPfx, estrangeiroPfx, vence10DiasPfx, vence20DiasPfx;
+    std::string cnpjDemo;
+    std::string cpfEcpf;
+    // The first company's certificate in a PKCS#12 file encrypted the old way (RC2 for the
+    // certificates, 3DES for the key), made by the openssl program, so that this process never
+    // loaded the legacy provider on its own.
+    std::string empresaLegadoPfx;
+
     // Bare RSA keys (exponent 65537): private key PEM files in PKCS#1 form and their public keys in
     // SubjectPublicKeyInfo form.
     std::string chave1024;
