@@ -45,6 +45,12 @@ std::string Nome(const xmlChar* nome) { return nome ? reinterpret_cast<const cha
 
 const xmlChar* X(const char* texto) { return reinterpret_cast<const xmlChar*>(texto); }
 
+// libxml2's own start is not safe to race: once per process, before any parsing.
+void IniciarLibXml2() {
+    static std::once_flag uma;
+    std::call_once(uma, [] { xmlInitParser(); });
+}
+
 // Silences libxml2's default printing of errors for the contexts that take a handler: failures are
 // reported through MsgErro and the last-error record.
 void SemImpressao(void*, xmlErrorPtr) {}
@@ -157,7 +163,7 @@ void Liberar(xmlDocPtr doc) {
 void IniciarXmlSec(const std::string& motor) {
     std::lock_guard<std::mutex> trava(gInicio);
     if (!gMotor.empty()) return;
-    xmlInitParser();
+    IniciarLibXml2();
     if (xmlSecInit() < 0) throw EZuBlocoXDFeException("Falha ao inicializar Biblioteca XMLSec.");
     if (xmlSecCheckVersionExt(1, 2, 20, xmlSecCheckVersionABICompatible) != 1) {
         xmlSecShutdown();
@@ -233,6 +239,7 @@ const TTextosSchema TextosSchemaXmlSec = {
 
 bool ValidarComSchema(const std::string& ConteudoXML, const std::string& ArqSchema, std::string& MsgErro,
     const TTextosSchema& textos) {
+    IniciarLibXml2();
     xmlDocPtr doc = xmldoc::Ler(ConteudoXML);
     xmlDocPtr docSchema = nullptr;
     xmlSchemaParserCtxtPtr ctxParser = nullptr;
@@ -641,7 +648,7 @@ std::string AssinarComLibXml2(const std::string& ConteudoXML, const std::string&
     const std::string& infElement, const std::string& SignatureNode, const std::string& SelectionNamespaces,
     const std::string& IdSignature, const std::string& IdAttr, TSSLDgst Digest, const std::string& DERBase64,
     const TCalcHashBytes& calc) {
-    xmlInitParser();
+    IniciarLibXml2();
     const std::string uri = ExtrairURI(ConteudoXML, docElement, IdOuPadrao(IdAttr));
     DocPtr doc(xmldoc::Ler(ConteudoXML), xmldoc::Liberar);
     if (!doc) throw EZuBlocoXDFeException("Erro ao inicializar a Biblioteca LibXML2");
@@ -677,7 +684,7 @@ std::string AssinarComLibXml2(const std::string& ConteudoXML, const std::string&
 bool VerificarComLibXml2(const std::string& ConteudoXML, std::string& MsgErro, const std::string& infElement,
     const std::string& SignatureNode, const std::string& SelectionNamespaces, const std::string& IdAttr,
     const std::string& arquivoCA, const TCalcHashBytes& calc) {
-    xmlInitParser();
+    IniciarLibXml2();
     const std::string der = CertificadoDoDocumento(ConteudoXML);
     if (!CertificadoConfiavel(der, arquivoCA)) {
         MsgErro = "Erro: Certificado da Assinatura não é confiável";
