@@ -1,6 +1,7 @@
 #include "fiscal/ZuBlocoX.DFeConfiguracoes.h"
 
 #include "fiscal/ZuBlocoX.DFeSomenteWindows.h"
+#include "fiscal/ZuBlocoX.DFeXsXmlSec.h"
 #include "fiscal/ZuBlocoXUtil.FilesIO.h"
 #include "fiscal/ZuBlocoXUtil.Strings.h"
 
@@ -103,6 +104,7 @@ void TGeralConf::SetSSLHttpLib(TSSLHttpLib valor) {
 
 void TGeralConf::SetSSLXmlSignLib(TSSLXmlSignLib valor) {
     RecusarSomenteWindows(valor);
+    RegistrarXmlSignLinux(); // the facade finds the signers it is about to be given
     Passar(&ISSLEspelho::SetSSLXmlSignLib, valor);
     FSSLXmlSignLib = valor;
     RecalcularSSLLib();

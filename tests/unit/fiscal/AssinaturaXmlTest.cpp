@@ -574,11 +574,12 @@ public:
 
 TEST(AssinaturaXmlFacade, WindowsOnlyChoicesAreRefusedAndNothingChanges)
 {
-    RegistrarXmlSignLinux();
+    // The configuration makes the signers known to the facade it mirrors into.
     DonoComFacade dono;
     TConfiguracoes conf(&dono);
     auto& g = conf.Geral();
     g.SetSSLLib(libOpenSSL);
+    EXPECT_STREQ(dono.ssl.SSLXmlSignClass().ClassName(), "TDFeSSLXmlSignXmlSec");
     const auto aberto = [](const std::string& nome) {
         return "\"" + nome + "\" não suportado nesta plataforma (somente Windows)";
     };
