@@ -1,5 +1,7 @@
 #include "fiscal/ZuBlocoX.DFeConfiguracoes.h"
 
+#include "fiscal/ZuBlocoX.DFeSomenteWindows.h"
+#include "fiscal/ZuBlocoX.DFeXsXmlSec.h"
 #include "fiscal/ZuBlocoXUtil.FilesIO.h"
 #include "fiscal/ZuBlocoXUtil.Strings.h"
 
@@ -74,6 +76,7 @@ void TGrupoConf::Espelhar(std::string& campo, const std::string& valor,
 TGeralConf::TGeralConf(TConfiguracoes* AOwner) : TGrupoConf(AOwner) { Name = "GeralConf"; }
 
 void TGeralConf::SetSSLLib(TSSLLib valor) {
+    RecusarSomenteWindows(valor);
     FRecalcularSuspenso = true;
     for (const auto& c : kConjuntos)
         if (c.lib == valor) {
@@ -86,18 +89,22 @@ void TGeralConf::SetSSLLib(TSSLLib valor) {
 }
 
 void TGeralConf::SetSSLCryptLib(TSSLCryptLib valor) {
+    RecusarSomenteWindows(valor);
     Passar(&ISSLEspelho::SetSSLCryptLib, valor);
     FSSLCryptLib = valor;
     RecalcularSSLLib();
 }
 
 void TGeralConf::SetSSLHttpLib(TSSLHttpLib valor) {
+    RecusarSomenteWindows(valor);
     Passar(&ISSLEspelho::SetSSLHttpLib, valor);
     FSSLHttpLib = valor;
     RecalcularSSLLib();
 }
 
 void TGeralConf::SetSSLXmlSignLib(TSSLXmlSignLib valor) {
+    RecusarSomenteWindows(valor);
+    RegistrarXmlSignLinux(); // the facade finds the signers it is about to be given
     Passar(&ISSLEspelho::SetSSLXmlSignLib, valor);
     FSSLXmlSignLib = valor;
     RecalcularSSLLib();

@@ -78,11 +78,11 @@ TEST(ZuConfiguracoes, SecurityLibrariesAreMirroredAndRecalculated)
     g.SetSSLLib(libOpenSSL);
     EXPECT_EQ(g.SSLLib(), libOpenSSL);
     EXPECT_EQ(dono.espelho.chamadas, (std::vector<std::string>{"cry=1", "http=3", "xs=1"}));
-    g.SetSSLHttpLib(httpIndy);
+    g.SetSSLHttpLib(httpNone);
     EXPECT_EQ(g.SSLLib(), libCustom);
-    g.SetSSLCryptLib(cryCapicom);
-    g.SetSSLXmlSignLib(xsMsXmlCapicom);
-    EXPECT_EQ(g.SSLLib(), libCapicomDelphiSoap); // the three choices make up that library
+    g.SetSSLCryptLib(cryNone);
+    g.SetSSLXmlSignLib(xsNone);
+    EXPECT_EQ(g.SSLLib(), libNone); // the three choices make up that library
     dono.espelho.chamadas.clear();
     g.SetSSLLib(libCustom);
     EXPECT_EQ(g.SSLLib(), libCustom);
