@@ -2,6 +2,8 @@
 
 #include "fiscal/ZuBlocoX.DFeHttpOpenSSL.h"
 #include "fiscal/ZuBlocoX.DFeOpenSSL.h"
+#include "fiscal/ZuBlocoX.DFeSomenteWindows.h"
+#include "fiscal/ZuBlocoX.DFeXsXmlSec.h"
 #include "fiscal/ZuBlocoX.Validador.h"
 #include "fiscal/ZuBlocoXUtil.Base.h"
 #include "fiscal/ZuBlocoXUtil.FilesIO.h"
@@ -38,10 +40,6 @@ const char* const kNomesSSLType[] = {"LT_all",     "LT_SSLv2",   "LT_SSLv3",   "
 
 template <std::size_t N> std::string Nome(const char* const (&nomes)[N], int valor) {
     return valor >= 0 && static_cast<std::size_t>(valor) < N ? nomes[valor] : std::to_string(valor);
-}
-
-[[noreturn]] void SomenteWindows(const std::string& nome) {
-    throw EZuBlocoXDFeException("\"" + nome + "\" não suportado nesta plataforma (somente Windows)");
 }
 
 std::string Minusculas(std::string_view s) {
@@ -500,7 +498,10 @@ void TDFeSendThread::Abort() {
 
 // ---- TDFeSSL ---------------------------------------------------------------------------------
 
-TDFeSSL::TDFeSSL() : FHttpSendCriticalSection(std::make_shared<std::mutex>()) { Clear(); }
+TDFeSSL::TDFeSSL() : FHttpSendCriticalSection(std::make_shared<std::mutex>()) {
+    RegistrarXmlSignLinux(); // the signers of this platform, known before any is chosen
+    Clear();
+}
 
 TDFeSSL::~TDFeSSL() {
     FAbandonadas.clear(); // aborts and joins the send threads still running
@@ -545,7 +546,7 @@ void TDFeSSL::Clear() {
 
 void TDFeSSL::SetSSLCryptLib(TSSLCryptLib valor) {
     if (valor == FSSLCryptLib) return;
-    if (valor == cryCapicom || valor == cryWinCrypt) SomenteWindows(NomeSSLCryptLib(valor));
+    RecusarSomenteWindows(valor);
     std::unique_ptr<TDFeSSLCryptClass> novo;
     if (valor == cryOpenSSL)
         novo = std::make_unique<TDFeOpenSSL>(*this);
@@ -560,7 +561,7 @@ std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::NovoSSLHttp(TSSLHttpLib lib) {
     switch (lib) {
     case httpWinINet:
     case httpWinHttp:
-    case httpIndy: SomenteWindows(NomeSSLHttpLib(lib));
+    case httpIndy: RecusarSomenteWindows(lib); return nullptr; // raises
     case httpOpenSSL: return std::make_unique<TDFeHttpOpenSSL>(*this);
     default: return std::make_unique<TDFeSSLHttpClass>(*this);
     }
@@ -574,7 +575,7 @@ void TDFeSSL::SetSSLHttpLib(TSSLHttpLib valor) {
 
 void TDFeSSL::SetSSLXmlSignLib(TSSLXmlSignLib valor) {
     if (valor == FSSLXmlSignLib) return;
-    if (valor == xsMsXml || valor == xsMsXmlCapicom) SomenteWindows(NomeSSLXmlSignLib(valor));
+    RecusarSomenteWindows(valor);
     std::unique_ptr<TDFeSSLXmlSignClass> novo;
     if (valor == xsNone) {
         novo = std::make_unique<TDFeSSLXmlSignClass>(*this);

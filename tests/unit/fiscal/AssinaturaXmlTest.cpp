@@ -606,7 +606,9 @@ TEST(AssinaturaXmlFacade, WindowsOnlyChoicesAreRefusedAndNothingChanges)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(Falha<EZuBlocoXDFeException>(c.pelaConfiguracao), aberto(c.nome));
-        if (c.peloFacade) EXPECT_EQ(Falha<EZuBlocoXDFeException>(c.peloFacade), aberto(c.nome));
+        if (c.peloFacade) {
+            EXPECT_EQ(Falha<EZuBlocoXDFeException>(c.peloFacade), aberto(c.nome));
+        }
         EXPECT_EQ(g.SSLLib(), libOpenSSL);
         EXPECT_EQ(g.SSLCryptLib(), cryOpenSSL);
         EXPECT_EQ(g.SSLHttpLib(), httpOpenSSL);

@@ -4,6 +4,7 @@
 #include "fiscal/ZuBlocoX.DFeConfiguracoes.h"
 #include "fiscal/ZuBlocoX.DFeOpenSSL.h"
 #include "fiscal/ZuBlocoX.DFeSSL.h"
+#include "fiscal/ZuBlocoX.DFeXsXmlSec.h"
 #include "fiscal/ZuBlocoX.Validador.h"
 
 #include "platform/rtl/Base64.h"
@@ -298,6 +299,15 @@ TEST(DFeSSL, WindowsOnlyChoicesAreRefusedAndChangeNothing) {
     }
 }
 
+// A facade made on its own, without a configuration, knows the signers of this platform.
+TEST(DFeSSL, AFacadeAloneCanChooseThePlatformSigners) {
+    for (TSSLXmlSignLib lib : {xsXmlSec, xsLibXml2}) {
+        TDFeSSL ssl;
+        EXPECT_NO_THROW(ssl.SetSSLXmlSignLib(lib));
+        EXPECT_EQ(ssl.SSLXmlSignLib(), lib);
+    }
+}
+
 TEST(DFeSSL, ValidarCNPJCertificadoComparesTheCompanyRoot) {
     const auto& c = Certificados();
     struct Caso {
@@ -353,6 +363,7 @@ TEST(DFeSSL, AssinarHookAndDeclaration) {
         {"no UTF-8 declaration kept", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", false,
          "<?xml version=\"1.0\"?><a/>", "<?xml version=\"1.0\"?><a/>", 1},
     };
+    RegistrarXmlSignLinux(); // the platform's signers first, so that the stand-in below replaces them
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         int chamadas = 0;
