@@ -4,10 +4,12 @@
 // this list is not served.
 #include "app/Programa.h"
 #include "modules/evento/uSMEvento.h"
+#include "modules/precificacao/uSMPrecificacao.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
         &RegistrarSMEvento,
+        &RegistrarSMPrecificacao,
     };
 }
