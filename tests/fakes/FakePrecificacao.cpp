@@ -56,7 +56,9 @@ void FakePrecificacao::ResponderPrecos(const Parametros& precos)
 
 void FakePrecificacao::ResponderCorpo(const std::string& corpo, int status)
 {
-    http_.Responder(kCaminho, RespostaHttp::Json(corpo, status));
+    RespostaHttp r = RespostaHttp::Json(corpo, status);
+    r.AtrasoMs = atrasoMs_;
+    http_.Responder(kCaminho, r);
 }
 
 void FakePrecificacao::Silenciar(int ms)

@@ -25,6 +25,8 @@ public:
     void ResponderCorpo(const std::string& corpo, int status = 200);
     // Holds every answer back for so long (the client gives up first).
     void Silenciar(int ms);
+    // Answers given from now on wait so long first (0: at once).
+    void Atrasar(int ms) { atrasoMs_ = ms; }
 
     struct Pedido {
         std::string Metodo;
@@ -37,6 +39,7 @@ public:
 
 private:
     FakeHttp http_;
+    int atrasoMs_ = 0;
 };
 
 } // namespace fakes

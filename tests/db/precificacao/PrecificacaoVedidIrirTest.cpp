@@ -203,8 +203,11 @@ TEST_F(VedidIrir, TheReceivedPricesGoToTheErrorLogWhenTheSettingSaysSo)
 
 TEST_F(VedidIrir, SixteenSessionsCallTheServiceAtOnce)
 {
+    // Each answer takes 300 ms: sixteen in a row would take 4.8 s.
+    fake.Atrasar(300);
     fake.ResponderPrecos({{"Convencional", "99,99"}});
     constexpr int kSessoes = 16;
+    const auto inicio = std::chrono::steady_clock::now();
     std::atomic<int> certos{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < kSessoes; ++i)
@@ -220,6 +223,7 @@ TEST_F(VedidIrir, SixteenSessionsCallTheServiceAtOnce)
             }
         });
     for (auto& t : threads) t.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(2400)); // side by side
     EXPECT_EQ(certos.load(), kSessoes);
     std::set<std::string> precos;
     for (const auto& p : fake.Pedidos()) precos.insert(p.Valor("baseTicketPrice"));
