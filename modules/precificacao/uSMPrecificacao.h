@@ -16,7 +16,6 @@
 // both kinds and the senior-sale check (uSMPrecificacaoVerifica.cpp), seat spaces, percentages, the
 // audit row and the error log (uSMPrecificacaoApoio.cpp). The server class and its published methods
 // are registered in uSMPrecificacaoRegistro.cpp.
-#include "common/uTipo.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -25,6 +24,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class TConsPrecificacaoV2; // common/uTipo.h
 
 class TSMPrecificacao : public rpc::TDSServerModule {
 public:

@@ -1,8 +1,8 @@
 // The server classes DSPrecificacao and DSPrecificacaoVedidirir and their published methods, with
 // their parameter names (the wire contract with the point of sale); the folder registers both with
-// its one registration function. The rule checks of the outside
-// service, the senior-sale check, the percentages and the error logs are not published: the fare
-// engines call them in process.
+// its one registration function. The rule checks of the outside service, the senior-sale check, the
+// percentages and the error logs are not published: the fare engines call them in process.
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"

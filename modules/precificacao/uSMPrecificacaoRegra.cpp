@@ -1,4 +1,5 @@
 // TSMPrecificacao: the own rule of a leg and its prices.
+#include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/precificacao/uSMPrecificacao.h"

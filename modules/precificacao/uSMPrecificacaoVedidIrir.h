@@ -10,12 +10,13 @@
 // one line in "log/PrecificacaoVedidIrir.txt" and fails with "RD: Falha ao carregar tarifa."; so does a
 // reply that is not a JSON array of objects of at least two members. A session whose service is silent
 // waits for the read time-out once per call.
-#include "common/uTipo.h"
 #include "platform/rpc/Session.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class TConsPrecificacaoV2; // common/uTipo.h
 
 class TSMPrecificacaoVedidIrir : public rpc::TDSServerModule {
 public:
