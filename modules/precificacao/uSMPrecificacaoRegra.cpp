@@ -2,6 +2,7 @@
 #include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "modules/precificacao/PrecificacaoPedido.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/db/Query.h"
 
@@ -19,7 +20,7 @@ const char* const kCanalAgenciasProprias = "Agências próprias";
 
 void TSMPrecificacao::BuscarRegraPrecificacao(std::shared_ptr<TConsPrecificacaoV2>& vConsPrecificacao)
 {
-    TConsPrecificacaoV2& c = *vConsPrecificacao;
+    TConsPrecificacaoV2& c = precificacao::PedidoInformado(vConsPrecificacao, "vConsPrecificacao");
     const std::int32_t habilitaLog = Parametro().AsInteger("HabilitaLogErrorFormatacao");
 
     auto q = KorvaneServidor->CriarADQueryGravacao();

@@ -6,6 +6,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/precificacao/PrecificacaoLog.h"
+#include "modules/precificacao/PrecificacaoPedido.h"
 #include "platform/db/Query.h"
 #include "platform/json/Marshal.h"
 #include "platform/rtl/FormatSettings.h"
@@ -108,7 +109,7 @@ void TSMPrecificacaoVedidIrir::GravarLogErro(const std::string& sTexto)
 
 void TSMPrecificacaoVedidIrir::BuscarRegraPrecificacaoVedidIrir(std::shared_ptr<TConsPrecificacaoV2>& ConsPrecificacao)
 {
-    TConsPrecificacaoV2& c = *ConsPrecificacao;
+    TConsPrecificacaoV2& c = precificacao::PedidoInformado(ConsPrecificacao, "ConsPrecificacao");
     const std::int32_t habilitaLog = Parametro().AsInteger("HabilitaLogErrorFormatacao");
     const std::string url = Parametro().AsString("PrecificacaoVedidIrirURL") + "suggested_price/";
 

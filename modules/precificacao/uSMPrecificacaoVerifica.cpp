@@ -3,6 +3,7 @@
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/precificacao/PrecificacaoLog.h"
+#include "modules/precificacao/PrecificacaoPedido.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/db/Query.h"
 
@@ -61,7 +62,7 @@ bool Existe(db::Query& q) { return !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fi
 
 bool TSMPrecificacao::VerificaSeExistePrecificacao(const std::shared_ptr<TConsPrecificacaoV2>& vConsPrecificacao)
 {
-    const TConsPrecificacaoV2& c = *vConsPrecificacao;
+    const TConsPrecificacaoV2& c = precificacao::PedidoInformado(vConsPrecificacao, "vConsPrecificacao");
     return precificacao::ComLogDeFalha("VerificaSeExistePrecificacao", [&] {
         auto q = KorvaneServidor->CriarADQueryGravacao();
         q->SetSQL(kFuncAtiva);
