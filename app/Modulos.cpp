@@ -5,11 +5,13 @@
 #include "app/Programa.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/pessoa/uSMPessoa.h"
+#include "modules/precificacao/uSMPrecificacao.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
         &RegistrarSMEvento,
         &RegistrarSMPessoa,
+        &RegistrarSMPrecificacao,
     };
 }

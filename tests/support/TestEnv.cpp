@@ -75,7 +75,10 @@ std::vector<std::string> ColumnRaw(const std::string& sql, const std::string& sc
     Check(m.get(), mysql_real_query(m.get(), sql.data(), sql.size()), sql);
     std::vector<std::string> out;
     MYSQL_RES* r = mysql_store_result(m.get());
-    if (!r) return out;
+    if (!r) {
+        if (mysql_field_count(m.get()) != 0) Check(m.get(), 1, sql); // rows were due but did not come
+        return out;
+    }
     while (MYSQL_ROW row = mysql_fetch_row(r)) {
         unsigned long* len = mysql_fetch_lengths(r);
         out.push_back(row[0] ? std::string(row[0], len[0]) : std::string("NULL"));

@@ -4,6 +4,7 @@
 #include "modules/evento/uSMEvento.h"
 #include "platform/rpc/Server.h"
 #include "platform/rpc/Session.h"
+#include "tests/support/ContratoDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,10 @@
 
 namespace {
 
-std::string Assinatura(const rpc::TDSMethod& m)
-{
-    std::string s = m.Name() + "(";
-    for (std::size_t i = 0; i < m.Params().size(); ++i) {
-        const auto& p = m.Params()[i];
-        if (i) s += ", ";
-        if (p.Direction == rpc::TDSParamDirection::Out) s += "out ";
-        if (p.Direction == rpc::TDSParamDirection::InOut) s += "var ";
-        s += p.Name + ": " + rpc::ParamKindName(p.Type.Kind);
-    }
-    return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
-}
-
 // In the order the server lists them (by name, without regard to case).
 const char* const kContrato[] = {
     "AgenciaAtendeZuCARD(sSeccionamento_Codigo: string): bool",
     "AgenciaBloqueadaVendaDinheiro(iSeccionamento_Id: int32): bool",
-    // The provider calls every server module publishes.
-    "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
-    "AS_DataRequest(ProviderName: string, Data: variant): variant",
-    "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
-    "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
-    "AS_GetProviderNames(): variant",
-    "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
-    "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
     "BancoSetText(pCodigo: string, out iId: int32, out sNome: string): bool",
     "BandeiraTEF_Descricao(pId: int32): string",
     "BuscarSeccKm(Seccionamento_Codigo: string, Linha_Codigo: string): double",
@@ -118,10 +98,8 @@ TEST(EventoRegistro, PublishedMethodsMatchTheGoldenList)
     ASSERT_NE(classe, nullptr);
     EXPECT_EQ(classe->Name(), "DSCEvento");
 
-    std::vector<std::string> publicados;
-    for (const rpc::TDSMethod* m : classe->Methods()) publicados.push_back(Assinatura(*m));
     const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
-    EXPECT_EQ(publicados, esperados);
+    EXPECT_EQ(korvane::test::ContratoDaClasse(*classe), esperados);
 }
 
 } // namespace
