@@ -6,6 +6,7 @@
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/pessoa/uSMPessoa.h"
+#include "modules/precificacao/uSMPrecificacao.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
@@ -13,5 +14,6 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMDesconto,
         &RegistrarSMEvento,
         &RegistrarSMPessoa,
+        &RegistrarSMPrecificacao,
     };
 }
