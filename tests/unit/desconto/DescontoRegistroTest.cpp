@@ -47,6 +47,17 @@ TEST(DescontoRegistro, PublishedMethodsMatchTheGoldenList)
         "AS_GetProviderNames(): variant",
         "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
         "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
+        "Buscar(var DescBusca: object): bool",
+        "BuscarDescontoTarifa(var DescBusca: object): bool",
+        "BuscarDescontoTarifa_v2(var DescBusca: object): bool",
+        "BuscarRegra(Tipo: string, var Desconto: object, var DescBusca: object): void",
+        "BuscarRegraPrecificacao(var Desconto: object, var DescBusca: object): void",
+        "CalcularDesconto(var Desconto: object): void",
+        "CalcularDesconto_v2(var Desconto: object): void",
+        "LinhaDescontoRecurso(pLinha: string, pOrigem: string, pDestino: string, pEmbarque: string, pDesembarque: string, eLiquida: bool): bool",
+        "ListaDescontoPorPoltrona(var pDesconto: object): variant",
+        "TarifaPrecificacao(var DescBusca: object): currency",
+        "VerificarCarregarDesconto(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
     };
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
