@@ -63,6 +63,17 @@ public:
     // The occupancy level a rule search sends for a seat situation's name ("mlAprovBom" -> "Bom",
     // case ignored); any other name gives the empty text.
     static std::string NivelAproveitamento(const std::string& TipoAproveitamento);
+
+private:
+    // The object of a var argument; a call that came without one (null on the wire) is refused with
+    // "Parâmetro não informado: " and the argument's name.
+    template <class T>
+    static T& Exigir(const std::shared_ptr<T>& objeto, const char* nome)
+    {
+        if (!objeto) Recusar(nome);
+        return *objeto;
+    }
+    [[noreturn]] static void Recusar(const char* nome);
 };
 
 namespace rpc {

@@ -197,7 +197,7 @@ std::string TSMDesconto::NivelAproveitamento(const std::string& TipoAproveitamen
 void TSMDesconto::BuscarRegra(const std::string& Tipo, std::shared_ptr<TZuDescontoRegra>& /*Desconto*/,
                               std::shared_ptr<TDescontoBusca>& DescBusca)
 {
-    TDescontoBusca& b = *DescBusca;
+    TDescontoBusca& b = Exigir(DescBusca, "DescBusca");
     std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
     PrepararChamadaRegra(*q, Tipo, b, Regras::Regra);
     q->Open();
@@ -211,7 +211,7 @@ void TSMDesconto::BuscarRegraTarifa(const std::string& Tipo, std::shared_ptr<TZu
                                     std::shared_ptr<TDescontoBusca>& DescBusca)
 {
     try {
-        TDescontoBusca& b = *DescBusca;
+        TDescontoBusca& b = Exigir(DescBusca, "DescBusca");
         std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
         PrepararChamadaRegra(*q, Tipo, b, Regras::Tarifa);
         q->Open();
@@ -224,7 +224,7 @@ void TSMDesconto::BuscarRegraTarifa(const std::string& Tipo, std::shared_ptr<TZu
 bool TSMDesconto::BuscarDescontoTarifa(std::shared_ptr<TTarifaDesconto>& DescBusca)
 {
     try {
-        std::shared_ptr<TDescontoBusca>& busca = DescBusca->DescontoBusca;
+        std::shared_ptr<TDescontoBusca>& busca = Exigir(DescBusca, "DescBusca").DescontoBusca;
         if (!busca) return false;
         TDescontoBusca& b = *busca;
         LimparBusca(b);
@@ -247,7 +247,7 @@ bool TSMDesconto::BuscarDescontoTarifa(std::shared_ptr<TTarifaDesconto>& DescBus
 void TSMDesconto::BuscarRegraPrecificacao(std::shared_ptr<TZuDescontoRegra>& /*Desconto*/,
                                           std::shared_ptr<TDescontoBusca>& DescBusca)
 {
-    const rtl::Currency preco = PrecoPrecificacao(*DescBusca);
+    const rtl::Currency preco = PrecoPrecificacao(Exigir(DescBusca, "DescBusca"));
     TZuDescontoRegra& efetivo = Regra(DescBusca->Efetivo);
     efetivo.SetTipoTarifa("Precificação");
     efetivo.SetDescricao("Precificação");
@@ -256,12 +256,12 @@ void TSMDesconto::BuscarRegraPrecificacao(std::shared_ptr<TZuDescontoRegra>& /*D
 
 rtl::Currency TSMDesconto::TarifaPrecificacao(std::shared_ptr<TDescontoBusca>& DescBusca)
 {
-    return PrecoPrecificacao(*DescBusca);
+    return PrecoPrecificacao(Exigir(DescBusca, "DescBusca"));
 }
 
 bool TSMDesconto::Buscar(std::shared_ptr<TDescontoBusca>& DescBusca)
 {
-    LimparBusca(*DescBusca);
+    LimparBusca(Exigir(DescBusca, "DescBusca"));
     std::shared_ptr<TZuDescontoRegra> nenhum;
     BuscarRegraPrecificacao(nenhum, DescBusca);
     return DescBusca->Efetivo->ValorTarifa() > rtl::Currency();
@@ -269,7 +269,7 @@ bool TSMDesconto::Buscar(std::shared_ptr<TDescontoBusca>& DescBusca)
 
 bool TSMDesconto::BuscarDescontoTarifa_v2(std::shared_ptr<TTarifaDesconto_v2>& DescBusca)
 {
-    std::shared_ptr<TDescontoBusca>& busca = DescBusca->DescontoBusca;
+    std::shared_ptr<TDescontoBusca>& busca = Exigir(DescBusca, "DescBusca").DescontoBusca;
     if (!busca) busca = std::make_shared<TDescontoBusca>();
     LimparBusca(*busca);
     std::shared_ptr<TZuDescontoRegra> nenhum;

@@ -68,7 +68,7 @@ const TDesctoEfetivo& Efetivo(std::shared_ptr<TDesctoEfetivo>& d)
 
 void TSMDesconto::CalcularDesconto(std::shared_ptr<TDesctoProgressivo>& Desconto)
 {
-    TDesctoProgressivo& d = *Desconto;
+    TDesctoProgressivo& d = Exigir(Desconto, "Desconto");
     std::unique_ptr<db::Query> q = AbrirTarifaDesconto(d.Tarifa, d.DescRecurso, Efetivo(d.DesctoEfetivo));
     if (q->IsEmpty()) return;
     d.Tarifa = q->FieldByName("Tarifa").AsCurrency();
@@ -77,7 +77,7 @@ void TSMDesconto::CalcularDesconto(std::shared_ptr<TDesctoProgressivo>& Desconto
 
 void TSMDesconto::CalcularDesconto_v2(std::shared_ptr<TDesctoProgressivo_v2>& Desconto)
 {
-    TDesctoProgressivo_v2& d = *Desconto;
+    TDesctoProgressivo_v2& d = Exigir(Desconto, "Desconto");
     std::unique_ptr<db::Query> q = AbrirTarifaDesconto(d.Tarifa, d.DescRecurso, Efetivo(d.DesctoEfetivo));
     if (q->IsEmpty()) return;
     d.Tarifa = q->FieldByName("Tarifa").AsCurrency();
@@ -90,7 +90,7 @@ void TSMDesconto::CalcularDesconto_v2(std::shared_ptr<TDesctoProgressivo_v2>& De
 // The routine leaves its rows in a temporary table of the connection, read back on the same one.
 rtl::Variant TSMDesconto::ListaDescontoPorPoltrona(std::shared_ptr<TDescontoBusca>& pDesconto)
 {
-    const TDescontoBusca& b = *pDesconto;
+    const TDescontoBusca& b = Exigir(pDesconto, "pDesconto");
     std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
     q->SetSQL(kConsDescontoPoltrona);
     Texto(*q, "Desconto_Tipo", "Efetivo");

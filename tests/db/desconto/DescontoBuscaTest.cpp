@@ -44,6 +44,13 @@ const char* const kRegras =
     "INSERT INTO DescontoRegraProgressivo (DescontoRegra_Id, DiasAntecedencia, Percentagem) VALUES (4, 30, 35), (4, 60, 45);"
     "INSERT INTO DescontoRegraTrecho (DescontoRegra_Id, Seccionamento_Id_Embarque) VALUES (5, 3);";
 
+// Rows this program leaves to no one: the programs after it find these tables as the schema made them.
+const char* const kLimpar =
+    "DELETE FROM Linha; DELETE FROM Seccionamento; DELETE FROM Horario; DELETE FROM Viagem;"
+    "DELETE FROM LinhaRecurso; DELETE FROM ViagemDescontoPoltrona; DELETE FROM DescontoRegra;"
+    "DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho; DELETE FROM DescontoRegraAgencia;"
+    "DELETE FROM DescontoRegraCategoria; DELETE FROM DescontoRegraPoltrona; DELETE FROM DescontoRegraProgressivo;";
+
 class DescontoBusca : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -51,6 +58,7 @@ protected:
         ExecRaw(kRede);
         ExecRaw(kRegras);
     }
+    static void TearDownTestSuite() { ExecRaw(kLimpar); }
 
     static std::shared_ptr<TDescontoBusca> Trecho()
     {
@@ -165,6 +173,7 @@ protected:
     {
         RecarregarRotina("Proc_ConsPrecificacao");
         ExecRaw("DROP DATABASE IF EXISTS PrecoEco");
+        ExecRaw(kLimpar);
     }
     void SetUp() override { ExecRaw("DELETE FROM PrecoEco.Chamada; DELETE FROM PrecoEco.Resposta;"); }
     static void Preco(const std::string& valor) { ExecRaw("INSERT INTO PrecoEco.Resposta VALUES (" + valor + ")"); }

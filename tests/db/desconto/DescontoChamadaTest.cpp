@@ -5,6 +5,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace descontotest;
@@ -284,6 +285,42 @@ TEST_F(DescontoChamada, Falhas)
     // A request without its search object answers false too.
     pedido->DescontoBusca.reset();
     EXPECT_FALSE(desconto.BuscarDescontoTarifa(pedido));
+    std::shared_ptr<TTarifaDesconto> semPedido;
+    EXPECT_FALSE(desconto.BuscarDescontoTarifa(semPedido));
+}
+
+// A call that comes without its object (null on the wire) is refused by name.
+TEST_F(DescontoChamada, ObjetoAusenteRecusado)
+{
+    std::shared_ptr<TDescontoBusca> semBusca;
+    std::shared_ptr<TDesctoProgressivo> semV1;
+    std::shared_ptr<TDesctoProgressivo_v2> semV2;
+    std::shared_ptr<TTarifaDesconto_v2> semPedido;
+    const struct {
+        const char* metodo;
+        std::function<void()> chamada;
+        const char* mensagem;
+    } casos[] = {
+        {"BuscarRegra", [&] { desconto.BuscarRegra("Efetivo", nenhum, semBusca); }, "DescBusca"},
+        {"Buscar", [&] { desconto.Buscar(semBusca); }, "DescBusca"},
+        {"TarifaPrecificacao", [&] { desconto.TarifaPrecificacao(semBusca); }, "DescBusca"},
+        {"BuscarDescontoTarifa_v2", [&] { desconto.BuscarDescontoTarifa_v2(semPedido); }, "DescBusca"},
+        {"CalcularDesconto", [&] { desconto.CalcularDesconto(semV1); }, "Desconto"},
+        {"CalcularDesconto_v2", [&] { desconto.CalcularDesconto_v2(semV2); }, "Desconto"},
+        {"ListaDescontoPorPoltrona", [&] { desconto.ListaDescontoPorPoltrona(semBusca); }, "pDesconto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        std::string mensagem = "(sem erro)";
+        try {
+            c.chamada();
+        } catch (const std::exception& e) {
+            mensagem = e.what();
+        }
+        EXPECT_EQ(mensagem, std::string("Parâmetro não informado: ") + c.mensagem);
+    }
+    // The rule search of the fare only logs.
+    EXPECT_NO_THROW(desconto.BuscarRegraTarifa("Efetivo", nenhum, semBusca));
 }
 
 } // namespace

@@ -43,6 +43,12 @@ protected:
         e2e::EventoNoServidor<kDados>::SetUpTestSuite();
         korvane::test::ExecRaw(texto.str());
     }
+    static void TearDownTestSuite()
+    {
+        e2e::EventoNoServidor<kDados>::TearDownTestSuite();
+        korvane::test::ExecRaw("DELETE FROM Linha; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM DescontoRegra;"
+                               "DELETE FROM DescontoRegraLinha; DELETE FROM ViagemDescontoPoltrona;");
+    }
 };
 
 // The request of the seat map for trip 111 of line 1001 (tomorrow 08:00, "Ida"), 0002 x 0005.
