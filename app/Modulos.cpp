@@ -3,6 +3,7 @@
 // service object registers it when it creates its server. A server class whose module is not in
 // this list is not served.
 #include "app/Programa.h"
+#include "modules/desconto/uSMDesconto.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -10,6 +11,7 @@
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
+        &RegistrarSMDesconto,
         &RegistrarSMEvento,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,

@@ -1,0 +1,25 @@
+// The server class DSCDesconto and the published methods of TSMDesconto, with their parameter names
+// (the wire contract with the point of sale). BuscarRegraTarifa is not published.
+#include "common/uTipo.h"
+#include "host/ServerClasses.h"
+#include "modules/desconto/uSMDesconto.h"
+
+void RegistrarSMDesconto(rpc::TDSServer& server)
+{
+    host::CreateServerClass<TSMDesconto>(server, "TSMDesconto")
+        // Rule searches and the pricing search
+        .Method("Buscar", &TSMDesconto::Buscar, {"DescBusca"})
+        .Method("BuscarRegra", &TSMDesconto::BuscarRegra, {"Tipo", "Desconto", "DescBusca"})
+        .Method("BuscarRegraPrecificacao", &TSMDesconto::BuscarRegraPrecificacao, {"Desconto", "DescBusca"})
+        .Method("TarifaPrecificacao", &TSMDesconto::TarifaPrecificacao, {"DescBusca"})
+        .Method("BuscarDescontoTarifa", &TSMDesconto::BuscarDescontoTarifa, {"DescBusca"})
+        .Method("BuscarDescontoTarifa_v2", &TSMDesconto::BuscarDescontoTarifa_v2, {"DescBusca"})
+        // Discounted fare, per-seat discounts, resource basis, receipt items
+        .Method("CalcularDesconto", &TSMDesconto::CalcularDesconto, {"Desconto"})
+        .Method("CalcularDesconto_v2", &TSMDesconto::CalcularDesconto_v2, {"Desconto"})
+        .Method("ListaDescontoPorPoltrona", &TSMDesconto::ListaDescontoPorPoltrona, {"pDesconto"})
+        .Method("LinhaDescontoRecurso", &TSMDesconto::LinhaDescontoRecurso,
+                {"pLinha", "pOrigem", "pDestino", "pEmbarque", "pDesembarque", "eLiquida"})
+        .Method("VerificarCarregarDesconto", &TSMDesconto::VerificarCarregarDesconto,
+                {"Empresa", "Modelo", "Serie", "Bilhete"});
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the discount module's database tests share: the module on a test session, stand-ins of its
+// routines that record each call as text ("NULL" for NULL), and the reading of a data packet.
+#include "common/ZuDesconto.h"
+#include "common/uTipo.h"
+#include "modules/desconto/uSMDesconto.h"
+#include "platform/data/ClientDataSet.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace descontotest {
+
+using Textos = std::vector<std::string>;
+
+// Runs a routine file of db/routines/ZGV as the loader does (the DELIMITER lines dropped), to put a
+// routine back after a stand-in took its place.
+inline void RecarregarRotina(const std::string& nome)
+{
+    std::ifstream in(korvane::test::SourcePath("db/routines/ZGV/" + nome + ".sql"));
+    std::stringstream texto;
+    std::string linha;
+    while (std::getline(in, linha)) {
+        if (linha.rfind("DELIMITER", 0) == 0) continue;
+        const auto fim = linha.find("$$");
+        if (fim != std::string::npos) linha.erase(fim, 2);
+        texto << linha << '\n';
+    }
+    korvane::test::ExecRaw(texto.str());
+}
+
+inline Textos Chamadas() { return korvane::test::ColumnRaw("SELECT Texto FROM DescontoEco.Chamada ORDER BY Id"); }
+
+inline std::shared_ptr<TDescontoBusca> NovaBusca()
+{
+    auto b = std::make_shared<TDescontoBusca>();
+    if (!b->Efetivo) b->Efetivo = std::make_shared<TZuDescontoRegra>();
+    if (!b->Limite) b->Limite = std::make_shared<TZuDescontoRegra>();
+    return b;
+}
+
+inline std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
+{
+    auto cds = std::make_unique<data::TClientDataSet>();
+    cds->SetData(pacote.AsBytes());
+    return cds;
+}
+
+} // namespace descontotest
