@@ -3,13 +3,17 @@
 // service object registers it when it creates its server. A server class whose module is not in
 // this list is not served.
 #include "app/Programa.h"
+#include "modules/desconto/uSMDesconto.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/pessoa/uSMPessoa.h"
+#include "modules/precificacao/uSMPrecificacao.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
+        &RegistrarSMDesconto,
         &RegistrarSMEvento,
         &RegistrarSMPessoa,
+        &RegistrarSMPrecificacao,
     };
 }

@@ -19,7 +19,9 @@ std::unique_ptr<net::TRESTResponse> ExecutarRequisicaoRest(net::TRESTRequestMeth
     request.UserAgent.clear();
     request.FollowRedirects = true;
     request.TimeoutMs = Opcoes.TimeoutMs;
-    request.ConnectTimeoutMs = Opcoes.TimeoutMs;
+    request.ConnectTimeoutMs = Opcoes.ConnectTimeoutMs > 0 ? Opcoes.ConnectTimeoutMs : Opcoes.TimeoutMs;
+    request.ReadTimeoutMs = Opcoes.ReadTimeoutMs;
+    request.SomenteTls12 = Opcoes.SomenteTls12;
     request.CaFile = Opcoes.CaFile;
     for (const TParamRequest& p : Parametros) {
         switch (p.tipo) {
@@ -42,6 +44,6 @@ std::unique_ptr<net::TRESTResponse> ExecutarRequisicaoRest(net::TRESTRequestMeth
     try {
         return std::make_unique<net::TRESTResponse>(net::Execute(request));
     } catch (const net::ERestError& e) {
-        throw rtl::Exception("Request Error " + std::string(e.what()));
+        throw ERequisicaoRest("Request Error " + std::string(e.what()), e.Falha(), e.Codigo(), e.what());
     }
 }

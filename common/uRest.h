@@ -4,6 +4,7 @@
 #include "platform/net/RestClient.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,24 @@ using TArrayParamRequest = std::vector<TParamRequest>;
 
 // Settings a caller may change; the defaults are those of every service call.
 struct TOpcoesRequisicaoRest {
-    long TimeoutMs = 60000;
-    std::string CaFile; // empty: the system's certificate store
+    long TimeoutMs = 60000;    // the whole exchange, and the connection unless ConnectTimeoutMs says
+    std::string CaFile;        // empty: the system's certificate store
+    long ConnectTimeoutMs = 0; // the connection to come up; 0: TimeoutMs
+    long ReadTimeoutMs = 0;    // the longest silence once connected; 0: none beyond TimeoutMs
+    bool SomenteTls12 = false; // TLS 1.2 and no other version
+};
+
+// A request that failed: "Request Error " followed by the cause, with the kind of failure and, for a
+// socket failure, its error number.
+class ERequisicaoRest : public rtl::Exception {
+public:
+    ERequisicaoRest(const std::string& message, net::TRESTFalha falha, int codigo, std::string causa)
+        : rtl::Exception(message), Falha(falha), Codigo(codigo), Causa(std::move(causa))
+    {
+    }
+    net::TRESTFalha Falha;
+    int Codigo;
+    std::string Causa; // the cause without the prefix
 };
 
 // Appends one parameter at the end of the list.
@@ -32,7 +49,7 @@ void AdicionarParametroRequisicao(TArrayParamRequest& Lista, const std::string& 
 // parameters in list order (a header with encode false goes out unchanged, a URL segment fills its
 // "{nome}", a query-or-form parameter as the client places it; an rpREQUESTBODY parameter is not sent:
 // the body is Corpo alone), and Corpo, when not empty, as an application/json body. An HTTP status never
-// raises; a transport failure raises "Request Error " followed by its message.
+// raises; a transport failure raises ERequisicaoRest, "Request Error " followed by its message.
 std::unique_ptr<net::TRESTResponse> ExecutarRequisicaoRest(net::TRESTRequestMethod Metodo, const std::string& URL,
                                                            const TArrayParamRequest& Parametros,
                                                            const std::string& Corpo,

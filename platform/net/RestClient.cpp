@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <chrono>
 #include <memory>
 
 namespace net {
@@ -55,6 +56,35 @@ struct Resposta {
     TRESTResponse r;
 };
 
+// The read time-out: the time since a byte last moved, counted from the moment the connection was up.
+struct Vigia {
+    CURL* curl = nullptr;
+    long limiteMs = 0;
+    curl_off_t ultimoTotal = -1;
+    std::chrono::steady_clock::time_point ultimoMovimento{};
+    bool esgotado = false;
+};
+
+int AoProgredir(void* alvo, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
+{
+    (void)dltotal;
+    (void)ultotal;
+    auto& v = *static_cast<Vigia*>(alvo);
+    curl_off_t conectado = 0;
+    if (curl_easy_getinfo(v.curl, CURLINFO_CONNECT_TIME_T, &conectado) != CURLE_OK || conectado == 0) return 0;
+    const auto agora = std::chrono::steady_clock::now();
+    if (dlnow + ulnow != v.ultimoTotal) {
+        v.ultimoTotal = dlnow + ulnow;
+        v.ultimoMovimento = agora;
+        return 0;
+    }
+    if (agora - v.ultimoMovimento >= std::chrono::milliseconds(v.limiteMs)) {
+        v.esgotado = true;
+        return 1; // aborts the transfer
+    }
+    return 0;
+}
+
 size_t AoReceberCorpo(char* dados, size_t tamanho, size_t n, void* alvo)
 {
     static_cast<Resposta*>(alvo)->r.Content.append(dados, tamanho * n);
@@ -91,13 +121,76 @@ struct CurlLista {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-void Verificar(CURLcode codigo, const char* erro)
+bool Conectado(CURL* c)
+{
+    curl_off_t t = 0;
+    return curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &t) == CURLE_OK && t > 0;
+}
+
+void Verificar(CURL* c, CURLcode codigo, const char* erro, const Vigia& vigia)
 {
     if (codigo == CURLE_OK) return;
-    throw ERestError(erro && *erro ? std::string(erro) : std::string(curl_easy_strerror(codigo)));
+    std::string mensagem = erro && *erro ? std::string(erro) : std::string(curl_easy_strerror(codigo));
+    TRESTFalha falha = TRESTFalha::Outra;
+    int numero = static_cast<int>(codigo);
+    switch (codigo) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        if (vigia.esgotado) {
+            falha = TRESTFalha::TempoLeitura;
+            mensagem = "Read timed out";
+        }
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        falha = Conectado(c) ? TRESTFalha::TempoLeitura : TRESTFalha::TempoConexao;
+        break;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: {
+        falha = TRESTFalha::Socket;
+        long so = 0;
+        if (curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &so) == CURLE_OK && so != 0) numero = static_cast<int>(so);
+        break;
+    }
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED: falha = TRESTFalha::Tls; break;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: falha = TRESTFalha::Protocolo; break;
+    default: break;
+    }
+    throw ERestError(mensagem, falha, numero);
 }
 
 } // namespace
+
+const char* NomeFalha(TRESTFalha falha)
+{
+    switch (falha) {
+    case TRESTFalha::TempoConexao: return "ConnectTimeout";
+    case TRESTFalha::TempoLeitura: return "ReadTimeout";
+    case TRESTFalha::Socket: return "Socket";
+    case TRESTFalha::Tls: return "TLS";
+    case TRESTFalha::Protocolo: return "Protocol";
+    case TRESTFalha::Outra: break;
+    }
+    return "Other";
+}
 
 std::string TRESTResponse::Header(const std::string& name) const
 {
@@ -144,6 +237,16 @@ TRESTResponse Execute(const TRESTRequest& request)
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (request.SomenteTls12)
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    Vigia vigia;
+    vigia.curl = c;
+    vigia.limiteMs = request.ReadTimeoutMs;
+    if (request.ReadTimeoutMs > 0) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AoProgredir);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &vigia);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     if (!request.CaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, request.CaFile.c_str());
     if (!request.UserAgent.empty()) curl_easy_setopt(c, CURLOPT_USERAGENT, request.UserAgent.c_str());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AoReceberCorpo);
@@ -191,7 +294,7 @@ TRESTResponse Execute(const TRESTRequest& request)
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
 
-    Verificar(curl_easy_perform(c), erro);
+    Verificar(c, curl_easy_perform(c), erro, vigia);
 
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

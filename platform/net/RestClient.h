@@ -11,6 +11,10 @@
 // a time-out, a TLS or protocol error) raises ERestError. TLS always verifies the peer and its host
 // name, against the system's store or a CA file that the request names. Redirects are followed only to
 // http and https, at most MaxRedirects times. Header values are never logged.
+//
+// Three time-outs: ConnectTimeoutMs for the connection (and TLS handshake) to come up, ReadTimeoutMs
+// for the longest wait with no byte moving once connected (0: none), TimeoutMs for the whole exchange
+// (0: none). An ERestError tells the kind of failure (TRESTFalha) and, for a socket error, its code.
 #include "platform/rtl/Exceptions.h"
 
 #include <string>
@@ -44,6 +48,8 @@ struct TRESTRequest {
     long MaxRedirects = 5;
     long ConnectTimeoutMs = 60000;
     long TimeoutMs = 60000;       // the whole exchange
+    long ReadTimeoutMs = 0;       // the longest silence once connected
+    bool SomenteTls12 = false;    // TLS 1.2 and no other version
     std::string CaFile;           // empty: the system's store
 };
 
@@ -59,9 +65,34 @@ struct TRESTResponse {
     std::string Header(const std::string& name) const;
 };
 
+// The kind of a transport failure.
+enum class TRESTFalha {
+    Outra,         // anything not below
+    TempoConexao,  // the connection did not come up in time
+    TempoLeitura,  // connected, and the answer stopped coming in time
+    Socket,        // refused, unreachable, unknown host, reset: Codigo holds the error number
+    Tls,           // handshake, version or certificate
+    Protocolo      // an answer that is not HTTP, too many redirects
+};
+
+// A short name of the kind, for logs: "Other", "ConnectTimeout", "ReadTimeout", "Socket", "TLS",
+// "Protocol".
+const char* NomeFalha(TRESTFalha falha);
+
 class ERestError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
+    ERestError(const std::string& message, TRESTFalha falha, int codigo)
+        : rtl::Exception(message), falha_(falha), codigo_(codigo)
+    {
+    }
+    TRESTFalha Falha() const { return falha_; }
+    // The operating system's error number of a socket failure (errno), else libcurl's code.
+    int Codigo() const { return codigo_; }
+
+private:
+    TRESTFalha falha_ = TRESTFalha::Outra;
+    int codigo_ = 0;
 };
 
 // The URL with its segments filled and its query parameters appended, as Execute sends it.

@@ -13,5 +13,6 @@ CREATE TABLE Horario (
   VendaMultiplasTarifas TINYINT(1) NULL DEFAULT 0,
   AproveitamentoSimultaneo TINYINT(1) NOT NULL DEFAULT 0,
   OperacaoSimultanea TINYINT(1) NOT NULL DEFAULT 0,
+  VendaMelhorIdade TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_Horario_Linha (Linha_Id, Sentido, HoraSaida)
 ) ENGINE=InnoDB;
