@@ -17,14 +17,6 @@ namespace {
 const char* const kContrato[] = {
     "AgenciaAtendeZuCARD(sSeccionamento_Codigo: string): bool",
     "AgenciaBloqueadaVendaDinheiro(iSeccionamento_Id: int32): bool",
-    // The provider calls every server module publishes.
-    "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
-    "AS_DataRequest(ProviderName: string, Data: variant): variant",
-    "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
-    "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
-    "AS_GetProviderNames(): variant",
-    "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
-    "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
     "BancoSetText(pCodigo: string, out iId: int32, out sNome: string): bool",
     "BandeiraTEF_Descricao(pId: int32): string",
     "BuscarSeccKm(Seccionamento_Codigo: string, Linha_Codigo: string): double",
