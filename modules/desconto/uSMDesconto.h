@@ -19,10 +19,17 @@
 // uSMDescontoRegistro.cpp.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+namespace rpc {
+template <class T>
+class Out; // platform/rpc/Convert.h
+}
 
 class TDescontoBusca;
 class TDesctoProgressivo;
@@ -63,6 +70,48 @@ public:
     // The occupancy level a rule search sends for a seat situation's name ("mlAprovBom" -> "Bom",
     // case ignored); any other name gives the empty text.
     static std::string NivelAproveitamento(const std::string& TipoAproveitamento);
+
+    // ---- Authorised discounts (uSMDescontoAutorizado.cpp) ---------------------------------------
+    // The authorised value of the printed form in DescBusca.Bilhete, rounded to cents, once it fits
+    // the ticket (agency, trip, stops); 0 without a valid authorisation.
+    void BuscarAutorizado(std::shared_ptr<TDescontoBusca>& DescBusca);
+    // Not published: the same for BuscarDescontoTarifa.
+    void BuscarAutorizadoTarifa(std::shared_ptr<TDescontoBusca>& DescBusca);
+    double DescontoAutorizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                              const std::string& Bilhete, const std::string& Agencia_Codigo,
+                              const std::string& Linha_Codigo, const std::string& Origem, const std::string& Destino,
+                              const std::string& Embarque, const std::string& Desembarque, rtl::TDateTime DataSaida,
+                              rtl::TDateTime HoraSaida);
+    // The bare authorised value of a form: no checks, no rounding.
+    double CarregarDescontoAutorizado(const std::string& pEmpresa, const std::string& pModelo,
+                                      const std::string& pSerie, std::int32_t pNumero);
+
+    // ---- Discount coupons (uSMDescontoCupom.cpp) ------------------------------------------------
+    double VerificarCupomDescontoV4(const std::string& pCupom, const std::string& pSeccionamento_Codigo,
+                                    std::int32_t iPessoa_Id, rpc::Out<double>& pDescontoMaximoPermitido,
+                                    bool eVendaEmAberto, rpc::Out<bool>& eDescontoTotal,
+                                    rpc::Out<std::int32_t>& iPassageiro_Id, rpc::Out<std::int32_t>& iTipoDesconto,
+                                    rpc::Out<bool>& eValidarPassageiro, rpc::Out<bool>& eAplicarSobreDesconto);
+    double VerificarCupomDescontoV3(const std::string& pCupom, const std::string& pSeccionamento_Codigo,
+                                    rpc::Out<double>& pDescontoMaximoPermitido, bool eVendaEmAberto,
+                                    rpc::Out<bool>& eDescontoTotal, rpc::Out<std::int32_t>& iPassageiro_Id,
+                                    rpc::Out<std::int32_t>& iTipoDesconto, rpc::Out<bool>& eValidarPassageiro,
+                                    rpc::Out<bool>& eAplicarSobreDesconto);
+    double VerificarCupomDescontoV2(const std::string& pCupom, const std::string& pSeccionamento_Codigo,
+                                    rpc::Out<double>& pDescontoMaximoPermitido, bool eVendaEmAberto,
+                                    rpc::Out<bool>& eDescontoTotal, rpc::Out<std::int32_t>& iPassageiro_Id,
+                                    rpc::Out<std::int32_t>& iTipoDesconto, rpc::Out<bool>& eValidarPassageiro);
+    double VerificarCupomDesconto(const std::string& pCupom, rpc::Out<double>& pDescontoMaximoPermitido,
+                                  bool eVendaEmAberto, rpc::Out<bool>& eDescontoTotal,
+                                  rpc::Out<std::int32_t>& iPassageiro_Id, rpc::Out<std::int32_t>& iTipoDesconto,
+                                  rpc::Out<bool>& eValidarPassageiro);
+    rtl::Variant BuscarCupomPorGeneroV2(const std::string& sGenero, rtl::TDateTime pDataViagem,
+                                        std::int32_t pSeccionamento_Id, bool eAplicarSobreDesconto);
+    rtl::Variant BuscarCupomPorGenero(const std::string& sGenero, rtl::TDateTime pDataViagem,
+                                      std::int32_t pSeccionamento_Id);
+    rtl::Variant BuscarCupomDiaDaMulher();
+    rtl::Variant CupomDescontoPassagem(const std::string& sEmpresa, const std::string& sModelo,
+                                       const std::string& sSerie, const std::string& sBilhete);
 
 private:
     // The object of a var argument; a call that came without one (null on the wire) is refused with

@@ -236,6 +236,8 @@ bool TSMDesconto::BuscarDescontoTarifa(std::shared_ptr<TTarifaDesconto>& DescBus
         } else if (b.Tipos == "dtEfetivo,dtLimite") {
             BuscarRegraTarifa("Efetivo", nenhum, busca);
             BuscarRegraTarifa("Limite", nenhum, busca);
+        } else if (b.Tipos == "dtAutorizado") {
+            BuscarAutorizadoTarifa(busca);
         }
         const rtl::Currency zero;
         return b.Efetivo->Percentagem() > zero || b.Limite->Percentagem() > zero || b.Autorizado > zero;

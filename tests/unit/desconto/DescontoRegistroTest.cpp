@@ -58,6 +58,18 @@ TEST(DescontoRegistro, PublishedMethodsMatchTheGoldenList)
         "ListaDescontoPorPoltrona(var pDesconto: object): variant",
         "TarifaPrecificacao(var DescBusca: object): currency",
         "VerificarCarregarDesconto(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
+        // Authorised discounts and coupons.
+        "BuscarAutorizado(var DescBusca: object): void",
+        "BuscarCupomDiaDaMulher(): variant",
+        "BuscarCupomPorGenero(sGenero: string, pDataViagem: datetime, pSeccionamento_Id: int32): variant",
+        "BuscarCupomPorGeneroV2(sGenero: string, pDataViagem: datetime, pSeccionamento_Id: int32, eAplicarSobreDesconto: bool): variant",
+        "CarregarDescontoAutorizado(pEmpresa: string, pModelo: string, pSerie: string, pNumero: int32): double",
+        "CupomDescontoPassagem(sEmpresa: string, sModelo: string, sSerie: string, sBilhete: string): variant",
+        "DescontoAutorizado(Empresa: string, Modelo: string, Serie: string, Bilhete: string, Agencia_Codigo: string, Linha_Codigo: string, Origem: string, Destino: string, Embarque: string, Desembarque: string, DataSaida: datetime, HoraSaida: datetime): double",
+        "VerificarCupomDesconto(pCupom: string, out pDescontoMaximoPermitido: double, eVendaEmAberto: bool, out eDescontoTotal: bool, out iPassageiro_Id: int32, out iTipoDesconto: int32, out eValidarPassageiro: bool): double",
+        "VerificarCupomDescontoV2(pCupom: string, pSeccionamento_Codigo: string, out pDescontoMaximoPermitido: double, eVendaEmAberto: bool, out eDescontoTotal: bool, out iPassageiro_Id: int32, out iTipoDesconto: int32, out eValidarPassageiro: bool): double",
+        "VerificarCupomDescontoV3(pCupom: string, pSeccionamento_Codigo: string, out pDescontoMaximoPermitido: double, eVendaEmAberto: bool, out eDescontoTotal: bool, out iPassageiro_Id: int32, out iTipoDesconto: int32, out eValidarPassageiro: bool, out eAplicarSobreDesconto: bool): double",
+        "VerificarCupomDescontoV4(pCupom: string, pSeccionamento_Codigo: string, iPessoa_Id: int32, out pDescontoMaximoPermitido: double, eVendaEmAberto: bool, out eDescontoTotal: bool, out iPassageiro_Id: int32, out iTipoDesconto: int32, out eValidarPassageiro: bool, out eAplicarSobreDesconto: bool): double",
     };
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
