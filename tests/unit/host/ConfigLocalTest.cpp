@@ -48,6 +48,10 @@ TEST_F(ConfigLocalTest, EveryKindReadsWithItsDefault)
         {"[ProxyBPE]\nAtivo=1\n", [](auto& c) { return B(c.ProxyAtivo()); }, "true"},
         {"[Terminal]\nId=7\n", [](auto& c) { return std::to_string(c.BPeTerminal()); }, "7"},
         {"", [](auto& c) { return c.SSenhaGravacao(); }, ""},
+        {"", [](auto& c) { return c.BlocoXNumeroCredenciamento() + c.BlocoXCnpj() + c.BlocoXNomeEmpresarial() + c.BlocoXIe(); }, ""},
+        {"[ConfigPadrao]\nBlocoXNumeroCredenciamento=CR-1\nBlocoXCnpj=11222333000181\nBlocoXNomeEmpresarial=Viacao X\nBlocoXIe=110042490114\n",
+         [](auto& c) { return c.BlocoXNumeroCredenciamento() + "|" + c.BlocoXCnpj() + "|" + c.BlocoXNomeEmpresarial() + "|" + c.BlocoXIe(); },
+         "CR-1|11222333000181|Viacao X|110042490114"},
     };
     for (const auto& tc : cases) {
         WriteIni(tc.ini);
