@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,15 @@ public:
     virtual void SaveToFile(const std::string& AXmlFileName, bool AAssinar);
 
 protected:
+    // A text element (text treatment on; the lengths only raise alerts).
+    void Campo(const std::string& TAG, const std::string& valor, int min = 0, int max = 1000);
+    // The value with that many decimals and the process's decimal separator, no thousands.
+    static std::string Decimais(double valor, int casas);
+    // The integer in decimal, zero-padded in front to the width; with cortar, its last width digits.
+    static std::string Zeros(std::int64_t valor, int largura, bool cortar = false);
+    // The "Codigo*" elements, the generation's layout (the older one also names the code's type).
+    void GerarCodigo(const TZuBlocoX_Codigo& codigo);
+
     // The "Estabelecimento" and "PafEcf" groups, common to both files.
     void GerarEstabelecimento();
     void GerarPafEcf();
@@ -114,6 +124,8 @@ protected:
     void IniciarXML();
     // Takes the generated text as the original and, when asked, signs it.
     void ConcluirXML(bool Assinar, const std::string& docElement);
+    // The signed text (else the original) in the system code page and CR LF, into a new file.
+    void GravarXML(const std::string& AXmlFileName);
 
     TZuBlocoX* FZuBlocoX;
     TGerador FGerador;
