@@ -77,6 +77,13 @@ public:
     std::string HostUpdate() const;
     void SetHostUpdate(const std::string& Value);
     bool BlocoXHomologacao() const;
+    // The deployment's BlocoX identification (empty when unset): the PAF-ECF accreditation number
+    // (BlocoXNumeroCredenciamento), the client company's CNPJ (BlocoXCnpj), registered name
+    // (BlocoXNomeEmpresarial) and state registration (BlocoXIe).
+    std::string BlocoXNumeroCredenciamento() const;
+    std::string BlocoXCnpj() const;
+    std::string BlocoXNomeEmpresarial() const;
+    std::string BlocoXIe() const;
     std::string SAtualizacaoServidor() const;
     void SetSAtualizacaoServidor(const std::string& Value);
     std::int32_t SAtualizacaoPorta() const;
