@@ -7,6 +7,8 @@
 #include "platform/rtl/Base64.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 
@@ -273,11 +275,13 @@ std::string TDownloadArquivoBlocoX::ExtrairArquivo(const std::string& FileName) 
     if (Arquivo.empty()) return "";
     std::string bytes;
     if (!rtl::DecodeBase64(Arquivo, bytes)) bytes.clear();
+    errno = 0;
     std::ofstream saida(FileName, std::ios::binary | std::ios::trunc);
     if (saida) saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (saida) saida.close();
     if (!saida)
         return std::string("Não foi possível extrair os dados retornados.") + kCRLF + "Erro: " +
-               "não foi possível gravar " + FileName;
+               (errno ? std::strerror(errno) : "falha de gravação");
     if (bytes.empty())
         return std::string("O seu compilador não tem suporte nativo a ZipFile.") + kCRLF +
                "Não foi possível descompactar os dados retornados.";
