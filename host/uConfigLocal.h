@@ -84,6 +84,12 @@ public:
     std::string BlocoXCnpj() const;
     std::string BlocoXNomeEmpresarial() const;
     std::string BlocoXIe() const;
+    // Where the authority's BlocoX service lives (empty when unset: no call can be made): the base
+    // addresses of its production (BlocoXHostProducao) and homologation (BlocoXHostHomologacao)
+    // hosts and its own namespace (BlocoXNameSpace).
+    std::string BlocoXHostProducao() const;
+    std::string BlocoXHostHomologacao() const;
+    std::string BlocoXNameSpace() const;
     std::string SAtualizacaoServidor() const;
     void SetSAtualizacaoServidor(const std::string& Value);
     std::int32_t SAtualizacaoPorta() const;

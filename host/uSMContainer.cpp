@@ -2,6 +2,7 @@
 
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
+#include "fiscal/ZuBlocoX.WebServices.h"
 #include "fiscal/ZuBlocoX.h"
 #include "host/uConfigLocal.h"
 #include "platform/rtl/Exceptions.h"
@@ -82,6 +83,8 @@ void TKorvaneServidor::ServiceCreate()
     // The BlocoX component starts from the deployment's identification.
     fiscal::DefinirPadroesBlocoX({ConfigLocal().BlocoXNumeroCredenciamento(), ConfigLocal().BlocoXCnpj(),
                                   ConfigLocal().BlocoXNomeEmpresarial(), ConfigLocal().BlocoXIe()});
+    fiscal::DefinirEnderecosBlocoX({ConfigLocal().BlocoXHostProducao(), ConfigLocal().BlocoXHostHomologacao(),
+                                    ConfigLocal().BlocoXNameSpace()});
 
     CriarServidorDataSnap();
     CriarListasConexao();
