@@ -1,12 +1,8 @@
 #include "fiscal/ZuBlocoX.h"
 
-#include <mutex>
-
-// The call set lives in its own unit, which a build may not carry yet.
-#if __has_include("fiscal/ZuBlocoX.WebServices.h")
 #include "fiscal/ZuBlocoX.WebServices.h"
-#define ZUBLOCOX_COM_WEBSERVICES 1
-#endif
+
+#include <mutex>
 
 namespace fiscal {
 
@@ -38,9 +34,7 @@ TZuBlocoX::TZuBlocoX(TZuComponent* AOwner)
     FPafECF = new TZuBlocoX_PafECF();
     FEstabelecimento = new TZuBlocoX_Estabelecimento();
     FECF = new TZuBlocoX_ECF();
-#ifdef ZUBLOCOX_COM_WEBSERVICES
     FWebServices = new TZuBlocoX_WebServices(this);
-#endif
 
     const TZuBlocoXPadroes padroes = PadroesBlocoX();
     FPafECF->Versao = "02.05";
@@ -64,9 +58,7 @@ TZuBlocoX::~TZuBlocoX() {
     delete FPafECF;
     delete FEstabelecimento;
     delete FECF;
-#ifdef ZUBLOCOX_COM_WEBSERVICES
     delete FWebServices;
-#endif
 }
 
 TConfiguracoes* TZuBlocoX::CriarConfiguracoes() { return new TConfiguracoesBlocoX(this); }

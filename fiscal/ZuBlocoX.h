@@ -10,7 +10,7 @@
 
 namespace fiscal {
 
-class TZuBlocoX_WebServices; // unit ZuBlocoX.WebServices: constructed as TZuBlocoX_WebServices(TZuBlocoX*)
+class TZuBlocoX_WebServices; // unit ZuBlocoX.WebServices
 
 class TZuBlocoX_PafECF {
 public:
