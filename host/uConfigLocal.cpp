@@ -170,6 +170,13 @@ void TConfigLocal::SetClienteHostUpdate(const std::string& Value) { PutText(kPad
 std::string TConfigLocal::HostUpdate() const { return Text(kPadrao, "HostUpdate", kHostUpdatePadrao); }
 void TConfigLocal::SetHostUpdate(const std::string& Value) { PutText(kPadrao, "HostUpdate", Value); }
 bool TConfigLocal::BlocoXHomologacao() const { return FlagOne(kPadrao, "BlocoXHomologacao"); }
+std::string TConfigLocal::BlocoXNumeroCredenciamento() const { return Text(kPadrao, "BlocoXNumeroCredenciamento"); }
+std::string TConfigLocal::BlocoXCnpj() const { return Text(kPadrao, "BlocoXCnpj"); }
+std::string TConfigLocal::BlocoXNomeEmpresarial() const { return Text(kPadrao, "BlocoXNomeEmpresarial"); }
+std::string TConfigLocal::BlocoXIe() const { return Text(kPadrao, "BlocoXIe"); }
+std::string TConfigLocal::BlocoXHostProducao() const { return Text(kPadrao, "BlocoXHostProducao"); }
+std::string TConfigLocal::BlocoXHostHomologacao() const { return Text(kPadrao, "BlocoXHostHomologacao"); }
+std::string TConfigLocal::BlocoXNameSpace() const { return Text(kPadrao, "BlocoXNameSpace"); }
 // The two update-server writers store in "ConfigPadrao", where their readers look.
 std::string TConfigLocal::SAtualizacaoServidor() const { return Text(kPadrao, "AtualizacaoServidor"); }
 void TConfigLocal::SetSAtualizacaoServidor(const std::string& Value) { PutText(kPadrao, "AtualizacaoServidor", Value); }

@@ -77,6 +77,19 @@ public:
     std::string HostUpdate() const;
     void SetHostUpdate(const std::string& Value);
     bool BlocoXHomologacao() const;
+    // The deployment's BlocoX identification (empty when unset): the PAF-ECF accreditation number
+    // (BlocoXNumeroCredenciamento), the client company's CNPJ (BlocoXCnpj), registered name
+    // (BlocoXNomeEmpresarial) and state registration (BlocoXIe).
+    std::string BlocoXNumeroCredenciamento() const;
+    std::string BlocoXCnpj() const;
+    std::string BlocoXNomeEmpresarial() const;
+    std::string BlocoXIe() const;
+    // Where the authority's BlocoX service lives (empty when unset: no call can be made): the base
+    // addresses of its production (BlocoXHostProducao) and homologation (BlocoXHostHomologacao)
+    // hosts and its own namespace (BlocoXNameSpace).
+    std::string BlocoXHostProducao() const;
+    std::string BlocoXHostHomologacao() const;
+    std::string BlocoXNameSpace() const;
     std::string SAtualizacaoServidor() const;
     void SetSAtualizacaoServidor(const std::string& Value);
     std::int32_t SAtualizacaoPorta() const;

@@ -2,6 +2,8 @@
 
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
+#include "fiscal/ZuBlocoX.WebServices.h"
+#include "fiscal/ZuBlocoX.h"
 #include "host/uConfigLocal.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -78,6 +80,11 @@ void TKorvaneServidor::ServiceCreate()
 
     // The scramble values must be in place before any password of the INI file is read.
     ConfigLocal().AplicarConfigCriptografia();
+    // The BlocoX component starts from the deployment's identification.
+    fiscal::DefinirPadroesBlocoX({ConfigLocal().BlocoXNumeroCredenciamento(), ConfigLocal().BlocoXCnpj(),
+                                  ConfigLocal().BlocoXNomeEmpresarial(), ConfigLocal().BlocoXIe()});
+    fiscal::DefinirEnderecosBlocoX({ConfigLocal().BlocoXHostProducao(), ConfigLocal().BlocoXHostHomologacao(),
+                                    ConfigLocal().BlocoXNameSpace()});
 
     CriarServidorDataSnap();
     CriarListasConexao();

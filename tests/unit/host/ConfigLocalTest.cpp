@@ -31,6 +31,10 @@ TEST_F(ConfigLocalTest, EveryKindReadsWithItsDefault)
         {"", [](auto& c) { return B(c.SModoDebug()); }, "false"},
         {"[ConfigPadrao]\nBlocoXHomologacao=2\n", [](auto& c) { return B(c.BlocoXHomologacao()); }, "false"},
         {"[ConfigPadrao]\nBlocoXHomologacao=1\n", [](auto& c) { return B(c.BlocoXHomologacao()); }, "true"},
+        {"", [](auto& c) { return c.BlocoXHostProducao() + c.BlocoXHostHomologacao() + c.BlocoXNameSpace(); }, ""},
+        {"[ConfigPadrao]\nBlocoXHostProducao=https://p\nBlocoXHostHomologacao=https://h\nBlocoXNameSpace=https://p/ws/\n",
+         [](auto& c) { return c.BlocoXHostProducao() + " " + c.BlocoXHostHomologacao() + " " + c.BlocoXNameSpace(); },
+         "https://p https://h https://p/ws/"},
         {"", [](auto& c) { return B(c.ExibeExcecaoAtualizacao()); }, "true"},
         {"[ConfigPadrao]\nExibeExcecaoUpdate=0\n", [](auto& c) { return B(c.ExibeExcecaoAtualizacao()); }, "false"},
         {"", [](auto& c) { return c.SProtocoloComunicacao(); }, "Daruma"},
@@ -48,6 +52,10 @@ TEST_F(ConfigLocalTest, EveryKindReadsWithItsDefault)
         {"[ProxyBPE]\nAtivo=1\n", [](auto& c) { return B(c.ProxyAtivo()); }, "true"},
         {"[Terminal]\nId=7\n", [](auto& c) { return std::to_string(c.BPeTerminal()); }, "7"},
         {"", [](auto& c) { return c.SSenhaGravacao(); }, ""},
+        {"", [](auto& c) { return c.BlocoXNumeroCredenciamento() + c.BlocoXCnpj() + c.BlocoXNomeEmpresarial() + c.BlocoXIe(); }, ""},
+        {"[ConfigPadrao]\nBlocoXNumeroCredenciamento=CR-1\nBlocoXCnpj=11222333000181\nBlocoXNomeEmpresarial=Viacao X\nBlocoXIe=110042490114\n",
+         [](auto& c) { return c.BlocoXNumeroCredenciamento() + "|" + c.BlocoXCnpj() + "|" + c.BlocoXNomeEmpresarial() + "|" + c.BlocoXIe(); },
+         "CR-1|11222333000181|Viacao X|110042490114"},
     };
     for (const auto& tc : cases) {
         WriteIni(tc.ini);
