@@ -36,7 +36,7 @@ void GravarLogReducaoZ(const std::string& texto) {
     const std::string linha = rtl::FormatDateTime("dd/mm/yyyy", agora) + " às " +
                               rtl::FormatDateTime("hh:nn:ss", agora) + " - " + texto + kCRLF;
     // One write of the whole line on a descriptor opened for append; the lock keeps the threads of
-    // this process from splitting a line that the system writes in pieces.
+    // this process from splitting a line that needs more than one write.
     std::lock_guard<std::mutex> trava(TravaLogReducaoZ());
     const int fd = ::open(ArquivoLogReducaoZ().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return; // the log is a trace: a call never fails for it
