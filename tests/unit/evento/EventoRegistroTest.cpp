@@ -4,6 +4,7 @@
 #include "modules/evento/uSMEvento.h"
 #include "platform/rpc/Server.h"
 #include "platform/rpc/Session.h"
+#include "tests/support/ContratoDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string Assinatura(const rpc::TDSMethod& m)
-{
-    std::string s = m.Name() + "(";
-    for (std::size_t i = 0; i < m.Params().size(); ++i) {
-        const auto& p = m.Params()[i];
-        if (i) s += ", ";
-        if (p.Direction == rpc::TDSParamDirection::Out) s += "out ";
-        if (p.Direction == rpc::TDSParamDirection::InOut) s += "var ";
-        s += p.Name + ": " + rpc::ParamKindName(p.Type.Kind);
-    }
-    return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
-}
 
 // In the order the server lists them (by name, without regard to case).
 const char* const kContrato[] = {
@@ -110,8 +98,7 @@ TEST(EventoRegistro, PublishedMethodsMatchTheGoldenList)
     ASSERT_NE(classe, nullptr);
     EXPECT_EQ(classe->Name(), "DSCEvento");
 
-    std::vector<std::string> publicados;
-    for (const rpc::TDSMethod* m : classe->Methods()) publicados.push_back(Assinatura(*m));
+    const std::vector<std::string> publicados = korvane::test::ContratoDaClasse(*classe);
     const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
     EXPECT_EQ(publicados, esperados);
 }
