@@ -187,18 +187,26 @@ const char* const kSqlListarEmbarques =
     " WHERE Embarque.DataHoraAbertura BETWEEN :pDataInicial AND :pDataFinal"
     "   AND (:pUsuario_Id IS NULL OR EmbarqueItem.Usuario_Id = :pUsuario_Id)";
 
-// The request's values as the statements bind them.
-db::TParamValues ParametrosDaViagem(const TConsultaEmbarqueAgencia& d)
+// The request's values that a statement binds, by name.
+db::TParamValues ParametrosDaViagem(const TConsultaEmbarqueAgencia& d, std::initializer_list<const char*> nomes)
 {
     const bool ida = d.Horario_Sentido == "Ida";
-    return {{"Embarque_Codigo", d.Embarque_Codigo},
-            {"Linha_Codigo", d.Linha_Codigo},
-            {"Horario_Sentido", ida ? "Ida" : "Volta"},
-            {"Sentido", ida ? "1" : "2"},
-            {"Viagem", rtl::DateOf(d.Viagem_DataViagem)},
-            {"Saida", rtl::DateOf(d.Viagem_DataSaida)},
-            {"HorInic", d.Viagem_HoraSaida}};
+    const db::TParamValues todos{{"Embarque_Codigo", d.Embarque_Codigo},
+                                 {"Linha_Codigo", d.Linha_Codigo},
+                                 {"Horario_Sentido", ida ? "Ida" : "Volta"},
+                                 {"Sentido", ida ? "1" : "2"},
+                                 {"Viagem", rtl::DateOf(d.Viagem_DataViagem)},
+                                 {"Saida", rtl::DateOf(d.Viagem_DataSaida)},
+                                 {"HorInic", d.Viagem_HoraSaida}};
+    db::TParamValues escolhidos;
+    for (const db::TParamValue& v : todos)
+        for (const char* nome : nomes)
+            if (v.Name == nome) escolhidos.push_back(v);
+    return escolhidos;
 }
+
+const std::initializer_list<const char*> kTodos = {"Embarque_Codigo", "Linha_Codigo", "Horario_Sentido", "Sentido",
+                                                  "Viagem", "Saida", "HorInic"};
 
 } // namespace
 
@@ -243,13 +251,14 @@ rtl::Variant TSMAgencia::ConsultaEmbarqueAgencia(const std::shared_ptr<TConsulta
     try {
         const TConsultaEmbarqueAgencia& d = *Dados;
         if (!VerificarPermissao("actConcluirEmbarqueConfigurado", d.Usuario_Id)) {
-            db::TParamValues params = ParametrosDaViagem(d);
-            std::unique_ptr<db::Query> q = Abrir(true, kSqlEmbarqueFechado, params);
+            std::unique_ptr<db::Query> q = Abrir(
+                true, kSqlEmbarqueFechado,
+                ParametrosDaViagem(d, {"Embarque_Codigo", "Linha_Codigo", "Horario_Sentido", "Saida", "HorInic"}));
             if (!q->IsEmpty() && q->Fields(0).AsInteger() > 0)
                 GerarErro("Confirmação de embarque não disponível!\r\rEmbarque já fechado!");
         }
         AjustarEmbarquesBloqueados();
-        return KorvaneServidor->ResultOleVariantMaster(kSqlListaEmbarque, ParametrosDaViagem(d));
+        return KorvaneServidor->ResultOleVariantMaster(kSqlListaEmbarque, ParametrosDaViagem(d, kTodos));
     } catch (const std::exception& e) {
         GerarErroRemoto(e.what());
     }
@@ -258,7 +267,7 @@ rtl::Variant TSMAgencia::ConsultaEmbarqueAgencia(const std::shared_ptr<TConsulta
 rtl::Variant TSMAgencia::ConsultaEmbarqueAgenciaBagagem(const std::shared_ptr<TConsultaEmbarqueAgencia>& ADados)
 {
     try {
-        return KorvaneServidor->ResultOleVariantMaster(kSqlListaBagagem, ParametrosDaViagem(*ADados));
+        return KorvaneServidor->ResultOleVariantMaster(kSqlListaBagagem, ParametrosDaViagem(*ADados, kTodos));
     } catch (const std::exception& e) {
         GerarErroRemoto(e.what());
     }
@@ -266,7 +275,7 @@ rtl::Variant TSMAgencia::ConsultaEmbarqueAgenciaBagagem(const std::shared_ptr<TC
 
 rtl::Variant TSMAgencia::ConsultaVoucherConfigurado(const std::shared_ptr<TConsultaEmbarqueAgencia>& Dados)
 {
-    return KorvaneServidor->ResultOleVariant(kSqlVoucherConfigurado, ParametrosDaViagem(*Dados));
+    return KorvaneServidor->ResultOleVariant(kSqlVoucherConfigurado, ParametrosDaViagem(*Dados, {"Linha_Codigo", "Viagem", "Saida", "HorInic", "Sentido"}));
 }
 
 rtl::Variant TSMAgencia::ListarEmbarques(std::int32_t pUsuario_Id, rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal)
