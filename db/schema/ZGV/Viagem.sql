@@ -1,5 +1,4 @@
--- Trips: the run of a schedule on one departure date. MapaViagem: the number of the trip map the
--- trip is listed on; Intermediaria: an intermediate trip.
+-- Trips: the run of a schedule on one departure date.
 CREATE TABLE Viagem (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Horario_Id INT NOT NULL,
@@ -9,8 +8,6 @@ CREATE TABLE Viagem (
   TipoVeiculo_Id INT NULL,
   MapaPoltrona_Id INT NULL,
   Confirmado TINYINT(1) NOT NULL DEFAULT 1,
-  MapaViagem INT NULL,
-  Intermediaria TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_Viagem_Horario (Horario_Id, DataSaida),
   KEY IX_Viagem_Saida (DataSaida, HoraSaida),
   KEY Viagem_DataSaida (DataSaida)

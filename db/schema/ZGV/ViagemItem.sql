@@ -1,11 +1,10 @@
 -- The stops of a trip, with the running time from the trip's departure in minutes. DigitacaoCarro
--- marks a stop whose boarding list has been keyed for the bus. TempoParada: minutes the bus stops there.
+-- marks a stop whose boarding list has been keyed for the bus.
 CREATE TABLE ViagemItem (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Viagem_Id INT NOT NULL,
   ComplementoRota_Id INT NOT NULL,
   TempoTotal INT NOT NULL DEFAULT 0,
-  TempoParada INT NULL DEFAULT 0,
   Ativa TINYINT(1) NOT NULL DEFAULT 1,
   DigitacaoCarro TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_ViagemItem_Viagem (Viagem_Id)

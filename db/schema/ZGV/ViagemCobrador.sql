@@ -1,7 +1,0 @@
--- The collector who works a trip from one of its stops on.
-CREATE TABLE ViagemCobrador (
-  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  ViagemItem_Id INT NOT NULL,
-  Pessoa_Id_Cobrador INT NOT NULL,
-  KEY IX_ViagemCobrador_Item (ViagemItem_Id)
-) ENGINE=InnoDB;
