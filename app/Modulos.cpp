@@ -3,12 +3,14 @@
 // service object registers it when it creates its server. A server class whose module is not in
 // this list is not served.
 #include "app/Programa.h"
+#include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/pessoa/uSMPessoa.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
+        &RegistrarSMCarroTransito,
         &RegistrarSMEvento,
         &RegistrarSMPessoa,
     };
