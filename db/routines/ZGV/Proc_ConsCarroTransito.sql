@@ -5,7 +5,8 @@
 --   4 moment of registration, then as 0.
 -- The vehicle, collector and driver of a record are those of the trip at that stop: the last vehicle
 -- and collector assigned at or before it, the drivers whose leg covers it. Receita, only with
--- pVisualizarReceita = 1, is the fare total of the valid tickets boarding at the stop.
+-- pVisualizarReceita = 1, is the fare total of the valid tickets boarding at the stop. A date not
+-- recorded comes out NULL.
 DROP PROCEDURE IF EXISTS Proc_ConsCarroTransito;
 DELIMITER $$
 CREATE PROCEDURE Proc_ConsCarroTransito(
@@ -34,7 +35,8 @@ BEGIN
              IF(v.Intermediaria = 1, 'Sim', 'Não') AS Viagem_Intermediaria,
              vi.Id AS ViagemItem_Id, vi.TempoTotal AS ViagemItem_TempoTotal,
              s.Codigo AS Seccionamento_Codigo, s.Nome AS Seccionamento_Nome,
-             ct.DataChegada, ct.HoraChegada, ct.DataSaida, ct.HoraSaida,
+             IF(ct.DataChegada = '0000-00-00', NULL, ct.DataChegada) AS DataChegada, ct.HoraChegada,
+             IF(ct.DataSaida = '0000-00-00', NULL, ct.DataSaida) AS DataSaida, ct.HoraSaida,
              ct.PassChegada, ct.PassEmbarque, ct.PassSaida, ct.MotivoAtraso, ct.Obs,
              ct.DataRegistro, ct.HoraRegistro, IF(ct.Importado = 1, 'Sim', 'Não') AS Importado,
              (SELECT ve.Codigo FROM ViagemItem a JOIN ViagemVeiculo vv ON vv.ViagemItem_Id = a.Id
@@ -79,9 +81,9 @@ BEGIN
      AND (pMotorista_Codigo IS NULL OR FIND_IN_SET(pMotorista_Codigo, REPLACE(r.Motorista_Codigo, ', ', ',')) > 0)
    ORDER BY
      CASE pOrdem WHEN 1 THEN r.Seccionamento_Codigo END,
-     CASE pOrdem WHEN 2 THEN TIMESTAMP(r.DataChegada, r.HoraChegada)
-                 WHEN 3 THEN TIMESTAMP(r.DataSaida, r.HoraSaida)
-                 WHEN 4 THEN TIMESTAMP(r.DataRegistro, r.HoraRegistro) END,
+     CASE pOrdem WHEN 2 THEN TIMESTAMP(r.DataChegada, IFNULL(r.HoraChegada, '00:00:00'))
+                 WHEN 3 THEN TIMESTAMP(r.DataSaida, IFNULL(r.HoraSaida, '00:00:00'))
+                 WHEN 4 THEN TIMESTAMP(r.DataRegistro, IFNULL(r.HoraRegistro, '00:00:00')) END,
      r.Viagem_DataSaida, r.Viagem_HoraSaida, r.Viagem_Id, r.ViagemItem_TempoTotal, r.CarroTransito_Id;
 END$$
 DELIMITER ;
