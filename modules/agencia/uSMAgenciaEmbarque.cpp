@@ -3,6 +3,7 @@
 #include "common/ZuDialogs.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/agencia/AgenciaSql.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
@@ -27,31 +28,7 @@ const char* const kSqlGravarSituacao =
     "INSERT INTO EmbarqueSituacao (Embarque_Id, Usuario_Id, Situacao, Obs, DataHoraRegistro)"
     " VALUES (:Embarque_Id, :Usuario_Id, :Situacao, :Obs, :DataHoraRegistro)";
 
-// A boarding whose current situation is a lock older than 60 minutes becomes "Pendente". The age is
-// taken against the boarding agency's local now, the clock its DataHoraRegistro was written in.
-const char* const kSqlAjustarBloqueados =
-    "UPDATE EmbarqueSituacao"
-    " JOIN (SELECT MAX(Ultima.Id) AS Id FROM EmbarqueSituacao Ultima"
-    "       WHERE Ultima.Embarque_Id IN (SELECT Bloqueio.Embarque_Id FROM EmbarqueSituacao Bloqueio"
-    "                                    WHERE Bloqueio.Situacao = 'Bloqueado')"
-    "       GROUP BY Ultima.Embarque_Id) Atual ON Atual.Id = EmbarqueSituacao.Id"
-    " JOIN Embarque ON Embarque.Id = EmbarqueSituacao.Embarque_Id"
-    " SET EmbarqueSituacao.Situacao = 'Pendente'"
-    " WHERE EmbarqueSituacao.Situacao = 'Bloqueado'"
-    "   AND Func_HoraLocalSecc(Embarque.Agencia_Id, CURRENT_TIMESTAMP)"
-    "       > EmbarqueSituacao.DataHoraRegistro + INTERVAL 60 MINUTE";
 
-// The latest closed boarding of the request's trip at the agency (any trip state).
-const char* const kSqlEmbarqueFechado =
-    "SELECT Embarque.Id FROM Embarque"
-    " JOIN Seccionamento ON Seccionamento.Id = Embarque.Agencia_Id"
-    " JOIN Viagem ON Viagem.Id = Embarque.Viagem_Id"
-    " JOIN Horario ON Horario.Id = Viagem.Horario_Id"
-    " JOIN Linha ON Linha.Id = Horario.Linha_Id"
-    " WHERE Seccionamento.Codigo = :Embarque_Codigo AND Linha.Codigo = :Linha_Codigo"
-    "   AND Horario.Sentido = :Horario_Sentido AND Viagem.DataSaida = :Saida AND Viagem.HoraSaida = :HorInic"
-    "   AND Embarque.DataHoraFechamento IS NOT NULL"
-    " ORDER BY Embarque.Id DESC LIMIT 1";
 
 // The seat a released ticket had, from its first history row of each operation that records it.
 std::string PoltronaHistorico(const char* operacao, const char* marcador)
@@ -120,7 +97,7 @@ const std::string kColunasIdentidade =
     " CONCAT(P.CodEmb, ' - ', SE.Nome) AS SeccEmbarque_Nome, CONCAT(P.Desemb, ' - ', SD.Nome) AS SeccDesembarque_Nome,"
     " UPPER(P.NomePass) AS NomePass, UPPER(P.NumDoc) AS NumDoc, P.OrgExp, P.Fone";
 
-const std::string kSqlListaEmbarque =
+const std::string kSqlListaEmbarqueTexto =
     "SELECT " + kColunasIdentidade +
     ", IF(P.Poltrona IS NULL AND P.Viagem IS NOT NULL, 1, 0) AS ComoNaoEmbarcada,"
     " (EXISTS(SELECT 1 FROM EmbarqueItem WHERE EmbarqueItem.MSGPA50_Id = P.Id)"
@@ -209,6 +186,42 @@ const std::initializer_list<const char*> kTodos = {"Embarque_Codigo", "Linha_Cod
                                                   "Viagem", "Saida", "HorInic"};
 
 } // namespace
+
+namespace agencia {
+
+// A boarding whose current situation is a lock older than 60 minutes becomes "Pendente". The age is
+// taken against the boarding agency's local now, the clock its DataHoraRegistro was written in.
+const char* const kSqlAjustarBloqueados =
+    "UPDATE EmbarqueSituacao"
+    " JOIN (SELECT MAX(Ultima.Id) AS Id FROM EmbarqueSituacao Ultima"
+    "       WHERE Ultima.Embarque_Id IN (SELECT Bloqueio.Embarque_Id FROM EmbarqueSituacao Bloqueio"
+    "                                    WHERE Bloqueio.Situacao = 'Bloqueado')"
+    "       GROUP BY Ultima.Embarque_Id) Atual ON Atual.Id = EmbarqueSituacao.Id"
+    " JOIN Embarque ON Embarque.Id = EmbarqueSituacao.Embarque_Id"
+    " SET EmbarqueSituacao.Situacao = 'Pendente'"
+    " WHERE EmbarqueSituacao.Situacao = 'Bloqueado'"
+    "   AND Func_HoraLocalSecc(Embarque.Agencia_Id, CURRENT_TIMESTAMP)"
+    "       > EmbarqueSituacao.DataHoraRegistro + INTERVAL 60 MINUTE";
+
+// The latest closed boarding of the request's trip at the agency (any trip state).
+const char* const kSqlEmbarqueFechado =
+    "SELECT Embarque.Id FROM Embarque"
+    " JOIN Seccionamento ON Seccionamento.Id = Embarque.Agencia_Id"
+    " JOIN Viagem ON Viagem.Id = Embarque.Viagem_Id"
+    " JOIN Horario ON Horario.Id = Viagem.Horario_Id"
+    " JOIN Linha ON Linha.Id = Horario.Linha_Id"
+    " WHERE Seccionamento.Codigo = :Embarque_Codigo AND Linha.Codigo = :Linha_Codigo"
+    "   AND Horario.Sentido = :Horario_Sentido AND Viagem.DataSaida = :Saida AND Viagem.HoraSaida = :HorInic"
+    "   AND Embarque.DataHoraFechamento IS NOT NULL"
+    " ORDER BY Embarque.Id DESC LIMIT 1";
+
+const std::string kSqlListaEmbarque = kSqlListaEmbarqueTexto;
+
+} // namespace agencia
+
+using agencia::kSqlAjustarBloqueados;
+using agencia::kSqlEmbarqueFechado;
+using agencia::kSqlListaEmbarque;
 
 std::int32_t TSMAgencia::GravarEmbarque(std::int32_t Agencia_Id, std::int32_t Viagem_Id, std::int32_t Usuario_Id)
 {
