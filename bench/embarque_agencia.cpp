@@ -28,13 +28,17 @@ constexpr int kAgencias = 16;
 
 // Agencies B001..B016 (Id 901..916) and the alighting agency B000 (900); line B900 with one schedule
 // and trip per agency (Horario and Viagem 901..916, 06:00 + k minutes today); 44 tickets per trip at
-// its agency (MSGPA50 Id 90000 + 100 k + seat), even seats boarded in boarding 900 + k.
-const char* const kDados = R"SQL(
+// its agency (MSGPA50 Id 90000 + 100 k + seat), even seats boarded in boarding 900 + k. kFim removes
+// them, before and after the run.
+const char* const kFim = R"SQL(
 DELETE FROM Seccionamento WHERE Id BETWEEN 900 AND 916; DELETE FROM Linha WHERE Id = 900;
 DELETE FROM Horario WHERE Id BETWEEN 901 AND 916; DELETE FROM Viagem WHERE Id BETWEEN 901 AND 916;
 DELETE FROM Embarque WHERE Id BETWEEN 901 AND 916; DELETE FROM EmbarqueSituacao WHERE Embarque_Id BETWEEN 901 AND 916;
 DELETE FROM EmbarqueItem WHERE Embarque_Id BETWEEN 901 AND 916; DELETE FROM Usuarios WHERE IdUser IN (991, 992);
 DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 90000 AND 92000;
+)SQL";
+
+const char* const kDados = R"SQL(
 INSERT IGNORE INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', -180);
 INSERT IGNORE INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1);
 INSERT IGNORE INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06');
@@ -64,13 +68,6 @@ INSERT INTO EmbarqueItem (Embarque_Id, Usuario_Id, MSGPA50_Id)
   SELECT 900 + a.seq, 992, 90000 + 100 * a.seq + p.seq FROM seq_1_to_16 a JOIN seq_1_to_44 p WHERE p.seq MOD 2 = 0;
 )SQL";
 
-const char* const kFim = R"SQL(
-DELETE FROM Seccionamento WHERE Id BETWEEN 900 AND 916; DELETE FROM Linha WHERE Id = 900;
-DELETE FROM Horario WHERE Id BETWEEN 901 AND 916; DELETE FROM Viagem WHERE Id BETWEEN 901 AND 916;
-DELETE FROM Embarque WHERE Id BETWEEN 901 AND 916; DELETE FROM EmbarqueSituacao WHERE Embarque_Id BETWEEN 901 AND 916;
-DELETE FROM EmbarqueItem WHERE Embarque_Id BETWEEN 901 AND 916; DELETE FROM Usuarios WHERE IdUser IN (991, 992);
-DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 90000 AND 92000;
-)SQL";
 
 std::string Codigo(int agencia)
 {
@@ -144,6 +141,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     korvane::test::ServicoDeTeste();
+    korvane::test::ExecRaw(kFim);
     korvane::test::ExecRaw(kDados);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

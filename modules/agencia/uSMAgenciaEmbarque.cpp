@@ -52,8 +52,8 @@ const char* const kPrincipal =
     "(SELECT Vinculo.Passagem_Id_Principal FROM MyOrb.PassagemVinculo Vinculo"
     " WHERE Vinculo.Passagem_Id_Vinculada = P.Id AND Vinculo.Tipo = 10 ORDER BY Vinculo.Id DESC LIMIT 1)";
 
-// The tickets boarding at the agency on the trip of the request; the trip (T) and the agency's
-// latest boarding situation (S) are the same for every row and are read once.
+// The tickets boarding at the agency on the trip of the request; the trip (T) is read once, and the
+// look-ups below that depend only on the trip and the agency are the same for every row.
 const char* const kOrigemLista =
     " FROM MyOrb.MSGPA50 P"
     " JOIN Seccionamento SE ON SE.Codigo = P.CodEmb"
@@ -64,13 +64,14 @@ const char* const kOrigemLista =
     "   JOIN TipoVeiculo ON TipoVeiculo.Id = Viagem.TipoVeiculo_Id"
     "   WHERE Linha.Codigo = :Linha_Codigo AND Horario.Sentido = :Horario_Sentido AND Viagem.DataSaida = :Saida"
     "     AND Viagem.HoraSaida = :HorInic AND Viagem.Confirmado = 1 LIMIT 1) T ON 1 = 1"
-    " LEFT JOIN (SELECT Embarque.Agencia_Id, Embarque.Viagem_Id, MIN(Embarque.Id) AS Embarque_Id"
-    "   FROM Embarque GROUP BY Embarque.Agencia_Id, Embarque.Viagem_Id) EA"
-    "   ON EA.Agencia_Id = SE.Id AND EA.Viagem_Id = T.Id"
     " WHERE P.CodEmb = :Embarque_Codigo AND P.CodLin = :Linha_Codigo AND P.Viagem = :Viagem AND P.Saida = :Saida"
     "   AND P.HorInic = :HorInic AND P.Sentido = :Sentido AND P.SitBilh = 'N'"
     "   AND P.TipoBilh NOT IN ('04', '08', '13', '24', '25', '27')"
     " ORDER BY P.Poltrona, P.NomePass";
+
+// The first boarding of the trip at the agency.
+const char* const kPrimeiroEmbarque =
+    "(SELECT E.{C} FROM Embarque E WHERE E.Viagem_Id = T.Id AND E.Agencia_Id = SE.Id ORDER BY E.Id LIMIT 1)";
 
 // The latest situation row over the boardings of the trip at the agency, and the latest such row
 // whose user is an employee.
@@ -105,12 +106,12 @@ const std::string kSqlListaEmbarqueTexto =
     " EXISTS(SELECT 1 FROM ALPPassagemEmitida Emitida"
     "   JOIN AlpPassagemCheckin Checkin ON Checkin.ALPPassagemItinerario_Id = Emitida.ALPPassagemItinerario_Id"
     "   WHERE Emitida.MSGPA50_Id = P.Id) AS CheckInWEB,"
-    " EA.Embarque_Id,"
+    " " + Com(kPrimeiroEmbarque, "Id") + " AS Embarque_Id,"
     " COALESCE((SELECT E.Tipo FROM EmbarqueItem EI JOIN Embarque E ON E.Id = EI.Embarque_Id"
     "           WHERE EI.MSGPA50_Id = P.Id ORDER BY EI.Id LIMIT 1),"
     "          (SELECT E.Tipo FROM EmbarqueItem EI JOIN Embarque E ON E.Id = EI.Embarque_Id"
     "           WHERE EI.MSGPA50_Id = " + kPrincipal + " ORDER BY EI.Id LIMIT 1),"
-    "          (SELECT E.Tipo FROM Embarque E WHERE E.Id = EA.Embarque_Id)) AS EmbarqueRealizadoTipo, " +
+    "          " + Com(kPrimeiroEmbarque, "Tipo") + ") AS EmbarqueRealizadoTipo, " +
     Com(kSituacao, "Situacao") + " AS Embarque_Situacao, " +
     Com(kSituacaoFuncionario, "CONCAT(PF.CodigoSAT, ' - ', PP.Nome)") + " AS Usuario_Situacao, " +
     Com(kSituacaoFuncionario, "U.IdUser") + " AS Usuario_Id, " +
@@ -120,8 +121,8 @@ const std::string kSqlListaBagagem =
     "SELECT P.Id, " + kPoltrona + ", P.Empresa, P.Codigo, TRIM(P.Modelo) AS Modelo, TRIM(P.Serie) AS Serie, P.Bilhete,"
     " P.Poltrona AS Passagem_Poltrona, TB.Descricao AS TipoBilhete_Descricao,"
     " CONCAT(P.CodEmb, ' - ', SE.Nome) AS SeccEmbarque_Nome, CONCAT(P.Desemb, ' - ', SD.Nome) AS SeccDesembarque_Nome,"
-    " UPPER(P.NomePass) AS NomePass, UPPER(P.NumDoc) AS NumDoc, P.OrgExp, P.Fone, EA.Embarque_Id, T.Id AS Viagem_Id" +
-    std::string(kOrigemLista);
+    " UPPER(P.NomePass) AS NomePass, UPPER(P.NumDoc) AS NumDoc, P.OrgExp, P.Fone, " + Com(kPrimeiroEmbarque, "Id") +
+    " AS Embarque_Id, T.Id AS Viagem_Id" + kOrigemLista;
 
 // Normal tickets of model "VOUCHER" of the trip, whatever their boarding agency.
 const char* const kSqlVoucherConfigurado =
