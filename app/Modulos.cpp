@@ -3,17 +3,25 @@
 // service object registers it when it creates its server. A server class whose module is not in
 // this list is not served.
 #include "app/Programa.h"
+#include "modules/agencia/uSMAgencia.h"
+#include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/evento/uSMEvento.h"
+#include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
+#include "modules/vendas/uSMVendas.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
+        &RegistrarSMAgencia,
+        &RegistrarSMCarroTransito,
         &RegistrarSMDesconto,
         &RegistrarSMEvento,
+        &RegistrarSMImpressos,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
+        &RegistrarSMVendas,
     };
 }

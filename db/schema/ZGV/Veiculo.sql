@@ -6,5 +6,10 @@ CREATE TABLE Veiculo (
   AnoChassi VARCHAR(4) NULL,
   TipoVeiculo_Id INT NULL,
   MapaPoltrona_Id INT NULL,
+  ArCondicionado TINYINT(1) NOT NULL DEFAULT 0,
+  Frigobar TINYINT(1) NOT NULL DEFAULT 0,
+  Sanitario TINYINT(1) NOT NULL DEFAULT 0,
+  Som TINYINT(1) NOT NULL DEFAULT 0,
+  Video TINYINT(1) NOT NULL DEFAULT 0,
   UNIQUE KEY UK_Veiculo_Codigo (Codigo)
 ) ENGINE=InnoDB;

@@ -8,6 +8,10 @@ CREATE TABLE Viagem (
   TipoVeiculo_Id INT NULL,
   MapaPoltrona_Id INT NULL,
   Confirmado TINYINT(1) NOT NULL DEFAULT 1,
+  MapaViagem VARCHAR(20) NULL,
+  MapaEletronico VARCHAR(20) NULL,
+  Intermediaria TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_Viagem_Horario (Horario_Id, DataSaida),
-  KEY IX_Viagem_Saida (DataSaida, HoraSaida)
+  KEY IX_Viagem_Saida (DataSaida, HoraSaida),
+  KEY Viagem_DataSaida (DataSaida)
 ) ENGINE=InnoDB;

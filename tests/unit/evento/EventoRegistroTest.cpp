@@ -1,10 +1,7 @@
 // The wire contract of TSMEvento: every published method with its parameters (direction, name, type)
 // and result, against a golden list. A method added, dropped or renamed by mistake fails here.
-#include "host/ServerClasses.h"
 #include "modules/evento/uSMEvento.h"
-#include "platform/rpc/Server.h"
-#include "platform/rpc/Session.h"
-#include "tests/support/ContratoDeClasse.h"
+#include "tests/support/ContratoPublicado.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +14,14 @@ namespace {
 const char* const kContrato[] = {
     "AgenciaAtendeZuCARD(sSeccionamento_Codigo: string): bool",
     "AgenciaBloqueadaVendaDinheiro(iSeccionamento_Id: int32): bool",
+    // The provider calls every server module publishes.
+    "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
+    "AS_DataRequest(ProviderName: string, Data: variant): variant",
+    "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
+    "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
+    "AS_GetProviderNames(): variant",
+    "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
+    "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
     "BancoSetText(pCodigo: string, out iId: int32, out sNome: string): bool",
     "BandeiraTEF_Descricao(pId: int32): string",
     "BuscarSeccKm(Seccionamento_Codigo: string, Linha_Codigo: string): double",
@@ -91,14 +96,9 @@ const char* const kContrato[] = {
 
 TEST(EventoRegistro, PublishedMethodsMatchTheGoldenList)
 {
-    rpc::TDSSessionManager sessoes;
-    rpc::TDSServer servidor{sessoes};
-    RegistrarSMEvento(servidor);
-    rpc::TDSServerClass* classe = servidor.FindServerClass("TSMEvento");
-    ASSERT_NE(classe, nullptr);
-    EXPECT_EQ(classe->Name(), "DSCEvento");
-
-    const std::vector<std::string> publicados = korvane::test::ContratoDaClasse(*classe);
+    std::string classe;
+    const std::vector<std::string> publicados = korvane::test::ContratoPublicado(&RegistrarSMEvento, "TSMEvento", classe);
+    EXPECT_EQ(classe, "DSCEvento");
     const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
     EXPECT_EQ(publicados, esperados);
 }

@@ -1,0 +1,9 @@
+-- An employee of the company (drivers, fare collectors): the company's own code and the code of the
+-- road authority's register.
+CREATE TABLE PessoaFuncionario (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Pessoa_Id INT NOT NULL,
+  Codigo VARCHAR(10) NULL,
+  CodigoSAT VARCHAR(10) NULL,
+  UNIQUE KEY UK_PessoaFuncionario_Pessoa (Pessoa_Id)
+) ENGINE=InnoDB;

@@ -1,0 +1,47 @@
+// The published methods of TSMAgencia with their parameter names, directions and types: the wire
+// contract with the point of sale. A method added, dropped or renamed by mistake fails here.
+#include "modules/agencia/uSMAgencia.h"
+#include "tests/support/ContratoPublicado.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace korvane::test;
+
+TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
+{
+    std::string classe;
+    std::vector<std::string> publicados = ContratoPublicado(&RegistrarSMAgencia, "TSMAgencia", classe);
+    EXPECT_EQ(classe, "DSCAgencia");
+    std::sort(publicados.begin(), publicados.end());
+    const std::vector<std::string> esperados = {
+        "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
+        "AS_DataRequest(ProviderName: string, Data: variant): variant",
+        "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
+        "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
+        "AS_GetProviderNames(): variant",
+        "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
+        "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
+        "AjustarEmbarquesBloqueados(): void",
+        "ConsultaEmbarqueAgencia(Dados: object): variant",
+        "ConsultaEmbarqueAgenciaBagagem(ADados: object): variant",
+        "ConsultaEmbarqueAgenciaBagagemItem(iEmbarque_Id: int32, iPassagem_Id: int32): variant",
+        "ConsultaVoucherConfigurado(Dados: object): variant",
+        "ConsultarDesembarqueEtiquetaBagagem(sCodigoDesembarque: string, sEmpresa: string, sModelo: string, sSerie: string, iNumero: int32): variant",
+        "ExcluirEtiquetaEmbarqueAgencia(ADados: object): bool",
+        "FecharEmbarque(Embarque_Id: int32, Usuario_Id: int32): void",
+        "GravarEmbarque(Agencia_Id: int32, Viagem_Id: int32, Usuario_Id: int32): int32",
+        "GravarEmbarqueSituacao(Embarque_Id: int32, Usuario_Id: int32, Situacao: string): void",
+        "InformarEtiquetaDesembarqueAgencia(iEmbarqueItemBagagem_Id: int32, iDesembarqueUsuario_Id: int32, dDesembarqueDataHora: datetime): bool",
+        "InformarEtiquetaEmbarqueAgencia(ADados: object): bool",
+        "ListarEmbarques(pUsuario_Id: int32, pDataInicial: datetime, pDataFinal: datetime): variant",
+        "QuantidadeDeEtiquetasEmbarqueAgencia(ADados: object): int32",
+        "VerificarNaoEmbarques(): variant",
+        "VerificarNaoEmbarquesFiltro(pDataInicial: datetime, pDataFinal: datetime): variant",
+        "VerificarPermissao(Permissao: string, IdUser: int32): bool",
+    };
+    EXPECT_EQ(publicados, esperados);
+}
