@@ -1,6 +1,6 @@
 // The vehicle-passage module served by korvane-servidor on the demo passage (db/seed/ZGV/120_*), called
 // as a point of sale calls it over TCP and as a web client calls it over REST: the agency at the
-// second stop of trip 111 finds its stop and types the bus's passage there.
+// second stop of the boarding demo's trip 1000 finds its stop and types the bus's passage there.
 #include "common/uTipo.h"
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Convert.h"
@@ -28,17 +28,17 @@ protected:
     static void SetUpTestSuite()
     {
         e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
-        // The part of the demo network that the demo passage names: trip 111 from 0002 by 0003 to 0041.
+        // The part of the demo network that the demo passage names: trip 1000 from 0002 by 0003 to 0004.
         ExecRaw("DELETE FROM CarroTransito; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM ComplementoRota;"
                 "DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade;"
                 "INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP');"
                 "INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1);"
                 "INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 1),"
-                " (30, '0003', 'Rodoviária de Campinas', 1), (41, '0041', 'Rodoviária de Mogi Mirim', 1);"
-                "INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 30), (3, 41);"
-                "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (111, 1, CURRENT_DATE + INTERVAL 1 DAY, '08:00');"
+                " (30, '0003', 'Rodoviária de Campinas', 1), (4, '0004', 'Rodoviária Novo Rio', 1);"
+                "INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 30), (10, 4);"
+                "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (1000, 10, CURRENT_DATE, '10:00');"
                 "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal) VALUES"
-                " (1111, 111, 1, 0), (1112, 111, 2, 90), (1113, 111, 3, 150)");
+                " (10001, 1000, 1, 0), (10002, 1000, 2, 90), (10003, 1000, 10, 360)");
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/120_CarroTransito.sql")));
         servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
     }
@@ -61,16 +61,16 @@ TEST_F(CarroTransitoPdv, FindsTheStopInTheTripOverTcpAndRest)
     TcpClient pdv(servidor_->TcpPort);
     ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
     // The out values in their order: item, minutes from the start, first, last.
-    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {111, "0003"})),
-              R"({"result":[1112,90,false,false]})");
-    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {111, "0002"})),
-              R"({"result":[1111,0,true,false]})");
-    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {111, "0099"})),
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {1000, "0003"})),
+              R"({"result":[10002,90,false,false]})");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {1000, "0002"})),
+              R"({"result":[10001,0,true,false]})");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {1000, "0099"})),
               R"({"error":"O seccionamento 0099 não pertence à viagem."})");
 
-    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMCarroTransito/CarregarViagemItem/111/0041", Web());
+    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMCarroTransito/CarregarViagemItem/1000/0004", Web());
     ASSERT_EQ(r.Status, 200) << r.Body;
-    EXPECT_EQ(r.Body, "1113"); // REST answers with the first value alone: the item
+    EXPECT_EQ(r.Body, "10003"); // REST answers with the first value alone: the item
 }
 
 TEST_F(CarroTransitoPdv, TypesThePassageAtTheSecondStop)
@@ -78,19 +78,19 @@ TEST_F(CarroTransitoPdv, TypesThePassageAtTheSecondStop)
     TcpClient pdv(servidor_->TcpPort);
     ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
     // The first stop has typed its passage, so the second may type its arrival.
-    const rtl::TDateTime amanha = rtl::IncDay(rtl::Date(), 1);
+    const rtl::TDateTime hoje = rtl::Date();
     EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.VerificarSeccAnterior",
-                                        {true, false, 111, 90, rpc::DateTimeToJson(amanha),
-                                         rpc::DateTimeToJson(rtl::EncodeTime(9, 30, 0, 0)), "0003", "", ""})),
+                                        {true, false, 1000, 90, rpc::DateTimeToJson(hoje),
+                                         rpc::DateTimeToJson(rtl::EncodeTime(11, 30, 0, 0)), "0003", "", ""})),
               R"({"result":[]})");
 
     auto digitacao = std::make_shared<TDigitacaoCarro>();
     TDigitacaoCarro& d = *digitacao;
-    d.Viagem_Id = 111;
-    d.ViagemItem_Id = 1112;
+    d.Viagem_Id = 1000;
+    d.ViagemItem_Id = 10002;
     d.Seccionamento_Codigo = "0003";
-    d.DataChegada = amanha;
-    d.HoraChegada = rtl::EncodeTime(9, 30, 0, 0);
+    d.DataChegada = hoje;
+    d.HoraChegada = rtl::EncodeTime(11, 30, 0, 0);
     d.PassChegada = 12;
     d.PassEmbarque = 4;
     d.PassSaida = 16;
@@ -98,16 +98,16 @@ TEST_F(CarroTransitoPdv, TypesThePassageAtTheSecondStop)
     bj::value gravado = pdv.Execute("TSMCarroTransito.GravarDigitacao", {json::Marshal(digitacao), "", "", "", "", 1});
     EXPECT_EQ(bj::serialize(gravado), R"({"result":[]})");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT(PassChegada, ' ', PassSaida, ' ', CAST(HoraChegada AS CHAR), ' ',"
-                        " CAST(DataSaida AS CHAR)) FROM CarroTransito WHERE ViagemItem_Id = 1112"),
-              "12 16 09:30:00 0000-00-00");
+                        " CAST(DataSaida AS CHAR)) FROM CarroTransito WHERE ViagemItem_Id = 10002"),
+              "12 16 11:30:00 0000-00-00");
 
     // Read back over REST as the form loads it: the arrival, and the counts of an intermediate trip.
-    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMCarroTransito/CarregarDigitacao/1112/false/false/Sim", Web());
+    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMCarroTransito/CarregarDigitacao/10002/false/false/Sim", Web());
     ASSERT_EQ(r.Status, 200) << r.Body;
     auto back = json::Unmarshal<TDigitacaoCarro>(bj::parse(r.Body)); // the result alone
     ASSERT_TRUE(back);
     EXPECT_EQ(back->PassEmbarque, 4);
     EXPECT_EQ(back->Obs, "Chegada com 30 minutos");
-    EXPECT_EQ(rtl::DateTimeToMilliseconds(back->HoraChegada), rtl::DateTimeToMilliseconds(rtl::EncodeTime(9, 30, 0, 0)));
+    EXPECT_EQ(rtl::DateTimeToMilliseconds(back->HoraChegada), rtl::DateTimeToMilliseconds(rtl::EncodeTime(11, 30, 0, 0)));
     EXPECT_EQ(static_cast<double>(back->DataSaida), 0.0);
 }
