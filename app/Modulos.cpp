@@ -3,13 +3,19 @@
 // service object registers it when it creates its server. A server class whose module is not in
 // this list is not served.
 #include "app/Programa.h"
+#include "modules/agencia/uSMAgencia.h"
 #include "modules/evento/uSMEvento.h"
+#include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
+#include "modules/vendas/uSMVendas.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
+        &RegistrarSMAgencia,
         &RegistrarSMEvento,
+        &RegistrarSMImpressos,
         &RegistrarSMPessoa,
+        &RegistrarSMVendas,
     };
 }

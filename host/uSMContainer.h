@@ -248,6 +248,14 @@ public:
     // ---- Shared business look-ups (uSMContainerConsultas.cpp): one statement on the calling
     // session's connection, the first row's column; no row gives the empty text ----
     std::string TipoBilhete_Descricao(const std::string& pTipoBilh); // write connection
+    std::int32_t Seccionamento_Id(const std::string& pCodigo);         // write connection; 0 when none
+    // The local date and time of an agency now (Func_HoraLocalSecc of the database clock), by id or
+    // by code (a code no agency has asks for agency 0); write connection.
+    rtl::TDateTime DataHoraSeccionamento(std::int32_t Agencia);
+    rtl::TDateTime DataHoraSeccionamento(const std::string& AgenciaCodigo);
+    // The confirmed promotional ticket-sale action of that id with its ticket type, as a data packet
+    // (read connection); no row when no confirmed action has the id.
+    rtl::Variant VendaBilheteAcaoPromocional(std::int32_t pId);
 
     // Session control rows (ControleSessaoDatasnap). RegistrarSessaoDatasnap records the calling
     // session once, from the first row of the user's session packet (fields Seccionamento_Id and

@@ -1,5 +1,7 @@
 -- Ticket kinds offered for sale: the period and weekdays on which a kind is offered; the agencies
--- it is restricted to are in VendaBilheteSeccionamento (no row: every agency).
+-- it is restricted to are in VendaBilheteSeccionamento (no row: every agency). A promotional action
+-- also carries its discount (DescontoTipo "Valor": a fixed amount, else a percentage), what the
+-- ticket prints and which fare components the discount covers.
 CREATE TABLE VendaBilhete (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   TipoBilhete_Id INT NULL,
@@ -15,5 +17,16 @@ CREATE TABLE VendaBilhete (
   Quinta TINYINT(1) NOT NULL DEFAULT 1,
   Sexta TINYINT(1) NOT NULL DEFAULT 1,
   Sabado TINYINT(1) NOT NULL DEFAULT 1,
-  Domingo TINYINT(1) NOT NULL DEFAULT 1
+  Domingo TINYINT(1) NOT NULL DEFAULT 1,
+  DescontoTipo VARCHAR(20) NULL,
+  DescontoValor DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ImprimirBilhete TINYINT(1) NOT NULL DEFAULT 0,
+  ImprimirBilheteMensagem TINYINT(1) NOT NULL DEFAULT 0,
+  IncluirTaxaEmbarque TINYINT(1) NOT NULL DEFAULT 0,
+  IncluirSeguro TINYINT(1) NOT NULL DEFAULT 0,
+  IncluirPedagio TINYINT(1) NOT NULL DEFAULT 0,
+  IncluirOutros TINYINT(1) NOT NULL DEFAULT 0,
+  PermitirAplicarDesconto TINYINT(1) NOT NULL DEFAULT 0,
+  PermitirDescontoFaixaEtaria TINYINT(1) NOT NULL DEFAULT 0,
+  BilheteMensagem VARCHAR(200) NULL
 ) ENGINE=InnoDB;

@@ -1,0 +1,7 @@
+-- The ticket issued on an itinerary of a pre-paid voucher (ALP).
+CREATE TABLE ALPPassagemEmitida (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  ALPPassagemItinerario_Id INT NOT NULL,
+  MSGPA50_Id INT NOT NULL,
+  KEY IX_ALPPassagemEmitida_Passagem (MSGPA50_Id)
+) ENGINE=InnoDB;

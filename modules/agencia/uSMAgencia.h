@@ -1,0 +1,87 @@
+#pragma once
+// TSMAgencia: the agency module. An agency opens, locks, closes and reviews the boarding of a trip
+// with each passenger's state, tags the passengers' baggage from the form stock and hands it out,
+// and lists the closed boardings that still show too many non-boarded passengers. One instance per
+// client session; its methods are published to the point of sale.
+//
+// Conventions of every method:
+//   - each call makes its own query on the calling session's read or write connection and frees it;
+//   - every value from the caller is bound as a statement parameter, never pasted into the text;
+//   - boarding statements commit one by one (no transaction of their own); a tag is recorded,
+//     replaced or deleted in one transaction together with the stock flags it moves, and a failure
+//     of either rolls both back;
+//   - local times of an agency come from the database (Func_HoraLocalSecc of its clock), so the age
+//     of a lock is measured against the agency's own local now;
+//   - messages are raised through the framework's error routines and reach the client unchanged.
+//
+// Families, one source file each: the permission check (uSMAgenciaPermissao.cpp), boardings and
+// their passenger list (uSMAgenciaEmbarque.cpp), baggage tags (uSMAgenciaBagagem.cpp), the
+// non-boarding check (uSMAgenciaNaoEmbarque.cpp). The server class and its published methods are
+// registered in uSMAgenciaRegistro.cpp.
+#include "platform/db/Params.h"
+#include "platform/rpc/Session.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TConsultaEmbarqueAgencia;
+class TConsultaEmbarqueItemBagagem;
+namespace db {
+class Query;
+}
+
+class TSMAgencia : public rpc::TDSServerModule {
+public:
+    TSMAgencia();
+    ~TSMAgencia() override;
+
+    // Closes the module's own queries (it owns none between calls).
+    void DSServerModuleDestroy();
+
+    // ---- Permission check (write connection) -------------------------------------------------------
+    bool VerificarPermissao(const std::string& Permissao, std::int32_t IdUser);
+
+    // ---- Boardings -----------------------------------------------------------------------------------
+    std::int32_t GravarEmbarque(std::int32_t Agencia_Id, std::int32_t Viagem_Id, std::int32_t Usuario_Id);
+    void FecharEmbarque(std::int32_t Embarque_Id, std::int32_t Usuario_Id);
+    void GravarEmbarqueSituacao(std::int32_t Embarque_Id, std::int32_t Usuario_Id, const std::string& Situacao);
+    void AjustarEmbarquesBloqueados();
+    rtl::Variant ConsultaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueAgencia>& Dados);
+    rtl::Variant ConsultaVoucherConfigurado(const std::shared_ptr<TConsultaEmbarqueAgencia>& Dados);
+    rtl::Variant ListarEmbarques(std::int32_t pUsuario_Id, rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal);
+
+    // ---- Baggage tags --------------------------------------------------------------------------------
+    bool InformarEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados);
+    bool ExcluirEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados);
+    bool InformarEtiquetaDesembarqueAgencia(std::int32_t iEmbarqueItemBagagem_Id, std::int32_t iDesembarqueUsuario_Id,
+                                            rtl::TDateTime dDesembarqueDataHora);
+    std::int32_t QuantidadeDeEtiquetasEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados);
+    rtl::Variant ConsultaEmbarqueAgenciaBagagem(const std::shared_ptr<TConsultaEmbarqueAgencia>& ADados);
+    rtl::Variant ConsultaEmbarqueAgenciaBagagemItem(std::int32_t iEmbarque_Id, std::int32_t iPassagem_Id);
+    rtl::Variant ConsultarDesembarqueEtiquetaBagagem(const std::string& sCodigoDesembarque, const std::string& sEmpresa,
+                                                     const std::string& sModelo, const std::string& sSerie,
+                                                     std::int32_t iNumero);
+
+    // ---- Non-boarding check (write connection) ---------------------------------------------------------
+    rtl::Variant VerificarNaoEmbarques();
+    rtl::Variant VerificarNaoEmbarquesFiltro(rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal);
+
+private:
+    // A query on the calling session's read (false) or write (true) connection, opened with the values.
+    std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);
+    // One statement on the write connection; answers the rows it touched.
+    std::int64_t Executar(const std::string& sql, const db::TParamValues& params);
+    // The passenger-list statement shared by the boarding and the baggage screens.
+    rtl::Variant ListaPassageiros(const TConsultaEmbarqueAgencia& Dados, bool bagagem);
+    // The closed-boarding list of both non-boarding methods; filtro chooses the period form.
+    rtl::Variant NaoEmbarques(bool filtro, rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal);
+};
+
+// Registers the server class DSCAgencia (module TSMAgencia) and its published methods.
+namespace rpc {
+class TDSServer;
+}
+void RegistrarSMAgencia(rpc::TDSServer& server);

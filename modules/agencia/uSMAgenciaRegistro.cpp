@@ -1,0 +1,34 @@
+// The server class DSCAgencia and the published methods of TSMAgencia, with their parameter names
+// (the wire contract with the point of sale).
+#include "common/uTipo.h"
+#include "host/ServerClasses.h"
+#include "modules/agencia/uSMAgencia.h"
+
+void RegistrarSMAgencia(rpc::TDSServer& server)
+{
+    host::CreateServerClass<TSMAgencia>(server, "TSMAgencia")
+        // Permissions
+        .Method("VerificarPermissao", &TSMAgencia::VerificarPermissao, {"Permissao", "IdUser"})
+        // Boardings
+        .Method("GravarEmbarque", &TSMAgencia::GravarEmbarque, {"Agencia_Id", "Viagem_Id", "Usuario_Id"})
+        .Method("FecharEmbarque", &TSMAgencia::FecharEmbarque, {"Embarque_Id", "Usuario_Id"})
+        .Method("GravarEmbarqueSituacao", &TSMAgencia::GravarEmbarqueSituacao, {"Embarque_Id", "Usuario_Id", "Situacao"})
+        .Method("AjustarEmbarquesBloqueados", &TSMAgencia::AjustarEmbarquesBloqueados, {})
+        .Method("ConsultaEmbarqueAgencia", &TSMAgencia::ConsultaEmbarqueAgencia, {"Dados"})
+        .Method("ConsultaVoucherConfigurado", &TSMAgencia::ConsultaVoucherConfigurado, {"Dados"})
+        .Method("ListarEmbarques", &TSMAgencia::ListarEmbarques, {"pUsuario_Id", "pDataInicial", "pDataFinal"})
+        // Baggage tags
+        .Method("InformarEtiquetaEmbarqueAgencia", &TSMAgencia::InformarEtiquetaEmbarqueAgencia, {"ADados"})
+        .Method("ExcluirEtiquetaEmbarqueAgencia", &TSMAgencia::ExcluirEtiquetaEmbarqueAgencia, {"ADados"})
+        .Method("InformarEtiquetaDesembarqueAgencia", &TSMAgencia::InformarEtiquetaDesembarqueAgencia,
+                {"iEmbarqueItemBagagem_Id", "iDesembarqueUsuario_Id", "dDesembarqueDataHora"})
+        .Method("QuantidadeDeEtiquetasEmbarqueAgencia", &TSMAgencia::QuantidadeDeEtiquetasEmbarqueAgencia, {"ADados"})
+        .Method("ConsultaEmbarqueAgenciaBagagem", &TSMAgencia::ConsultaEmbarqueAgenciaBagagem, {"ADados"})
+        .Method("ConsultaEmbarqueAgenciaBagagemItem", &TSMAgencia::ConsultaEmbarqueAgenciaBagagemItem,
+                {"iEmbarque_Id", "iPassagem_Id"})
+        .Method("ConsultarDesembarqueEtiquetaBagagem", &TSMAgencia::ConsultarDesembarqueEtiquetaBagagem,
+                {"sCodigoDesembarque", "sEmpresa", "sModelo", "sSerie", "iNumero"})
+        // Non-boarding check
+        .Method("VerificarNaoEmbarques", &TSMAgencia::VerificarNaoEmbarques, {})
+        .Method("VerificarNaoEmbarquesFiltro", &TSMAgencia::VerificarNaoEmbarquesFiltro, {"pDataInicial", "pDataFinal"});
+}

@@ -1,0 +1,50 @@
+#pragma once
+// TSMVendas: the sales module. For now its frame: the permission check of client actions that the
+// sale steps ask before they act, and the stock flag of a printed form on a connection the caller
+// holds (so that a caller's transaction carries it). One instance per client session; other
+// modules create instances of their own in the same session and call its methods directly.
+//
+// Conventions of every method:
+//   - each call makes its own query on the calling session's read connection, or on the connection
+//     it is given, and frees it;
+//   - every value from the caller is bound as a statement parameter, never pasted into the text;
+//   - messages are raised through the framework's error routines and reach the client unchanged.
+//
+// Families, one source file each: permissions (uSMVendasPermissao.cpp, with the rule shared with the
+// agency module in Permissao.h), printed forms (uSMVendasImpresso.cpp). The server class and its
+// published methods are registered in uSMVendasRegistro.cpp.
+#include "platform/rpc/Session.h"
+
+#include <cstdint>
+#include <string>
+
+namespace db {
+class Connection;
+}
+
+class TSMVendas : public rpc::TDSServerModule {
+public:
+    TSMVendas();
+    ~TSMVendas() override;
+
+    // Closes the module's own queries (it owns none between calls).
+    void DSServerModuleDestroy();
+
+    // ---- Permissions (read connection) ------------------------------------------------------------
+    bool VerificarPermissao(const std::string& Permissao, std::int32_t IdUser);
+
+    // ---- Printed forms ---------------------------------------------------------------------------
+    // Sets the used flag of the stock form of company, trimmed model, trimmed series and number on
+    // the given connection. A failure is logged and answered false; a caller that must keep its own
+    // writes in step with the stock takes the message from Erro and raises it. Not published: a
+    // connection does not travel.
+    bool MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                 std::int32_t Numero, db::Connection* Conexao, bool Utilizado,
+                                 std::string* Erro = nullptr);
+};
+
+// Registers the server class DSCVendas (module TSMVendas) and its published methods.
+namespace rpc {
+class TDSServer;
+}
+void RegistrarSMVendas(rpc::TDSServer& server);

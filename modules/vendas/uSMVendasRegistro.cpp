@@ -1,0 +1,12 @@
+// The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
+// wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
+// travel, and is not published.
+#include "host/ServerClasses.h"
+#include "modules/vendas/uSMVendas.h"
+
+void RegistrarSMVendas(rpc::TDSServer& server)
+{
+    host::CreateServerClass<TSMVendas>(server, "TSMVendas")
+        // Permissions
+        .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"});
+}

@@ -1,0 +1,102 @@
+#include "tests/db/agencia/AgenciaFixture.h"
+
+#include "common/uTipo.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/support/ErrorMessage.h"
+
+namespace agenciatest {
+
+using korvane::test::ExecRaw;
+
+void ReiniciarTabelas()
+{
+    ExecRaw(R"SQL(
+DELETE FROM Embarque; DELETE FROM EmbarqueSituacao; DELETE FROM EmbarqueItem; DELETE FROM EmbarqueItemBagagem;
+DELETE FROM Usuarios; DELETE FROM Permissoes; DELETE FROM Pessoa; DELETE FROM PessoaFuncionario;
+DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Linha; DELETE FROM Horario;
+DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM ComplementoRota; DELETE FROM TipoVeiculo; DELETE FROM TipoBilhete;
+DELETE FROM ALPPassagemEmitida; DELETE FROM AlpPassagemCheckin; DELETE FROM Parametro; DELETE FROM Venda;
+DELETE FROM VendaItemBPe; DELETE FROM PessoaEmpresa; DELETE FROM Produto; DELETE FROM ProdutoImpresso;
+DELETE FROM ModeloImpresso; DELETE FROM SerieImpresso; DELETE FROM ProdutoIndividual;
+DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.PassagemVinculo; DELETE FROM MyOrb.MSATA63;
+DELETE FROM MyOrb.MSGPA50EmbarqueAlternativo;
+INSERT INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', -180), (5, 'Amazonas', 'AM', -240);
+INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (6, 'Manaus', 5);
+INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES
+  (2, '0002', 'Rodoviária do Tietê', 1), (3, '0003', 'Rodoviária de Campinas', 1), (8, '0008', 'Rodoviária de Manaus', 6);
+INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06');
+INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (1, '01', 'Normal'), (4, '04', 'Cortesia'), (8, '08', 'Gratuidade');
+INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES
+  (10, '2001', 'São Paulo x Manaus', 1, 2, 8);
+INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 3), (3, 8);
+INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, Seccionamento_Id_Referencia) VALUES
+  (10, 10, '10:00:00', 'Ida', 1, 2);
+INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, Confirmado) VALUES
+  (1000, 10, CURRENT_DATE, '10:00:00', 1, 1);
+INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
+  (10001, 1000, 1, 0, 10), (10002, 1000, 2, 90, 5), (10003, 1000, 3, 240, 0);
+INSERT INTO Pessoa (Id, Nome) VALUES (1, 'Viação Korvane'), (800, 'Sandra Supervisora'), (801, 'Tiago Agente');
+INSERT INTO PessoaFuncionario (Id, Pessoa_Id, CodigoSAT) VALUES (800, 800, '8001'), (801, 801, '8002');
+INSERT INTO Usuarios (IdUser, Login, Nome, Perfil, Pessoa_Id_Funcionario, Tipo) VALUES
+  (90, 'perfil.supervisao', 'Perfil Supervisão', NULL, NULL, 'P'), (91, 'perfil.agente', 'Perfil Agente', NULL, NULL, 'P'),
+  (80, 'sandra', 'Sandra Supervisora', 90, 800, 'U'), (81, 'tiago', 'Tiago Agente', 91, 801, 'U');
+INSERT INTO Permissoes (IdUser, Modulo, ObjName, Bloqueio) VALUES (90, 'SISPDV', 'actConcluirEmbarqueConfigurado', 0);
+INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
+INSERT INTO ModeloImpresso (Id, Codigo) VALUES (80, 'ETQ');
+INSERT INTO SerieImpresso (Id, Codigo) VALUES (80, 'B');
+INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa) VALUES (80, 'ETQBAG', 'Etiqueta de bagagem', 1);
+INSERT INTO ProdutoImpresso (Id, Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES (80, 80, 80, 80);
+INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero) VALUES (8001, 80, 1), (8002, 80, 2), (8003, 80, 3), (8004, 80, 4),
+  (8005, 80, 5);
+)SQL");
+}
+
+void Bilhete(int id, const std::string& embarque, const std::string& poltrona,
+             const std::vector<std::pair<std::string, std::string>>& mudancas)
+{
+    const std::string n = std::to_string(id);
+    std::vector<std::pair<std::string, std::string>> colunas = {
+        {"Id", n}, {"Codigo", "'00001'"}, {"Empresa", "'00001'"}, {"Modelo", "'       BPE'"}, {"Serie", "'    1'"},
+        {"Bilhete", "LPAD(" + n + ", 10, '0')"}, {"CodLin", "'2001'"}, {"Linha", "'2001'"}, {"Sentido", "'1'"},
+        {"Saida", "CURRENT_DATE"}, {"HorInic", "'10:00:00'"}, {"Viagem", "CURRENT_DATE"}, {"HorPart", "'10:00:00'"},
+        {"Poltrona", poltrona.empty() ? "NULL" : "'" + poltrona + "'"}, {"CodEmb", "'" + embarque + "'"},
+        {"Desemb", "'0008'"}, {"SitBilh", "'N'"}, {"TipoBilh", "'01'"}, {"NomePass", "'passageiro " + n + "'"},
+        {"NumDoc", "'rg" + n + "'"}};
+    for (const auto& [coluna, valor] : mudancas)
+        for (auto& c : colunas)
+            if (c.first == coluna) c.second = valor;
+    std::string nomes, valores;
+    for (const auto& [coluna, valor] : colunas) {
+        nomes += (nomes.empty() ? "" : ", ") + coluna;
+        valores += (valores.empty() ? "" : ", ") + valor;
+    }
+    ExecRaw("INSERT INTO MyOrb.MSGPA50 (" + nomes + ") VALUES (" + valores + ")");
+}
+
+std::shared_ptr<TConsultaEmbarqueAgencia> Pedido(const std::string& agencia, int usuario)
+{
+    auto d = std::make_shared<TConsultaEmbarqueAgencia>();
+    d->Embarque_Codigo = agencia;
+    d->Linha_Codigo = "2001";
+    d->Horario_Sentido = "Ida";
+    d->Viagem_DataSaida = rtl::Date();
+    d->Viagem_HoraSaida = "10:00";
+    d->Viagem_DataViagem = rtl::Date();
+    d->Usuario_Id = usuario;
+    return d;
+}
+
+std::string Mensagem(const std::function<void()>& chamada)
+{
+    const std::string m = korvane::test::ErrorMessage(chamada);
+    return m == "(no error)" ? "(sem erro)" : m;
+}
+
+std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
+{
+    auto cds = std::make_unique<data::TClientDataSet>();
+    cds->SetData(pacote.AsBytes());
+    return cds;
+}
+
+} // namespace agenciatest

@@ -1,0 +1,34 @@
+// The published methods of TSMAgencia with their parameter names, directions and types: the wire
+// contract with the point of sale. A method added, dropped or renamed by mistake fails here.
+#include "modules/agencia/uSMAgencia.h"
+#include "tests/support/MetodosPublicados.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvane::test;
+
+TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
+{
+    std::string classe;
+    const std::vector<std::string> publicados = MetodosPublicados(&RegistrarSMAgencia, "TSMAgencia", classe);
+    EXPECT_EQ(classe, "DSCAgencia");
+    EXPECT_EQ(publicados, ComChamadasDoProvider({
+        "AjustarEmbarquesBloqueados(): void",
+        "ConsultaEmbarqueAgencia(Dados: object): variant",
+        "ConsultaEmbarqueAgenciaBagagem(ADados: object): variant",
+        "ConsultaEmbarqueAgenciaBagagemItem(iEmbarque_Id: int32, iPassagem_Id: int32): variant",
+        "ConsultaVoucherConfigurado(Dados: object): variant",
+        "ConsultarDesembarqueEtiquetaBagagem(sCodigoDesembarque: string, sEmpresa: string, sModelo: string, sSerie: string, iNumero: int32): variant",
+        "ExcluirEtiquetaEmbarqueAgencia(ADados: object): bool",
+        "FecharEmbarque(Embarque_Id: int32, Usuario_Id: int32): void",
+        "GravarEmbarque(Agencia_Id: int32, Viagem_Id: int32, Usuario_Id: int32): int32",
+        "GravarEmbarqueSituacao(Embarque_Id: int32, Usuario_Id: int32, Situacao: string): void",
+        "InformarEtiquetaDesembarqueAgencia(iEmbarqueItemBagagem_Id: int32, iDesembarqueUsuario_Id: int32, dDesembarqueDataHora: datetime): bool",
+        "InformarEtiquetaEmbarqueAgencia(ADados: object): bool",
+        "ListarEmbarques(pUsuario_Id: int32, pDataInicial: datetime, pDataFinal: datetime): variant",
+        "QuantidadeDeEtiquetasEmbarqueAgencia(ADados: object): int32",
+        "VerificarNaoEmbarques(): variant",
+        "VerificarNaoEmbarquesFiltro(pDataInicial: datetime, pDataFinal: datetime): variant",
+        "VerificarPermissao(Permissao: string, IdUser: int32): bool",
+    }));
+}
