@@ -69,6 +69,20 @@ public:
     rtl::Variant VerificarNaoEmbarques();
     rtl::Variant VerificarNaoEmbarquesFiltro(rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal);
 
+    // ---- Trip reports and trip operation (read connection; built in AgenciaTripulacao.cpp,
+    //      AgenciaEscala.cpp and AgenciaRelatorios.cpp, published from uSMAgenciaRelatorios.cpp) -------
+    rtl::Variant RelatorioEstatisticaPassageiros(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                                 const std::string& Linha_Codigo, std::int32_t Sentido,
+                                                 rtl::TDateTime DataSaida, bool SomenteEmbarque, bool SomenteNoOnibus,
+                                                 bool MostrarPassagemEstadual, bool MostrarReservas);
+    rtl::Variant ConsMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
+                               std::int32_t pViagemItemID_Destino);
+    rtl::Variant ConsMotoristaDupla(std::int32_t pViagem_id);
+    rtl::Variant ConsResumoViagem(std::int32_t pViagem_id);
+    rtl::Variant ConsVeiculo(std::int32_t pViagem_id);
+    rtl::Variant ConsEscalaViagemMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
+                                           std::int32_t pViagemItemID_Destino);
+
 private:
     // A query on the calling session's read (false) or write (true) connection, opened with the values.
     std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);

@@ -30,5 +30,15 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
                 {"sCodigoDesembarque", "sEmpresa", "sModelo", "sSerie", "iNumero"})
         // Non-boarding check
         .Method("VerificarNaoEmbarques", &TSMAgencia::VerificarNaoEmbarques, {})
-        .Method("VerificarNaoEmbarquesFiltro", &TSMAgencia::VerificarNaoEmbarquesFiltro, {"pDataInicial", "pDataFinal"});
+        .Method("VerificarNaoEmbarquesFiltro", &TSMAgencia::VerificarNaoEmbarquesFiltro, {"pDataInicial", "pDataFinal"})
+        // Trip reports and trip operation
+        .Method("RelatorioEstatisticaPassageiros", &TSMAgencia::RelatorioEstatisticaPassageiros,
+                {"AgenciaEmitente_Codigo", "Horario", "Linha_Codigo", "Sentido", "DataSaida", "SomenteEmbarque",
+                 "SomenteNoOnibus", "MostrarPassagemEstadual", "MostrarReservas"})
+        .Method("ConsMotorista", &TSMAgencia::ConsMotorista, {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"})
+        .Method("ConsMotoristaDupla", &TSMAgencia::ConsMotoristaDupla, {"pViagem_id"})
+        .Method("ConsResumoViagem", &TSMAgencia::ConsResumoViagem, {"pViagem_id"})
+        .Method("ConsVeiculo", &TSMAgencia::ConsVeiculo, {"pViagem_id"})
+        .Method("ConsEscalaViagemMotorista", &TSMAgencia::ConsEscalaViagemMotorista,
+                {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"});
 }

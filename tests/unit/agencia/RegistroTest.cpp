@@ -14,6 +14,11 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
     EXPECT_EQ(classe, "DSCAgencia");
     EXPECT_EQ(publicados, ComChamadasDoProvider({
         "AjustarEmbarquesBloqueados(): void",
+        "ConsEscalaViagemMotorista(pViagem_id: int32, pViagemItemID_Origem: int32, pViagemItemID_Destino: int32): variant",
+        "ConsMotorista(pViagem_id: int32, pViagemItemID_Origem: int32, pViagemItemID_Destino: int32): variant",
+        "ConsMotoristaDupla(pViagem_id: int32): variant",
+        "ConsResumoViagem(pViagem_id: int32): variant",
+        "ConsVeiculo(pViagem_id: int32): variant",
         "ConsultaEmbarqueAgencia(Dados: object): variant",
         "ConsultaEmbarqueAgenciaBagagem(ADados: object): variant",
         "ConsultaEmbarqueAgenciaBagagemItem(iEmbarque_Id: int32, iPassagem_Id: int32): variant",
@@ -27,6 +32,7 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "InformarEtiquetaEmbarqueAgencia(ADados: object): bool",
         "ListarEmbarques(pUsuario_Id: int32, pDataInicial: datetime, pDataFinal: datetime): variant",
         "QuantidadeDeEtiquetasEmbarqueAgencia(ADados: object): int32",
+        "RelatorioEstatisticaPassageiros(AgenciaEmitente_Codigo: string, Horario: string, Linha_Codigo: string, Sentido: int32, DataSaida: datetime, SomenteEmbarque: bool, SomenteNoOnibus: bool, MostrarPassagemEstadual: bool, MostrarReservas: bool): variant",
         "VerificarNaoEmbarques(): variant",
         "VerificarNaoEmbarquesFiltro(pDataInicial: datetime, pDataFinal: datetime): variant",
         "VerificarPermissao(Permissao: string, IdUser: int32): bool",

@@ -1,0 +1,33 @@
+// TSMAgencia: the trip reports and the trip-operation look-ups, published from their builders.
+#include "modules/agencia/AgenciaRelatorios.h"
+#include "modules/agencia/AgenciaTripulacao.h"
+#include "modules/agencia/uSMAgencia.h"
+
+rtl::Variant TSMAgencia::RelatorioEstatisticaPassageiros(const std::string& AgenciaEmitente_Codigo,
+                                                         const std::string& Horario, const std::string& Linha_Codigo,
+                                                         std::int32_t Sentido, rtl::TDateTime DataSaida,
+                                                         bool SomenteEmbarque, bool SomenteNoOnibus,
+                                                         bool MostrarPassagemEstadual, bool MostrarReservas)
+{
+    return agencia::RelatorioEstatisticaPassageiros(AgenciaEmitente_Codigo, Horario, Linha_Codigo, Sentido, DataSaida,
+                                                    SomenteEmbarque, SomenteNoOnibus, MostrarPassagemEstadual,
+                                                    MostrarReservas);
+}
+
+rtl::Variant TSMAgencia::ConsMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
+                                       std::int32_t pViagemItemID_Destino)
+{
+    return agencia::ConsMotorista(pViagem_id, pViagemItemID_Origem, pViagemItemID_Destino);
+}
+
+rtl::Variant TSMAgencia::ConsMotoristaDupla(std::int32_t pViagem_id) { return agencia::ConsMotoristaDupla(pViagem_id); }
+
+rtl::Variant TSMAgencia::ConsResumoViagem(std::int32_t pViagem_id) { return agencia::ConsResumoViagem(pViagem_id); }
+
+rtl::Variant TSMAgencia::ConsVeiculo(std::int32_t pViagem_id) { return agencia::ConsVeiculo(pViagem_id); }
+
+rtl::Variant TSMAgencia::ConsEscalaViagemMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
+                                                   std::int32_t pViagemItemID_Destino)
+{
+    return agencia::ConsEscalaViagemMotorista(pViagem_id, pViagemItemID_Origem, pViagemItemID_Destino);
+}
