@@ -15,4 +15,23 @@ rtl::Variant RelatorioEstatisticaPassageiros(const std::string& AgenciaEmitente_
                                              rtl::TDateTime DataSaida, bool SomenteEmbarque, bool SomenteNoOnibus,
                                              bool MostrarPassagemEstadual, bool MostrarReservas);
 
+// The passenger list of a departing trip, one row per seat from the seat map's first seat to 44.
+rtl::Variant RelatorioListaPassageirosNew(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                          rtl::TDateTime DataSaida, const std::string& Linha_Codigo, std::int32_t Sentido,
+                                          const std::string& NumeroMapa, const std::string& Carro,
+                                          const std::string& Motorista_Codigo, const std::string& Motorista_Nome,
+                                          bool SomenteEmbarque, bool SomenteNoOnibus, bool MostrarReservas,
+                                          bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa,
+                                          bool ImprimeTelefone, bool CodigoEmbarqueDestino, bool MostrarOrigemDestino,
+                                          bool MostrarTiposDePassagens, std::int32_t UsuarioSeccionamento_Id);
+// The older generation: from seat 1, the line's current company, no check-in, boarding platform or
+// alternative boarding point.
+rtl::Variant RelatorioListaPassageiros(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                       rtl::TDateTime DataSaida, const std::string& Linha_Codigo, std::int32_t Sentido,
+                                       const std::string& NumeroMapa, const std::string& Carro,
+                                       const std::string& Motorista_Codigo, const std::string& Motorista_Nome,
+                                       bool SomenteEmbarque, bool SomenteNoOnibus, bool MostrarReservas,
+                                       bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa,
+                                       bool CodigoEmbarqueDestino, std::int32_t UsuarioSeccionamento_Id);
+
 } // namespace agencia

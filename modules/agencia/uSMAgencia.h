@@ -71,6 +71,22 @@ public:
 
     // ---- Trip reports and trip operation (read connection; built in AgenciaTripulacao.cpp,
     //      AgenciaEscala.cpp and AgenciaRelatorios.cpp, published from uSMAgenciaRelatorios.cpp) -------
+    rtl::Variant RelatorioListaPassageirosNew(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                              rtl::TDateTime DataSaida, const std::string& Linha_Codigo,
+                                              std::int32_t Sentido, const std::string& NumeroMapa,
+                                              const std::string& Carro, const std::string& Motorista_Codigo,
+                                              const std::string& Motorista_Nome, bool SomenteEmbarque,
+                                              bool SomenteNoOnibus, bool MostrarReservas, bool MostrarPassagemEstadual,
+                                              bool AgenciaEmitente, bool ImprimeTarifa, bool ImprimeTelefone,
+                                              bool CodigoEmbarqueDestino, bool MostrarOrigemDestino,
+                                              bool MostrarTiposDePassagens, std::int32_t UsuarioSeccionamento_Id);
+    rtl::Variant RelatorioListaPassageiros(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                           rtl::TDateTime DataSaida, const std::string& Linha_Codigo,
+                                           std::int32_t Sentido, const std::string& NumeroMapa, const std::string& Carro,
+                                           const std::string& Motorista_Codigo, const std::string& Motorista_Nome,
+                                           bool SomenteEmbarque, bool SomenteNoOnibus, bool MostrarReservas,
+                                           bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa,
+                                           bool CodigoEmbarqueDestino, std::int32_t UsuarioSeccionamento_Id);
     rtl::Variant RelatorioEstatisticaPassageiros(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
                                                  const std::string& Linha_Codigo, std::int32_t Sentido,
                                                  rtl::TDateTime DataSaida, bool SomenteEmbarque, bool SomenteNoOnibus,

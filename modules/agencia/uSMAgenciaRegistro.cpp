@@ -32,6 +32,16 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("VerificarNaoEmbarques", &TSMAgencia::VerificarNaoEmbarques, {})
         .Method("VerificarNaoEmbarquesFiltro", &TSMAgencia::VerificarNaoEmbarquesFiltro, {"pDataInicial", "pDataFinal"})
         // Trip reports and trip operation
+        .Method("RelatorioListaPassageirosNew", &TSMAgencia::RelatorioListaPassageirosNew,
+                {"AgenciaEmitente_Codigo", "Horario", "DataSaida", "Linha_Codigo", "Sentido", "NumeroMapa", "Carro",
+                 "Motorista_Codigo", "Motorista_Nome", "SomenteEmbarque", "SomenteNoOnibus", "MostrarReservas",
+                 "MostrarPassagemEstadual", "AgenciaEmitente", "ImprimeTarifa", "ImprimeTelefone",
+                 "CodigoEmbarqueDestino", "MostrarOrigemDestino", "MostrarTiposDePassagens", "UsuarioSeccionamento_Id"})
+        .Method("RelatorioListaPassageiros", &TSMAgencia::RelatorioListaPassageiros,
+                {"AgenciaEmitente_Codigo", "Horario", "DataSaida", "Linha_Codigo", "Sentido", "NumeroMapa", "Carro",
+                 "Motorista_Codigo", "Motorista_Nome", "SomenteEmbarque", "SomenteNoOnibus", "MostrarReservas",
+                 "MostrarPassagemEstadual", "AgenciaEmitente", "ImprimeTarifa", "CodigoEmbarqueDestino",
+                 "UsuarioSeccionamento_Id"})
         .Method("RelatorioEstatisticaPassageiros", &TSMAgencia::RelatorioEstatisticaPassageiros,
                 {"AgenciaEmitente_Codigo", "Horario", "Linha_Codigo", "Sentido", "DataSaida", "SomenteEmbarque",
                  "SomenteNoOnibus", "MostrarPassagemEstadual", "MostrarReservas"})

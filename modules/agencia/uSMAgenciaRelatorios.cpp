@@ -31,3 +31,32 @@ rtl::Variant TSMAgencia::ConsEscalaViagemMotorista(std::int32_t pViagem_id, std:
 {
     return agencia::ConsEscalaViagemMotorista(pViagem_id, pViagemItemID_Origem, pViagemItemID_Destino);
 }
+
+rtl::Variant TSMAgencia::RelatorioListaPassageirosNew(
+    const std::string& AgenciaEmitente_Codigo, const std::string& Horario, rtl::TDateTime DataSaida,
+    const std::string& Linha_Codigo, std::int32_t Sentido, const std::string& NumeroMapa, const std::string& Carro,
+    const std::string& Motorista_Codigo, const std::string& Motorista_Nome, bool SomenteEmbarque, bool SomenteNoOnibus,
+    bool MostrarReservas, bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa, bool ImprimeTelefone,
+    bool CodigoEmbarqueDestino, bool MostrarOrigemDestino, bool MostrarTiposDePassagens,
+    std::int32_t UsuarioSeccionamento_Id)
+{
+    return agencia::RelatorioListaPassageirosNew(
+        AgenciaEmitente_Codigo, Horario, DataSaida, Linha_Codigo, Sentido, NumeroMapa, Carro, Motorista_Codigo,
+        Motorista_Nome, SomenteEmbarque, SomenteNoOnibus, MostrarReservas, MostrarPassagemEstadual, AgenciaEmitente,
+        ImprimeTarifa, ImprimeTelefone, CodigoEmbarqueDestino, MostrarOrigemDestino, MostrarTiposDePassagens,
+        UsuarioSeccionamento_Id);
+}
+
+rtl::Variant TSMAgencia::RelatorioListaPassageiros(
+    const std::string& AgenciaEmitente_Codigo, const std::string& Horario, rtl::TDateTime DataSaida,
+    const std::string& Linha_Codigo, std::int32_t Sentido, const std::string& NumeroMapa, const std::string& Carro,
+    const std::string& Motorista_Codigo, const std::string& Motorista_Nome, bool SomenteEmbarque, bool SomenteNoOnibus,
+    bool MostrarReservas, bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa,
+    bool CodigoEmbarqueDestino, std::int32_t UsuarioSeccionamento_Id)
+{
+    return agencia::RelatorioListaPassageiros(AgenciaEmitente_Codigo, Horario, DataSaida, Linha_Codigo, Sentido,
+                                              NumeroMapa, Carro, Motorista_Codigo, Motorista_Nome, SomenteEmbarque,
+                                              SomenteNoOnibus, MostrarReservas, MostrarPassagemEstadual,
+                                              AgenciaEmitente, ImprimeTarifa, CodigoEmbarqueDestino,
+                                              UsuarioSeccionamento_Id);
+}

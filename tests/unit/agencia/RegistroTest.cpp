@@ -32,6 +32,8 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "InformarEtiquetaEmbarqueAgencia(ADados: object): bool",
         "ListarEmbarques(pUsuario_Id: int32, pDataInicial: datetime, pDataFinal: datetime): variant",
         "QuantidadeDeEtiquetasEmbarqueAgencia(ADados: object): int32",
+        "RelatorioListaPassageiros(AgenciaEmitente_Codigo: string, Horario: string, DataSaida: datetime, Linha_Codigo: string, Sentido: int32, NumeroMapa: string, Carro: string, Motorista_Codigo: string, Motorista_Nome: string, SomenteEmbarque: bool, SomenteNoOnibus: bool, MostrarReservas: bool, MostrarPassagemEstadual: bool, AgenciaEmitente: bool, ImprimeTarifa: bool, CodigoEmbarqueDestino: bool, UsuarioSeccionamento_Id: int32): variant",
+        "RelatorioListaPassageirosNew(AgenciaEmitente_Codigo: string, Horario: string, DataSaida: datetime, Linha_Codigo: string, Sentido: int32, NumeroMapa: string, Carro: string, Motorista_Codigo: string, Motorista_Nome: string, SomenteEmbarque: bool, SomenteNoOnibus: bool, MostrarReservas: bool, MostrarPassagemEstadual: bool, AgenciaEmitente: bool, ImprimeTarifa: bool, ImprimeTelefone: bool, CodigoEmbarqueDestino: bool, MostrarOrigemDestino: bool, MostrarTiposDePassagens: bool, UsuarioSeccionamento_Id: int32): variant",
         "RelatorioEstatisticaPassageiros(AgenciaEmitente_Codigo: string, Horario: string, Linha_Codigo: string, Sentido: int32, DataSaida: datetime, SomenteEmbarque: bool, SomenteNoOnibus: bool, MostrarPassagemEstadual: bool, MostrarReservas: bool): variant",
         "VerificarNaoEmbarques(): variant",
         "VerificarNaoEmbarquesFiltro(pDataInicial: datetime, pDataFinal: datetime): variant",
