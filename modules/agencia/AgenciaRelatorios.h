@@ -34,4 +34,14 @@ rtl::Variant RelatorioListaPassageiros(const std::string& AgenciaEmitente_Codigo
                                        bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa,
                                        bool CodigoEmbarqueDestino, std::int32_t UsuarioSeccionamento_Id);
 
+// Every confirmed parcel shipped on the trip (Sentido "Ida" or "Volta", Horario the departure time),
+// numbered in Total; SomenteDestaAgencia keeps the parcels whose leg starts at the agency.
+rtl::Variant RelatorioListaEncomendas(const std::string& AgenciaEmitente_Codigo, const std::string& Linha_Codigo,
+                                      const std::string& Sentido, const std::string& Horario, rtl::TDateTime DataSaida,
+                                      bool SomenteDestaAgencia);
+// The parcels on board at the agency, with the counts of parcels that arrive, board, alight and go on.
+rtl::Variant RelatorioEstatisticaEncomendas(const std::string& AgenciaEmitente_Codigo, const std::string& Linha_Codigo,
+                                            const std::string& Sentido, const std::string& Horario,
+                                            rtl::TDateTime DataSaida, bool SomenteDestaAgencia);
+
 } // namespace agencia

@@ -91,6 +91,13 @@ public:
                                                  const std::string& Linha_Codigo, std::int32_t Sentido,
                                                  rtl::TDateTime DataSaida, bool SomenteEmbarque, bool SomenteNoOnibus,
                                                  bool MostrarPassagemEstadual, bool MostrarReservas);
+    rtl::Variant RelatorioListaEncomendas(const std::string& AgenciaEmitente_Codigo, const std::string& Linha_Codigo,
+                                          const std::string& Sentido, const std::string& Horario,
+                                          rtl::TDateTime DataSaida, bool SomenteDestaAgencia);
+    rtl::Variant RelatorioEstatisticaEncomendas(const std::string& AgenciaEmitente_Codigo,
+                                                const std::string& Linha_Codigo, const std::string& Sentido,
+                                                const std::string& Horario, rtl::TDateTime DataSaida,
+                                                bool SomenteDestaAgencia);
     rtl::Variant ConsMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
                                std::int32_t pViagemItemID_Destino);
     rtl::Variant ConsMotoristaDupla(std::int32_t pViagem_id);

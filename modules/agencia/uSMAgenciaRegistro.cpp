@@ -45,6 +45,10 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("RelatorioEstatisticaPassageiros", &TSMAgencia::RelatorioEstatisticaPassageiros,
                 {"AgenciaEmitente_Codigo", "Horario", "Linha_Codigo", "Sentido", "DataSaida", "SomenteEmbarque",
                  "SomenteNoOnibus", "MostrarPassagemEstadual", "MostrarReservas"})
+        .Method("RelatorioListaEncomendas", &TSMAgencia::RelatorioListaEncomendas,
+                {"AgenciaEmitente_Codigo", "Linha_Codigo", "Sentido", "Horario", "DataSaida", "SomenteDestaAgencia"})
+        .Method("RelatorioEstatisticaEncomendas", &TSMAgencia::RelatorioEstatisticaEncomendas,
+                {"AgenciaEmitente_Codigo", "Linha_Codigo", "Sentido", "Horario", "DataSaida", "SomenteDestaAgencia"})
         .Method("ConsMotorista", &TSMAgencia::ConsMotorista, {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"})
         .Method("ConsMotoristaDupla", &TSMAgencia::ConsMotoristaDupla, {"pViagem_id"})
         .Method("ConsResumoViagem", &TSMAgencia::ConsResumoViagem, {"pViagem_id"})

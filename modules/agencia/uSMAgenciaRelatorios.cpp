@@ -60,3 +60,21 @@ rtl::Variant TSMAgencia::RelatorioListaPassageiros(
                                               AgenciaEmitente, ImprimeTarifa, CodigoEmbarqueDestino,
                                               UsuarioSeccionamento_Id);
 }
+
+rtl::Variant TSMAgencia::RelatorioListaEncomendas(const std::string& AgenciaEmitente_Codigo,
+                                                  const std::string& Linha_Codigo, const std::string& Sentido,
+                                                  const std::string& Horario, rtl::TDateTime DataSaida,
+                                                  bool SomenteDestaAgencia)
+{
+    return agencia::RelatorioListaEncomendas(AgenciaEmitente_Codigo, Linha_Codigo, Sentido, Horario, DataSaida,
+                                             SomenteDestaAgencia);
+}
+
+rtl::Variant TSMAgencia::RelatorioEstatisticaEncomendas(const std::string& AgenciaEmitente_Codigo,
+                                                        const std::string& Linha_Codigo, const std::string& Sentido,
+                                                        const std::string& Horario, rtl::TDateTime DataSaida,
+                                                        bool SomenteDestaAgencia)
+{
+    return agencia::RelatorioEstatisticaEncomendas(AgenciaEmitente_Codigo, Linha_Codigo, Sentido, Horario, DataSaida,
+                                                   SomenteDestaAgencia);
+}

@@ -32,3 +32,8 @@ UPDATE Veiculo SET ArCondicionado = 1, Sanitario = 1 WHERE Id = 1;
 INSERT INTO PrefixoLinha (Id, Linha_Id, VeiculoPoderConcedente_Id, Prefixo, PrefixoANTT) VALUES
   (1101, 10, 1, '02-2001-06', '12-2001-06');
 INSERT INTO Parametro (Id, Nome, Valor) VALUES (110, 'intervaloFichaMovimentacaoMotorista', '04:00');
+-- A parcel of Carlos Pereira (Pessoa 700) to Ana Lima on today's trip from 0002 to 0004 (Encomenda
+-- 1101, leg EncomendaExpedicao 1101), for the parcel list and statistics.
+INSERT INTO Encomenda (Id, Confirmada, Pessoa_Id_Remetente, Pessoa_Nome_Destinatario) VALUES (1101, 1, 700, 'Ana Lima');
+INSERT INTO EncomendaExpedicao (Id, Encomenda_Id, Viagem_ID, Seccionamento_Id_Inicial, Seccionamento_Id_Final) VALUES
+  (1101, 1101, 1000, 2, 4);
