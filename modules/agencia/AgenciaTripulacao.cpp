@@ -22,19 +22,6 @@ std::unique_ptr<db::Query> AbrirLeitura(const std::string& sql, const db::TParam
     return q;
 }
 
-namespace {
-
-// Runs a look-up; a failure is raised again as the routine's fixed text followed by its message.
-template <class F>
-auto Consultar(const std::string& texto, F&& consulta)
-{
-    try {
-        return consulta();
-    } catch (const std::exception& e) {
-        GerarErroRemoto(texto + e.what());
-    }
-}
-
 // The duties of the trip that are not cancelled, with the stops' agencies, ordered along the route.
 const char* const kMotoristas =
     "SELECT ViagemMotorista.Id, ViagemMotorista.Pessoa_Id_Motorista, ViagemMotorista.Tipo,"
@@ -104,6 +91,19 @@ const char* const kCobradores =
     " AND NOT EXISTS(SELECT 1 FROM ViagemCobradorCancel"
     "                 WHERE ViagemCobradorCancel.ViagemCobrador_Id = ViagemCobrador.Id)"
     " ORDER BY ViagemItem.TempoTotal, ViagemCobrador.Id";
+
+namespace {
+
+// Runs a look-up; a failure is raised again as the routine's fixed text followed by its message.
+template <class F>
+auto Consultar(const std::string& texto, F&& consulta)
+{
+    try {
+        return consulta();
+    } catch (const std::exception& e) {
+        GerarErroRemoto(texto + e.what());
+    }
+}
 
 // The line as the screens title it: code, origin and destination.
 const char* const kLinhaTitulo = "CONCAT(Linha.Codigo, ' - ', LinhaOrigem.Nome, ' x ', LinhaDestino.Nome)";

@@ -31,6 +31,12 @@ inline constexpr const char* kParadasPadrao =
     " JOIN Horario ON Horario.Id = Viagem.Horario_Id"
     " JOIN ComplementoRota ON ComplementoRota.Id = ViagemItem.ComplementoRota_Id) AS Base";
 
+// The crew list's statements (bound value :Viagem_Id): the trip's duties that are not cancelled, the
+// previous duty of each of its drivers, and its collectors.
+extern const char* const kMotoristas;
+std::string JornadasAnteriores();
+extern const char* const kCobradores;
+
 // Opens a statement on the calling session's read connection with its values bound.
 std::unique_ptr<db::Query> AbrirLeitura(const std::string& sql, const db::TParamValues& params);
 
