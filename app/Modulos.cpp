@@ -4,6 +4,7 @@
 // this list is not served.
 #include "app/Programa.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
@@ -13,6 +14,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
         &RegistrarSMAgencia,
+        &RegistrarSMCarroTransito,
         &RegistrarSMEvento,
         &RegistrarSMImpressos,
         &RegistrarSMPessoa,

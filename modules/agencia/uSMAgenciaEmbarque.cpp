@@ -3,6 +3,7 @@
 #include "common/ZuDialogs.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/agencia/AgenciaSql.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
@@ -27,31 +28,7 @@ const char* const kSqlGravarSituacao =
     "INSERT INTO EmbarqueSituacao (Embarque_Id, Usuario_Id, Situacao, Obs, DataHoraRegistro)"
     " VALUES (:Embarque_Id, :Usuario_Id, :Situacao, :Obs, :DataHoraRegistro)";
 
-// A boarding whose current situation is a lock older than 60 minutes becomes "Pendente". The age is
-// taken against the boarding agency's local now, the clock its DataHoraRegistro was written in.
-const char* const kSqlAjustarBloqueados =
-    "UPDATE EmbarqueSituacao"
-    " JOIN (SELECT MAX(Ultima.Id) AS Id FROM EmbarqueSituacao Ultima"
-    "       WHERE Ultima.Embarque_Id IN (SELECT Bloqueio.Embarque_Id FROM EmbarqueSituacao Bloqueio"
-    "                                    WHERE Bloqueio.Situacao = 'Bloqueado')"
-    "       GROUP BY Ultima.Embarque_Id) Atual ON Atual.Id = EmbarqueSituacao.Id"
-    " JOIN Embarque ON Embarque.Id = EmbarqueSituacao.Embarque_Id"
-    " SET EmbarqueSituacao.Situacao = 'Pendente'"
-    " WHERE EmbarqueSituacao.Situacao = 'Bloqueado'"
-    "   AND Func_HoraLocalSecc(Embarque.Agencia_Id, CURRENT_TIMESTAMP)"
-    "       > EmbarqueSituacao.DataHoraRegistro + INTERVAL 60 MINUTE";
 
-// The latest closed boarding of the request's trip at the agency (any trip state).
-const char* const kSqlEmbarqueFechado =
-    "SELECT Embarque.Id FROM Embarque"
-    " JOIN Seccionamento ON Seccionamento.Id = Embarque.Agencia_Id"
-    " JOIN Viagem ON Viagem.Id = Embarque.Viagem_Id"
-    " JOIN Horario ON Horario.Id = Viagem.Horario_Id"
-    " JOIN Linha ON Linha.Id = Horario.Linha_Id"
-    " WHERE Seccionamento.Codigo = :Embarque_Codigo AND Linha.Codigo = :Linha_Codigo"
-    "   AND Horario.Sentido = :Horario_Sentido AND Viagem.DataSaida = :Saida AND Viagem.HoraSaida = :HorInic"
-    "   AND Embarque.DataHoraFechamento IS NOT NULL"
-    " ORDER BY Embarque.Id DESC LIMIT 1";
 
 // The seat a released ticket had, from its first history row of each operation that records it.
 std::string PoltronaHistorico(const char* operacao, const char* marcador)
@@ -75,8 +52,8 @@ const char* const kPrincipal =
     "(SELECT Vinculo.Passagem_Id_Principal FROM MyOrb.PassagemVinculo Vinculo"
     " WHERE Vinculo.Passagem_Id_Vinculada = P.Id AND Vinculo.Tipo = 10 ORDER BY Vinculo.Id DESC LIMIT 1)";
 
-// The tickets boarding at the agency on the trip of the request; the trip (T) and the agency's
-// latest boarding situation (S) are the same for every row and are read once.
+// The tickets boarding at the agency on the trip of the request; the trip (T) is read once, and the
+// look-ups below that depend only on the trip and the agency are the same for every row.
 const char* const kOrigemLista =
     " FROM MyOrb.MSGPA50 P"
     " JOIN Seccionamento SE ON SE.Codigo = P.CodEmb"
@@ -87,13 +64,14 @@ const char* const kOrigemLista =
     "   JOIN TipoVeiculo ON TipoVeiculo.Id = Viagem.TipoVeiculo_Id"
     "   WHERE Linha.Codigo = :Linha_Codigo AND Horario.Sentido = :Horario_Sentido AND Viagem.DataSaida = :Saida"
     "     AND Viagem.HoraSaida = :HorInic AND Viagem.Confirmado = 1 LIMIT 1) T ON 1 = 1"
-    " LEFT JOIN (SELECT Embarque.Agencia_Id, Embarque.Viagem_Id, MIN(Embarque.Id) AS Embarque_Id"
-    "   FROM Embarque GROUP BY Embarque.Agencia_Id, Embarque.Viagem_Id) EA"
-    "   ON EA.Agencia_Id = SE.Id AND EA.Viagem_Id = T.Id"
     " WHERE P.CodEmb = :Embarque_Codigo AND P.CodLin = :Linha_Codigo AND P.Viagem = :Viagem AND P.Saida = :Saida"
     "   AND P.HorInic = :HorInic AND P.Sentido = :Sentido AND P.SitBilh = 'N'"
     "   AND P.TipoBilh NOT IN ('04', '08', '13', '24', '25', '27')"
     " ORDER BY P.Poltrona, P.NomePass";
+
+// The first boarding of the trip at the agency.
+const char* const kPrimeiroEmbarque =
+    "(SELECT E.{C} FROM Embarque E WHERE E.Viagem_Id = T.Id AND E.Agencia_Id = SE.Id ORDER BY E.Id LIMIT 1)";
 
 // The latest situation row over the boardings of the trip at the agency, and the latest such row
 // whose user is an employee.
@@ -120,7 +98,7 @@ const std::string kColunasIdentidade =
     " CONCAT(P.CodEmb, ' - ', SE.Nome) AS SeccEmbarque_Nome, CONCAT(P.Desemb, ' - ', SD.Nome) AS SeccDesembarque_Nome,"
     " UPPER(P.NomePass) AS NomePass, UPPER(P.NumDoc) AS NumDoc, P.OrgExp, P.Fone";
 
-const std::string kSqlListaEmbarque =
+const std::string kSqlListaEmbarqueTexto =
     "SELECT " + kColunasIdentidade +
     ", IF(P.Poltrona IS NULL AND P.Viagem IS NOT NULL, 1, 0) AS ComoNaoEmbarcada,"
     " (EXISTS(SELECT 1 FROM EmbarqueItem WHERE EmbarqueItem.MSGPA50_Id = P.Id)"
@@ -128,12 +106,12 @@ const std::string kSqlListaEmbarque =
     " EXISTS(SELECT 1 FROM ALPPassagemEmitida Emitida"
     "   JOIN AlpPassagemCheckin Checkin ON Checkin.ALPPassagemItinerario_Id = Emitida.ALPPassagemItinerario_Id"
     "   WHERE Emitida.MSGPA50_Id = P.Id) AS CheckInWEB,"
-    " EA.Embarque_Id,"
+    " " + Com(kPrimeiroEmbarque, "Id") + " AS Embarque_Id,"
     " COALESCE((SELECT E.Tipo FROM EmbarqueItem EI JOIN Embarque E ON E.Id = EI.Embarque_Id"
     "           WHERE EI.MSGPA50_Id = P.Id ORDER BY EI.Id LIMIT 1),"
     "          (SELECT E.Tipo FROM EmbarqueItem EI JOIN Embarque E ON E.Id = EI.Embarque_Id"
     "           WHERE EI.MSGPA50_Id = " + kPrincipal + " ORDER BY EI.Id LIMIT 1),"
-    "          (SELECT E.Tipo FROM Embarque E WHERE E.Id = EA.Embarque_Id)) AS EmbarqueRealizadoTipo, " +
+    "          " + Com(kPrimeiroEmbarque, "Tipo") + ") AS EmbarqueRealizadoTipo, " +
     Com(kSituacao, "Situacao") + " AS Embarque_Situacao, " +
     Com(kSituacaoFuncionario, "CONCAT(PF.CodigoSAT, ' - ', PP.Nome)") + " AS Usuario_Situacao, " +
     Com(kSituacaoFuncionario, "U.IdUser") + " AS Usuario_Id, " +
@@ -143,8 +121,8 @@ const std::string kSqlListaBagagem =
     "SELECT P.Id, " + kPoltrona + ", P.Empresa, P.Codigo, TRIM(P.Modelo) AS Modelo, TRIM(P.Serie) AS Serie, P.Bilhete,"
     " P.Poltrona AS Passagem_Poltrona, TB.Descricao AS TipoBilhete_Descricao,"
     " CONCAT(P.CodEmb, ' - ', SE.Nome) AS SeccEmbarque_Nome, CONCAT(P.Desemb, ' - ', SD.Nome) AS SeccDesembarque_Nome,"
-    " UPPER(P.NomePass) AS NomePass, UPPER(P.NumDoc) AS NumDoc, P.OrgExp, P.Fone, EA.Embarque_Id, T.Id AS Viagem_Id" +
-    std::string(kOrigemLista);
+    " UPPER(P.NomePass) AS NomePass, UPPER(P.NumDoc) AS NumDoc, P.OrgExp, P.Fone, " + Com(kPrimeiroEmbarque, "Id") +
+    " AS Embarque_Id, T.Id AS Viagem_Id" + kOrigemLista;
 
 // Normal tickets of model "VOUCHER" of the trip, whatever their boarding agency.
 const char* const kSqlVoucherConfigurado =
@@ -209,6 +187,42 @@ const std::initializer_list<const char*> kTodos = {"Embarque_Codigo", "Linha_Cod
                                                   "Viagem", "Saida", "HorInic"};
 
 } // namespace
+
+namespace agencia {
+
+// A boarding whose current situation is a lock older than 60 minutes becomes "Pendente". The age is
+// taken against the boarding agency's local now, the clock its DataHoraRegistro was written in.
+const char* const kSqlAjustarBloqueados =
+    "UPDATE EmbarqueSituacao"
+    " JOIN (SELECT MAX(Ultima.Id) AS Id FROM EmbarqueSituacao Ultima"
+    "       WHERE Ultima.Embarque_Id IN (SELECT Bloqueio.Embarque_Id FROM EmbarqueSituacao Bloqueio"
+    "                                    WHERE Bloqueio.Situacao = 'Bloqueado')"
+    "       GROUP BY Ultima.Embarque_Id) Atual ON Atual.Id = EmbarqueSituacao.Id"
+    " JOIN Embarque ON Embarque.Id = EmbarqueSituacao.Embarque_Id"
+    " SET EmbarqueSituacao.Situacao = 'Pendente'"
+    " WHERE EmbarqueSituacao.Situacao = 'Bloqueado'"
+    "   AND Func_HoraLocalSecc(Embarque.Agencia_Id, CURRENT_TIMESTAMP)"
+    "       > EmbarqueSituacao.DataHoraRegistro + INTERVAL 60 MINUTE";
+
+// The latest closed boarding of the request's trip at the agency (any trip state).
+const char* const kSqlEmbarqueFechado =
+    "SELECT Embarque.Id FROM Embarque"
+    " JOIN Seccionamento ON Seccionamento.Id = Embarque.Agencia_Id"
+    " JOIN Viagem ON Viagem.Id = Embarque.Viagem_Id"
+    " JOIN Horario ON Horario.Id = Viagem.Horario_Id"
+    " JOIN Linha ON Linha.Id = Horario.Linha_Id"
+    " WHERE Seccionamento.Codigo = :Embarque_Codigo AND Linha.Codigo = :Linha_Codigo"
+    "   AND Horario.Sentido = :Horario_Sentido AND Viagem.DataSaida = :Saida AND Viagem.HoraSaida = :HorInic"
+    "   AND Embarque.DataHoraFechamento IS NOT NULL"
+    " ORDER BY Embarque.Id DESC LIMIT 1";
+
+const std::string kSqlListaEmbarque = kSqlListaEmbarqueTexto;
+
+} // namespace agencia
+
+using agencia::kSqlAjustarBloqueados;
+using agencia::kSqlEmbarqueFechado;
+using agencia::kSqlListaEmbarque;
 
 std::int32_t TSMAgencia::GravarEmbarque(std::int32_t Agencia_Id, std::int32_t Viagem_Id, std::int32_t Usuario_Id)
 {

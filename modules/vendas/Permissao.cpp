@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
-namespace {
+namespace vendas {
 
 const char* const kSqlPerfil = "SELECT Perfil FROM Usuarios WHERE IdUser = :IdUser LIMIT 1";
 
@@ -20,10 +20,6 @@ const char* const kSqlPermissao =
     " WHERE Permissoes.Modulo = 'SISPDV' AND Permissoes.ObjName = :Permissao"
     "   AND (Permissoes.IdUser = :Perfil_Id OR Permissoes.IdUser = :User_Id)"
     " GROUP BY Permissoes.Modulo, Permissoes.IdUser, Permissoes.ObjName";
-
-} // namespace
-
-namespace vendas {
 
 bool PermissaoConcedida(db::Connection* conexao, const std::string& Permissao, std::int32_t IdUser)
 {

@@ -12,6 +12,11 @@ class Connection;
 
 namespace vendas {
 
+// Its two statements: the user's profile (:IdUser), then the grant rows with the user's blocking flag
+// (:User_Id, :Perfil_Id, :Permissao).
+extern const char* const kSqlPerfil;
+extern const char* const kSqlPermissao;
+
 bool PermissaoConcedida(db::Connection* conexao, const std::string& Permissao, std::int32_t IdUser);
 
 } // namespace vendas

@@ -1,4 +1,5 @@
--- Agencies: selling points, stops and administration units.
+-- Agencies: selling points, stops and administration units. DigitacaoCarroRequerida: the stop must
+-- type the passage of every bus before a later stop of the trip may type its arrival.
 CREATE TABLE Seccionamento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Codigo VARCHAR(10) NOT NULL,
@@ -9,6 +10,7 @@ CREATE TABLE Seccionamento (
   BloquearReservaPoltrona TINYINT(1) NOT NULL DEFAULT 0,
   BloquearVendaDinheiro TINYINT(1) NOT NULL DEFAULT 0,
   BloquearVendaGratuidade TINYINT(1) NOT NULL DEFAULT 0,
+  DigitacaoCarroRequerida TINYINT(1) NOT NULL DEFAULT 0,
   IntermediacaoAtiva TINYINT(1) NOT NULL DEFAULT 0,
   IntermediacaoTipoTrecho VARCHAR(20) NULL,
   IntermediacaoVigenciaDataInicial DATE NULL,

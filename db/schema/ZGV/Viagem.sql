@@ -12,5 +12,6 @@ CREATE TABLE Viagem (
   MapaEletronico VARCHAR(20) NULL,
   Intermediaria TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_Viagem_Horario (Horario_Id, DataSaida),
-  KEY IX_Viagem_Saida (DataSaida, HoraSaida)
+  KEY IX_Viagem_Saida (DataSaida, HoraSaida),
+  KEY Viagem_DataSaida (DataSaida)
 ) ENGINE=InnoDB;

@@ -1,9 +1,7 @@
 // The wire contract of TSMEvento: every published method with its parameters (direction, name, type)
 // and result, against a golden list. A method added, dropped or renamed by mistake fails here.
-#include "host/ServerClasses.h"
 #include "modules/evento/uSMEvento.h"
-#include "platform/rpc/Server.h"
-#include "platform/rpc/Session.h"
+#include "tests/support/ContratoPublicado.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::string Assinatura(const rpc::TDSMethod& m)
-{
-    std::string s = m.Name() + "(";
-    for (std::size_t i = 0; i < m.Params().size(); ++i) {
-        const auto& p = m.Params()[i];
-        if (i) s += ", ";
-        if (p.Direction == rpc::TDSParamDirection::Out) s += "out ";
-        if (p.Direction == rpc::TDSParamDirection::InOut) s += "var ";
-        s += p.Name + ": " + rpc::ParamKindName(p.Type.Kind);
-    }
-    return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
-}
 
 // In the order the server lists them (by name, without regard to case).
 const char* const kContrato[] = {
@@ -111,15 +96,9 @@ const char* const kContrato[] = {
 
 TEST(EventoRegistro, PublishedMethodsMatchTheGoldenList)
 {
-    rpc::TDSSessionManager sessoes;
-    rpc::TDSServer servidor{sessoes};
-    RegistrarSMEvento(servidor);
-    rpc::TDSServerClass* classe = servidor.FindServerClass("TSMEvento");
-    ASSERT_NE(classe, nullptr);
-    EXPECT_EQ(classe->Name(), "DSCEvento");
-
-    std::vector<std::string> publicados;
-    for (const rpc::TDSMethod* m : classe->Methods()) publicados.push_back(Assinatura(*m));
+    std::string classe;
+    const std::vector<std::string> publicados = korvane::test::ContratoPublicado(&RegistrarSMEvento, "TSMEvento", classe);
+    EXPECT_EQ(classe, "DSCEvento");
     const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
     EXPECT_EQ(publicados, esperados);
 }

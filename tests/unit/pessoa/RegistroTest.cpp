@@ -1,9 +1,7 @@
 // The published methods of TSMPessoa with their parameter names, directions and types: the wire
 // contract with the point of sale. A method added, dropped or renamed by mistake fails here.
 #include "modules/pessoa/uSMPessoa.h"
-#include "platform/rpc/Server.h"
-#include "platform/rpc/ServerClass.h"
-#include "platform/rpc/Session.h"
+#include "tests/support/ContratoPublicado.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +9,11 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string Assinatura(const rpc::TDSMethod& m)
-{
-    std::string s = m.Name() + "(";
-    for (std::size_t i = 0; i < m.Params().size(); ++i) {
-        const rpc::TDSMethodParam& p = m.Params()[i];
-        if (i) s += ", ";
-        if (p.Direction == rpc::TDSParamDirection::InOut) s += "var ";
-        if (p.Direction == rpc::TDSParamDirection::Out) s += "out ";
-        s += p.Name + ": " + rpc::ParamKindName(p.Type.Kind);
-    }
-    return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
-}
-
-} // namespace
-
 TEST(PessoaRegistro, PublishedMethodsOfDSCPessoa)
 {
-    rpc::TDSSessionManager sessions;
-    rpc::TDSServer server(sessions);
-    RegistrarSMPessoa(server);
-    const rpc::TDSServerClass* cls = server.FindServerClass("TSMPessoa");
-    ASSERT_NE(cls, nullptr);
-    EXPECT_EQ(cls->Name(), "DSCPessoa");
-    std::vector<std::string> publicados;
-    for (const rpc::TDSMethod* m : cls->Methods()) publicados.push_back(Assinatura(*m));
+    std::string classe;
+    std::vector<std::string> publicados = korvane::test::ContratoPublicado(&RegistrarSMPessoa, "TSMPessoa", classe);
+    EXPECT_EQ(classe, "DSCPessoa");
     std::sort(publicados.begin(), publicados.end());
     const std::vector<std::string> esperados = {
         "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",

@@ -1,0 +1,113 @@
+// The vehicle-passage module served by korvane-servidor on the demo passage (db/seed/ZGV/120_*), called
+// as a point of sale calls it over TCP and as a web client calls it over REST: the agency at the
+// second stop of trip 111 finds its stop and types the bus's passage there.
+#include "common/uTipo.h"
+#include "platform/json/Marshal.h"
+#include "platform/rpc/Convert.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/support/PdvClientes.h"
+#include "tests/support/TestEnv.h"
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+using e2e::Basic;
+using e2e::Get;
+using e2e::Pdv;
+using e2e::Servidor;
+using e2e::TcpClient;
+using korvane::test::ExecRaw;
+using korvane::test::ScalarRaw;
+namespace bj = boost::json;
+
+namespace {
+
+class CarroTransitoPdv : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
+        // The part of the demo network that the demo passage names: trip 111 from 0002 by 0003 to 0041.
+        ExecRaw("DELETE FROM CarroTransito; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM ComplementoRota;"
+                "DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade;"
+                "INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP');"
+                "INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1);"
+                "INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 1),"
+                " (30, '0003', 'Rodoviária de Campinas', 1), (41, '0041', 'Rodoviária de Mogi Mirim', 1);"
+                "INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 30), (3, 41);"
+                "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (111, 1, CURRENT_DATE + INTERVAL 1 DAY, '08:00');"
+                "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal) VALUES"
+                " (1111, 111, 1, 0), (1112, 111, 2, 90), (1113, 111, 3, 150)");
+        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/120_CarroTransito.sql")));
+        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
+    }
+    static void TearDownTestSuite()
+    {
+        delete servidor_;
+        servidor_ = nullptr;
+    }
+
+    static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
+    static Servidor* servidor_;
+};
+
+Servidor* CarroTransitoPdv::servidor_ = nullptr;
+
+} // namespace
+
+TEST_F(CarroTransitoPdv, FindsTheStopInTheTripOverTcpAndRest)
+{
+    TcpClient pdv(servidor_->TcpPort);
+    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    // The out values in their order: item, minutes from the start, first, last.
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {111, "0003"})),
+              R"({"result":[1112,90,false,false]})");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {111, "0002"})),
+              R"({"result":[1111,0,true,false]})");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.CarregarViagemItem", {111, "0099"})),
+              R"({"error":"O seccionamento 0099 não pertence à viagem."})");
+
+    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMCarroTransito/CarregarViagemItem/111/0041", Web());
+    ASSERT_EQ(r.Status, 200) << r.Body;
+    EXPECT_EQ(r.Body, "1113"); // REST answers with the first value alone: the item
+}
+
+TEST_F(CarroTransitoPdv, TypesThePassageAtTheSecondStop)
+{
+    TcpClient pdv(servidor_->TcpPort);
+    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    // The first stop has typed its passage, so the second may type its arrival.
+    const rtl::TDateTime amanha = rtl::IncDay(rtl::Date(), 1);
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMCarroTransito.VerificarSeccAnterior",
+                                        {true, false, 111, 90, rpc::DateTimeToJson(amanha),
+                                         rpc::DateTimeToJson(rtl::EncodeTime(9, 30, 0, 0)), "0003", "", ""})),
+              R"({"result":[]})");
+
+    auto digitacao = std::make_shared<TDigitacaoCarro>();
+    TDigitacaoCarro& d = *digitacao;
+    d.Viagem_Id = 111;
+    d.ViagemItem_Id = 1112;
+    d.Seccionamento_Codigo = "0003";
+    d.DataChegada = amanha;
+    d.HoraChegada = rtl::EncodeTime(9, 30, 0, 0);
+    d.PassChegada = 12;
+    d.PassEmbarque = 4;
+    d.PassSaida = 16;
+    d.Obs = "Chegada com 30 minutos";
+    bj::value gravado = pdv.Execute("TSMCarroTransito.GravarDigitacao", {json::Marshal(digitacao), "", "", "", "", 1});
+    EXPECT_EQ(bj::serialize(gravado), R"({"result":[]})");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(PassChegada, ' ', PassSaida, ' ', CAST(HoraChegada AS CHAR), ' ',"
+                        " CAST(DataSaida AS CHAR)) FROM CarroTransito WHERE ViagemItem_Id = 1112"),
+              "12 16 09:30:00 0000-00-00");
+
+    // Read back over REST as the form loads it: the arrival, and the counts of an intermediate trip.
+    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMCarroTransito/CarregarDigitacao/1112/false/false/Sim", Web());
+    ASSERT_EQ(r.Status, 200) << r.Body;
+    auto back = json::Unmarshal<TDigitacaoCarro>(bj::parse(r.Body)); // the result alone
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->PassEmbarque, 4);
+    EXPECT_EQ(back->Obs, "Chegada com 30 minutos");
+    EXPECT_EQ(rtl::DateTimeToMilliseconds(back->HoraChegada), rtl::DateTimeToMilliseconds(rtl::EncodeTime(9, 30, 0, 0)));
+    EXPECT_EQ(static_cast<double>(back->DataSaida), 0.0);
+}
