@@ -20,9 +20,9 @@ std::string ParadasDaViagem()
 {
     return std::string("WITH Paradas AS (") + kParadasPadrao +
            ") SELECT Paradas.Id AS id, Seccionamento.Codigo AS CodigoSecc, Seccionamento.Nome AS NomeSecc,"
-           " Paradas.ChegadaPadrao + INTERVAL Func_FusoSeccLocal(Paradas.Seccionamento_Id, Paradas.ChegadaPadrao) MINUTE"
+           " Paradas.ChegadaPadrao + INTERVAL Func_FusoSeccPadrao(Paradas.Seccionamento_Id, Paradas.ChegadaPadrao) MINUTE"
            "   AS ChegadaLocal,"
-           " Paradas.SaidaPadrao + INTERVAL Func_FusoSeccLocal(Paradas.Seccionamento_Id, Paradas.SaidaPadrao) MINUTE"
+           " Paradas.SaidaPadrao + INTERVAL Func_FusoSeccPadrao(Paradas.Seccionamento_Id, Paradas.SaidaPadrao) MINUTE"
            "   AS SaidaLocal,"
            " Paradas.TempoParada"
            " FROM Paradas"

@@ -56,10 +56,10 @@ std::string JornadasAnteriores()
     return std::string("WITH Paradas AS (") + kParadasPadrao +
            "), Jornadas AS ("
            " SELECT ViagemMotorista.Pessoa_Id_Motorista,"
-           " Origem.SaidaPadrao + INTERVAL Func_FusoSeccLocal(Origem.Seccionamento_Id, Origem.SaidaPadrao) MINUTE"
+           " Origem.SaidaPadrao + INTERVAL Func_FusoSeccPadrao(Origem.Seccionamento_Id, Origem.SaidaPadrao) MINUTE"
            "   AS dataHoraOrigem,"
            " Destino.ChegadaPadrao"
-           "   + INTERVAL Func_FusoSeccLocal(Destino.Seccionamento_Id, Destino.ChegadaPadrao) MINUTE AS dataHoraDestino,"
+           "   + INTERVAL Func_FusoSeccPadrao(Destino.Seccionamento_Id, Destino.ChegadaPadrao) MINUTE AS dataHoraDestino,"
            " ROW_NUMBER() OVER (PARTITION BY ViagemMotorista.Pessoa_Id_Motorista"
            "                    ORDER BY Origem.SaidaPadrao DESC, ViagemMotorista.Id DESC) AS Posicao"
            " FROM ViagemMotorista"

@@ -8,19 +8,17 @@
 
 namespace agencia {
 
-// The stops of every trip with their standard (database clock) arrival and departure, from the
-// schedule's reference agency: its local departure taken to standard time, less the reference stop's
+// The stops of every trip with their standard arrival and departure, from the schedule's reference
+// agency: its local departure taken to standard time (Func_HoraPadraoSecc), less the reference stop's
 // running and stop minutes, plus the stop's running minutes; departure = arrival + the stop's minutes.
 // Columns: Id, Viagem_Id, ComplementoRota_Id, Seccionamento_Id, TempoTotal, TempoParada, Ativa,
-// ChegadaPadrao, SaidaPadrao. A local time is the standard one plus Func_FusoSeccLocal of the stop's
+// ChegadaPadrao, SaidaPadrao. A local time is the standard one plus Func_FusoSeccPadrao of the stop's
 // agency at that moment.
 inline constexpr const char* kParadasPadrao =
     "SELECT Base.*, Base.ChegadaPadrao + INTERVAL Base.TempoParada MINUTE AS SaidaPadrao FROM ("
     " SELECT ViagemItem.Id, ViagemItem.Viagem_Id, ViagemItem.ComplementoRota_Id, ComplementoRota.Seccionamento_Id,"
     " ViagemItem.TempoTotal, IFNULL(ViagemItem.TempoParada, 0) AS TempoParada, ViagemItem.Ativa,"
-    " TIMESTAMP(Viagem.DataSaida, Viagem.HoraSaida)"
-    "  - INTERVAL Func_FusoSeccLocal(Horario.Seccionamento_Id_Referencia, TIMESTAMP(Viagem.DataSaida, Viagem.HoraSaida))"
-    "    MINUTE"
+    " Func_HoraPadraoSecc(Horario.Seccionamento_Id_Referencia, TIMESTAMP(Viagem.DataSaida, Viagem.HoraSaida))"
     "  - INTERVAL IFNULL((SELECT Referencia.TempoTotal + IFNULL(Referencia.TempoParada, 0) FROM ViagemItem AS Referencia"
     "      JOIN ComplementoRota AS RotaReferencia ON RotaReferencia.Id = Referencia.ComplementoRota_Id"
     "      WHERE Referencia.Viagem_Id = Viagem.Id"
