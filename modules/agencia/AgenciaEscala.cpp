@@ -18,7 +18,7 @@ namespace {
 // schedule's direction), each once, with local times.
 std::string ParadasDaViagem()
 {
-    return std::string("WITH Paradas AS (") + kParadasPadrao +
+    return "WITH Paradas AS (" + ParadasPadrao("ViagemItem.Viagem_Id = :Viagem_Id") +
            ") SELECT Paradas.Id AS id, Seccionamento.Codigo AS CodigoSecc, Seccionamento.Nome AS NomeSecc,"
            " Paradas.ChegadaPadrao + INTERVAL Func_FusoSeccPadrao(Paradas.Seccionamento_Id, Paradas.ChegadaPadrao) MINUTE"
            "   AS ChegadaLocal,"

@@ -53,7 +53,16 @@ const char* const kMotoristas =
 // local departure at its first stop and the local arrival at its last stop come from that one duty.
 std::string JornadasAnteriores()
 {
-    return std::string("WITH Paradas AS (") + kParadasPadrao +
+    // Only the stops where the trip's drivers began or ended a duty.
+    return "WITH Paradas AS (" +
+           ParadasPadrao("ViagemItem.Id IN (SELECT Duty.ViagemItem_Id_Origem FROM ViagemMotorista AS Duty"
+                         " WHERE Duty.Pessoa_Id_Motorista IN (SELECT Crew.Pessoa_Id_Motorista FROM ViagemMotorista AS Crew"
+                         "  JOIN ViagemItem AS CrewItem ON CrewItem.Id = Crew.ViagemItem_Id_Origem"
+                         "  WHERE CrewItem.Viagem_Id = :Viagem_Id)"
+                         " UNION SELECT Duty.ViagemItem_Id_Destino FROM ViagemMotorista AS Duty"
+                         " WHERE Duty.Pessoa_Id_Motorista IN (SELECT Crew.Pessoa_Id_Motorista FROM ViagemMotorista AS Crew"
+                         "  JOIN ViagemItem AS CrewItem ON CrewItem.Id = Crew.ViagemItem_Id_Origem"
+                         "  WHERE CrewItem.Viagem_Id = :Viagem_Id))") +
            "), Jornadas AS ("
            " SELECT ViagemMotorista.Pessoa_Id_Motorista,"
            " Origem.SaidaPadrao + INTERVAL Func_FusoSeccPadrao(Origem.Seccionamento_Id, Origem.SaidaPadrao) MINUTE"
