@@ -1,6 +1,7 @@
 // TSMAgencia: life cycle and the query helpers of every family.
 #include "modules/agencia/uSMAgencia.h"
 
+#include "common/ZuDialogs.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Query.h"
 
@@ -10,6 +11,8 @@ TSMAgencia::~TSMAgencia() { DSServerModuleDestroy(); }
 
 // Every query of the module belongs to one call and is freed by it, so there is nothing left open.
 void TSMAgencia::DSServerModuleDestroy() {}
+
+void TSMAgencia::SemDados() { GerarErro("Dados não informados."); }
 
 std::unique_ptr<db::Query> TSMAgencia::Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params)
 {

@@ -107,6 +107,14 @@ public:
                                            std::int32_t pViagemItemID_Destino);
 
 private:
+    // The transfer object of a call; a call without one (null) is refused with an error.
+    template <class T>
+    static T& Objeto(const std::shared_ptr<T>& objeto)
+    {
+        if (!objeto) SemDados();
+        return *objeto;
+    }
+    [[noreturn]] static void SemDados();
     // A query on the calling session's read (false) or write (true) connection, opened with the values.
     std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);
     // One statement on the write connection; answers the rows it touched.

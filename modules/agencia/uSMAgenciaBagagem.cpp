@@ -132,7 +132,7 @@ db::TParamValues Identidade(const TConsultaEmbarqueItemBagagem& d)
 
 bool TSMAgencia::InformarEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados)
 {
-    TConsultaEmbarqueItemBagagem& d = *ADados;
+    TConsultaEmbarqueItemBagagem& d = Objeto(ADados);
     if (d.Embarque_Id == 0) GerarErro("Não existe um embarque associado ao passageiro.");
     if (d.Passagem_Id == 0) GerarErro("Passagem não informada corretamente.");
     bool gravado = false;
@@ -168,7 +168,7 @@ bool TSMAgencia::InformarEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsulta
 
 bool TSMAgencia::ExcluirEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados)
 {
-    const TConsultaEmbarqueItemBagagem& d = *ADados;
+    const TConsultaEmbarqueItemBagagem& d = Objeto(ADados);
     EmTransacao([&](db::Connection* conexao) {
         ExecutarEtiqueta(conexao, kSqlExcluirEtiqueta, {{"Id", d.Id}});
         MarcarImpresso(conexao, d.Empresa, d.Modelo, d.Serie, d.Numero, false);
@@ -192,7 +192,7 @@ bool TSMAgencia::InformarEtiquetaDesembarqueAgencia(std::int32_t iEmbarqueItemBa
 
 std::int32_t TSMAgencia::QuantidadeDeEtiquetasEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados)
 {
-    const TConsultaEmbarqueItemBagagem& d = *ADados;
+    const TConsultaEmbarqueItemBagagem& d = Objeto(ADados);
     std::unique_ptr<db::Query> q = Abrir(false, kSqlQuantidade,
                                          {{"Linha_Codigo", d.Linha_Codigo},
                                           {"Linha_Sentido", d.Linha_Sentido},

@@ -263,7 +263,7 @@ void TSMAgencia::AjustarEmbarquesBloqueados() { Executar(kSqlAjustarBloqueados, 
 rtl::Variant TSMAgencia::ConsultaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueAgencia>& Dados)
 {
     try {
-        const TConsultaEmbarqueAgencia& d = *Dados;
+        const TConsultaEmbarqueAgencia& d = Objeto(Dados);
         if (!VerificarPermissao("actConcluirEmbarqueConfigurado", d.Usuario_Id)) {
             std::unique_ptr<db::Query> q = Abrir(
                 true, kSqlEmbarqueFechado,
@@ -281,7 +281,8 @@ rtl::Variant TSMAgencia::ConsultaEmbarqueAgencia(const std::shared_ptr<TConsulta
 rtl::Variant TSMAgencia::ConsultaEmbarqueAgenciaBagagem(const std::shared_ptr<TConsultaEmbarqueAgencia>& ADados)
 {
     try {
-        return KorvaneServidor->ResultOleVariantMaster(kSqlListaBagagem, ParametrosDaViagem(*ADados, kTodos));
+        return KorvaneServidor->ResultOleVariantMaster(kSqlListaBagagem,
+                                                       ParametrosDaViagem(Objeto(ADados), kTodos));
     } catch (const std::exception& e) {
         GerarErroRemoto(e.what());
     }
@@ -289,7 +290,8 @@ rtl::Variant TSMAgencia::ConsultaEmbarqueAgenciaBagagem(const std::shared_ptr<TC
 
 rtl::Variant TSMAgencia::ConsultaVoucherConfigurado(const std::shared_ptr<TConsultaEmbarqueAgencia>& Dados)
 {
-    return KorvaneServidor->ResultOleVariant(kSqlVoucherConfigurado, ParametrosDaViagem(*Dados, {"Linha_Codigo", "Viagem", "Saida", "HorInic", "Sentido"}));
+    return KorvaneServidor->ResultOleVariant(
+        kSqlVoucherConfigurado, ParametrosDaViagem(Objeto(Dados), {"Linha_Codigo", "Viagem", "Saida", "HorInic", "Sentido"}));
 }
 
 rtl::Variant TSMAgencia::ListarEmbarques(std::int32_t pUsuario_Id, rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal)

@@ -4,6 +4,8 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ErrorMessage.h"
 
+#include <algorithm>
+
 namespace agenciatest {
 
 using korvane::test::ExecRaw;
@@ -62,9 +64,13 @@ void Bilhete(int id, const std::string& embarque, const std::string& poltrona,
         {"Poltrona", poltrona.empty() ? "NULL" : "'" + poltrona + "'"}, {"CodEmb", "'" + embarque + "'"},
         {"Desemb", "'0008'"}, {"SitBilh", "'N'"}, {"TipoBilh", "'01'"}, {"NomePass", "'passageiro " + n + "'"},
         {"NumDoc", "'rg" + n + "'"}};
-    for (const auto& [coluna, valor] : mudancas)
-        for (auto& c : colunas)
-            if (c.first == coluna) c.second = valor;
+    for (const auto& [coluna, valor] : mudancas) {
+        auto c = std::find_if(colunas.begin(), colunas.end(), [&](const auto& par) { return par.first == coluna; });
+        if (c == colunas.end())
+            colunas.emplace_back(coluna, valor);
+        else
+            c->second = valor;
+    }
     std::string nomes, valores;
     for (const auto& [coluna, valor] : colunas) {
         nomes += (nomes.empty() ? "" : ", ") + coluna;

@@ -25,7 +25,7 @@ namespace agenciatest {
 void ReiniciarTabelas();
 
 // A ticket of trip 1000 boarding at `embarque` (seat "" for a released one) and alighting at 0008;
-// `mudancas` override columns with SQL expressions.
+// `mudancas` set further columns or override these, with SQL expressions.
 void Bilhete(int id, const std::string& embarque, const std::string& poltrona,
              const std::vector<std::pair<std::string, std::string>>& mudancas = {});
 

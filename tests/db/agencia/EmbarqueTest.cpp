@@ -4,6 +4,7 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/db/agencia/AgenciaFixture.h"
 
+#include <utility>
 #include <vector>
 
 using namespace korvane::test;
@@ -231,4 +232,35 @@ TEST_F(Embarques, ALockLapsesAfterAnHourOfTheAgencysOwnTime)
     }
     EXPECT_EQ(ColumnRaw("SELECT Situacao FROM EmbarqueSituacao WHERE Embarque_Id IN (200, 201) ORDER BY Id"),
               (std::vector<std::string>{"Bloqueado", "Concluído", "Bloqueado", "Bloqueado"}));
+}
+
+TEST_F(Embarques, BoardedPassengersOfAPeriodAndVoucherTickets)
+{
+    const std::vector<std::pair<std::string, std::string>> emitido = {
+        {"CodOrig", "'0002'"}, {"CodDes", "'0008'"}, {"CodAgExt", "'0002'"}, {"Operador", "'8001'"}, {"Tarifa", "120"}};
+    Bilhete(1, "0002", "01", emitido);
+    Bilhete(2, "0002", "02", emitido);
+    std::vector<std::pair<std::string, std::string>> voucher = emitido;
+    voucher.emplace_back("Modelo", "'   VOUCHER'");
+    Bilhete(3, "0003", "03", voucher); // a voucher ticket, whatever its boarding agency
+    ExecRaw("UPDATE Usuarios SET Seccionamento_Id = 2 WHERE IdUser IN (80, 81);"
+            " INSERT INTO Embarque (Id, Agencia_Id, Viagem_Id, Tipo, DataHoraAbertura) VALUES"
+            " (40, 2, 1000, 'Agência', CURRENT_DATE + INTERVAL 23 HOUR), (41, 2, 1000, 'Agência', CURRENT_DATE - INTERVAL 1 SECOND);"
+            " INSERT INTO EmbarqueItem (Embarque_Id, Usuario_Id, MSGPA50_Id) VALUES (40, 80, 1), (40, 81, 2), (41, 81, 2)");
+    // Whole days, whatever the times given; user 0 for everyone's items.
+    const rtl::TDateTime meioDia(rtl::Date() + rtl::EncodeTime(12, 0, 0, 0));
+    EXPECT_EQ(Abrir(agencia.ListarEmbarques(0, meioDia, meioDia))->RecordCount(), 2);
+    auto deUm = Abrir(agencia.ListarEmbarques(80, meioDia, meioDia));
+    ASSERT_EQ(deUm->RecordCount(), 1);
+    EXPECT_EQ(deUm->FieldByName("Usuario").AsString(), "Sandra Supervisora");
+    EXPECT_EQ(deUm->FieldByName("SeccionamentoUsuario").AsString(), "0002 - Rodoviária do Tietê");
+    EXPECT_EQ(deUm->FieldByName("Emissor").AsString(), "8001 - Sandra Supervisora");
+    EXPECT_EQ(deUm->FieldByName("Destino").AsString(), "0008 - Rodoviária de Manaus");
+    EXPECT_EQ(Abrir(agencia.ListarEmbarques(0, rtl::IncDay(meioDia, -1), meioDia))->RecordCount(), 3);
+
+    auto vouchers = Abrir(agencia.ConsultaVoucherConfigurado(Pedido("0002", 80)));
+    ASSERT_EQ(vouchers->RecordCount(), 1);
+    EXPECT_EQ(vouchers->FieldByName("Id").AsInteger(), 3);
+    EXPECT_EQ(vouchers->FieldByName("Modelo").AsString(), "VOUCHER");
+    EXPECT_EQ(vouchers->FieldByName("SeccEmbarque_Nome").AsString(), "0003 - Rodoviária de Campinas");
 }

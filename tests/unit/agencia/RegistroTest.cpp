@@ -1,18 +1,30 @@
 // The published methods of TSMAgencia with their parameter names, directions and types: the wire
 // contract with the point of sale. A method added, dropped or renamed by mistake fails here.
 #include "modules/agencia/uSMAgencia.h"
-#include "tests/support/MetodosPublicados.h"
+#include "tests/support/ContratoPublicado.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace korvane::test;
 
 TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
 {
     std::string classe;
-    const std::vector<std::string> publicados = MetodosPublicados(&RegistrarSMAgencia, "TSMAgencia", classe);
+    std::vector<std::string> publicados = ContratoPublicado(&RegistrarSMAgencia, "TSMAgencia", classe);
     EXPECT_EQ(classe, "DSCAgencia");
-    EXPECT_EQ(publicados, ComChamadasDoProvider({
+    std::sort(publicados.begin(), publicados.end());
+    const std::vector<std::string> esperados = {
+        "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
+        "AS_DataRequest(ProviderName: string, Data: variant): variant",
+        "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
+        "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
+        "AS_GetProviderNames(): variant",
+        "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
+        "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
         "AjustarEmbarquesBloqueados(): void",
         "ConsEscalaViagemMotorista(pViagem_id: int32, pViagemItemID_Origem: int32, pViagemItemID_Destino: int32): variant",
         "ConsMotorista(pViagem_id: int32, pViagemItemID_Origem: int32, pViagemItemID_Destino: int32): variant",
@@ -40,5 +52,6 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "VerificarNaoEmbarques(): variant",
         "VerificarNaoEmbarquesFiltro(pDataInicial: datetime, pDataFinal: datetime): variant",
         "VerificarPermissao(Permissao: string, IdUser: int32): bool",
-    }));
+    };
+    EXPECT_EQ(publicados, esperados);
 }

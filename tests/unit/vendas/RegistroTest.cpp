@@ -3,19 +3,49 @@
 // fails here.
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/vendas/uSMVendas.h"
-#include "tests/support/MetodosPublicados.h"
+#include "tests/support/ContratoPublicado.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace korvane::test;
+
+namespace {
+
+// The sorted contract of a module, and its golden list: its own methods and the provider calls that
+// every server module publishes.
+std::vector<std::string> Ordenado(std::vector<std::string> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::vector<std::string> ComChamadasDoProvider(std::vector<std::string> proprios)
+{
+    proprios.insert(proprios.end(), {
+            "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
+            "AS_DataRequest(ProviderName: string, Data: variant): variant",
+            "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
+            "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
+            "AS_GetProviderNames(): variant",
+            "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
+            "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
+    });
+    return Ordenado(proprios);
+}
+
+} // namespace
 
 TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
 {
     std::string classe;
-    EXPECT_EQ(MetodosPublicados(&RegistrarSMVendas, "TSMVendas", classe),
+    EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMVendas, "TSMVendas", classe)),
               ComChamadasDoProvider({"VerificarPermissao(Permissao: string, IdUser: int32): bool"}));
     EXPECT_EQ(classe, "DSCVendas");
-    EXPECT_EQ(MetodosPublicados(&RegistrarSMImpressos, "TSMImpressos", classe),
+    EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
               ComChamadasDoProvider(
                   {"MarcarImpressoUtilizado(Empresa: string, Modelo: string, Serie: string, Numero: int32, Utilizado: bool): void"}));
     EXPECT_EQ(classe, "DSCImpressos");
