@@ -69,6 +69,43 @@ public:
     rtl::Variant VerificarNaoEmbarques();
     rtl::Variant VerificarNaoEmbarquesFiltro(rtl::TDateTime pDataInicial, rtl::TDateTime pDataFinal);
 
+    // ---- Trip reports and trip operation (read connection; built in AgenciaTripulacao.cpp,
+    //      AgenciaEscala.cpp and AgenciaRelatorios.cpp, published from uSMAgenciaRelatorios.cpp) -------
+    rtl::Variant RelatorioListaPassageirosNew(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                              rtl::TDateTime DataSaida, const std::string& Linha_Codigo,
+                                              std::int32_t Sentido, const std::string& NumeroMapa,
+                                              const std::string& Carro, const std::string& Motorista_Codigo,
+                                              const std::string& Motorista_Nome, bool SomenteEmbarque,
+                                              bool SomenteNoOnibus, bool MostrarReservas, bool MostrarPassagemEstadual,
+                                              bool AgenciaEmitente, bool ImprimeTarifa, bool ImprimeTelefone,
+                                              bool CodigoEmbarqueDestino, bool MostrarOrigemDestino,
+                                              bool MostrarTiposDePassagens, std::int32_t UsuarioSeccionamento_Id);
+    rtl::Variant RelatorioListaPassageiros(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                           rtl::TDateTime DataSaida, const std::string& Linha_Codigo,
+                                           std::int32_t Sentido, const std::string& NumeroMapa, const std::string& Carro,
+                                           const std::string& Motorista_Codigo, const std::string& Motorista_Nome,
+                                           bool SomenteEmbarque, bool SomenteNoOnibus, bool MostrarReservas,
+                                           bool MostrarPassagemEstadual, bool AgenciaEmitente, bool ImprimeTarifa,
+                                           bool CodigoEmbarqueDestino, std::int32_t UsuarioSeccionamento_Id);
+    rtl::Variant RelatorioEstatisticaPassageiros(const std::string& AgenciaEmitente_Codigo, const std::string& Horario,
+                                                 const std::string& Linha_Codigo, std::int32_t Sentido,
+                                                 rtl::TDateTime DataSaida, bool SomenteEmbarque, bool SomenteNoOnibus,
+                                                 bool MostrarPassagemEstadual, bool MostrarReservas);
+    rtl::Variant RelatorioListaEncomendas(const std::string& AgenciaEmitente_Codigo, const std::string& Linha_Codigo,
+                                          const std::string& Sentido, const std::string& Horario,
+                                          rtl::TDateTime DataSaida, bool SomenteDestaAgencia);
+    rtl::Variant RelatorioEstatisticaEncomendas(const std::string& AgenciaEmitente_Codigo,
+                                                const std::string& Linha_Codigo, const std::string& Sentido,
+                                                const std::string& Horario, rtl::TDateTime DataSaida,
+                                                bool SomenteDestaAgencia);
+    rtl::Variant ConsMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
+                               std::int32_t pViagemItemID_Destino);
+    rtl::Variant ConsMotoristaDupla(std::int32_t pViagem_id);
+    rtl::Variant ConsResumoViagem(std::int32_t pViagem_id);
+    rtl::Variant ConsVeiculo(std::int32_t pViagem_id);
+    rtl::Variant ConsEscalaViagemMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
+                                           std::int32_t pViagemItemID_Destino);
+
 private:
     // The transfer object of a call; a call without one (null) is refused with an error.
     template <class T>

@@ -30,5 +30,29 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
                 {"sCodigoDesembarque", "sEmpresa", "sModelo", "sSerie", "iNumero"})
         // Non-boarding check
         .Method("VerificarNaoEmbarques", &TSMAgencia::VerificarNaoEmbarques, {})
-        .Method("VerificarNaoEmbarquesFiltro", &TSMAgencia::VerificarNaoEmbarquesFiltro, {"pDataInicial", "pDataFinal"});
+        .Method("VerificarNaoEmbarquesFiltro", &TSMAgencia::VerificarNaoEmbarquesFiltro, {"pDataInicial", "pDataFinal"})
+        // Trip reports and trip operation
+        .Method("RelatorioListaPassageirosNew", &TSMAgencia::RelatorioListaPassageirosNew,
+                {"AgenciaEmitente_Codigo", "Horario", "DataSaida", "Linha_Codigo", "Sentido", "NumeroMapa", "Carro",
+                 "Motorista_Codigo", "Motorista_Nome", "SomenteEmbarque", "SomenteNoOnibus", "MostrarReservas",
+                 "MostrarPassagemEstadual", "AgenciaEmitente", "ImprimeTarifa", "ImprimeTelefone",
+                 "CodigoEmbarqueDestino", "MostrarOrigemDestino", "MostrarTiposDePassagens", "UsuarioSeccionamento_Id"})
+        .Method("RelatorioListaPassageiros", &TSMAgencia::RelatorioListaPassageiros,
+                {"AgenciaEmitente_Codigo", "Horario", "DataSaida", "Linha_Codigo", "Sentido", "NumeroMapa", "Carro",
+                 "Motorista_Codigo", "Motorista_Nome", "SomenteEmbarque", "SomenteNoOnibus", "MostrarReservas",
+                 "MostrarPassagemEstadual", "AgenciaEmitente", "ImprimeTarifa", "CodigoEmbarqueDestino",
+                 "UsuarioSeccionamento_Id"})
+        .Method("RelatorioEstatisticaPassageiros", &TSMAgencia::RelatorioEstatisticaPassageiros,
+                {"AgenciaEmitente_Codigo", "Horario", "Linha_Codigo", "Sentido", "DataSaida", "SomenteEmbarque",
+                 "SomenteNoOnibus", "MostrarPassagemEstadual", "MostrarReservas"})
+        .Method("RelatorioListaEncomendas", &TSMAgencia::RelatorioListaEncomendas,
+                {"AgenciaEmitente_Codigo", "Linha_Codigo", "Sentido", "Horario", "DataSaida", "SomenteDestaAgencia"})
+        .Method("RelatorioEstatisticaEncomendas", &TSMAgencia::RelatorioEstatisticaEncomendas,
+                {"AgenciaEmitente_Codigo", "Linha_Codigo", "Sentido", "Horario", "DataSaida", "SomenteDestaAgencia"})
+        .Method("ConsMotorista", &TSMAgencia::ConsMotorista, {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"})
+        .Method("ConsMotoristaDupla", &TSMAgencia::ConsMotoristaDupla, {"pViagem_id"})
+        .Method("ConsResumoViagem", &TSMAgencia::ConsResumoViagem, {"pViagem_id"})
+        .Method("ConsVeiculo", &TSMAgencia::ConsVeiculo, {"pViagem_id"})
+        .Method("ConsEscalaViagemMotorista", &TSMAgencia::ConsEscalaViagemMotorista,
+                {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"});
 }

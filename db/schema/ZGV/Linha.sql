@@ -5,6 +5,7 @@ CREATE TABLE Linha (
   Descricao VARCHAR(100) NULL,
   Tipo VARCHAR(30) NULL,
   Pessoa_Id INT NOT NULL,
+  EmpresaAnterior_Id INT NULL,
   SeccionamentoOrigem_Id INT NULL,
   SeccionamentoDestino_Id INT NULL,
   PoderConcedente_Id INT NULL,

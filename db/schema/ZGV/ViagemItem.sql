@@ -6,6 +6,7 @@ CREATE TABLE ViagemItem (
   ComplementoRota_Id INT NOT NULL,
   TempoTotal INT NOT NULL DEFAULT 0,
   TempoParada INT NULL,
+  Plataforma VARCHAR(5) NULL,
   Ativa TINYINT(1) NOT NULL DEFAULT 1,
   DigitacaoCarro TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_ViagemItem_Viagem (Viagem_Id)
