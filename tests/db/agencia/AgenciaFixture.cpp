@@ -15,6 +15,7 @@ void ReiniciarTabelas()
     ExecRaw(R"SQL(
 DELETE FROM Embarque; DELETE FROM EmbarqueSituacao; DELETE FROM EmbarqueItem; DELETE FROM EmbarqueItemBagagem;
 DELETE FROM Usuarios; DELETE FROM Permissoes; DELETE FROM Pessoa; DELETE FROM PessoaFuncionario;
+DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade;
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Linha; DELETE FROM Horario;
 DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM ComplementoRota; DELETE FROM TipoVeiculo; DELETE FROM TipoBilhete;
 DELETE FROM ALPPassagemEmitida; DELETE FROM AlpPassagemCheckin; DELETE FROM Parametro; DELETE FROM Venda;

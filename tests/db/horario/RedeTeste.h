@@ -109,7 +109,7 @@ INSERT INTO HorarioPoltronaEspecialNumero (HorarioPoltronaEspecial_Id, Poltrona)
 INSERT INTO Cashback (Id, Descricao, Emissor, Tipo, Valor, Precedencia, VendaEmAberto, Linha_Id, Seccionamento_Id) VALUES
   (1, 'Cashback da agência', 'AGÊNCIA', 'Percentual', 5, 1, 1, 1, 2),
   (2, 'Cashback da internet', 'Internet', 'Valor', 3, 1, 0, 1, 3);
-INSERT INTO LinhaRecurso (Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino) VALUES (1, 2, 5);
+INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino) VALUES (1, 1, 2, 5);
 )SQL";
 
 } // namespace korvane::test
