@@ -117,7 +117,7 @@ inline void SemearConsulta()
         "DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento;"
         "INSERT INTO Pais VALUES (1, 'Brasil'); INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');"
         "INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id) VALUES (1, 'Paraná', 'PR', -180, 1, 1);"
-        "INSERT INTO Localidade VALUES (1, 'Curitiba', 1);"
+        "INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'Curitiba', 1);"
         "INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES"
         " (12, '0012', 'Rodoviária de Curitiba', 'Agência Própria', 1)");
 }

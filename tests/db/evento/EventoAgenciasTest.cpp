@@ -32,7 +32,7 @@ INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');
 INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id, Regiao_Id) VALUES
   (1, 'São Paulo', 'SP', -180, 1, 1, 3), (2, 'Amazonas', 'AM', -240, 1, 1, 1), (3, 'Paraná', 'PR', -180, 1, 1, 2),
   (4, 'Alto Paraná', 'AP', -180, 2, NULL, NULL);
-INSERT INTO Localidade VALUES (1, 'São Paulo', 1), (2, 'Manaus', 2), (3, 'Curitiba', 3), (4, 'Sem CEP', 1);
+INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Manaus', 2), (3, 'Curitiba', 3), (4, 'Sem CEP', 1);
 INSERT INTO LocalidadeCEP VALUES (1, '01000-000', 1), (2, '02000-000', 1), (3, '69000-000', 2);
 INSERT INTO Bairro VALUES (1, 'Santana'), (2, 'Centro');
 INSERT INTO LocalidadeBairro VALUES (1, 1, 1), (2, 1, 2);
@@ -50,7 +50,7 @@ INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, BloquearReserv
   (5, '0005', 'Agência Cinco', 'Agência Própria', 1, 0, 0, 0, 0, NULL, NULL, NULL, NULL, 2);
 INSERT INTO SeccionamentoAgenciadora VALUES (1, 2, 1), (2, 2, 2);
 INSERT INTO SeccionamentoCartaoZucard VALUES (1, 2, 1), (2, 3, 0);
-INSERT INTO TaxaEmbarque VALUES (1, 2);
+INSERT INTO TaxaEmbarque (Id, Seccionamento_id) VALUES (1, 2);
 INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'Geral', ' com espaços '), (2, 'SoCuritiba', 'PR'),
   (3, 'DataSnapWebPassword', 'segredo'), (4, 'DataSnapWebUser', 'web'), (5, 'TempoVencSenha', '30'),
   (6, 'TempoVencSenhaTerceiros', '60');

@@ -41,7 +41,7 @@ INSERT INTO Regiao VALUES (1, 'Norte'), (2, 'Sul'), (3, 'Sudeste');
 INSERT INTO UF (Id, Nome, Sigla, Pais_Id, PaisRegiao_Id, Regiao_Id, LojaTEF_MultiEmpresa, AliquotaReducaoBaseCalculo) VALUES
   (1, 'São Paulo', 'SP', 1, 1, 3, 1, 40), (2, 'Minas Gerais', 'MG', 1, 1, 3, 0, NULL),
   (3, 'Rondônia', 'RO', 1, 1, 1, 0, 12.5), (4, 'Paraná', 'PR', 1, 1, 2, 0, 0);
-INSERT INTO Localidade VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Belo Horizonte', 2), (4, 'Uberaba', 2),
+INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Belo Horizonte', 2), (4, 'Uberaba', 2),
   (5, 'Porto Velho', 3), (6, 'Ji-Paraná', 3), (7, 'Curitiba', 4), (8, 'Londrina', 4);
 INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, eRodoviaria, Seccionamento_Id_Administracao) VALUES
   (1, '0001', 'Rodoviária do Tietê', 1, 1, 1), (2, '0002', 'Rodoviária de Campinas', 2, 0, 1),
