@@ -197,6 +197,17 @@ std::string ComColunas(const std::string& colunas)
 
 rtl::Variant Pacote(db::Query& q) { return KorvaneServidor->ResultOleVariantQuery(q); }
 
+// The out-arguments every generation answers, from the accepted coupon.
+void Devolver(const CupomAceito& r, rpc::Out<double>& maximo, rpc::Out<bool>& total,
+              rpc::Out<std::int32_t>& passageiro, rpc::Out<std::int32_t>& tipo, rpc::Out<bool>& validar)
+{
+    maximo = r.DescontoMaximoPermitido;
+    total = r.DescontoTotal;
+    passageiro = r.Passageiro_Id;
+    tipo = r.TipoDesconto;
+    validar = r.Passageiro_Id != 0;
+}
+
 } // namespace
 
 double TSMDesconto::VerificarCupomDescontoV4(const std::string& pCupom, const std::string& pSeccionamento_Codigo,
@@ -207,11 +218,7 @@ double TSMDesconto::VerificarCupomDescontoV4(const std::string& pCupom, const st
                                              rpc::Out<bool>& eAplicarSobreDesconto)
 {
     const CupomAceito r = Verificar(Geracao::V4, pCupom, pSeccionamento_Codigo, iPessoa_Id, eVendaEmAberto);
-    pDescontoMaximoPermitido = r.DescontoMaximoPermitido;
-    eDescontoTotal = r.DescontoTotal;
-    iPassageiro_Id = r.Passageiro_Id;
-    iTipoDesconto = r.TipoDesconto;
-    eValidarPassageiro = r.Passageiro_Id != 0;
+    Devolver(r, pDescontoMaximoPermitido, eDescontoTotal, iPassageiro_Id, iTipoDesconto, eValidarPassageiro);
     eAplicarSobreDesconto = r.AplicarSobreDesconto;
     return r.Percentagem;
 }
@@ -223,11 +230,7 @@ double TSMDesconto::VerificarCupomDescontoV3(const std::string& pCupom, const st
                                              rpc::Out<bool>& eAplicarSobreDesconto)
 {
     const CupomAceito r = Verificar(Geracao::V3, pCupom, pSeccionamento_Codigo, 0, eVendaEmAberto);
-    pDescontoMaximoPermitido = r.DescontoMaximoPermitido;
-    eDescontoTotal = r.DescontoTotal;
-    iPassageiro_Id = r.Passageiro_Id;
-    iTipoDesconto = r.TipoDesconto;
-    eValidarPassageiro = r.Passageiro_Id != 0;
+    Devolver(r, pDescontoMaximoPermitido, eDescontoTotal, iPassageiro_Id, iTipoDesconto, eValidarPassageiro);
     eAplicarSobreDesconto = r.AplicarSobreDesconto;
     return r.Percentagem;
 }
@@ -238,11 +241,7 @@ double TSMDesconto::VerificarCupomDescontoV2(const std::string& pCupom, const st
                                              rpc::Out<std::int32_t>& iTipoDesconto, rpc::Out<bool>& eValidarPassageiro)
 {
     const CupomAceito r = Verificar(Geracao::V2, pCupom, pSeccionamento_Codigo, 0, eVendaEmAberto);
-    pDescontoMaximoPermitido = r.DescontoMaximoPermitido;
-    eDescontoTotal = r.DescontoTotal;
-    iPassageiro_Id = r.Passageiro_Id;
-    iTipoDesconto = r.TipoDesconto;
-    eValidarPassageiro = r.Passageiro_Id != 0;
+    Devolver(r, pDescontoMaximoPermitido, eDescontoTotal, iPassageiro_Id, iTipoDesconto, eValidarPassageiro);
     return r.Percentagem;
 }
 
@@ -252,11 +251,7 @@ double TSMDesconto::VerificarCupomDesconto(const std::string& pCupom, rpc::Out<d
                                            rpc::Out<std::int32_t>& iTipoDesconto, rpc::Out<bool>& eValidarPassageiro)
 {
     const CupomAceito r = Verificar(Geracao::V1, pCupom, std::string(), 0, eVendaEmAberto);
-    pDescontoMaximoPermitido = r.DescontoMaximoPermitido;
-    eDescontoTotal = r.DescontoTotal;
-    iPassageiro_Id = r.Passageiro_Id;
-    iTipoDesconto = r.TipoDesconto;
-    eValidarPassageiro = r.Passageiro_Id != 0;
+    Devolver(r, pDescontoMaximoPermitido, eDescontoTotal, iPassageiro_Id, iTipoDesconto, eValidarPassageiro);
     return r.Percentagem;
 }
 
