@@ -41,6 +41,8 @@ const char* Titulo(TMsgDlgType tipo)
 
 void GerarErro(const std::string& mensagem) { throw rtl::Exception(mensagem); }
 
+void GerarErroParametroNaoInformado(const char* nome) { GerarErro(std::string("Parâmetro não informado: ") + nome); }
+
 void GerarErroFmt(const std::string& formato, std::initializer_list<rtl::FormatArg> argumentos)
 {
     GerarErro(rtl::Format(formato, argumentos));

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace data {
@@ -28,6 +29,15 @@ class TField;
 // Re-raises a message received from a remote call without the "Remote error: " prefix (14
 // characters, dropped when the message starts with "Remote").
 [[noreturn]] void GerarErroRemoto(const std::string& mensagem);
+// The object a published method was given; a call that came without one (null on the wire) is refused
+// with "Parâmetro não informado: " and the argument's name, never read.
+[[noreturn]] void GerarErroParametroNaoInformado(const char* nome);
+template <class T>
+T& ParametroInformado(const std::shared_ptr<T>& objeto, const char* nome)
+{
+    if (!objeto) GerarErroParametroNaoInformado(nome);
+    return *objeto;
+}
 
 // ---- Dialog kinds, buttons and results -------------------------------------------------------
 

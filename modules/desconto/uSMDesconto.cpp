@@ -9,4 +9,3 @@ TSMDesconto::~TSMDesconto() { DSServerModuleDestroy(); }
 // Every query of the module belongs to one call and is freed by it, so there is nothing left open.
 void TSMDesconto::DSServerModuleDestroy() {}
 
-void TSMDesconto::Recusar(const char* nome) { GerarErro(std::string("Parâmetro não informado: ") + nome); }

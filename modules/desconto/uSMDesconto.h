@@ -17,6 +17,7 @@
 // the discounted fare, per-seat discounts, resource-discount basis and receipt items
 // (uSMDescontoTarifa.cpp). The server class and its published methods are registered in
 // uSMDescontoRegistro.cpp.
+#include "common/ZuDialogs.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -114,15 +115,12 @@ public:
                                        const std::string& sSerie, const std::string& sBilhete);
 
 private:
-    // The object of a var argument; a call that came without one (null on the wire) is refused with
-    // "Parâmetro não informado: " and the argument's name.
+    // The object of a var argument, refused by name when the call came without one.
     template <class T>
     static T& Exigir(const std::shared_ptr<T>& objeto, const char* nome)
     {
-        if (!objeto) Recusar(nome);
-        return *objeto;
+        return ParametroInformado(objeto, nome);
     }
-    [[noreturn]] static void Recusar(const char* nome);
 };
 
 namespace rpc {

@@ -10,8 +10,7 @@ namespace precificacao {
 
 inline TConsPrecificacaoV2& PedidoInformado(const std::shared_ptr<TConsPrecificacaoV2>& pedido, const char* parametro)
 {
-    if (!pedido) GerarErroFmt("Parâmetro não informado: %s", {parametro});
-    return *pedido;
+    return ParametroInformado(pedido, parametro);
 }
 
 } // namespace precificacao
