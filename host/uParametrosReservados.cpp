@@ -1,5 +1,7 @@
 #include "host/uParametrosReservados.h"
 
+#include "common/ZuDialogs.h"
+
 namespace host {
 
 const std::vector<std::string_view>& ParametrosReservados()
@@ -12,17 +14,39 @@ const std::vector<std::string_view>& ParametrosReservados()
     return nomes;
 }
 
+const std::vector<std::string_view>& PalavrasReservadas()
+{
+    static const std::vector<std::string_view> palavras = {
+        // The authorization headers of the outside services' APIs.
+        "Authorization",
+    };
+    return palavras;
+}
+
 std::string CondicaoParametroReservado(std::string_view coluna, db::TParamValues& params)
 {
     const auto& nomes = ParametrosReservados();
-    if (nomes.empty()) return "FALSE";
-    std::string condicao = std::string(coluna) + " IN (";
-    for (std::size_t i = 0; i < nomes.size(); ++i) {
-        std::string nome = "ParametroReservado" + std::to_string(i);
-        condicao += (i ? ", :" : ":") + nome;
-        params.emplace_back(std::move(nome), std::string(nomes[i]));
+    const auto& palavras = PalavrasReservadas();
+    if (nomes.empty() && palavras.empty()) return "FALSE";
+    std::string condicao = "(";
+    if (!nomes.empty()) {
+        condicao += std::string(coluna) + " IN (";
+        for (std::size_t i = 0; i < nomes.size(); ++i) {
+            std::string nome = "ParametroReservado" + std::to_string(i);
+            condicao += (i ? ", :" : ":") + nome;
+            params.emplace_back(std::move(nome), std::string(nomes[i]));
+        }
+        condicao += ")";
+    }
+    for (std::size_t i = 0; i < palavras.size(); ++i) {
+        // The words hold no LIKE wildcard of their own.
+        std::string nome = "PalavraReservada" + std::to_string(i);
+        condicao += (condicao.size() > 1 ? " OR " : "") + std::string(coluna) + " LIKE :" + nome;
+        params.emplace_back(std::move(nome), "%" + std::string(palavras[i]) + "%");
     }
     return condicao + ")";
 }
+
+void GerarErroParametroReservado(const std::string& Nome) { GerarErroFmt("Parametro reservado ao servidor: %s", {Nome}); }
 
 } // namespace host

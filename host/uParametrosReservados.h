@@ -1,11 +1,13 @@
 #pragma once
 // The parameters (rows of the table Parametro) that hold a password, a token or a key: the server
-// reads them, a client never does (TSMEvento.Parametro refuses them). Only the names listed are
-// refused, so a setting whose name merely speaks of one (TempoVencSenha, a count of days) is served.
+// reads them, a client never does (TSMEvento.Parametro and TSMTarifa.OutrosTributos refuse them).
+// Only the names listed, and the names that contain one of the listed words, are refused, so a
+// setting whose name merely speaks of one (TempoVencSenha, a count of days) is served.
 //
-// The list lives in uParametrosReservados.cpp. Each outside service's credential parameters (its
+// The lists live in uParametrosReservados.cpp. Each outside service's credential parameters (its
 // token, key, password, authorization header) are added there when the module that calls the
-// service arrives.
+// service arrives; a name that carries an authorization header (APIv4Authorization, …) is caught by
+// its word.
 #include "platform/db/Params.h"
 
 #include <string>
@@ -16,12 +18,17 @@ namespace host {
 
 // The reserved names.
 const std::vector<std::string_view>& ParametrosReservados();
+// The words that make any name that contains them reserved.
+const std::vector<std::string_view>& PalavrasReservadas();
 
 // A condition for a statement on Parametro, true when the column (a reference to Parametro.Nome)
-// holds one of the reserved names. The database compares them under the column's collation, as it
-// compares a name looked up in that column (without regard to case, accents or trailing blanks), so
-// whatever spelling finds a reserved row is caught. The names are bound: their values are added to
-// `params`.
+// holds one of the reserved names or contains one of the reserved words. The database compares them
+// under the column's collation, as it compares a name looked up in that column (without regard to
+// case, accents or trailing blanks), so whatever spelling finds a reserved row is caught. The names
+// and patterns are bound: their values are added to `params`.
 std::string CondicaoParametroReservado(std::string_view coluna, db::TParamValues& params);
+
+// Raises "Parametro reservado ao servidor: <Nome>".
+[[noreturn]] void GerarErroParametroReservado(const std::string& Nome);
 
 } // namespace host

@@ -41,8 +41,7 @@ std::string TSMEvento::LerParametro(const std::string& Nome, const std::string& 
     if (cliente) sql += ", " + host::CondicaoParametroReservado("Parametro.Nome", params) + " AS Reservado";
     auto q = Abrir(false, sql + kSqlDeParametro, params);
     if (q->IsEmpty()) GerarErroFmt("Parametro não configurado: %s", {Nome});
-    if (cliente && q->FieldByName("Reservado").AsInteger() != 0)
-        GerarErroFmt("Parametro reservado ao servidor: %s", {Nome});
+    if (cliente && q->FieldByName("Reservado").AsInteger() != 0) host::GerarErroParametroReservado(Nome);
     if (q->FieldByName("ExisteSeccionamento").AsInteger() != 0 && q->FieldByName("SeccionamentoOk").AsInteger() == 0)
         return std::string();
     return q->FieldByName("Valor").AsString();

@@ -53,7 +53,7 @@ INSERT INTO SeccionamentoCartaoZucard VALUES (1, 2, 1), (2, 3, 0);
 INSERT INTO TaxaEmbarque (Id, Seccionamento_id) VALUES (1, 2);
 INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'Geral', ' com espaços '), (2, 'SoCuritiba', 'PR'),
   (3, 'DataSnapWebPassword', 'segredo'), (4, 'DataSnapWebUser', 'web'), (5, 'TempoVencSenha', '30'),
-  (6, 'TempoVencSenhaTerceiros', '60');
+  (6, 'TempoVencSenhaTerceiros', '60'), (7, 'APIv4Authorization', 'Bearer segredo');
 INSERT INTO ParametroSeccionamento VALUES (1, 2, 3);
 INSERT INTO BPe.UF VALUES (1, 'SP', 35), (2, 'AM', 13);
 INSERT INTO BPe.WebService VALUES (1, 35, 0), (2, 13, 1);
@@ -275,7 +275,7 @@ TEST_F(Evento, ParametersForAnAgency)
     // settings whose names only speak of a password are served.
     EXPECT_EQ(evento.Parametro("DataSnapWebPassword", ""), "segredo");
     for (const char* nome : {"DataSnapWebPassword", "DataSnapWebUser", "datasnapwebpassword", "DATASNAPWEBUSER",
-                             "DataSnapWebPassword ", "DataSnapWebPássword"})
+                             "DataSnapWebPassword ", "DataSnapWebPássword", "APIv4Authorization", "apiv4authorization"})
         EXPECT_EQ(Mensagem([&] { evento.ParametroCliente(nome, "0002"); }),
                   std::string("Parametro reservado ao servidor: ") + nome);
     EXPECT_EQ(evento.ParametroCliente("TempoVencSenha", ""), "30");
