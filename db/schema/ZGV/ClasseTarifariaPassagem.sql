@@ -1,0 +1,10 @@
+-- The fare classes of a sold ticket (Passagem_Id: MyOrb.MSGPA50.Id), each with the kind of its
+-- adjustment (Tipo) and its percentage.
+CREATE TABLE ClasseTarifariaPassagem (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Passagem_Id INT NOT NULL,
+  ClasseTarifaria_Id INT NOT NULL,
+  Tipo VARCHAR(30) NULL,
+  Percentual DECIMAL(7,4) NULL,
+  KEY IX_ClasseTarifariaPassagem_Passagem (Passagem_Id)
+) ENGINE=InnoDB;

@@ -1,0 +1,8 @@
+-- Travel insurance certificates in stock, by company; a certificate is used once a
+-- SeguroViagemPassagem row references it.
+CREATE TABLE SeguroViagemCertificado (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  EmpresaCodigo VARCHAR(5) NOT NULL,
+  Numero VARCHAR(30) NULL,
+  KEY IX_SeguroViagemCertificado_Empresa (EmpresaCodigo)
+) ENGINE=InnoDB;
