@@ -113,6 +113,13 @@ public:
         return linhas;
     }
 
+    // Runs a statement text as it is, without preparing it (START TRANSACTION, COMMIT ...).
+    void Exec(const char* sql)
+    {
+        if (mysql_real_query(m_, sql, static_cast<unsigned long>(std::strlen(sql))))
+            throw std::runtime_error(mysql_error(m_));
+    }
+
 private:
     struct Stmt {
         MYSQL_STMT* st;

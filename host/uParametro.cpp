@@ -1,5 +1,6 @@
 #include "host/uParametro.h"
 
+#include "host/uParametroSql.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -9,18 +10,6 @@
 #include <mutex>
 
 namespace {
-
-// One row for the name: its value, whether the setting is restricted to some agencies, and whether
-// the agency of the code is one of them.
-const char* const kSQL =
-    "SELECT P.Valor, "
-    "       EXISTS (SELECT 1 FROM ParametroSeccionamento PS "
-    "               WHERE PS.Parametro_Id = P.Id) AS ExisteSeccionamento, "
-    "       EXISTS (SELECT 1 FROM ParametroSeccionamento PS "
-    "               JOIN Seccionamento S ON S.Id = PS.Seccionamento_Id "
-    "               WHERE PS.Parametro_Id = P.Id AND S.Codigo = :Seccionamento_Codigo) AS SeccionamentoOk "
-    "FROM Parametro P "
-    "WHERE P.Nome = :Nome";
 
 TKorvaneServidor& Servidor()
 {
@@ -56,7 +45,7 @@ std::string TParametro::AsString(const std::string& Nome, const std::string& Sec
     std::lock_guard lock(servidor.LockConexaoLocal());
     db::Query q;
     q.SetConnection(ConexaoLocal(servidor));
-    q.SetSQL(kSQL);
+    q.SetSQL(parametrosql::kSqlParametro);
     q.ParamByName("Nome").SetAsString(Nome);
     q.ParamByName("Seccionamento_Codigo").SetAsString(Seccionamento_Codigo);
     q.Open();

@@ -8,6 +8,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"
+#include "modules/tarifa/TarifaSql.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/db/Query.h"
 #include "platform/rpc/Out.h"
@@ -19,17 +20,6 @@
 #include <string>
 
 namespace {
-
-// A sale is priced by the travel date while a rule by date of this type is in force on it.
-const char* const kVendaPorDataViagem =
-    "SELECT 1 FROM RegrasPorData"
-    "  JOIN RegrasPorDataVigencia ON RegrasPorDataVigencia.RegrasPorData_Id = RegrasPorData.Id"
-    "  JOIN Vigencia ON Vigencia.Id = RegrasPorDataVigencia.Vigencia_Id"
-    " WHERE RegrasPorData.Tipo = 2"
-    "   AND (Vigencia.DataInicial IS NULL OR Vigencia.DataInicial <= :DataViagem)"
-    "   AND (Vigencia.DataFinal IS NULL OR Vigencia.DataFinal >= :DataViagem2)"
-    "   AND NOT EXISTS (SELECT 1 FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = Vigencia.Id)"
-    " LIMIT 1";
 
 const char* const kPrecificacao = "Precificação";
 
@@ -215,7 +205,7 @@ void DividirRecurso(const TZuTarifa& c, TTarifaDesconto_v2& p)
 bool TSMTarifa::VendaPorDataViagemVigencia(rtl::TDateTime DataViagem)
 {
     std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
-    q->SetSQL(kVendaPorDataViagem);
+    q->SetSQL(tarifasql::kVendaPorDataViagem);
     q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
     q->ParamByName("DataViagem2").SetAsDate(rtl::DateOf(DataViagem));
     q->Open();
