@@ -165,9 +165,10 @@ void TSMCashBack::EstornarCashback(bool /*AtivarTransacao*/, std::int32_t pDevol
 {
     try {
         // A refund that no wallet payment took part in opens nothing.
-        if (LerItens(kItensDevolucao, pDevolucao_Id, false).empty()) return;
+        const std::vector<ItemGasto> itens = LerItens(kItensDevolucao, pDevolucao_Id, false);
+        if (itens.empty()) return;
         NivelProprio nivel(KorvaneServidor->ConexaoMysqlGravacao());
-        TravarCarteiras(LerItens(kItensDevolucao, pDevolucao_Id, false));
+        TravarCarteiras(itens);
         // Read again under the locks: a session that gave this refund back meanwhile has left its links.
         for (const ItemGasto& i : LerItens(kItensDevolucao, pDevolucao_Id, true)) {
             // Another refund of an item already given back credits it again; the same refund does not.

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 using e2e::Bytes;
 using e2e::Get;
@@ -35,22 +33,14 @@ const char* const kDados =
     " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (50, '5001', 'Belo Horizonte x Curitiba', 1);"
     " INSERT INTO TipoVeiculo (Id, Descricao_Reduzida, CategoriaSAT) VALUES (53001, 'EXEC', '97')";
 
-std::string Arquivo(const std::string& caminho)
-{
-    std::ifstream f(korvane::test::SourcePath(caminho));
-    std::stringstream texto;
-    texto << f.rdbuf();
-    return texto.str();
-}
-
 // The server on the test tables, kDados and the demo wallet's seed.
 class CashBackPdv : public e2e::EventoNoServidor<kDados> {
 protected:
     static void SetUpTestSuite()
     {
         e2e::EventoNoServidor<kDados>::SetUpTestSuite();
-        korvane::test::ExecRaw(Arquivo("db/seed/MyOrb/170_CashBack.sql"), "MyOrb");
-        korvane::test::ExecRaw(Arquivo("db/seed/ZGV/170_CashBack.sql"));
+        korvane::test::ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/170_CashBack.sql")), "MyOrb");
+        korvane::test::ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/170_CashBack.sql")));
     }
 };
 
