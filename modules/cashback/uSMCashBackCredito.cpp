@@ -47,6 +47,16 @@ const char* const kInserirVinculo =
     " Sistema, DataHoraRegistro)"
     " VALUES (:Item_Id, :Cashback_Id, :Passagem_Id, :Percentual, :Ativo, 'ZGV', :DataHoraRegistro)";
 
+// What makes a credit's item the same one: ticket, type, user, agency and the rounded value.
+void IdentidadeDoItem(db::Query& q, const TGerarCashback& p, rtl::Currency valor)
+{
+    q.ParamByName("Passagem_Id").SetAsInteger(p.Passagem_Id);
+    q.ParamByName("Tipo").SetAsString(p.Tipo);
+    q.ParamByName("Usuario_Id").SetAsInteger(p.Usuario_Id);
+    q.ParamByName("Seccionamento_Id").SetAsInteger(p.Seccionamento_Id);
+    q.ParamByName("Valor").SetAsCurrency(valor);
+}
+
 } // namespace
 
 TSMCashBack::TSMCashBack() = default;
@@ -120,22 +130,14 @@ bool TSMCashBack::GerarCreditoDigitalCashBack(std::shared_ptr<TGerarCashback>& p
         std::int32_t item = 0;
         {
             auto q = Gravacao(kItem);
-            q->ParamByName("Passagem_Id").SetAsInteger(p.Passagem_Id);
-            q->ParamByName("Tipo").SetAsString(p.Tipo);
-            q->ParamByName("Usuario_Id").SetAsInteger(p.Usuario_Id);
-            q->ParamByName("Seccionamento_Id").SetAsInteger(p.Seccionamento_Id);
-            q->ParamByName("Valor").SetAsCurrency(valor);
+            IdentidadeDoItem(*q, p, valor);
             q->Open();
             if (!q->IsEmpty()) item = q->Fields(0).AsInteger();
         }
         if (item == 0) {
             auto q = Gravacao(kInserirItem);
+            IdentidadeDoItem(*q, p, valor);
             q->ParamByName("CarteiraDigital_Id").SetAsInteger(p.CarteiraDigital_Id);
-            q->ParamByName("Usuario_Id").SetAsInteger(p.Usuario_Id);
-            q->ParamByName("Seccionamento_Id").SetAsInteger(p.Seccionamento_Id);
-            q->ParamByName("Passagem_Id").SetAsInteger(p.Passagem_Id);
-            q->ParamByName("Tipo").SetAsString(p.Tipo);
-            q->ParamByName("Valor").SetAsCurrency(valor);
             q->ParamByName("Utilizado").SetAsString(p.Utilizado);
             q->ParamByName("DataHoraRegistro").SetAsDateTime(p.DataOperacao);
             q->ParamByName("DataValidade").SetAsDate(rtl::DateOf(p.DataValidade));
