@@ -5,6 +5,7 @@
 #include "app/Programa.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
+#include "modules/cashback/uSMCashBack.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/impressos/uSMImpressos.h"
@@ -18,6 +19,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
     return {
         &RegistrarSMAgencia,
         &RegistrarSMCarroTransito,
+        &RegistrarSMCashBack,
         &RegistrarSMDesconto,
         &RegistrarSMEvento,
         &RegistrarSMImpressos,
