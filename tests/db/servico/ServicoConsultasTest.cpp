@@ -210,14 +210,26 @@ TEST_F(BPe, TheModelBPECarriesTheAgencyAndStateOthersGoAsGiven)
     EXPECT_EQ(ScalarRaw("SELECT UltimoBilhete FROM BPeNumeracao WHERE Modelo = 'BPE0002'"), "2");
 }
 
+rtl::TDateTime DiaDoLog() { return rtl::EncodeDateTime(2027, 3, 5, 10, 0, 0, 0); }
+
 TEST_F(BPe, AFailureRaisesWithThePrefixOfTheSalesModule)
 {
+    zulog::SetClock(&DiaDoLog);
+    std::remove((HomeDeTeste() + "LogBPe/05-03-27.txt").c_str());
     ExecRaw("RENAME TABLE BPeNumeracao TO BPeNumeracaoFora");
     const std::string erro = ErrorMessage([&] { s.BPe_CalcularSerieBilhete("0002", "00001", "BPE"); });
     ExecRaw("RENAME TABLE BPeNumeracaoFora TO BPeNumeracao");
+    zulog::SetClock(nullptr);
+    const std::string log = Ler("LogBPe/05-03-27.txt");
+    EXPECT_NE(log.find("| SMVendas.BPe_CalcularSerieBilhete - Table 'zgv.bpenumeracao' doesn't exist\n"),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("\n  0# "), std::string::npos) << log; // where it was raised
     EXPECT_EQ(erro.rfind("SMVendas.BPe_CalcularSerieBilhete - ", 0), 0u) << erro;
-    // The database's message, then the error's class and where it was raised.
-    EXPECT_NE(erro.find("bpenumeracao' doesn't exist EMySQLNativeException"), std::string::npos) << erro;
+    // The database's message and the error's class; the call stack goes to the server's BPe log only.
+    EXPECT_EQ(erro.substr(erro.size() - std::string("bpenumeracao' doesn't exist EMySQLNativeException").size()),
+              "bpenumeracao' doesn't exist EMySQLNativeException")
+        << erro;
+    EXPECT_EQ(erro.find(".cpp:"), std::string::npos) << erro;
 }
 
 // A number taken in a transaction is the caller's: a rollback gives it back, a commit keeps it.
@@ -327,8 +339,6 @@ TEST_F(CartaoZuCard, AFailedInsertRaisesWithTheDatabaseMessage)
 }
 
 // ---- Intermediation percentage and its log ------------------------------------------------------------
-
-rtl::TDateTime DiaDoLog() { return rtl::EncodeDateTime(2027, 3, 5, 10, 0, 0, 0); }
 
 TEST_F(Servico, IntermediationPercentageOfTheAgencyElseTheCompanyLogged)
 {
