@@ -151,7 +151,7 @@ TBuscaTarifaDesconto TKorvaneServidor::BuscarTarifaDesconto(
         return resultado;
     }
 
-    // A rule with a tarifaTrecho value but no tarifaTrecho type cannot be applied: the tarifaTrecho stays as found.
+    // A rule with a fare value but no fare type cannot be applied: the fare stays as found.
     if (regra.TipoTarifa().empty()) return resultado;
 
     TDesctoProgressivo progressivo;
