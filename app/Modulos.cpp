@@ -10,6 +10,7 @@
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
+#include "modules/principal/uSMPrincipal.h"
 #include "modules/vendas/uSMVendas.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
@@ -22,6 +23,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMImpressos,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
+        &RegistrarSMPrincipal,
         &RegistrarSMVendas,
     };
 }

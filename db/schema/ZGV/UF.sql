@@ -1,5 +1,6 @@
 -- States. TimeZone: UTC offset of the state in minutes, negative west of Greenwich.
 -- AliquotaReducaoBaseCalculo: the percentage of an intra-state fare on which ICMS is computed.
+-- ICMSSaida: the state's outgoing ICMS rate, in percent.
 CREATE TABLE UF (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Nome VARCHAR(60) NOT NULL,
@@ -11,5 +12,6 @@ CREATE TABLE UF (
   LojaTEF_MultiEmpresa TINYINT(1) NOT NULL DEFAULT 0,
   AliquotaReducaoBaseCalculo DECIMAL(7,4) NULL,
   InformacaoAdicionalReducaoBaseCalculo VARCHAR(500) NULL,
+  ICMSSaida DECIMAL(7,4) NULL,
   UNIQUE KEY UK_UF_Sigla (Sigla)
 ) ENGINE=InnoDB;
