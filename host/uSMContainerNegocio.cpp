@@ -262,10 +262,16 @@ std::unique_ptr<TBPe_Bilhete> CalcularSerieBilhete(TKorvaneServidor& s, const st
         }
         return bilhete;
     } catch (const std::exception& e) {
-        const auto* nosso = dynamic_cast<const rtl::Exception*>(&e);
-        const std::string pilha = nosso ? nosso->StackTrace().ToString() : std::string();
-        GerarErroRemoto("SMVendas.BPe_CalcularSerieBilhete - " + std::string(e.what()) + " " +
-                        rtl::ExceptionClassName(e) + pilha);
+        // The client gets the message and the error's class; where it was raised (the call stack)
+        // stays in the BPe log of the server.
+        const std::string mensagem =
+            "SMVendas.BPe_CalcularSerieBilhete - " + std::string(e.what()) + " " + rtl::ExceptionClassName(e);
+        try {
+            s.LogBPeText("SMVendas.BPe_CalcularSerieBilhete - " + host::ErrorWithTrace(e));
+        } catch (...) {
+            // A log that cannot be written does not hide the error itself.
+        }
+        GerarErroRemoto(mensagem);
     }
 }
 
