@@ -46,6 +46,10 @@ namespace boost::json {
 class value;
 }
 
+class TDescontoBusca;
+struct TBuscaTarifaDesconto;
+struct TItinerarioTarifaDesconto;
+
 class TConexaoDataSnap;
 class TBPe_Bilhete;
 struct TFidelidade;
@@ -410,6 +414,37 @@ private:
     std::atomic<bool> FConnectionsCriado{false};
     rpc::TDSSessionManager* FSessionManager = nullptr;
     int FSessionListenerId = 0;
+
+public:
+    // ---- Ticket history, cash movement items and the fare with discount ----
+
+    // Ticket history notes (host/uHistoricoPassagem.h has the numbering). Appends Texto as the next
+    // note of the ticket, on the caller's connection and so in its transaction; nothing for a
+    // Passagem_Id of 0 or a ticket that does not exist. Database errors reach the caller.
+    void GravarHistoricoPassagem(std::int32_t Passagem_Id, const std::string& Texto, db::Connection* pConexao);
+    // An item of a cash movement, on the session's write connection; a zero amount is stored as
+    // NULL. True, or "Não foi possível gravar na tabela MovimentoFinanceiroItem: " + the database's
+    // message.
+    bool GravarMovimentoFinanceiro(std::int32_t iMovimentoFinanceiro_Id, std::int32_t iDocumentoFinanceiro_Id,
+                                   std::int32_t iDocumentoFinanceiro_Documento_Id, rtl::Currency vValorEntrada,
+                                   rtl::Currency vValorSaida);
+
+    // One leg for one seat priced in one call (uSMContainerTarifaDesconto.cpp): the fare and its
+    // parts (TZuTarifa on the write connection, at most eleven additional fares), then, unless the
+    // passenger is a senior with a partial gratuity (half the fare, no discount), the effective
+    // discount rule applied. The reference date of fare and discount is the travel date when an
+    // active date rule of type 2 covers it, else the operation date. pViagemConexao_Id is not used.
+    TBuscaTarifaDesconto BuscarTarifaDesconto(TItinerarioTarifaDesconto& pItinerario,
+                                              TItinerarioTarifaDesconto& pItinerarioConexao,
+                                              const std::string& pLinha_Codigo, const std::string& pCategoriaSAT,
+                                              const std::string& pSentido, std::int32_t pPoltrona,
+                                              rtl::TDateTime pDataOperacao, rtl::TDateTime pDataViagem,
+                                              rtl::TDateTime pDataSaida, bool eExclusivoConexao, bool eIdosoParcial,
+                                              std::int32_t pViagemConexao_Id);
+    // The discount module's search of the effective rule (it fills the search's Efetivo). host does
+    // not know the modules: the discount module hands its search over when it is registered.
+    using TBuscaDescontoEfetivo = std::function<void(std::shared_ptr<TDescontoBusca>&)>;
+    static void DefinirBuscaDescontoEfetivo(TBuscaDescontoEfetivo busca);
 };
 
 // The one service object of the process (null before it is created and after it is freed).
