@@ -16,5 +16,6 @@ CREATE TABLE Pessoa (
   eFuncionario SMALLINT NULL,
   eCliente SMALLINT NULL,
   eUsuario SMALLINT NULL,
-  eAgencia SMALLINT NULL
+  eAgencia SMALLINT NULL,
+  IgnorarAntifraude TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;

@@ -6,5 +6,6 @@ CREATE TABLE PessoaFisica (
   RG VARCHAR(20) NULL,
   DataNascimento DATE NULL,
   Sexo VARCHAR(15) NULL,
+  Passaporte VARCHAR(20) NULL,
   KEY IX_PessoaFisica_CPF (CPF)
 ) ENGINE=InnoDB;
