@@ -34,7 +34,10 @@
 #include <memory>
 #include <string>
 
+class TPassageiro;
+class TPessoaEmailPreferencia;
 class TPessoaPassageiro;
+class TPessoaReceitaFederal;
 class TSessao;
 class TCadastroClientePontuacaoPeso;
 namespace data {
@@ -164,6 +167,59 @@ public:
                                                   rpc::Out<std::string>& sMsg);
     rtl::TDateTime VerificarPasseVigenciaFinal(std::int32_t PessoaPasse_Id);
 
+    // ---- Look-ups around a customer and small updates (uSMPessoaConsulta.cpp) ---------------------
+    // CPF/CNPJ arrive masked or as bare digits: 11 digits take the CPF mask, 14 the CNPJ mask.
+    std::int32_t Pessoa_Id(const std::string& CPF_CNPJ);
+    std::int32_t Funcionario_Id(const std::string& Funcionario_Codigo);
+    void InformarCliente(std::int32_t Pessoa_Id, rpc::Out<std::string>& Nome, rpc::Out<std::string>& Telefone,
+                         rpc::Out<std::string>& Documento);
+    rtl::Variant CPF_CNPJ_SetText(const std::string& NumDoc, bool ValidarCliente);
+    rtl::Variant NumDocSetText(const std::string& NumDoc);
+    bool VerificaEnderecoResidencial(std::int32_t pCliente_Id);
+    std::string CarregarGenero(const std::string& pNome);
+    void InserirGenero(std::int32_t Pessoa_Id);
+    void AtualizarClienteVenda(std::int32_t Pessoa_Id, std::int32_t Venda_Id);
+    void AtualizarPessoaEmail(std::int32_t pPessoa_Id, const std::string& pEmail);
+    void AtualizarPessoaTelefone(std::int32_t pPessoa_Id, const std::string& pTelefone);
+
+    // ---- Payment and anti-fraud look-ups (uSMPessoaConsulta.cpp; read only) --------------------------
+    rtl::Variant CarregarPessoaAntiFraude(std::int32_t pPessoa_Id);
+    void VerificarNegativacaoCliente(std::int32_t Cliente_Id);
+    bool VerificarClienteListaBranca(std::int32_t pCliente_Id);
+    void CarregarDadosClienteLinkPagamento(std::int32_t iPessoa_Id, rpc::Out<std::string>& Nome,
+                                           rpc::Out<std::string>& CPF_CNPJ, rpc::Out<std::string>& Telefone,
+                                           rpc::Out<std::string>& Email);
+
+    // ---- Passengers and dependents (uSMPessoaPassageiro.cpp) ---------------------------------------
+    void GravarDadosPassageiro_New(rtl::Variant& Passageiro, const std::shared_ptr<TSessao>& Sessao);
+    void GravarDadosPassageiro(rtl::Variant& Passageiro);
+    void InsereAlteraPassageiro(const std::shared_ptr<TPassageiro>& Passageiro);
+    rtl::Variant ConsultaPassageiro(std::int32_t pPessoa_Id);
+    void ExcluirPassageiro(std::int32_t pPassageiro_Id);
+    rtl::Variant PessoaDependente(const std::string& NumDoc);
+    rtl::Variant DadosPassageiro(std::int32_t Id);
+    rtl::Variant CarregarContaReembolso(std::int32_t pPessoa_Id);
+    void InserirPessoaPassageiro(const std::shared_ptr<TPessoaPassageiro>& Passageiro);
+    // Before dspDependente sends records: the dependents of the natural person in OwnerData.
+    void dspDependenteBeforeGetRecords(rtl::Variant& OwnerData);
+
+    // ---- E-mail preferences (uSMPessoaEmail.cpp) ---------------------------------------------------
+    rtl::Variant CarregarPessoaEmailPreferencia(std::int32_t iPessoa_Id);
+    void InserirAlterarPessoaEmailPreferencia(const std::shared_ptr<TPessoaEmailPreferencia>& Dados,
+                                              const std::shared_ptr<TSessao>& Sessao);
+    bool VerificaPreferenciaEmail(std::int32_t pPessoa_Id, const std::string& pTipoEmail);
+
+    // ---- The maker's sales API (uSMPessoaApiVendas.cpp) ----------------------------------------------
+    bool ValidarCPFReceitaFededal(const std::string& sCPF, std::shared_ptr<TPessoaReceitaFederal>& DadosPessoa,
+                                  std::string& sMsgErro);
+    std::int32_t FidelidadeHabilitada(std::int32_t pPessoa_Id);
+    bool ConsultarPessoaReceitaFederal(const std::string& sCPF, std::int32_t& iPessoa_Id);
+
+    // The wait for an answer of the sales API and of the marketing platform (60 s; tests shorten it).
+    static void DefinirTempoServicosExternos(long ms);
+    // A CA file for their TLS (empty: the system's store; tests point it at their own CA).
+    static void DefinirCaServicosExternos(const std::string& arquivo);
+
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;
 
@@ -190,6 +246,9 @@ private:
                                  const std::string& pSituacao, const std::string& pObs);
 
     std::int32_t FUltimaPessoa_Id = 0;
+
+    // Reports the promotions consent to the marketing platform: true when done or nothing to do.
+    bool AtualizarPreferenciaEmailRDStation(std::int32_t Pessoa_Id, bool Disponivel);
 };
 
 // Registers the server class DSCPessoa (module TSMPessoa) and its published methods.

@@ -1,4 +1,4 @@
--- E-mail choices of a person (flags 1 or 0).
+-- A customer's choices of e-mail kinds (1 or 0), one row per person.
 CREATE TABLE PessoaEmailPreferencia (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Pessoa_Id INT UNSIGNED NOT NULL,

@@ -1,4 +1,4 @@
--- Student registration of a person: the student card (CIE) issued by a student entity.
+-- Student registration: the student card a student entity issued to the person.
 CREATE TABLE PessoaEstudante (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Pessoa_Id INT UNSIGNED NOT NULL,

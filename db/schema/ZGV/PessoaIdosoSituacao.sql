@@ -1,4 +1,4 @@
--- Situation history of a senior registration, append-only: the row with the highest Id is current.
+-- Situation history of a senior registration; the highest Id is the current situation.
 CREATE TABLE PessoaIdosoSituacao (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   PessoaIdoso_Id INT NOT NULL,

@@ -1,4 +1,4 @@
--- Youth registration of a person (one per person), identified by its NIS number.
+-- Youth registration of a natural person (by NIS number), one per person.
 CREATE TABLE PessoaJovem (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Pessoa_Id INT UNSIGNED NOT NULL,

@@ -1,4 +1,4 @@
--- Situation history of a youth registration, append-only: the row with the highest Id is current.
+-- Situation history of a youth registration; the highest Id is the current situation.
 CREATE TABLE PessoaJovemSituacao (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   PessoaJovem_Id INT NOT NULL,

@@ -1,9 +1,9 @@
--- Sex registered for a first name, with how many registrations used the pair; for a name, the pair
--- with the highest count wins.
+-- Sex by first name: how many registrations paired a first name with a sex. For a first name, the pair
+-- with the highest count wins; a registration without sex takes it and adds one to that pair.
 CREATE TABLE PessoaNomeGenero (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  Nome VARCHAR(50) NULL,
+  Nome VARCHAR(40) NOT NULL,
   Genero VARCHAR(15) NULL,
   Cadastros INT NOT NULL DEFAULT 0,
-  KEY IX_PessoaNomeGenero_Nome (Nome)
+  UNIQUE KEY UK_PessoaNomeGenero (Nome, Genero)
 ) ENGINE=InnoDB;
