@@ -39,6 +39,10 @@ class TPessoaEmailPreferencia;
 class TPessoaPassageiro;
 class TPessoaReceitaFederal;
 class TSessao;
+class TCadastroClientePontuacaoPeso;
+namespace data {
+class TClientDataSet;
+}
 
 class TSMPessoa : public rpc::TDSServerModule {
 public:
@@ -105,6 +109,50 @@ public:
     rtl::Variant CarregarListaPessoaPasseAcompanhante(std::int32_t iPessoaPasse_Id);
     rtl::Variant CarregarListaPessoaPassePassagem(std::int32_t iPessoa_Id, std::int32_t iPassagem_Id);
     std::string GerarNumeroPasse(const std::string& Empresa, const std::string& NumeroPasse);
+
+    // ---- Simplified registration ------------------------------------------------------------------
+    // One form (name, phones, e-mail, document, sex, birth, address, benefit) registers or corrects a
+    // customer in one transaction: person rows, benefit, situation, score items and privacy log.
+    void InserirAtualizarPessoaSimplificadaV2(std::shared_ptr<TPessoaPassageiro>& Pessoa,
+                                              const std::shared_ptr<TSessao>& Sessao);
+    // The earlier generation: no privacy log, the older benefit methods.
+    void InserirAtualizarPessoaSimplificada(std::shared_ptr<TPessoaPassageiro>& Pessoa);
+
+    // ---- Registration score and privacy log -----------------------------------------------------------
+    // A score header for the customer and one item per row of the list (Campo, Acao, Preenchido), in a
+    // transaction of its own nested in the caller's; in process only (the list is a dataset).
+    void InserirPontuacaoCadastroCliente(const std::shared_ptr<TPessoaPassageiro>& Cliente, data::TClientDataSet& cds);
+    void CarregarPesoCampos(std::shared_ptr<TCadastroClientePontuacaoPeso>& Peso);
+    void LogSistemaLGPD(std::int32_t Pessoa_Id, const std::string& Sistema, const std::string& Operacao,
+                        const std::string& Texto, const std::shared_ptr<TSessao>& Sessao);
+
+    // ---- Senior, youth and student registrations --------------------------------------------------
+    bool InserirAtualizarPessoaIdosoV2(std::int32_t Pessoa_Id, std::int32_t Usuario_Id, double Renda,
+                                       const std::string& CPF, const std::string& NumeroDocumento,
+                                       const std::string& TipoDocumento, const std::string& OrgaoEmissor,
+                                       const std::string& Instituicao, std::int32_t EmiteGratuito,
+                                       rtl::TDateTime Vencimento, const std::string& Tipo, const std::string& Situacao);
+    bool InserirAtualizarPessoaIdoso(std::int32_t Pessoa_Id, double Renda, const std::string& CPF,
+                                     const std::string& NumeroDocumento, const std::string& TipoDocumento,
+                                     const std::string& OrgaoEmissor, const std::string& Instituicao,
+                                     std::int32_t EmiteGratuito, rtl::TDateTime Vencimento, const std::string& Tipo);
+    bool InserirAtualizarPessoaJovemV2(std::int32_t Pessoa_Id, std::int32_t Usuario_Id, const std::string& NISNumero,
+                                       rtl::TDateTime DataEmissao, rtl::TDateTime DataVencto, const std::string& Situacao);
+    bool InserirAtualizarPessoaJovem(std::int32_t Pessoa_Id, const std::string& NISNumero, rtl::TDateTime DataEmissao,
+                                     rtl::TDateTime DataVencto);
+    void GravarPessoaIdosoSituacao(std::int32_t pPessoa_Id, std::int32_t pUsuario_Id, const std::string& pSituacao,
+                                   const std::string& pObs);
+    void GravarPessoaJovemSituacao(std::int32_t pPessoa_Id, std::int32_t pUsuario_Id, const std::string& pSituacao,
+                                   const std::string& pObs);
+    rtl::Variant CarregarPessoaIdosoSituacao(std::int32_t pPessoa_Id);
+    rtl::Variant CarregarPessoaJovemSituacao(std::int32_t pPessoa_Id);
+    void ValidarIdadeIdoso(const std::string& CPFCNPJ);
+    void InserirAtualizarDadosEstudante_New(const std::shared_ptr<TPessoaPassageiro>& Pessoa);
+
+    // ---- Erasure ----------------------------------------------------------------------------------
+    // Deletes or blanks every personal datum of the person and records the situation "Excluído"; the
+    // Pessoa row and what other records point to stay.
+    bool ExcluirCadastroPessoa(std::int32_t iPessoa_Id, std::int32_t iUsuario_Id);
 
     // ---- Pass and special-seat checks (read only) ----------------------------------------------------
     void VerificarTrechosPasse(std::int32_t PessoaPasse_Id, const std::string& Codigo, const std::string& Tipo);
@@ -187,6 +235,15 @@ private:
     // Update rules of dspPessoaPasse, before and after each record is applied.
     void dspPessoaPasseBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind, bool& applied);
     void dspPessoaPasseAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
+
+    // The simplified registration of both generations (v2: privacy log, current benefit methods).
+    void GravarPessoaSimplificada(TPessoaPassageiro& Pessoa, const std::shared_ptr<TPessoaPassageiro>& objeto,
+                                  const std::shared_ptr<TSessao>& Sessao, bool v2);
+    // The first situation of a senior or youth registration just inserted on the write connection.
+    void RegistrarSituacaoInicial(const char* tabela, const char* chave, std::int32_t registro,
+                                  std::int32_t Usuario_Id, const std::string& Situacao);
+    void GravarSituacaoBeneficio(const char* tabela, std::int32_t pPessoa_Id, std::int32_t pUsuario_Id,
+                                 const std::string& pSituacao, const std::string& pObs);
 
     std::int32_t FUltimaPessoa_Id = 0;
 
