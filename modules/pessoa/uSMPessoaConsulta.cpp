@@ -6,6 +6,9 @@
 #include "common/ZuUtils.h"
 #include "host/uSMContainer.h"
 #include "modules/pessoa/uSMPessoa.h"
+#include "platform/rtl/Utf8.h"
+
+using rtl::CharCount;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // none, the situation history, the minimum age of a senior, and the score weights.
 #include "common/uTipo.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "tests/db/pessoa/RegistroClienteFixture.h"
 
 using namespace korvane::test;
