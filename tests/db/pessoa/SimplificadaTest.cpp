@@ -42,6 +42,9 @@ std::string Maria()
 }
 const std::string kMariaGuardada =
     "Maria da Silva|Maria|11 1111-1111|11 99999-0000|maria@exemplo.com.br|123.456.789-09|MG-1|Feminino|1980-05-10|∅|Casada";
+// After an update that ran: the usual name follows the name, the e-mail stays.
+const std::string kMariaAtualizada =
+    "Maria da Silva|Maria da Silva|11 1111-1111|11 99999-0000|maria@exemplo.com.br|123.456.789-09|MG-1|Feminino|1980-05-10|∅|Casada";
 
 std::shared_ptr<TPessoaPassageiro> NovoJoao()
 {
@@ -132,7 +135,7 @@ TEST_F(RegistroClienteDb, TheFormsWriteTheirItemsLogAndSituationOnce)
          },
          "Email/Remover/0", "7/2/Alteração", "", "",
          // The e-mail itself stays: this method never writes it on an update.
-         [](const TPessoaPassageiro&) { EXPECT_EQ(Maria(), kMariaGuardada); }},
+         [](const TPessoaPassageiro&) { EXPECT_EQ(Maria(), kMariaAtualizada); }},
         {"\"Alteração\" of the e-mail",
          [] {
              auto p = FormularioMaria();
@@ -140,7 +143,7 @@ TEST_F(RegistroClienteDb, TheFormsWriteTheirItemsLogAndSituationOnce)
              return p;
          },
          "Email/Alterar/1", "7/2/Alteração", "", "",
-         [](const TPessoaPassageiro&) { EXPECT_EQ(Maria(), kMariaGuardada); }},
+         [](const TPessoaPassageiro&) { EXPECT_EQ(Maria(), kMariaAtualizada); }},
         {"\"Alteração\" removing the sex",
          [] {
              auto p = FormularioMaria();
@@ -150,7 +153,7 @@ TEST_F(RegistroClienteDb, TheFormsWriteTheirItemsLogAndSituationOnce)
          "Sexo/Remover/0", "7/2/Alteração", "", "",
          // "Não informado" is written, then the first name's sex replaces it.
          [](const TPessoaPassageiro&) {
-             EXPECT_EQ(Maria(), kMariaGuardada);
+             EXPECT_EQ(Maria(), kMariaAtualizada);
              EXPECT_EQ(ScalarRaw("SELECT Cadastros FROM PessoaNomeGenero WHERE Nome = 'Maria'"), "6");
          }},
         {"\"Alteração\" of birth date, profession, civil state and street",

@@ -134,10 +134,16 @@ TEST_F(CadastroClientePdv, ANewCustomerOverTcpThenAPhoneCorrectionOverRest)
               "9");
 
     // The demo customer corrects her phone from a web client; her id comes from the CPF.
-    auto r = Post("InserirAtualizarPessoaSimplificadaV2",
-                  {Formulario(0, "Helena Duarte", "529.982.247-25", "(19) 3222-9999", "Alteração"), Sessao()});
+    bj::value helena = Formulario(0, "Helena Duarte", "529.982.247-25", "(19) 3222-9999", "Alteração");
+    bj::object& campos = helena.at("fields").as_object();
+    campos["RG_IE"] = "23.456.789-0";
+    campos["Genero"] = "Feminino";
+    campos["EstadoCivil"] = "Solteira";
+    campos["Email"] = "helena.duarte@example.com";
+    auto r = Post("InserirAtualizarPessoaSimplificadaV2", {helena, Sessao()});
     ASSERT_EQ(r.Status, 200) << r.Body;
-    const bj::object& corrigido = Devolvido(bj::parse(r.Body));
+    const bj::value resposta = bj::parse(r.Body);
+    const bj::object& corrigido = Devolvido(resposta);
     EXPECT_EQ(corrigido.at("Id").to_number<std::int64_t>(), 56001);
     EXPECT_EQ(corrigido.at("TipoCadastro").as_string(), "Alteração");
     EXPECT_EQ(ScalarRaw("SELECT Telefone1 FROM Pessoa WHERE Id = 56001"), "(19) 3222-9999");
