@@ -5,6 +5,7 @@
 #include "common/ZuDialogs.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/pessoa/CadastroClienteSql.h"
 #include "modules/pessoa/ValorNulo.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/data/ClientDataSet.h"
@@ -12,9 +13,8 @@
 
 #include <exception>
 
-using pessoa::NuloAbaixoDeUm;
-using pessoa::NuloSeDataZero;
-using pessoa::NuloSeVazio;
+
+using namespace pessoa;
 
 namespace {
 
@@ -23,22 +23,7 @@ const char* const kAlteracao = "Alteração";
 const char* const kCadastro = "Cadastro";
 const char* const kResidencial = "Residencial";
 
-// The stored values the form is compared with.
-const char* const kSqlGuardado =
-    "SELECT Pessoa.Nome, Pessoa.Telefone1 AS Telefone, Pessoa.Telefone3 AS Celular, Pessoa.eMailWeb AS Email,"
-    " Pessoa.Tipo, PessoaFisica.Sexo, PessoaFisica.CPF, PessoaFisica.RG, PessoaFisica.Profissao_Id AS PROFISSAO_ID,"
-    " PessoaFisica.EstadoCivil AS ESTADOCIVIL, PessoaEndereco.Localidade_Id, PessoaEndereco.CEP,"
-    " PessoaEndereco.Logradouro, PessoaEndereco.Bairro, PessoaEndereco.Numero, PessoaFisica.DataNascimento"
-    " FROM Pessoa LEFT JOIN PessoaFisica ON PessoaFisica.Pessoa_Id = Pessoa.Id"
-    " LEFT JOIN PessoaEndereco ON PessoaEndereco.Pessoa_Id = Pessoa.Id AND PessoaEndereco.Tipo = 'Residencial'"
-    " WHERE Pessoa.Id = :Id ORDER BY PessoaEndereco.Id LIMIT 1";
 
-const char* const kSqlAtualizarPessoa =
-    "UPDATE Pessoa SET Nome = :Nome, NomeUsual = :Nome, Telefone1 = :Telefone, Telefone3 = :Celular, eCliente = '1'"
-    " WHERE Id = :Id";
-const char* const kSqlAtualizarFisica =
-    "UPDATE PessoaFisica SET RG = :RG, CPF = :CPF, DataNascimento = :DataNascimento, Sexo = :Sexo,"
-    " Profissao_Id = :Profissao_Id, EstadoCivil = :EstadoCivil WHERE Pessoa_Id = :Pessoa_Id";
 const char* const kSqlAtualizarJuridica =
     "UPDATE PessoaJuridica SET CNPJ = :CNPJ, InscricaoEstadual = :IE WHERE Pessoa_Id = :Pessoa_Id";
 // A legal person's form carries its residential address only.
@@ -46,12 +31,6 @@ const char* const kSqlAtualizarEnderecoJuridica =
     "UPDATE PessoaEndereco SET Numero = :Numero, Complemento = :Complemento, Logradouro = :Logradouro,"
     " Bairro = :Bairro, CEP = :CEP WHERE Pessoa_Id = :Pessoa_Id AND Tipo = 'Residencial'";
 
-const char* const kSqlInserirPessoa =
-    "INSERT INTO Pessoa (Nome, NomeUsual, Telefone1, Telefone3, eMailWeb, Tipo, eCliente)"
-    " VALUES (:Nome, :Nome, :Telefone, :Celular, :Email, :Tipo, '1')";
-const char* const kSqlInserirFisica =
-    "INSERT INTO PessoaFisica (Pessoa_Id, RG, CPF, Sexo, DataNascimento, Profissao_Id, EstadoCivil)"
-    " VALUES (:Pessoa_Id, :RG, :CPF, :Sexo, :DataNascimento, :Profissao_Id, :EstadoCivil)";
 const char* const kSqlInserirJuridica =
     "INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ, InscricaoEstadual, TipoPessoa) VALUES (:Pessoa_Id, :CNPJ, :IE, '0')";
 
