@@ -75,6 +75,8 @@ void RegistrarSMPessoa(rpc::TDSServer& server)
         .Method("CarregarPessoaIdosoSituacao", &TSMPessoa::CarregarPessoaIdosoSituacao, {"pPessoa_Id"})
         .Method("CarregarPessoaJovemSituacao", &TSMPessoa::CarregarPessoaJovemSituacao, {"pPessoa_Id"})
         .Method("ValidarIdadeIdoso", &TSMPessoa::ValidarIdadeIdoso, {"CPFCNPJ"})
+        .Method("CarregarDadosEstudanteDlg", &TSMPessoa::CarregarDadosEstudanteDlg, {"pCPF", "pTipo"})
+        .Method("InserirAtualizarDadosEstudante", &TSMPessoa::InserirAtualizarDadosEstudante, {"pDados"})
         .Method("InserirAtualizarDadosEstudante_New", &TSMPessoa::InserirAtualizarDadosEstudante_New, {"Pessoa"})
         // Erasure
         .Method("ExcluirCadastroPessoa", &TSMPessoa::ExcluirCadastroPessoa, {"iPessoa_Id", "iUsuario_Id"});

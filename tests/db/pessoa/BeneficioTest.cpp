@@ -94,3 +94,70 @@ TEST_F(RegistroClienteDb, WeightsAreReadByExactNameAndTheOthersKeepTheirValue)
     EXPECT_EQ(peso->Email, 7);
     EXPECT_EQ(peso->Sexo, 0);
 }
+
+namespace {
+
+// The student dialog's packet: one record with the fields its writer reads.
+rtl::Variant PacoteEstudante(std::int32_t id, const std::string& nomeUsual, const std::string& cep)
+{
+    data::TClientDataSet d;
+    for (const char* f : {"Nome", "NomeUsual", "Telefone", "Tipo", "CIENumero", "CPF_CNPJ", "RG_IE", "Sexo", "Complemento",
+                          "Logradouro", "Bairro", "CEP"})
+        d.FieldDefs().Add(f, data::ftString, 100);
+    for (const char* f : {"Id", "Usuario_Id", "EntidadeEstudantil_Id", "Localidade_Id", "Numero", "CaixaPostal"})
+        d.FieldDefs().Add(f, data::ftInteger);
+    for (const char* f : {"DataEmissao", "DataVencimento", "DataNascimento"}) d.FieldDefs().Add(f, data::ftDate);
+    d.CreateDataSet();
+    d.Append();
+    auto s = [&](const char* f, const std::string& v) { d.FieldByName(f).SetAsString(v); };
+    d.FieldByName("Id").SetAsInteger(id);
+    s("Nome", "Bruna Estudante");
+    s("NomeUsual", nomeUsual);
+    s("Tipo", "Fisica");
+    s("CIENumero", "CIE-9");
+    s("CPF_CNPJ", "444.555.666-77");
+    s("RG_IE", "  ");
+    s("Sexo", "Feminino");
+    s("Logradouro", "Rua da Escola");
+    s("CEP", cep);
+    d.FieldByName("Usuario_Id").SetAsInteger(7);
+    d.FieldByName("EntidadeEstudantil_Id").SetAsInteger(5);
+    d.FieldByName("Localidade_Id").SetAsInteger(0);
+    d.FieldByName("Numero").SetAsInteger(12);
+    d.FieldByName("DataEmissao").SetAsDateTime(rtl::EncodeDate(2026, 2, 1));
+    d.FieldByName("DataVencimento").SetAsDateTime(rtl::EncodeDate(2027, 2, 1));
+    d.Post();
+    return rtl::Variant(d.Data());
+}
+
+} // namespace
+
+TEST_F(RegistroClienteDb, TheStudentDialogRegistersEverythingOrNothing)
+{
+    ExecRaw("INSERT INTO EntidadeEstudantil (Id, Nome, NomeUsual) VALUES (5, 'União dos Estudantes', 'UE')");
+    // A packet id without a person: a new person, whose id every other row takes.
+    EXPECT_TRUE(pessoa.InserirAtualizarDadosEstudante(PacoteEstudante(999, "", "01000-000")));
+    const std::string id = ScalarRaw("SELECT Id FROM Pessoa WHERE Nome = 'Bruna Estudante'");
+    ASSERT_NE(id, "999");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', NomeUsual, eCliente) FROM Pessoa WHERE Id = " + id), "Bruna Estudante|0");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', CPF, IFNULL(RG, '∅'), IFNULL(DataNascimento, '∅')) FROM PessoaFisica WHERE Pessoa_Id = " + id),
+              "444.555.666-77|∅|∅");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Tipo, IFNULL(Localidade_Id, '∅'), Numero, Logradouro) FROM PessoaEndereco"
+                        " WHERE Pessoa_Id = " + id),
+              "Residencial|∅|12|Rua da Escola");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Situacao, Obs) FROM PessoaSituacao WHERE Pessoa_Id = " + id),
+              "Normal|Cadastro simplificado");
+
+    auto dlg = Abrir(pessoa.CarregarDadosEstudanteDlg("444.555.666-77", "Residencial"));
+    ASSERT_EQ(dlg->RecordCount(), 1);
+    EXPECT_EQ(dlg->FieldByName("CIENumero").AsString(), "CIE-9");
+    EXPECT_EQ(dlg->FieldByName("EntidadeEstudantil_NomeUsual").AsString(), "UE");
+    EXPECT_EQ(dlg->FieldByName("Logradouro").AsString(), "Rua da Escola");
+
+    // A failing address statement (a postal code longer than its column) leaves nothing of the call.
+    const std::string antes = ScalarRaw("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM PessoaSituacao), CIENumero) FROM PessoaEstudante");
+    EXPECT_NE(Mensagem([&] { pessoa.InserirAtualizarDadosEstudante(PacoteEstudante(std::stoi(id), "B", std::string(40, '9'))); }),
+              "(sem erro)");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM PessoaSituacao), CIENumero) FROM PessoaEstudante"), antes);
+    EXPECT_EQ(ScalarRaw("SELECT NomeUsual FROM Pessoa WHERE Id = " + id), "Bruna Estudante");
+}

@@ -55,6 +55,8 @@ TEST(PessoaRegistro, PublishedMethodsOfDSCPessoa)
         "ExcluirCadastroPessoa(iPessoa_Id: int32, iUsuario_Id: int32): bool",
         "GravarPessoaIdosoSituacao(pPessoa_Id: int32, pUsuario_Id: int32, pSituacao: string, pObs: string): void",
         "GravarPessoaJovemSituacao(pPessoa_Id: int32, pUsuario_Id: int32, pSituacao: string, pObs: string): void",
+        "CarregarDadosEstudanteDlg(pCPF: string, pTipo: string): variant",
+        "InserirAtualizarDadosEstudante(pDados: variant): bool",
         "InserirAtualizarDadosEstudante_New(Pessoa: object): void",
         "InserirAtualizarPessoaIdoso(Pessoa_Id: int32, Renda: double, CPF: string, NumeroDocumento: string, TipoDocumento: string, OrgaoEmissor: string, Instituicao: string, EmiteGratuito: int32, Vencimento: datetime, Tipo: string): bool",
         "InserirAtualizarPessoaIdosoV2(Pessoa_Id: int32, Usuario_Id: int32, Renda: double, CPF: string, NumeroDocumento: string, TipoDocumento: string, OrgaoEmissor: string, Instituicao: string, EmiteGratuito: int32, Vencimento: datetime, Tipo: string, Situacao: string): bool",
