@@ -8,8 +8,6 @@
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/rtl/Utf8.h"
 
-using rtl::CharCount;
-
 namespace {
 
 constexpr bool R = false; // the session's read connection
@@ -81,7 +79,7 @@ const char* const kSqlAntiFraude =
 std::int32_t TSMPessoa::Pessoa_Id(const std::string& CPF_CNPJ)
 {
     const std::string doc = Mascarar(CPF_CNPJ);
-    const bool cpf = CharCount(doc) == 14;
+    const bool cpf = rtl::CharCount(doc) == 14;
     auto q = Abrir(R,
                    cpf ? "SELECT Pessoa.Id FROM Pessoa JOIN PessoaFisica ON PessoaFisica.Pessoa_Id = Pessoa.Id"
                          " WHERE PessoaFisica.CPF = :Doc LIMIT 1"
@@ -121,7 +119,7 @@ void TSMPessoa::InformarCliente(std::int32_t Pessoa_Id, rpc::Out<std::string>& N
 rtl::Variant TSMPessoa::CPF_CNPJ_SetText(const std::string& NumDoc, bool ValidarCliente)
 {
     // The client sends the masked text: 14 characters are a CPF, anything else a CNPJ.
-    const bool cpf = CharCount(NumDoc) == 14;
+    const bool cpf = rtl::CharCount(NumDoc) == 14;
     const std::string sql =
         std::string("SELECT Pessoa.Id, Pessoa.Nome,"
                     " COALESCE(NULLIF(Pessoa.Telefone1, ''), NULLIF(Pessoa.Telefone2, ''), NULLIF(Pessoa.Telefone3, ''), '')"

@@ -101,7 +101,6 @@ void TSMPessoa::InserirAlterarPessoaEmailPreferencia(const std::shared_ptr<TPess
                        {{"Pessoa_Id", d.Pessoa_Id}});
         db::TParamValues valores;
         for (int i = 0; i < 4; ++i) valores.emplace_back(kColunas[i], novas[i] ? 1 : 0);
-        valores.emplace_back("Pessoa_Id", d.Pessoa_Id);
         if (!q->IsEmpty()) {
             for (int i = 0; i < 4; ++i) antigas[i] = q->FieldByName(kColunas[i]).AsInteger() != 0;
             d.Id = q->FieldByName("Id").AsInteger();
@@ -111,6 +110,7 @@ void TSMPessoa::InserirAlterarPessoaEmailPreferencia(const std::shared_ptr<TPess
                      " EmailNPS = :EmailNPS WHERE Id = :Id",
                      valores);
         } else {
+            valores.emplace_back("Pessoa_Id", d.Pessoa_Id);
             Executar("INSERT INTO PessoaEmailPreferencia (Pessoa_Id, EmailTransacional, EmailNovidades,"
                      " EmailCarrinhoAbandonado, EmailNPS) VALUES (:Pessoa_Id, :EmailTransacional, :EmailNovidades,"
                      " :EmailCarrinhoAbandonado, :EmailNPS)",
