@@ -121,11 +121,23 @@ int Cliente(const benchmark::State& state) { return kPrimeiroCliente + state.thr
 
 void BM_RestNovo(benchmark::State& state)
 {
+    // The body is built once with markers; each call puts its own CPF and name in (the driver's own
+    // work stays small beside the server's).
+    const std::string modelo =
+        Corpo(Formulario(0, "Carga Novo #NOME#", "#CPF#", "(11) 3000-0000", "novo@example.com", "RG", ""));
+    const auto nomeEm = modelo.find("#NOME#");
+    const auto cpfEm = modelo.find("#CPF#");
+    if (nomeEm == std::string::npos || cpfEm == std::string::npos || cpfEm < nomeEm) throw std::logic_error("body template");
     carga::SessaoHttp http(servidor->HttpPort, "web", "Senha");
+    std::string corpo;
     for (auto _ : state) {
         const long long n = ++sequencia;
-        Conferir(http.Get(kAlvo, Corpo(Formulario(0, "Carga Novo " + std::to_string(n), Cpf(n), "(11) 3000-0000",
-                                                  "novo@example.com", "RG", ""))));
+        corpo.assign(modelo, 0, nomeEm);
+        corpo += std::to_string(n);
+        corpo.append(modelo, nomeEm + 6, cpfEm - nomeEm - 6);
+        corpo += Cpf(n);
+        corpo.append(modelo, cpfEm + 5, std::string::npos);
+        Conferir(http.Get(kAlvo, corpo));
     }
     http.Fechar();
     state.SetItemsProcessed(state.iterations());
@@ -173,8 +185,10 @@ void BM_RestAlteracao(benchmark::State& state)
     TelefoneInicial(id);
     carga::SessaoHttp http(servidor->HttpPort, "web", "Senha");
     long long i = 0;
-    for (auto _ : state)
-        Conferir(http.Get(kAlvo, Corpo(Formulario(id, nome, cpf, Telefone(++i), email, "RG" + std::to_string(k), "Alteração"))));
+    const std::string corpos[2] = {
+        Corpo(Formulario(id, nome, cpf, Telefone(0), email, "RG" + std::to_string(k), "Alteração")),
+        Corpo(Formulario(id, nome, cpf, Telefone(1), email, "RG" + std::to_string(k), "Alteração"))};
+    for (auto _ : state) Conferir(http.Get(kAlvo, corpos[++i % 2]));
     http.Fechar();
     state.SetItemsProcessed(state.iterations());
 }
