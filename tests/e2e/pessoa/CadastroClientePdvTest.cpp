@@ -159,10 +159,9 @@ TEST_F(CadastroClientePdv, TheDemoCustomerIsErasedAndTheSeniorAgeChecked)
 {
     TcpClient pdv(servidor_->TcpPort);
     ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
-    const std::string cpf = "SELECT COUNT(*) FROM PessoaFisica WHERE CPF = '714.602.380-01'";
-    EXPECT_EQ(ScalarRaw(cpf), "1");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMPessoa.Pessoa_Id", {"71460238001"})), R"({"result":[56005]})");
     EXPECT_EQ(bj::serialize(pdv.Execute("TSMPessoa.ExcluirCadastroPessoa", {56005, 70})), R"({"result":[true]})");
-    EXPECT_EQ(ScalarRaw(cpf), "0");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMPessoa.Pessoa_Id", {"71460238001"})), R"({"result":[0]})");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', IFNULL(Nome, '∅'), IFNULL(eMailWeb, '∅')) FROM Pessoa WHERE Id = 56005"), "∅|∅");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Pessoa_Id_Cliente, (SELECT COUNT(*) FROM CarteiraDigital WHERE Pessoa_Id = 56005))"
                         " FROM Venda WHERE Id = 56005"),
