@@ -188,6 +188,13 @@ TEST_F(PassageiroPdv, CpfValidationAgainstTheSalesApiOverTcp)
     EXPECT_EQ(pedidos[0].Alvo, "/api/v4/person/zgv/validate_cpf/570.010.001-08");
     EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), kToken);
     EXPECT_EQ(servidor_->ServiceLog().find(kToken), std::string::npos);
+    // The token and the marketing platform's token address (it holds credentials) are the server's only.
+    e2e::SetParametro("TokenRDStationURL", "https://plataforma.example/auth/token?client_secret=s3gr3d0");
+    for (const char* nome : {"APIv4Authorization", "TokenRDStationURL", "apiv4authorization"}) {
+        const std::string resposta = bj::serialize(pdv.Execute("TSMEvento.Parametro", {nome, ""}));
+        EXPECT_EQ(resposta, std::string(R"({"error":"Parametro reservado ao servidor: )") + nome + "\"}");
+    }
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMEvento.Parametro", {"BPeTipoAmbiente", ""})), R"({"result":["1"]})");
     e2e::SetParametro("APIv4URL", "");
 }
 
