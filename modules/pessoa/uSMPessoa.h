@@ -147,6 +147,8 @@ public:
     rtl::Variant CarregarPessoaIdosoSituacao(std::int32_t pPessoa_Id);
     rtl::Variant CarregarPessoaJovemSituacao(std::int32_t pPessoa_Id);
     void ValidarIdadeIdoso(const std::string& CPFCNPJ);
+    rtl::Variant CarregarDadosEstudanteDlg(const std::string& pCPF, const std::string& pTipo);
+    bool InserirAtualizarDadosEstudante(const rtl::Variant& pDados);
     void InserirAtualizarDadosEstudante_New(const std::shared_ptr<TPessoaPassageiro>& Pessoa);
 
     // ---- Erasure ----------------------------------------------------------------------------------

@@ -4,22 +4,19 @@
 #include "common/ZuDialogs.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/pessoa/CadastroClienteSql.h"
 #include "modules/pessoa/ValorNulo.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <exception>
 
+using namespace pessoa;
+
 namespace {
 
 using pessoa::NuloSeZero;
 
-const char* const kSqlInserirPontuacao =
-    "INSERT INTO CadastroClientePontuacao (Agente_Id, Agencia_Id, Cliente_Id, Evento)"
-    " VALUES (:Agente_Id, :Agencia_Id, :Cliente_Id, :Evento)";
-const char* const kSqlInserirPontuacaoItem =
-    "INSERT INTO CadastroClientePontuacaoItem (CadastroClientePontuacao_Id, Campo, Acao, Preenchido)"
-    " VALUES (:CadastroClientePontuacao_Id, :Campo, :Acao, :Preenchido)";
 
 } // namespace
 
@@ -36,7 +33,7 @@ void TSMPessoa::InserirPontuacaoCadastroCliente(const std::shared_ptr<TPessoaPas
                                         {"Agencia_Id", cliente.Agencia_Id},
                                         {"Cliente_Id", NuloSeZero(cliente.Id)},
                                         {"Evento", cliente.TipoCadastro}});
-        const std::int32_t cabecalho = Abrir(true, "SELECT LAST_INSERT_ID(); ", {})->Fields(0).AsInteger();
+        const std::int32_t cabecalho = Abrir(true, kSqlUltimoId, {})->Fields(0).AsInteger();
         cds.First();
         while (!cds.Eof()) {
             Executar(kSqlInserirPontuacaoItem, {{"CadastroClientePontuacao_Id", cabecalho},
@@ -79,8 +76,7 @@ void TSMPessoa::LogSistemaLGPD(std::int32_t Pessoa_Id, const std::string& Sistem
                                const std::string& Texto, const std::shared_ptr<TSessao>& Sessao)
 {
     // No transaction of its own: the row joins the caller's, when there is one.
-    Executar("INSERT INTO LogSistemaLGPD (Pessoa_Id, Usuario_Id, Seccionamento_Id, Sistema, Operacao, Texto)"
-             " VALUES (:Pessoa_Id, :Usuario_Id, :Seccionamento_Id, :Sistema, :Operacao, :Texto)",
+    Executar(kSqlInserirLogLGPD,
              {{"Pessoa_Id", NuloSeZero(Pessoa_Id)},
               {"Usuario_Id", Sessao ? NuloSeZero(Sessao->Usuario_Id) : rtl::Null},
               {"Seccionamento_Id", Sessao ? NuloSeZero(Sessao->Seccionamento_Id) : rtl::Null},

@@ -51,6 +51,35 @@ void RegistrarSMPessoa(rpc::TDSServer& server)
         .Method("ValidarPessoaQuantidadeDeViagens", &TSMPessoa::ValidarPessoaQuantidadeDeViagens,
                 {"pPessoa_Id", "sTipoBilhete", "sOrigem", "sDestino", "sMsg"})
         .Method("VerificarPasseVigenciaFinal", &TSMPessoa::VerificarPasseVigenciaFinal, {"PessoaPasse_Id"})
+        // Simplified registration, score weights and privacy log
+        .Method("InserirAtualizarPessoaSimplificadaV2", &TSMPessoa::InserirAtualizarPessoaSimplificadaV2,
+                {"Pessoa", "Sessao"})
+        .Method("InserirAtualizarPessoaSimplificada", &TSMPessoa::InserirAtualizarPessoaSimplificada, {"Pessoa"})
+        .Method("CarregarPesoCampos", &TSMPessoa::CarregarPesoCampos, {"Peso"})
+        .Method("LogSistemaLGPD", &TSMPessoa::LogSistemaLGPD, {"Pessoa_Id", "Sistema", "Operacao", "Texto", "Sessao"})
+        // Senior, youth and student registrations
+        .Method("InserirAtualizarPessoaIdosoV2", &TSMPessoa::InserirAtualizarPessoaIdosoV2,
+                {"Pessoa_Id", "Usuario_Id", "Renda", "CPF", "NumeroDocumento", "TipoDocumento", "OrgaoEmissor",
+                 "Instituicao", "EmiteGratuito", "Vencimento", "Tipo", "Situacao"})
+        .Method("InserirAtualizarPessoaIdoso", &TSMPessoa::InserirAtualizarPessoaIdoso,
+                {"Pessoa_Id", "Renda", "CPF", "NumeroDocumento", "TipoDocumento", "OrgaoEmissor", "Instituicao",
+                 "EmiteGratuito", "Vencimento", "Tipo"})
+        .Method("InserirAtualizarPessoaJovemV2", &TSMPessoa::InserirAtualizarPessoaJovemV2,
+                {"Pessoa_Id", "Usuario_Id", "NISNumero", "DataEmissao", "DataVencto", "Situacao"})
+        .Method("InserirAtualizarPessoaJovem", &TSMPessoa::InserirAtualizarPessoaJovem,
+                {"Pessoa_Id", "NISNumero", "DataEmissao", "DataVencto"})
+        .Method("GravarPessoaIdosoSituacao", &TSMPessoa::GravarPessoaIdosoSituacao,
+                {"pPessoa_Id", "pUsuario_Id", "pSituacao", "pObs"})
+        .Method("GravarPessoaJovemSituacao", &TSMPessoa::GravarPessoaJovemSituacao,
+                {"pPessoa_Id", "pUsuario_Id", "pSituacao", "pObs"})
+        .Method("CarregarPessoaIdosoSituacao", &TSMPessoa::CarregarPessoaIdosoSituacao, {"pPessoa_Id"})
+        .Method("CarregarPessoaJovemSituacao", &TSMPessoa::CarregarPessoaJovemSituacao, {"pPessoa_Id"})
+        .Method("ValidarIdadeIdoso", &TSMPessoa::ValidarIdadeIdoso, {"CPFCNPJ"})
+        .Method("CarregarDadosEstudanteDlg", &TSMPessoa::CarregarDadosEstudanteDlg, {"pCPF", "pTipo"})
+        .Method("InserirAtualizarDadosEstudante", &TSMPessoa::InserirAtualizarDadosEstudante, {"pDados"})
+        .Method("InserirAtualizarDadosEstudante_New", &TSMPessoa::InserirAtualizarDadosEstudante_New, {"Pessoa"})
+        // Erasure
+        .Method("ExcluirCadastroPessoa", &TSMPessoa::ExcluirCadastroPessoa, {"iPessoa_Id", "iUsuario_Id"})
         // Look-ups around a customer and small updates
         .Method("Pessoa_Id", &TSMPessoa::Pessoa_Id, {"CPF_CNPJ"})
         .Method("Funcionario_Id", &TSMPessoa::Funcionario_Id, {"Funcionario_Codigo"})

@@ -78,6 +78,27 @@ TEST(PessoaRegistro, PublishedMethodsOfDSCPessoa)
         "VerificarPasseVigenciaFinal(PessoaPasse_Id: int32): datetime",
         "VerificarTrechosPasse(PessoaPasse_Id: int32, Codigo: string, Tipo: string): void",
         "VoltarPendentePessoaPasse(PessoaPasse_Id: int32): void",
+        // Simplified registration, score weights, privacy log, benefit registrations, erasure
+        "CarregarPesoCampos(var Peso: object): void",
+        "CarregarPessoaIdosoSituacao(pPessoa_Id: int32): variant",
+        "CarregarPessoaJovemSituacao(pPessoa_Id: int32): variant",
+        "ExcluirCadastroPessoa(iPessoa_Id: int32, iUsuario_Id: int32): bool",
+        "GravarPessoaIdosoSituacao(pPessoa_Id: int32, pUsuario_Id: int32, pSituacao: string, pObs: string): void",
+        "GravarPessoaJovemSituacao(pPessoa_Id: int32, pUsuario_Id: int32, pSituacao: string, pObs: string): void",
+        "CarregarDadosEstudanteDlg(pCPF: string, pTipo: string): variant",
+        "InserirAtualizarDadosEstudante(pDados: variant): bool",
+        "InserirAtualizarDadosEstudante_New(Pessoa: object): void",
+        "InserirAtualizarPessoaIdoso(Pessoa_Id: int32, Renda: double, CPF: string, NumeroDocumento: string, TipoDocumento: string, OrgaoEmissor: string, Instituicao: string, EmiteGratuito: int32, Vencimento: datetime, Tipo: string): bool",
+        "InserirAtualizarPessoaIdosoV2(Pessoa_Id: int32, Usuario_Id: int32, Renda: double, CPF: string, NumeroDocumento: string, TipoDocumento: string, OrgaoEmissor: string, Instituicao: string, EmiteGratuito: int32, Vencimento: datetime, Tipo: string, Situacao: string): bool",
+        "InserirAtualizarPessoaJovem(Pessoa_Id: int32, NISNumero: string, DataEmissao: datetime, DataVencto: datetime): bool",
+        "InserirAtualizarPessoaJovemV2(Pessoa_Id: int32, Usuario_Id: int32, NISNumero: string, DataEmissao: datetime, DataVencto: datetime, Situacao: string): bool",
+        "InserirAtualizarPessoaSimplificada(var Pessoa: object): void",
+        "InserirAtualizarPessoaSimplificadaV2(var Pessoa: object, Sessao: object): void",
+        "LogSistemaLGPD(Pessoa_Id: int32, Sistema: string, Operacao: string, Texto: string, Sessao: object): void",
+        "ValidarIdadeIdoso(CPFCNPJ: string): void",
     };
-    EXPECT_EQ(publicados, esperados);
+    // Blocks of the list are kept by matter; the comparison is by name.
+    std::vector<std::string> esperadosOrdenados = esperados;
+    std::sort(esperadosOrdenados.begin(), esperadosOrdenados.end());
+    EXPECT_EQ(publicados, esperadosOrdenados);
 }
