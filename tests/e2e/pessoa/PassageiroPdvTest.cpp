@@ -172,6 +172,14 @@ TEST_F(PassageiroPdv, CpfValidationAgainstTheSalesApiOverTcp)
     EXPECT_EQ(saida[1], "antes");
     EXPECT_EQ(saida[2], true);
 
+    // A web client gets the first output alone: the filled person data.
+    auto r = Get(servidor_->HttpPort,
+                 "/datasnap/rest/TSMPessoa/ValidarCPFReceitaFededal/" + e2e::Encode("570.010.001-08") + "/" +
+                     e2e::Encode(bj::serialize(json::Marshal<TPessoaReceitaFederal>(dados))) + "/" + e2e::Encode("x"),
+                 Web());
+    ASSERT_EQ(r.Status, 200) << r.Body;
+    EXPECT_EQ(json::Unmarshal<TPessoaReceitaFederal>(r.Json())->Name, "HELENA DUARTE");
+
     api.DefinirModo(fakes::FakeApiVendas::Modo::Recusado);
     t = pdv.Execute("TSMPessoa.ValidarCPFReceitaFededal",
                     {"570.010.001-08", json::Marshal<TPessoaReceitaFederal>(dados), ""});
@@ -184,7 +192,8 @@ TEST_F(PassageiroPdv, CpfValidationAgainstTheSalesApiOverTcp)
               R"({"error":"CPF informado é inválido"})");
 
     const auto pedidos = api.Pedidos();
-    ASSERT_EQ(pedidos.size(), 3u);
+    ASSERT_EQ(pedidos.size(), 4u);
+    EXPECT_EQ(pedidos[1].Alvo, pedidos[0].Alvo);
     EXPECT_EQ(pedidos[0].Alvo, "/api/v4/person/zgv/validate_cpf/570.010.001-08");
     EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), kToken);
     EXPECT_EQ(servidor_->ServiceLog().find(kToken), std::string::npos);
