@@ -6,6 +6,7 @@
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/pessoa/ValorNulo.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -16,7 +17,8 @@ namespace {
 constexpr bool R = false;
 constexpr bool W = true;
 
-rtl::Variant NuloSeVazio(const std::string& s) { return s.empty() ? rtl::Null : rtl::Variant(s); }
+using pessoa::NuloSeDataZero;
+using pessoa::NuloSeVazio;
 rtl::Variant NuloSeEmBranco(const std::string& s) { return rtl::Trim(s).empty() ? rtl::Null : rtl::Variant(s); }
 
 // The current record of a passenger packet.
@@ -208,7 +210,7 @@ void TSMPessoa::GravarDadosPassageiro_New(rtl::Variant& Passageiro, const std::s
             Executar("UPDATE PessoaFisica SET RG = :RG, DataNascimento = :DataNascimento, Sexo = :Sexo"
                      " WHERE Pessoa_Id = :Id",
                      {{"RG", NuloSeVazio(rg)},
-                      {"DataNascimento", nascimento == 0 ? rtl::Null : rtl::Variant(rtl::TDateTime{nascimento})},
+                      {"DataNascimento", NuloSeDataZero(rtl::TDateTime{nascimento})},
                       {"Sexo", genero.empty() ? atual->FieldByName("Sexo").Value() : rtl::Variant(genero)},
                       {"Id", id}});
             const std::int32_t localidade = static_cast<std::int32_t>(Numero(*pacote, "Passageiro_Localidade_Id"));

@@ -2,14 +2,21 @@
 
 namespace fakes {
 
-FakeApiVendas::FakeApiVendas()
+FakeApiVendas::FakeApiVendas() { Iniciar(); }
+
+FakeApiVendas::FakeApiVendas(const TlsHttp& tls) : http_(tls) { Iniciar(); }
+
+void FakeApiVendas::Iniciar()
 {
     corpoCpf_ = R"({"person_id":"321","name":"JOANA PEREIRA","ni":"52998224725","birthDate":"1980-05-17",)"
                 R"("consultationDate":"2026-12-01T10:00:00","situation":{"code":"0","description":"Regular"}})";
     http_.Responder([this](const PedidoHttp& p) { return Atender(p); });
 }
 
-std::string FakeApiVendas::UrlBase(bool barraFinal) const { return http_.Url(barraFinal ? "/api/v4/" : "/api/v4"); }
+std::string FakeApiVendas::UrlBase(bool barraFinal, const std::string& host) const
+{
+    return http_.Url(barraFinal ? "/api/v4/" : "/api/v4", host);
+}
 
 RespostaHttp FakeApiVendas::Atender(const PedidoHttp& p)
 {

@@ -15,9 +15,10 @@ public:
     enum class Modo { Sucesso, NaoEncontrado, CpfInvalido, Recusado, ErroServidor, Silencio };
 
     FakeApiVendas();
+    explicit FakeApiVendas(const TlsHttp& tls); // over HTTPS
 
-    // The base address, without a final "/" (com "/" when asked).
-    std::string UrlBase(bool barraFinal = false) const;
+    // The base address, without a final "/" (with one when asked), on the host given.
+    std::string UrlBase(bool barraFinal = false, const std::string& host = "127.0.0.1") const;
 
     void DefinirModo(Modo modo) { modo_ = modo; }
     // The body of a successful CPF validation.
@@ -31,6 +32,7 @@ public:
 
 private:
     RespostaHttp Atender(const PedidoHttp& p);
+    void Iniciar();
 
     FakeHttp http_;
     Modo modo_ = Modo::Sucesso;

@@ -5,6 +5,7 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/db/pessoa/PassageiroFixture.h"
 #include "tests/fakes/FakeApiVendas.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,26 @@ TEST_F(ApiVendas, LoyaltyStatusUnreachableOrUnconfiguredAnswersTwo)
     EXPECT_NE(LerArquivo("log/Fidelidade.txt").find(" Error: [Exception] Parâmetro não configurado: APIv4URL\n"),
               std::string::npos)
         << LerArquivo("log/Fidelidade.txt");
+    LogsSemDadosSensiveis();
+}
+
+TEST_F(ApiVendas, TlsTrustsOnlyTheConfiguredAuthority)
+{
+    const auto& cert = korvane::test::Certificados();
+    FakeApiVendas seguro(fakes::TlsHttp{cert.servidor.certificado, cert.servidor.chave});
+    DefinirParametro("APIv4URL", seguro.UrlBase(false, "localhost"));
+    // The system's store does not know the test CA: refused before any request reaches the server.
+    EXPECT_EQ(pessoa.FidelidadeHabilitada(300), 2);
+    EXPECT_NE(LerArquivo("log/Fidelidade.txt").find(" Error: [ERequisicaoRest] Request Error TLS\n"), std::string::npos)
+        << LerArquivo("log/Fidelidade.txt");
+    EXPECT_TRUE(seguro.Pedidos().empty());
+    TSMPessoa::DefinirCaServicosExternos(cert.ca);
+    const std::int32_t confiando = pessoa.FidelidadeHabilitada(300);
+    const bool validou = Validar("529.982.247-25").ok;
+    TSMPessoa::DefinirCaServicosExternos("");
+    EXPECT_EQ(confiando, 1);
+    EXPECT_TRUE(validou);
+    EXPECT_EQ(seguro.Pedidos().size(), 2u);
     LogsSemDadosSensiveis();
 }
 
