@@ -22,6 +22,7 @@ std::unique_ptr<net::TRESTResponse> ExecutarRequisicaoRest(net::TRESTRequestMeth
     request.ConnectTimeoutMs = Opcoes.ConnectTimeoutMs > 0 ? Opcoes.ConnectTimeoutMs : Opcoes.TimeoutMs;
     request.ReadTimeoutMs = Opcoes.ReadTimeoutMs;
     request.SomenteTls12 = Opcoes.SomenteTls12;
+    request.MinimoTls12 = Opcoes.MinimoTls12;
     request.CaFile = Opcoes.CaFile;
     for (const TParamRequest& p : Parametros) {
         switch (p.tipo) {
@@ -39,7 +40,7 @@ std::unique_ptr<net::TRESTResponse> ExecutarRequisicaoRest(net::TRESTRequestMeth
     }
     if (!Corpo.empty()) {
         request.Body = Corpo;
-        request.BodyContentType = "application/json";
+        request.BodyContentType = Opcoes.ContentTypeCorpo;
     }
     try {
         return std::make_unique<net::TRESTResponse>(net::Execute(request));

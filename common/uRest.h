@@ -26,6 +26,8 @@ struct TOpcoesRequisicaoRest {
     long ConnectTimeoutMs = 0; // the connection to come up; 0: TimeoutMs
     long ReadTimeoutMs = 0;    // the longest silence once connected; 0: none beyond TimeoutMs
     bool SomenteTls12 = false; // TLS 1.2 and no other version
+    bool MinimoTls12 = false;  // TLS 1.2 or a later version
+    std::string ContentTypeCorpo = "application/json"; // of Corpo
 };
 
 // A request that failed: "Request Error " followed by the cause, with the kind of failure and, for a

@@ -10,6 +10,10 @@ const std::vector<std::string_view>& ParametrosReservados()
         // The user and password that HTTP/REST calls must carry (the authentication manager).
         "DataSnapWebUser",
         "DataSnapWebPassword",
+        // The maker's sales API: the fixed token of its Authorization header.
+        "APIv4Authorization",
+        // The marketing platform: the token address carries the platform's client credentials.
+        "TokenRDStationURL",
     };
     return nomes;
 }

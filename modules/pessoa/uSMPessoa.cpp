@@ -151,7 +151,9 @@ void TSMPessoa::MontarProviders()
     p.AfterUpdateRecord = [this](db::TDataSetProvider&, db::TDeltaRecord& rec, db::TUpdateKind kind) {
         dspPessoaPasseAfterUpdateRecord(rec, kind);
     };
-    dspDependente.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant&) { DSServerModuleCreate(); };
+    dspDependente.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant& owner) {
+        dspDependenteBeforeGetRecords(owner);
+    };
 }
 
 std::unique_ptr<db::Query> TSMPessoa::Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params)

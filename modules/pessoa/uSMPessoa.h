@@ -34,7 +34,15 @@
 #include <memory>
 #include <string>
 
+class TPassageiro;
+class TPessoaEmailPreferencia;
 class TPessoaPassageiro;
+class TPessoaReceitaFederal;
+class TSessao;
+class TCadastroClientePontuacaoPeso;
+namespace data {
+class TClientDataSet;
+}
 
 class TSMPessoa : public rpc::TDSServerModule {
 public:
@@ -102,6 +110,52 @@ public:
     rtl::Variant CarregarListaPessoaPassePassagem(std::int32_t iPessoa_Id, std::int32_t iPassagem_Id);
     std::string GerarNumeroPasse(const std::string& Empresa, const std::string& NumeroPasse);
 
+    // ---- Simplified registration ------------------------------------------------------------------
+    // One form (name, phones, e-mail, document, sex, birth, address, benefit) registers or corrects a
+    // customer in one transaction: person rows, benefit, situation, score items and privacy log.
+    void InserirAtualizarPessoaSimplificadaV2(std::shared_ptr<TPessoaPassageiro>& Pessoa,
+                                              const std::shared_ptr<TSessao>& Sessao);
+    // The earlier generation: no privacy log, the older benefit methods.
+    void InserirAtualizarPessoaSimplificada(std::shared_ptr<TPessoaPassageiro>& Pessoa);
+
+    // ---- Registration score and privacy log -----------------------------------------------------------
+    // A score header for the customer and one item per row of the list (Campo, Acao, Preenchido), in a
+    // transaction of its own nested in the caller's; in process only (the list is a dataset).
+    void InserirPontuacaoCadastroCliente(const std::shared_ptr<TPessoaPassageiro>& Cliente, data::TClientDataSet& cds);
+    void CarregarPesoCampos(std::shared_ptr<TCadastroClientePontuacaoPeso>& Peso);
+    void LogSistemaLGPD(std::int32_t Pessoa_Id, const std::string& Sistema, const std::string& Operacao,
+                        const std::string& Texto, const std::shared_ptr<TSessao>& Sessao);
+
+    // ---- Senior, youth and student registrations --------------------------------------------------
+    bool InserirAtualizarPessoaIdosoV2(std::int32_t Pessoa_Id, std::int32_t Usuario_Id, double Renda,
+                                       const std::string& CPF, const std::string& NumeroDocumento,
+                                       const std::string& TipoDocumento, const std::string& OrgaoEmissor,
+                                       const std::string& Instituicao, std::int32_t EmiteGratuito,
+                                       rtl::TDateTime Vencimento, const std::string& Tipo, const std::string& Situacao);
+    bool InserirAtualizarPessoaIdoso(std::int32_t Pessoa_Id, double Renda, const std::string& CPF,
+                                     const std::string& NumeroDocumento, const std::string& TipoDocumento,
+                                     const std::string& OrgaoEmissor, const std::string& Instituicao,
+                                     std::int32_t EmiteGratuito, rtl::TDateTime Vencimento, const std::string& Tipo);
+    bool InserirAtualizarPessoaJovemV2(std::int32_t Pessoa_Id, std::int32_t Usuario_Id, const std::string& NISNumero,
+                                       rtl::TDateTime DataEmissao, rtl::TDateTime DataVencto, const std::string& Situacao);
+    bool InserirAtualizarPessoaJovem(std::int32_t Pessoa_Id, const std::string& NISNumero, rtl::TDateTime DataEmissao,
+                                     rtl::TDateTime DataVencto);
+    void GravarPessoaIdosoSituacao(std::int32_t pPessoa_Id, std::int32_t pUsuario_Id, const std::string& pSituacao,
+                                   const std::string& pObs);
+    void GravarPessoaJovemSituacao(std::int32_t pPessoa_Id, std::int32_t pUsuario_Id, const std::string& pSituacao,
+                                   const std::string& pObs);
+    rtl::Variant CarregarPessoaIdosoSituacao(std::int32_t pPessoa_Id);
+    rtl::Variant CarregarPessoaJovemSituacao(std::int32_t pPessoa_Id);
+    void ValidarIdadeIdoso(const std::string& CPFCNPJ);
+    rtl::Variant CarregarDadosEstudanteDlg(const std::string& pCPF, const std::string& pTipo);
+    bool InserirAtualizarDadosEstudante(const rtl::Variant& pDados);
+    void InserirAtualizarDadosEstudante_New(const std::shared_ptr<TPessoaPassageiro>& Pessoa);
+
+    // ---- Erasure ----------------------------------------------------------------------------------
+    // Deletes or blanks every personal datum of the person and records the situation "Excluído"; the
+    // Pessoa row and what other records point to stay.
+    bool ExcluirCadastroPessoa(std::int32_t iPessoa_Id, std::int32_t iUsuario_Id);
+
     // ---- Pass and special-seat checks (read only) ----------------------------------------------------
     void VerificarTrechosPasse(std::int32_t PessoaPasse_Id, const std::string& Codigo, const std::string& Tipo);
     void VerificarLimitePoltronaEspecial(const std::string& Linha_Codigo, const std::string& Sentido,
@@ -114,6 +168,59 @@ public:
                                                   const std::string& sOrigem, const std::string& sDestino,
                                                   rpc::Out<std::string>& sMsg);
     rtl::TDateTime VerificarPasseVigenciaFinal(std::int32_t PessoaPasse_Id);
+
+    // ---- Look-ups around a customer and small updates (uSMPessoaConsulta.cpp) ---------------------
+    // CPF/CNPJ arrive masked or as bare digits: 11 digits take the CPF mask, 14 the CNPJ mask.
+    std::int32_t Pessoa_Id(const std::string& CPF_CNPJ);
+    std::int32_t Funcionario_Id(const std::string& Funcionario_Codigo);
+    void InformarCliente(std::int32_t Pessoa_Id, rpc::Out<std::string>& Nome, rpc::Out<std::string>& Telefone,
+                         rpc::Out<std::string>& Documento);
+    rtl::Variant CPF_CNPJ_SetText(const std::string& NumDoc, bool ValidarCliente);
+    rtl::Variant NumDocSetText(const std::string& NumDoc);
+    bool VerificaEnderecoResidencial(std::int32_t pCliente_Id);
+    std::string CarregarGenero(const std::string& pNome);
+    void InserirGenero(std::int32_t Pessoa_Id);
+    void AtualizarClienteVenda(std::int32_t Pessoa_Id, std::int32_t Venda_Id);
+    void AtualizarPessoaEmail(std::int32_t pPessoa_Id, const std::string& pEmail);
+    void AtualizarPessoaTelefone(std::int32_t pPessoa_Id, const std::string& pTelefone);
+
+    // ---- Payment and anti-fraud look-ups (uSMPessoaConsulta.cpp; read only) --------------------------
+    rtl::Variant CarregarPessoaAntiFraude(std::int32_t pPessoa_Id);
+    void VerificarNegativacaoCliente(std::int32_t Cliente_Id);
+    bool VerificarClienteListaBranca(std::int32_t pCliente_Id);
+    void CarregarDadosClienteLinkPagamento(std::int32_t iPessoa_Id, rpc::Out<std::string>& Nome,
+                                           rpc::Out<std::string>& CPF_CNPJ, rpc::Out<std::string>& Telefone,
+                                           rpc::Out<std::string>& Email);
+
+    // ---- Passengers and dependents (uSMPessoaPassageiro.cpp) ---------------------------------------
+    void GravarDadosPassageiro_New(rtl::Variant& Passageiro, const std::shared_ptr<TSessao>& Sessao);
+    void GravarDadosPassageiro(rtl::Variant& Passageiro);
+    void InsereAlteraPassageiro(const std::shared_ptr<TPassageiro>& Passageiro);
+    rtl::Variant ConsultaPassageiro(std::int32_t pPessoa_Id);
+    void ExcluirPassageiro(std::int32_t pPassageiro_Id);
+    rtl::Variant PessoaDependente(const std::string& NumDoc);
+    rtl::Variant DadosPassageiro(std::int32_t Id);
+    rtl::Variant CarregarContaReembolso(std::int32_t pPessoa_Id);
+    void InserirPessoaPassageiro(const std::shared_ptr<TPessoaPassageiro>& Passageiro);
+    // Before dspDependente sends records: the dependents of the natural person in OwnerData.
+    void dspDependenteBeforeGetRecords(rtl::Variant& OwnerData);
+
+    // ---- E-mail preferences (uSMPessoaEmail.cpp) ---------------------------------------------------
+    rtl::Variant CarregarPessoaEmailPreferencia(std::int32_t iPessoa_Id);
+    void InserirAlterarPessoaEmailPreferencia(const std::shared_ptr<TPessoaEmailPreferencia>& Dados,
+                                              const std::shared_ptr<TSessao>& Sessao);
+    bool VerificaPreferenciaEmail(std::int32_t pPessoa_Id, const std::string& pTipoEmail);
+
+    // ---- The maker's sales API (uSMPessoaApiVendas.cpp) ----------------------------------------------
+    bool ValidarCPFReceitaFededal(const std::string& sCPF, std::shared_ptr<TPessoaReceitaFederal>& DadosPessoa,
+                                  std::string& sMsgErro);
+    std::int32_t FidelidadeHabilitada(std::int32_t pPessoa_Id);
+    bool ConsultarPessoaReceitaFederal(const std::string& sCPF, std::int32_t& iPessoa_Id);
+
+    // The wait for an answer of the sales API and of the marketing platform (60 s; tests shorten it).
+    static void DefinirTempoServicosExternos(long ms);
+    // A CA file for their TLS (empty: the system's store; tests point it at their own CA).
+    static void DefinirCaServicosExternos(const std::string& arquivo);
 
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;
@@ -131,7 +238,19 @@ private:
     void dspPessoaPasseBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind, bool& applied);
     void dspPessoaPasseAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
 
+    // The simplified registration of both generations (v2: privacy log, current benefit methods).
+    void GravarPessoaSimplificada(TPessoaPassageiro& Pessoa, const std::shared_ptr<TPessoaPassageiro>& objeto,
+                                  const std::shared_ptr<TSessao>& Sessao, bool v2);
+    // The first situation of a senior or youth registration just inserted on the write connection.
+    void RegistrarSituacaoInicial(const char* tabela, const char* chave, std::int32_t registro,
+                                  std::int32_t Usuario_Id, const std::string& Situacao);
+    void GravarSituacaoBeneficio(const char* tabela, std::int32_t pPessoa_Id, std::int32_t pUsuario_Id,
+                                 const std::string& pSituacao, const std::string& pObs);
+
     std::int32_t FUltimaPessoa_Id = 0;
+
+    // Reports the promotions consent to the marketing platform: true when done or nothing to do.
+    bool AtualizarPreferenciaEmailRDStation(std::int32_t Pessoa_Id, bool Disponivel);
 };
 
 // Registers the server class DSCPessoa (module TSMPessoa) and its published methods.

@@ -6,6 +6,7 @@
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/pessoa/ValorNulo.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr bool W = true; // every statement of this family runs on the session's write connection
 
-rtl::Variant NuloSeZero(std::int32_t v) { return v == 0 ? rtl::Null : rtl::Variant(v); }
-rtl::Variant NuloSeVazio(const std::string& s) { return s.empty() ? rtl::Null : rtl::Variant(s); }
+using pessoa::NuloSeVazio;
+using pessoa::NuloSeZero;
 
 // Runs the writing statement of a branch whose database errors answer False.
 bool FalsoNoErro(const std::function<void()>& gravar)

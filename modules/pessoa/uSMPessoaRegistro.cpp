@@ -50,5 +50,71 @@ void RegistrarSMPessoa(rpc::TDSServer& server)
                 {"PessoaPasse_Id", "DataHoraSaida"})
         .Method("ValidarPessoaQuantidadeDeViagens", &TSMPessoa::ValidarPessoaQuantidadeDeViagens,
                 {"pPessoa_Id", "sTipoBilhete", "sOrigem", "sDestino", "sMsg"})
-        .Method("VerificarPasseVigenciaFinal", &TSMPessoa::VerificarPasseVigenciaFinal, {"PessoaPasse_Id"});
+        .Method("VerificarPasseVigenciaFinal", &TSMPessoa::VerificarPasseVigenciaFinal, {"PessoaPasse_Id"})
+        // Simplified registration, score weights and privacy log
+        .Method("InserirAtualizarPessoaSimplificadaV2", &TSMPessoa::InserirAtualizarPessoaSimplificadaV2,
+                {"Pessoa", "Sessao"})
+        .Method("InserirAtualizarPessoaSimplificada", &TSMPessoa::InserirAtualizarPessoaSimplificada, {"Pessoa"})
+        .Method("CarregarPesoCampos", &TSMPessoa::CarregarPesoCampos, {"Peso"})
+        .Method("LogSistemaLGPD", &TSMPessoa::LogSistemaLGPD, {"Pessoa_Id", "Sistema", "Operacao", "Texto", "Sessao"})
+        // Senior, youth and student registrations
+        .Method("InserirAtualizarPessoaIdosoV2", &TSMPessoa::InserirAtualizarPessoaIdosoV2,
+                {"Pessoa_Id", "Usuario_Id", "Renda", "CPF", "NumeroDocumento", "TipoDocumento", "OrgaoEmissor",
+                 "Instituicao", "EmiteGratuito", "Vencimento", "Tipo", "Situacao"})
+        .Method("InserirAtualizarPessoaIdoso", &TSMPessoa::InserirAtualizarPessoaIdoso,
+                {"Pessoa_Id", "Renda", "CPF", "NumeroDocumento", "TipoDocumento", "OrgaoEmissor", "Instituicao",
+                 "EmiteGratuito", "Vencimento", "Tipo"})
+        .Method("InserirAtualizarPessoaJovemV2", &TSMPessoa::InserirAtualizarPessoaJovemV2,
+                {"Pessoa_Id", "Usuario_Id", "NISNumero", "DataEmissao", "DataVencto", "Situacao"})
+        .Method("InserirAtualizarPessoaJovem", &TSMPessoa::InserirAtualizarPessoaJovem,
+                {"Pessoa_Id", "NISNumero", "DataEmissao", "DataVencto"})
+        .Method("GravarPessoaIdosoSituacao", &TSMPessoa::GravarPessoaIdosoSituacao,
+                {"pPessoa_Id", "pUsuario_Id", "pSituacao", "pObs"})
+        .Method("GravarPessoaJovemSituacao", &TSMPessoa::GravarPessoaJovemSituacao,
+                {"pPessoa_Id", "pUsuario_Id", "pSituacao", "pObs"})
+        .Method("CarregarPessoaIdosoSituacao", &TSMPessoa::CarregarPessoaIdosoSituacao, {"pPessoa_Id"})
+        .Method("CarregarPessoaJovemSituacao", &TSMPessoa::CarregarPessoaJovemSituacao, {"pPessoa_Id"})
+        .Method("ValidarIdadeIdoso", &TSMPessoa::ValidarIdadeIdoso, {"CPFCNPJ"})
+        .Method("CarregarDadosEstudanteDlg", &TSMPessoa::CarregarDadosEstudanteDlg, {"pCPF", "pTipo"})
+        .Method("InserirAtualizarDadosEstudante", &TSMPessoa::InserirAtualizarDadosEstudante, {"pDados"})
+        .Method("InserirAtualizarDadosEstudante_New", &TSMPessoa::InserirAtualizarDadosEstudante_New, {"Pessoa"})
+        // Erasure
+        .Method("ExcluirCadastroPessoa", &TSMPessoa::ExcluirCadastroPessoa, {"iPessoa_Id", "iUsuario_Id"})
+        // Look-ups around a customer and small updates
+        .Method("Pessoa_Id", &TSMPessoa::Pessoa_Id, {"CPF_CNPJ"})
+        .Method("Funcionario_Id", &TSMPessoa::Funcionario_Id, {"Funcionario_Codigo"})
+        .Method("InformarCliente", &TSMPessoa::InformarCliente, {"Pessoa_Id", "Nome", "Telefone", "Documento"})
+        .Method("CPF_CNPJ_SetText", &TSMPessoa::CPF_CNPJ_SetText, {"NumDoc", "ValidarCliente"})
+        .Method("NumDocSetText", &TSMPessoa::NumDocSetText, {"NumDoc"})
+        .Method("VerificaEnderecoResidencial", &TSMPessoa::VerificaEnderecoResidencial, {"pCliente_Id"})
+        .Method("CarregarGenero", &TSMPessoa::CarregarGenero, {"pNome"})
+        .Method("InserirGenero", &TSMPessoa::InserirGenero, {"Pessoa_Id"})
+        .Method("AtualizarClienteVenda", &TSMPessoa::AtualizarClienteVenda, {"Pessoa_Id", "Venda_Id"})
+        .Method("AtualizarPessoaEmail", &TSMPessoa::AtualizarPessoaEmail, {"pPessoa_Id", "pEmail"})
+        .Method("AtualizarPessoaTelefone", &TSMPessoa::AtualizarPessoaTelefone, {"pPessoa_Id", "pTelefone"})
+        // Payment and anti-fraud look-ups
+        .Method("CarregarPessoaAntiFraude", &TSMPessoa::CarregarPessoaAntiFraude, {"pPessoa_Id"})
+        .Method("VerificarNegativacaoCliente", &TSMPessoa::VerificarNegativacaoCliente, {"Cliente_Id"})
+        .Method("VerificarClienteListaBranca", &TSMPessoa::VerificarClienteListaBranca, {"pCliente_Id"})
+        .Method("CarregarDadosClienteLinkPagamento", &TSMPessoa::CarregarDadosClienteLinkPagamento,
+                {"iPessoa_Id", "Nome", "CPF_CNPJ", "Telefone", "Email"})
+        // Passengers and dependents
+        .Method("GravarDadosPassageiro_New", &TSMPessoa::GravarDadosPassageiro_New, {"Passageiro", "Sessao"})
+        .Method("GravarDadosPassageiro", &TSMPessoa::GravarDadosPassageiro, {"Passageiro"})
+        .Method("InsereAlteraPassageiro", &TSMPessoa::InsereAlteraPassageiro, {"Passageiro"})
+        .Method("ConsultaPassageiro", &TSMPessoa::ConsultaPassageiro, {"pPessoa_Id"})
+        .Method("ExcluirPassageiro", &TSMPessoa::ExcluirPassageiro, {"pPassageiro_Id"})
+        .Method("PessoaDependente", &TSMPessoa::PessoaDependente, {"NumDoc"})
+        .Method("DadosPassageiro", &TSMPessoa::DadosPassageiro, {"Id"})
+        .Method("CarregarContaReembolso", &TSMPessoa::CarregarContaReembolso, {"pPessoa_Id"})
+        .Method("InserirPessoaPassageiro", &TSMPessoa::InserirPessoaPassageiro, {"Passageiro"})
+        // E-mail preferences
+        .Method("CarregarPessoaEmailPreferencia", &TSMPessoa::CarregarPessoaEmailPreferencia, {"iPessoa_Id"})
+        .Method("InserirAlterarPessoaEmailPreferencia", &TSMPessoa::InserirAlterarPessoaEmailPreferencia,
+                {"Dados", "Sessao"})
+        .Method("VerificaPreferenciaEmail", &TSMPessoa::VerificaPreferenciaEmail, {"pPessoa_Id", "pTipoEmail"})
+        // The maker's sales API
+        .Method("ValidarCPFReceitaFededal", &TSMPessoa::ValidarCPFReceitaFededal, {"sCPF", "DadosPessoa", "sMsgErro"})
+        .Method("FidelidadeHabilitada", &TSMPessoa::FidelidadeHabilitada, {"pPessoa_Id"})
+        .Method("ConsultarPessoaReceitaFederal", &TSMPessoa::ConsultarPessoaReceitaFederal, {"sCPF", "iPessoa_Id"});
 }

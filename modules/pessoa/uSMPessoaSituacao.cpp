@@ -3,6 +3,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
 #include "host/uSMContainer.h"
+#include "modules/pessoa/CadastroClienteSql.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -17,8 +18,7 @@ bool TSMPessoa::InserirPessoaSituacao(std::int32_t Usuario_Id, std::int32_t Pess
     const std::int32_t pessoa = Pessoa_Id == 0 ? FUltimaPessoa_Id : Pessoa_Id;
     if (pessoa == 0) return false;
     try {
-        Executar("INSERT INTO PessoaSituacao (Usuario_Id, Pessoa_Id, Situacao, DataSituacao, HoraSituacao, Obs)"
-                 " VALUES (:Usuario_Id, :Pessoa_Id, :Situacao, :DataSituacao, :HoraSituacao, :Obs)",
+        Executar(pessoa::kSqlInserirPessoaSituacao,
                  {{"Usuario_Id", Usuario_Id},
                   {"Pessoa_Id", pessoa},
                   {"Situacao", Situacao},

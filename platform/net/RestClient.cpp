@@ -239,6 +239,8 @@ TRESTResponse Execute(const TRESTRequest& request)
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (request.SomenteTls12)
         curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    else if (request.MinimoTls12)
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     Vigia vigia;
     vigia.curl = c;
     vigia.limiteMs = request.ReadTimeoutMs;

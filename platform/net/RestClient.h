@@ -50,6 +50,7 @@ struct TRESTRequest {
     long TimeoutMs = 60000;       // the whole exchange
     long ReadTimeoutMs = 0;       // the longest silence once connected
     bool SomenteTls12 = false;    // TLS 1.2 and no other version
+    bool MinimoTls12 = false;     // TLS 1.2 or a later version
     std::string CaFile;           // empty: the system's store
 };
 

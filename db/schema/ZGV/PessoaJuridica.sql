@@ -3,5 +3,6 @@ CREATE TABLE PessoaJuridica (
   Pessoa_Id INT UNSIGNED NOT NULL PRIMARY KEY,
   CNPJ VARCHAR(18) NULL,
   InscricaoEstadual VARCHAR(20) NULL,
+  TipoPessoa CHAR(1) NULL,
   KEY IX_PessoaJuridica_CNPJ (CNPJ)
 ) ENGINE=InnoDB;

@@ -5,5 +5,6 @@ CREATE TABLE Venda (
   Tipo VARCHAR(20) NOT NULL DEFAULT 'Venda',
   Confirmada TINYINT(1) NOT NULL DEFAULT 0,
   DataHora DATETIME NULL,
+  Pessoa_Id_Cliente INT NULL,
   KEY IX_Venda_Seccionamento (Seccionamento_Id)
 ) ENGINE=InnoDB;
