@@ -81,6 +81,8 @@ protected:
     static void TearDownTestSuite() { ExecRaw(kRedeTarifaFim); }
     // The discount module's own search, as the program's registration hands it over.
     void SetUp() override { RegistrarSMDesconto(servidor); }
+    // No stand-in outlives its test.
+    void TearDown() override { RegistrarSMDesconto(servidor); }
 
     // A stand-in search that answers `regra` and keeps what it was asked.
     void RegraDada(std::function<void(TZuDescontoRegra&)> regra)
