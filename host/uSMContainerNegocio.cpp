@@ -71,7 +71,7 @@ constexpr const char* kSqlCartaoDaVenda =
     "SELECT SeccionamentoCartaoZuCard_Id AS Id FROM VendaTransacaoCartao "
     " WHERE (Venda_Id IS NULL OR Venda_Id = :Venda_Id) "
     "   AND (ALP_Id IS NULL OR ALP_Id = :ALP_Id) "
-    " ORDER BY IFNULL(Venda_Id = :Venda_Id, 0) + IFNULL(ALP_Id = :ALP_Id, 0) DESC, Id DESC";
+    " ORDER BY IFNULL(Venda_Id = :Venda_Id, 0) + IFNULL(ALP_Id = :ALP_Id, 0) DESC, VendaTransacaoCartao.Id DESC";
 
 constexpr const char* kSqlPoltronasPromocionais =
     "SELECT   ViagemPoltronaEspecialNumero.Poltrona FROM ViagemPoltronaEspecialNumero"

@@ -289,8 +289,8 @@ protected:
         ExecRaw("DELETE FROM SeccionamentoCartaoZucard; DELETE FROM VendaTransacaoCartao;"
                 "INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id) VALUES (54010, 54002);"
                 "INSERT INTO VendaTransacaoCartao (Id, Tipo, SeccionamentoCartaoZuCard_Id, ALP_Id, Venda_Id, Valor) VALUES"
-                " (54001, 'Venda', 54020, NULL, 54500, 50), (54002, 'Venda', 54030, 54600, NULL, 20),"
-                " (54003, 'Venda', 54040, NULL, NULL, 10)");
+                " (54001, 'Venda', 54040, NULL, NULL, 10), (54002, 'Venda', 54020, NULL, 54500, 50),"
+                " (54003, 'Venda', 54030, 54600, NULL, 20)");
     }
     static std::vector<std::string> Novas()
     {
@@ -310,8 +310,8 @@ TEST_F(CartaoZuCard, AZeroCancellationIsRefusedAZeroRefundIsWritten)
     EXPECT_EQ(Novas(), std::vector<std::string>({"Devolução|54010|-|54500|77|0.0000|com hora"}));
 }
 
-// The card agency: the agency's own card, else an earlier row of the same sale or voucher (before a
-// row of neither); with neither id, only rows of neither qualify.
+// The card agency: the agency's own card, else an earlier row of the same sale or voucher, before
+// rows of neither (which come first in the table); with neither id, the newest row of neither.
 TEST_F(CartaoZuCard, TheCardAgencyComesFromTheAgencyOrFromTheSameSale)
 {
     s.CancelamentoCartaoZuCARD(54002, 0, 0, rtl::Currency(15));
@@ -323,7 +323,7 @@ TEST_F(CartaoZuCard, TheCardAgencyComesFromTheAgencyOrFromTheSameSale)
                            "Cancelamento|54010|-|-|-|15.0000|com hora",
                            "Cancelamento|54020|-|54500|-|50.0000|com hora",
                            "Cancelamento|54030|54600|-|-|20.0000|com hora",
-                           "Devolução|54040|-|-|78|10.0000|com hora",
+                           "Devolução|54010|-|-|78|10.0000|com hora",
                            "Cancelamento|0|-|-|-|1.0000|com hora",
                        }));
 }
