@@ -82,7 +82,11 @@ protected:
     // The discount module's own search, as the program's registration hands it over.
     void SetUp() override { RegistrarSMDesconto(servidor); }
     // No stand-in outlives its test.
-    void TearDown() override { RegistrarSMDesconto(servidor); }
+    void TearDown() override
+    {
+        rpc::TDSServer outro{sessoes};
+        RegistrarSMDesconto(outro);
+    }
 
     // A stand-in search that answers `regra` and keeps what it was asked.
     void RegraDada(std::function<void(TZuDescontoRegra&)> regra)
