@@ -185,11 +185,15 @@ TEST_F(Historico, CashMovementItemRefusedByTheDatabaseNamesTheTable)
 
 TEST_F(Historico, AFailingWriterInTheCallersTransactionLeavesNothingOfIt)
 {
+    ExecRaw("DELETE FROM MSGPA50Complemento WHERE MSGPA50_Id = 55002;"
+            "INSERT INTO MSGPA50Complemento (MSGPA50_Id, TarifaReal) VALUES (55002, 100)",
+            "MyOrb");
     db::Connection* c = Conexao();
     c->StartTransaction();
     try {
         ServicoDeTeste().GravarHistoricoPassagem(55002, "Venda", c);
         ServicoDeTeste().GravarMovimentoFinanceiro(55001, 3, 55300, 100, 0);
+        ServicoDeTeste().AtualizarIntermediacaoPassagem(55002, 90, 9, 10);
         Escritores()[1].escrever(c, 99999); // raises: the ticket does not exist
         c->Commit();
         FAIL() << "the missing ticket was not refused";
@@ -199,6 +203,10 @@ TEST_F(Historico, AFailingWriterInTheCallersTransactionLeavesNothingOfIt)
     }
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MSATA63", "MyOrb"), "0");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MovimentoFinanceiroItem"), "0");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(TarifaReal, '|', IFNULL(IntermediacaoValor, 'NULL')) FROM MSGPA50Complemento"
+                        " WHERE MSGPA50_Id = 55002",
+                        "MyOrb"),
+              "100.0000|NULL");
     // The numbering did not move: the next note is the first.
     ServicoDeTeste().GravarHistoricoPassagem(55002, "Venda", c);
     EXPECT_EQ(Ordens(55002), (std::vector<std::string>{"01"}));

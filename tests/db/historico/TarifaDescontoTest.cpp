@@ -6,6 +6,7 @@
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"
+#include "platform/db/Query.h"
 #include "platform/rpc/Server.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/tarifa/RedeTarifa.h"
@@ -80,6 +81,12 @@ protected:
     static void TearDownTestSuite() { ExecRaw(kRedeTarifaFim); }
     // The discount module's own search, as the program's registration hands it over.
     void SetUp() override { RegistrarSMDesconto(servidor); }
+    // No stand-in outlives its test.
+    void TearDown() override
+    {
+        rpc::TDSServer outro{sessoes};
+        RegistrarSMDesconto(outro);
+    }
 
     // A stand-in search that answers `regra` and keeps what it was asked.
     void RegraDada(std::function<void(TZuDescontoRegra&)> regra)
@@ -241,6 +248,32 @@ TEST_F(TarifaDesconto, FareComponentRefusals)
     Pedido semCategoria;
     semCategoria.categoria = "99";
     EXPECT_EQ(ErrorMessage([&] { Buscar(semCategoria); }), "Categoria não cadastrada: 99");
+}
+
+TEST_F(TarifaDesconto, BothNamesOfTheDiscountedFareRoutineAnswerAlike)
+{
+    // Proc_ConsTarifaDesconto fills its table; Proc_ConsTarifaDesconto_DS answers the same row.
+    const char* const casos[] = {
+        "100, 0, 'Cheia', 10, 0, 0, 0",   "100, 0, 'Líquida', 10, 0, 0, 0", "55.55, 1.10, 'Líquida', 12.5, 0, 0, 0",
+        "100, 0, 'Cheia', 0, 80, 0, 0",   "100, 0, 'Líquida', 0, 0, 70, 0", "100, 0, '', -5, 0, 0, 90",
+        "10, 0, 'Cheia', 0, 20, 0, 0",
+    };
+    const char* const colunas[] = {"Tarifa", "DesctoEfetivoRecibo", "TarifaReal", "TarifaPromocional", "DesctoEfetivoValor"};
+    auto q = ServicoDeTeste().CriarADQueryGravacao();
+    for (const char* c : casos) {
+        SCOPED_TRACE(c);
+        q->Open(std::string("CALL Proc_ConsTarifaDesconto_DS(") + c + ")");
+        std::vector<std::string> ds;
+        for (const char* col : colunas) ds.push_back(q->FieldByName(col).AsString());
+        q->Close();
+        q->ExecSQL(std::string("CALL Proc_ConsTarifaDesconto(") + c + ")");
+        q->Open("SELECT * FROM Proc_ConsTarifaDesconto");
+        std::vector<std::string> tabela;
+        for (const char* col : colunas) tabela.push_back(q->FieldByName(col).AsString());
+        EXPECT_EQ(q->FieldByName("TarifaLiquida").AsString(), q->FieldByName("TarifaPromocional").AsString());
+        q->Close();
+        EXPECT_EQ(tabela, ds);
+    }
 }
 
 } // namespace
