@@ -70,7 +70,7 @@ std::atomic<long long> sequencia{0};
 
 std::string Cpf(long long n)
 {
-    char d[16], s[16];
+    char d[32], s[32];
     std::snprintf(d, sizeof d, "%011lld", 70000000000LL + n);
     std::snprintf(s, sizeof s, "%.3s.%.3s.%.3s-%.2s", d, d + 3, d + 6, d + 9);
     return s;
@@ -180,7 +180,7 @@ void BM_RestAlteracao(benchmark::State& state)
 {
     const int id = Cliente(state), k = id - 56100;
     const std::string nome = "Carga Cliente " + std::to_string(k), email = "carga" + std::to_string(k) + "@example.com";
-    char cpf[16];
+    char cpf[32];
     std::snprintf(cpf, sizeof cpf, "561.000.%03d-00", k);
     TelefoneInicial(id);
     carga::SessaoHttp http(servidor->HttpPort, "web", "Senha");
@@ -197,7 +197,7 @@ void BM_DiretoAlteracao(benchmark::State& state)
 {
     const int id = Cliente(state), k = id - 56100;
     const std::string nome = "Carga Cliente " + std::to_string(k), rg = "RG" + std::to_string(k);
-    char cpf[16];
+    char cpf[32];
     std::snprintf(cpf, sizeof cpf, "561.000.%03d-00", k);
     TelefoneInicial(id);
     bench::Direto d;

@@ -13,8 +13,11 @@
 
 namespace {
 
+// The passenger's boarding item, locked: tag writes of one passenger run one after the other, so two
+// sessions entering one tag leave one row and "Etiqueta já lançada!" rather than a deadlock.
 const char* const kSqlEmbarqueItem =
-    "SELECT Id FROM EmbarqueItem WHERE Embarque_Id = :Embarque_Id AND MSGPA50_Id = :Passagem_Id ORDER BY Id LIMIT 1";
+    "SELECT Id FROM EmbarqueItem WHERE Embarque_Id = :Embarque_Id AND MSGPA50_Id = :Passagem_Id ORDER BY Id LIMIT 1"
+    " FOR UPDATE";
 
 const char* const kSqlEtiquetaLancada =
     "SELECT Id FROM EmbarqueItemBagagem WHERE EmbarqueItem_Id = :EmbarqueItem_Id AND Empresa = :Empresa"
