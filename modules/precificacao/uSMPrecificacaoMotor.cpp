@@ -22,8 +22,9 @@ namespace precificacao {
 
 rtl::Currency PercentualDe(rtl::Currency valor, rtl::Currency percentual)
 {
-    // The exact product in hundred-millionths of a cent, rounded once to the cent, a tie to the even cent.
-    constexpr __int128 kPorCentavo = static_cast<__int128>(rtl::Currency::Scale) * rtl::Currency::Scale / 100;
+    // valor × percentual / 100 in cents is the product of the two raw values (ten-thousandths each)
+    // over 10^8: rounded once to the cent, a tie to the even cent.
+    constexpr __int128 kPorCentavo = static_cast<__int128>(rtl::Currency::Scale) * rtl::Currency::Scale;
     const __int128 produto = static_cast<__int128>(valor.Raw()) * percentual.Raw();
     __int128 centavos = produto / kPorCentavo;
     __int128 resto = produto % kPorCentavo;
