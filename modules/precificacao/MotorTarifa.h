@@ -5,14 +5,14 @@
 //
 // One call, in order: the leg fare and its components (uSMPrecificacaoMotor.cpp); the pricing request;
 // the choice of the path, first match wins: the outside pricing service, the own dynamic rule, or the
-// discount rules (uSMPrecificacaoDesconto.cpp); each path ends with the benefit adjustments of its
-// variant. Everything is written into the caller's request. From the rule checks on, an error of the
+// discount rules (uSMPrecificacaoDesconto.cpp); the dynamic paths and the benefit adjustments are
+// PrecificacaoDinamica.h's. Each path ends with the benefit adjustments of its variant. Everything is written into the caller's request. From the rule checks on, an error of the
 // runtime's Exception class ends the call with the silent abort (EAbort) after its text went to the
 // fare and pricing logs; the paths catch only what they handle themselves.
 //
-// Rounding to cents is ArredondarCentavos (common/ZuTarifa.h): the exact ten-thousandths, a tie to the
-// even cent. The percent of an amount is PercentualDe below.
+// Rounding to cents and the percent of an amount are PrecificacaoDinamica.h's Centavos and PercentualDe.
 #include "common/uTipo.h"
+#include "modules/precificacao/PrecificacaoDinamica.h"
 #include "platform/rtl/Currency.h"
 
 #include <cstdint>
@@ -37,9 +37,6 @@ namespace precificacao {
 //     discount zeroes none of the four included components and ends with TarifaReal = Tarifa.
 enum class Geracao { Atual, Anterior };
 
-// The path that priced the leg: the benefit adjustments have one variant per path.
-enum class Caminho { Vedidirir, RegraPropria, Desconto };
-
 // One call of the engine. The request and its nested objects belong to the caller (the entry point
 // made sure none is missing); the pricing request belongs to the call.
 struct TMotorTarifa {
@@ -52,9 +49,6 @@ struct TMotorTarifa {
 
     TConsPrecificacaoV2& Pedido() { return *pedido; }
 };
-
-// R(valor × percentual / 100): the percent of an amount, rounded to cents.
-rtl::Currency PercentualDe(rtl::Currency valor, rtl::Currency percentual);
 
 // Seguro + Pedagio + Balsa + TaxaEmbarque of the request.
 rtl::Currency Acrescimos(const TTarifaV1& t);
@@ -73,20 +67,5 @@ void PrepararPedidoVedidIrir(TMotorTarifa& m);
 // The discount path: the classic discount rules, the per-seat discounts, then the benefit
 // adjustments of the discount variant.
 void CaminhoDesconto(TMotorTarifa& m);
-
-// ---- Dynamic paths and benefit adjustments (uSMPrecificacaoDinamica*.cpp, uSMPrecificacaoBeneficio*.cpp)
-// The outside-pricing path of the current method, entered when the service has a rule for the leg,
-// the call allows the service and the leg has no connection discount. It ends the call (result true):
-// a failing service or one answering only zeros leaves Tarifa, TarifaPrecificada, TarifaCalc and
-// TarifaReferencial at 0, which tells the callers to price again without the service.
-void CaminhoVedidIrir(TMotorTarifa& m);
-
-// The own-rule path, entered when an own rule applies (and, in the current method, the leg has no
-// connection discount), benefit adjustments included. False: the rule look-up failed or found no
-// rule (logged), and the engine prices the leg on the discount path instead.
-bool CaminhoRegraPropria(TMotorTarifa& m);
-
-// The benefit and promotional-action adjustments of the fare to record, in the variant of the path.
-void AjustarBeneficios(TMotorTarifa& m, Caminho caminho);
 
 } // namespace precificacao

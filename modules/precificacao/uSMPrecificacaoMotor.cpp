@@ -1,5 +1,6 @@
 // The fare engine of the sale: the leg fare, the pricing request, the choice of the path and the silent
 // abort; both published generations (the earlier one prices a copy of its request on the same engine).
+#include "common/ZuListaPreco.h"
 #include "common/ZuTarifa.h"
 #include "common/uTipo.h"
 #include "host/uParametro.h"
@@ -17,22 +18,10 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace precificacao {
-
-rtl::Currency PercentualDe(rtl::Currency valor, rtl::Currency percentual)
-{
-    // valor × percentual / 100 in cents is the product of the two raw values (ten-thousandths each)
-    // over 10^8: rounded once to the cent, a tie to the even cent.
-    constexpr __int128 kPorCentavo = static_cast<__int128>(rtl::Currency::Scale) * rtl::Currency::Scale;
-    const __int128 produto = static_cast<__int128>(valor.Raw()) * percentual.Raw();
-    __int128 centavos = produto / kPorCentavo;
-    __int128 resto = produto % kPorCentavo;
-    if (resto < 0) resto = -resto;
-    const int sinal = produto < 0 ? -1 : 1;
-    if (2 * resto > kPorCentavo || (2 * resto == kPorCentavo && centavos % 2 != 0)) centavos += sinal;
-    return rtl::Currency::FromRaw(static_cast<std::int64_t>(centavos * (rtl::Currency::Scale / 100)));
-}
 
 rtl::Currency Acrescimos(const TTarifaV1& t) { return t.Seguro() + t.Pedagio() + t.Balsa() + t.TaxaEmbarque(); }
 
@@ -196,6 +185,41 @@ void VedidIrirAnterior(TMotorTarifa& m)
     ReiniciarPrecos(m.tarifa);
 }
 
+// The own-rule path. The earlier method does not empty the lists first: its entries go after what
+// the request's lists held.
+bool RegraPropria(TMotorTarifa& m)
+{
+    TTarifaV1& t = m.tarifa;
+    if (m.geracao == Geracao::Atual) return PrecificarRegraPropria(m.modulo, t, m.pedido);
+    using Lista = std::pair<const std::string& (TTarifaV1::*)() const, void (TTarifaV1::*)(std::string)>;
+    const Lista listas[] = {
+        {&TTarifaV1::ListaPrecoApOtimo, &TTarifaV1::SetListaPrecoApOtimo},
+        {&TTarifaV1::ListaPrecoApBom, &TTarifaV1::SetListaPrecoApBom},
+        {&TTarifaV1::ListaPrecoApMedio, &TTarifaV1::SetListaPrecoApMedio},
+        {&TTarifaV1::ListaPrecoApMinimo, &TTarifaV1::SetListaPrecoApMinimo},
+        {&TTarifaV1::ListaPrecoApNenhum, &TTarifaV1::SetListaPrecoApNenhum},
+        {&TTarifaV1::ListaPrecoEspacoPanoramico, &TTarifaV1::SetListaPrecoEspacoPanoramico},
+        {&TTarifaV1::ListaPrecoEspacoConfort, &TTarifaV1::SetListaPrecoEspacoConfort},
+        {&TTarifaV1::ListaPrecoEspacoEconomico, &TTarifaV1::SetListaPrecoEspacoEconomico},
+        {&TTarifaV1::ListaPrecoEspacoMulher, &TTarifaV1::SetListaPrecoEspacoMulher},
+        {&TTarifaV1::ListaPrecoEspacoNenhum, &TTarifaV1::SetListaPrecoEspacoNenhum},
+        {&TTarifaV1::ListaTarifaPrecificada, &TTarifaV1::SetListaTarifaPrecificada},
+        {&TTarifaV1::ListaTarifaPoltrona, &TTarifaV1::SetListaTarifaPoltrona},
+        {&TTarifaV1::ListaTarifaCategoria, &TTarifaV1::SetListaTarifaCategoria},
+        {&TTarifaV1::ListaAcrescimoDescontoPoltronaPrecificacao,
+         &TTarifaV1::SetListaAcrescimoDescontoPoltronaPrecificacao},
+    };
+    std::vector<std::string> antes;
+    for (const auto& [ler, gravar] : listas) antes.push_back((t.*ler)());
+    if (!PrecificarRegraPropria(m.modulo, t, m.pedido)) return false;
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+        std::string lista = antes[i];
+        ListaPrecoJuntar(lista, (t.*listas[i].first)());
+        (t.*listas[i].second)(std::move(lista));
+    }
+    return true;
+}
+
 // Steps 3 and 4: the rule checks and the path, first match wins.
 void EscolherCaminho(TMotorTarifa& m)
 {
@@ -204,7 +228,8 @@ void EscolherCaminho(TMotorTarifa& m)
     if (m.geracao == Geracao::Atual) {
         modulo.VerificaSeExistePrecificacaoVedidIrirV1(m.Pedido());
         if (m.Pedido().Precificacao_Id() > 0 && m.vedidIrirPermitido && !t.eDescontoConexao()) {
-            CaminhoVedidIrir(m);
+            // No usable outside price leaves Tarifa at 0: the callers price again without the service.
+            PrecificarVedidIrir(modulo, t, m.pedido);
             return;
         }
     } else if (modulo.VerificaSeExistePrecificacaoVedidIrir(m.Pedido())) {
@@ -212,7 +237,7 @@ void EscolherCaminho(TMotorTarifa& m)
         return;
     }
     const bool semConexao = m.geracao == Geracao::Anterior || !t.eDescontoConexao();
-    if (semConexao && modulo.VerificaSeExistePrecificacao(m.pedido) && CaminhoRegraPropria(m)) return;
+    if (semConexao && modulo.VerificaSeExistePrecificacao(m.pedido) && RegraPropria(m)) return;
     CaminhoDesconto(m);
 }
 

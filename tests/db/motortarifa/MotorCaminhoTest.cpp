@@ -78,6 +78,7 @@ std::shared_ptr<TTarifaV2> TrechoAnterior()
     t->SetHoraSaida(atual->HoraSaida());
     t->SetHorario_Sentido(atual->Horario_Sentido());
     t->SetBuscarLinhaEstadual(true);
+    t->SeteCalcularBeneficios(true);
     t->SetSessao(atual->Sessao());
     return t;
 }

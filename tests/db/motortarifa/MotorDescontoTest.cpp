@@ -38,9 +38,21 @@ TEST_F(MotorDesconto, LegFareAndTheAmountToPayWithoutARule)
     EXPECT_EQ(t->TarifaPromocionalMsgVigencia(), "");
     EXPECT_EQ(t->ListaTarifaCategoria(), "01=105,00");
     EXPECT_EQ(t->ListaTarifaPoltrona(), "");
+    EXPECT_EQ(t->TarifaCalculada()->TarifaGravar(), C(100));
+    EXPECT_EQ(t->TarifaCalculada()->TarifaReal(), C(100));
     ASSERT_EQ(t->AdicionalLista()->Count(), 1);
     EXPECT_EQ((*t->AdicionalLista())[0]->FDescricao, "Conveniência");
     EXPECT_EQ((*t->AdicionalLista())[0]->FValor, C(1.5));
+}
+
+// Without the benefit adjustments the discount path's category entry is written a second time.
+TEST_F(MotorDesconto, WithoutBenefitsTheCategoryEntryIsWrittenTwice)
+{
+    auto t = Trecho();
+    t->SeteCalcularBeneficios(false);
+    ASSERT_TRUE(Precificar(t));
+    EXPECT_EQ(t->ListaTarifaCategoria(), "01=105,00;01=105,00");
+    EXPECT_EQ(t->TarifaPagar(), C(105));
 }
 
 TEST_F(MotorDesconto, TheEffectiveRuleAndItsDiscountedFare)

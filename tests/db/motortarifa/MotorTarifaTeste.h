@@ -147,7 +147,8 @@ inline void DescontosPoltrona(std::initializer_list<std::pair<int, double>> linh
                                std::to_string(poltrona) + ", " + std::to_string(pct) + ")");
 }
 
-// The leg 0002 x 0005 of trip 100, category 01, the whole trip (no seat), sold at agency 0002.
+// The leg 0002 x 0005 of trip 100, category 01, the whole trip (no seat), sold at agency 0002, with
+// the benefit adjustments asked for (none of their switches set).
 inline std::shared_ptr<TTarifaV1> Trecho()
 {
     auto t = std::make_shared<TTarifaV1>();
@@ -168,6 +169,7 @@ inline std::shared_ptr<TTarifaV1> Trecho()
     t->SetHoraSaida(rtl::EncodeTime(8, 0, 0, 0));
     t->SetHorario_Sentido("Ida");
     t->SetBuscarLinhaEstadual(true);
+    t->SeteCalcularBeneficios(true);
     t->Sessao()->Seccionamento_Id = 2;
     t->Sessao()->Seccionamento_Codigo = "0002";
     t->Sessao()->Funcionario_Id = 7;

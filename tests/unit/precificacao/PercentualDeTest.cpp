@@ -1,5 +1,6 @@
 // The percent of an amount, rounded once to the cent from the exact product, a tie to the even cent.
-#include "modules/precificacao/MotorTarifa.h"
+#include "modules/precificacao/PrecificacaoDinamica.h"
+#include "platform/rtl/Currency.h"
 
 #include <gtest/gtest.h>
 
