@@ -284,7 +284,7 @@ void CaminhoDesconto(TMotorTarifa& m)
     BuscarTarifaDescontada(m);
     const rtl::Currency totalPromocional = CalcularTarifaPagar(t);
     if (t.KmRecurso() == rtl::Currency()) AplicarDescontosPoltrona(m, totalPromocional);
-    AjustarBeneficios(m.modulo, t, Caminho::Desconto);
+    AjustarBeneficios(m.modulo, t, Caminho::Desconto, m.geracao == Geracao::Anterior);
 }
 
 } // namespace precificacao

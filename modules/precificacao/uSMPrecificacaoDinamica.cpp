@@ -522,7 +522,8 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
     return true;
 }
 
-bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<TConsPrecificacaoV2>& consPrecificacao)
+bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<TConsPrecificacaoV2>& consPrecificacao,
+                            bool geracaoAnterior)
 {
     TConsPrecificacaoV2& c = *consPrecificacao;
     PreencherPedido(t, c);
@@ -596,7 +597,7 @@ bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_p
         t.SetTarifaPrecificada(c.TarifaPrecificada());
     }
 
-    AjustarBeneficios(modulo, t, Caminho::Propria);
+    AjustarBeneficios(modulo, t, Caminho::Propria, geracaoAnterior);
     return true;
 }
 
