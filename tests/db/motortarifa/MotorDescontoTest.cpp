@@ -63,11 +63,13 @@ TEST_F(MotorDesconto, TheEffectiveRuleAndItsDiscountedFare)
         double pagar, promocional, descontoValor, percentagem;
         bool promocao;
         const char* msg;
+        double gravar; // the fare to record, as the regular benefit branch settles it
     } casos[] = {
-        {"a net rule of 15 %: 85.00 plus the fee", {11, "Líquida", 15}, 90, 85, 15, 15, true, "Válido até 31/03"},
-        {"a full-fare rule prints its discount apart", {12, "Cheia", 15}, 90, 100, 0, 15, true, "Válido até 31/03"},
-        {"a fixed fare of 70.00", {13, "Líquida", 0, 0, 70}, 75, 70, 30, 0, true, "Válido até 31/03"},
-        {"a negative percentage raises the fare: no validity message", {14, "Líquida", -10}, 115, 110, -10, -10, true, ""},
+        {"a net rule of 15 %: 85.00 plus the fee", {11, "Líquida", 15}, 90, 85, 15, 15, true, "Válido até 31/03", 85},
+        {"a full-fare rule prints its discount apart", {12, "Cheia", 15}, 90, 100, 0, 15, true, "Válido até 31/03", 100},
+        {"a fixed fare of 70.00", {13, "Líquida", 0, 0, 70}, 75, 70, 30, 0, true, "Válido até 31/03", 70},
+        {"a negative percentage raises the fare: no validity message", {14, "Líquida", -10}, 115, 110, -10, -10, true, "",
+         110},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -85,6 +87,7 @@ TEST_F(MotorDesconto, TheEffectiveRuleAndItsDiscountedFare)
         EXPECT_EQ(t->TarifaPromocionalMsgVigencia(), caso.msg);
         EXPECT_EQ(t->TarifaItinerario(), t->TarifaPagar());
         EXPECT_EQ(t->TarifaMax(), t->TarifaPagar());
+        EXPECT_EQ(t->TarifaCalculada()->TarifaGravar(), C(caso.gravar));
     }
 }
 
