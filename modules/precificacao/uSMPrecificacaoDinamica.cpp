@@ -11,6 +11,7 @@
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <exception>
@@ -466,7 +467,7 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
     try {
         TSMPrecificacaoVedidIrir servico;
         servico.BuscarRegraPrecificacaoVedidIrir(consPrecificacao);
-    } catch (const std::exception&) {
+    } catch (const rtl::Exception&) {
         // No usable outside price: the callers price the leg again without the service.
         SemPrecoVedidIrir(t);
         return false;
@@ -534,7 +535,7 @@ bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_p
     }
     try {
         modulo.BuscarRegraPrecificacao(consPrecificacao);
-    } catch (const std::exception& e) {
+    } catch (const rtl::Exception& e) {
         KorvaneServidor->LogPrecificacao(std::string("BuscarRegraPrecificacao: ") + e.what());
         return false;
     }
