@@ -1,5 +1,7 @@
-// Sixteen sessions price seats and the whole of one trip at once through the fare engine on the own
-// rule; every session gets exactly the answers each request gets when priced alone.
+// The own rule through the fare engine, as a point of sale's call runs it: the leg fare, the rule checks,
+// the path and the benefit adjustment; a rule look-up that fails hands the leg to the discount rules;
+// sixteen sessions pricing seats and the whole of one trip at once get the answers each request gets
+// alone.
 #include "common/uTipo.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
@@ -36,7 +38,7 @@ INSERT INTO Precificacao.PrecificacaoPoltrona (Precificacao_Id, Poltrona, Percen
   SELECT 51001, seq, (CAST(seq AS SIGNED) - 6) * 1.75, 1 FROM seq_1_to_12;
 )SQL";
 
-class Concorrencia : public motortest::MotorTeste {
+class RegraPropriaMotor : public motortest::MotorTeste {
 protected:
     static void SetUpTestSuite()
     {
@@ -78,7 +80,58 @@ std::string PrecificarSozinho(TSMPrecificacao& modulo, const Pedido& p)
     return Resposta(*t);
 }
 
-TEST_F(Concorrencia, SixteenSessionsPricingOneTripGetTheirOwnAnswers)
+TEST_F(RegraPropriaMotor, TheOwnRuleThroughTheEngine)
+{
+    // Base 120.3333, bands and spaces of the rule, seat n's percentage (n - 6) x 1.75, boarding fee 5.00.
+    struct Caso {
+        std::int32_t poltrona;
+        const char* aproveitamento;
+        bool jovem;
+        double gravar, real, pagar;
+    } casos[] = {
+        // 120.3333 + 7.50 + 12.50 = 140.3333, seat 2 -7 %: -9.82; recorded to the cent
+        {2, "mlAprovBom", false, 130.51, 130.51, 145.3333},
+        // 120.3333 - 6.125 - 8.25 = 105.9583, seat 12 +10.5 %: +11.13; half, to the even cent
+        {12, "mlAprovMinimo", true, 58.54, 100, 110.9583}, // the seat row records the leg fare as real
+        // the whole trip: 120.3333 + 2.2575 - 8.25 (economy, strictly cheapest); the lowest seat total
+        // is seat 1's, -8.75 %: 114.3408 - 10.00 + 5.00
+        {0, "mlAprovMedio", false, 114.34, 114.34, 109.3408},
+    };
+    for (const Caso& c : casos) {
+        auto t = motortest::Trecho();
+        t->SetPoltrona(c.poltrona);
+        t->SetTipoAproveitamento(c.aproveitamento);
+        t->SetListaPoltronasAndar1("01\n02\n03\n04\n05\n06\n07\n08\n09\n10\n11\n12");
+        t->SeteJovemParcial(c.jovem);
+        ASSERT_TRUE(Precificar(t, false));
+        const std::string nome = std::to_string(c.poltrona) + " " + c.aproveitamento;
+        EXPECT_TRUE(t->ePrecificacao()) << nome;
+        EXPECT_EQ(t->Precificacao_Id(), 51001) << nome;
+        EXPECT_EQ(t->TarifaCalculada()->TarifaGravar(), rtl::Currency(c.gravar)) << nome;
+        EXPECT_EQ(t->TarifaCalculada()->TarifaReal(), rtl::Currency(c.real)) << nome;
+        EXPECT_EQ(t->TarifaPagar(), rtl::Currency(c.pagar)) << nome;
+        EXPECT_EQ(t->Tarifa(), rtl::Currency(100)) << nome; // the leg fare stays
+    }
+}
+
+TEST_F(RegraPropriaMotor, ARuleLookUpThatFailsPricesTheLegOnTheDiscountRules)
+{
+    ExecRaw("DELETE FROM Parametro WHERE Nome = 'HabilitaLogErrorFormatacao'");
+    auto t = motortest::Trecho();
+    t->SetPoltrona(2);
+    t->SetTipoAproveitamento("mlAprovBom");
+    const bool encontrada = Precificar(t, false);
+    ExecRaw("INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaLogErrorFormatacao', '0')");
+    ASSERT_TRUE(encontrada);
+    EXPECT_FALSE(t->ePrecificacao());
+    EXPECT_EQ(t->Precificacao_Id(), 0);
+    EXPECT_EQ(t->TarifaPagar(), rtl::Currency(105)); // the leg fare and its boarding fee
+    EXPECT_EQ(t->TarifaCalculada()->TarifaGravar(), rtl::Currency(100)); // never 0 beside a fare of 100.00
+    EXPECT_EQ(t->ListaPrecoApBom(), "");
+    EXPECT_EQ(motortest::Chamadas().size(), 1u); // the discount rules were asked
+}
+
+TEST_F(RegraPropriaMotor, SixteenSessionsPricingOneTripGetTheirOwnAnswers)
 {
     const std::vector<Pedido> pedidos = {
         {0, "mlAprovBom", false}, {1, "mlAprovOtimo", false}, {2, "mlAprovMedio", true}, {5, "", false},
