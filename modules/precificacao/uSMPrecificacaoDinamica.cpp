@@ -323,9 +323,14 @@ private:
     // seat is priced only under a "Mínimo" band of the rule.
     bool CamaLivreNoTrecho(const std::vector<TrechoCama>& trechos)
     {
-        if (!rota_) rota_ = std::make_unique<RotaDaViagem>(c_.Viagem_Id());
-        const int d = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Embarque_Codigo()));
-        const int cc = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Desembarque_Codigo()));
+        if (!rota_) {
+            // Read once per walk, on the first bed seat met.
+            rota_ = std::make_unique<RotaDaViagem>(c_.Viagem_Id());
+            embarque_ = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Embarque_Codigo()));
+            desembarque_ = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Desembarque_Codigo()));
+        }
+        const int d = embarque_;
+        const int cc = desembarque_;
         for (const TrechoCama& trecho : trechos) {
             const int a = rota_->Posicao(trecho.embarque);
             const int b = rota_->Posicao(trecho.desembarque);
@@ -341,6 +346,7 @@ private:
     std::map<std::int32_t, std::string> aproveitamento_;
     std::map<std::int32_t, std::vector<TrechoCama>> camas_;
     std::unique_ptr<RotaDaViagem> rota_;
+    int embarque_ = 0, desembarque_ = 0; // the leg's positions on the route
 };
 
 // The category price of the outside service for the request's category; false for a code it has none for.
