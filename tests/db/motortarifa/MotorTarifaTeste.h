@@ -7,7 +7,8 @@
 // Horizonte 585. Category 01 is vehicle type 1, 05 type 2. Fares from 2027-01-01: 0002 x 0005 100.00
 // (reference 110.00), 0042 x 0005 80.00 with the line resource of 10 % ("Líquida", 355 km). Boarding
 // fee at 0002 5.00; no insurance, toll or ferry. Additional fare 1 "Conveniência" 1.50 on 0002 x 0005.
-// Schedule 10 leaves 08:00 "Ida"; its trip 100 runs on 2027-03-10 (per-seat discounts are the test's).
+// Schedule 10 leaves 08:00 "Ida"; its trip 100 runs on 2027-03-10 on the six-seat map 1 (per-seat
+// discounts are the test's).
 #include "common/uTipo.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/rtl/DateTime.h"
@@ -31,7 +32,9 @@ DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaK
 DELETE FROM Vigencia; DELETE FROM VigenciaCancel; DELETE FROM Tarifa; DELETE FROM TarifaAdicional;
 DELETE FROM TarifaSeguro; DELETE FROM Pedagio; DELETE FROM Balsa; DELETE FROM TaxaEmbarque; DELETE FROM LinhaRecurso;
 DELETE FROM EstaduaisLinha; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM ViagemDescontoPoltrona;
-DELETE FROM Parametro; DELETE FROM ParametroSeccionamento;
+DELETE FROM Parametro; DELETE FROM ParametroSeccionamento; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem;
+DELETE FROM MapaPoltronaEspaco; DELETE FROM MapaPoltronaTipoVeiculo; DELETE FROM HorarioPoltronaEspecial;
+DELETE FROM ViagemPoltronaEspecial; DELETE FROM ViagemCamaMotorista;
 DELETE FROM Precificacao.Precificacao; DELETE FROM Precificacao.PrecificacaoAproveitamento;
 DELETE FROM Precificacao.PrecificacaoPoltrona;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (3, 'Minas Gerais', 'MG');
@@ -55,8 +58,11 @@ INSERT INTO TarifaAdicional (Id, Linha_Id, Seccionamento_Id_Origem, Seccionament
 INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual,
   TipoRecurso) VALUES (1, 1, 42, 5, 10, 'Líquida');
 INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, MapaPoltrona_Id, VendaMelhorIdade) VALUES
-  (10, 1, '08:00:00', 'Ida', NULL, 0);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (100, 10, '2027-03-10', '08:00:00');
+  (10, 1, '08:00:00', 'Ida', 1, 0);
+INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES (100, 10, '2027-03-10', '08:00:00', 1);
+INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Seis');
+INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES
+  (1, 1, 1, 1), (1, 2, 1, 2), (1, 3, 2, 1), (1, 4, 2, 2), (1, 5, 3, 1), (1, 6, 3, 2);
 INSERT INTO Parametro (Nome, Valor) VALUES ('PedagioAdicionalIntegrado', '0'), ('MelhorIdadeDescontoPercentual', '50'),
   ('HabilitaLogErrorFormatacao', '0');
 
