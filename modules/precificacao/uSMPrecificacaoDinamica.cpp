@@ -372,8 +372,14 @@ bool PrecoCoberto(const TTarifaV1& t, const TConsPrecificacaoV2& c, const std::s
     return true;
 }
 
-// The lowest seat price of the walk, without the additions; false when no seat gave a price.
-bool PrecoVedidIrir(TTarifaV1& t, const TConsPrecificacaoV2& c, Currency& menor)
+// The walk's lists, written into the request once the walk gave a price.
+struct ListasDaCaminhada {
+    std::string precificada, poltrona;
+};
+
+// The lowest seat price of the walk, without the additions, and its lists; false when no seat gave a
+// price.
+bool PrecoVedidIrir(const TTarifaV1& t, const TConsPrecificacaoV2& c, Currency& menor, ListasDaCaminhada& listas)
 {
     if (c.Viagem_Id() == 0) return false;
     const Currency adicoes = Adicoes(t);
@@ -385,20 +391,16 @@ bool PrecoVedidIrir(TTarifaV1& t, const TConsPrecificacaoV2& c, Currency& menor)
     q->Open();
 
     bool achou = false;
-    std::string listaPrecificada = t.ListaTarifaPrecificada();
-    std::string listaPoltrona = t.ListaPoltrona();
     for (; !q->Eof(); q->Next()) {
         const std::int32_t poltrona = q->FieldByName("Poltrona").AsInteger();
-        ListaPrecoAdicionar(listaPrecificada, ChaveCategoria(t), adicoes);
+        ListaPrecoAdicionar(listas.precificada, ChaveCategoria(t), adicoes);
         if (t.Poltrona() != 0 && poltrona != t.Poltrona()) continue;
         Currency preco = c.TarifaBase();
         if (cobertura.Cobre(poltrona) && !PrecoCoberto(t, c, q->FieldByName("Tipo").AsString(), preco)) continue;
-        if (t.Poltrona() == 0) ListaPrecoAdicionar(listaPoltrona, ListaPrecoChavePoltrona(poltrona), preco + adicoes);
+        if (t.Poltrona() == 0) ListaPrecoAdicionar(listas.poltrona, ListaPrecoChavePoltrona(poltrona), preco + adicoes);
         if (!achou || preco < menor) menor = preco;
         achou = true;
     }
-    t.SetListaTarifaPrecificada(listaPrecificada);
-    t.SetListaPoltrona(listaPoltrona);
     return achou;
 }
 
@@ -487,6 +489,15 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
         return false;
     }
 
+    // The seat price first: a walk in which no seat has a price leaves no outside price at all (never a
+    // stand-in figure), and the request as the failing service leaves it.
+    Currency preco;
+    ListasDaCaminhada listas;
+    if (!PrecoVedidIrir(t, c, preco, listas)) {
+        SemPrecoVedidIrir(t);
+        return false;
+    }
+
     ZerarPrecos(t, true);
     TTarifaCalculadaV1& tc = *t.TarifaCalculada();
     const std::string categoria = ChaveCategoria(t);
@@ -513,12 +524,8 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
     tc.SetPrecoCategoriaLeitoConjugado(c.PrecoCategoriaLeitoConjugado());
     t.SetePrecificacaoVedidIrir(true);
 
-    Currency preco;
-    if (!PrecoVedidIrir(t, c, preco)) {
-        // No seat of the walk has a price: no outside price at all, never a stand-in figure.
-        SemPrecoVedidIrir(t);
-        return false;
-    }
+    t.SetListaTarifaPrecificada(listas.precificada);
+    t.SetListaPoltrona(listas.poltrona);
     tc.SetTarifaGravar(preco);
     t.SetTarifa(preco);
     t.SetTarifaPrecificada(c.TarifaPrecificada());
