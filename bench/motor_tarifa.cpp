@@ -8,7 +8,8 @@
 //   VedidIrir  the outside path of tomorrow's 22:00 trip, the local fake of the service answering at once.
 // Every call of the engine is checked against the answer of the first one (the same request priced
 // alone), so the 16-session runs also show that concurrent sessions get the answers each gets alone.
-// Needs the test database with the demo rows (scripts/db load, then scripts/db seed) and
+// MOTOR_SQL=1 lists the captured statements. Needs the test database with the demo rows (scripts/db
+// load, then scripts/db seed) and
 // KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD.
 #include "bench/RatioReporter.h"
 #include "common/uTipo.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -293,6 +295,8 @@ void Capturar()
         }
         if (!ok) throw std::runtime_error(std::string(kNomes[c]) + ": " + t->MsgErro());
         gEsperada[c] = Resposta(*t);
+        if (std::getenv("MOTOR_SQL"))
+            for (const Comando& k : gComandos[c]) std::fprintf(stderr, "  %s\n", k.sql.substr(0, 110).c_str());
         std::printf("%-10s %zu statements; TarifaPagar %s, TarifaGravar %s, seats listed %zu\n", kNomes[c],
                     gComandos[c].size(), Texto(t->TarifaPagar()).c_str(),
                     Texto(t->TarifaCalculada()->TarifaGravar()).c_str(),
@@ -311,7 +315,7 @@ int main(int argc, char** argv)
         return 1;
     }
     fakes::FakePrecificacao fake;
-    fake.ResponderPrecos({{"Executivo", "139,90"}, {"Espaço Confort", "149,90"}, {"Espaço Panorâmico", "0"}});
+    fake.ResponderPrecos({{"Convencional", "139,90"}, {"Espaço Confort", "149,90"}});
     const std::string url = korvane::test::ScalarRaw("SELECT Valor FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL'");
     korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(fake.UrlBase()) +
                            " WHERE Nome = 'PrecificacaoVedidIrirURL'");

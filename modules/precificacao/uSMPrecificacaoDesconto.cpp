@@ -102,7 +102,9 @@ void BuscarRegraEfetiva(TMotorTarifa& m)
     r.SetValorLiquido(q->FieldByName("Desconto_ValorLiquido").AsCurrency());
     r.SetValorCheio(q->FieldByName("Desconto_ValorCheio").AsCurrency());
     r.SetValorTarifa(q->FieldByName("Desconto_ValorTarifa").AsCurrency());
-    t.SeteDescontoProgressivo(q->FieldByName("Desconto_Progressivo").AsInteger() == 1);
+    // A routine that does not tell whether the rule is progressive answers for a rule that is not.
+    const data::TField* progressivo = q->FindField("Desconto_Progressivo");
+    t.SeteDescontoProgressivo(progressivo && progressivo->AsInteger() == 1);
 }
 
 // Step 7: the discounted fare of the effective rule.

@@ -246,6 +246,29 @@ TEST_F(MotorDesconto, ErrorsOfTheLegFareReachTheCallerUnchanged)
 }
 
 // A database error after the leg fare: the caller sees the silent abort, the pricing log the cause.
+// The rule search itself, on a rule of the database: 10 % on every leg of line 1001, the full fare shown
+// and the discount printed apart.
+TEST_F(MotorDesconto, TheDatabasesOwnRuleSearch)
+{
+    RecarregarRotina("Proc_ConsDesconto1");
+    ExecRaw("DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha;"
+            " INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, MsgPassagem, MsgVigencia, Canal)"
+            " VALUES (1, 'Efetivo', 'Desconto linha 1001', 10, 'Cheia', 'Desconto de 10%', 'Vigência aberta', 'Todos');"
+            " INSERT INTO DescontoRegraLinha (Id, DescontoRegra_Id, Linha_Id) VALUES (1, 1, 1)");
+    auto t = Trecho();
+    const bool ok = Precificar(t);
+    ExecRaw(kSubstitutoRegra);
+    ExecRaw("DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha;");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(t->Efetivo()->Id(), 1);
+    EXPECT_EQ(t->Efetivo()->TipoTarifa(), "Cheia");
+    EXPECT_FALSE(t->eDescontoProgressivo());
+    EXPECT_EQ(t->TarifaPromocional(), C(100));
+    EXPECT_EQ(t->DescontoProgressivo()->DescEfetivo, C(10));
+    EXPECT_EQ(t->TarifaPagar(), C(95)); // 100.00 + 5.00 less the 10.00 printed apart
+    EXPECT_EQ(t->TarifaPromocionalMsgVigencia(), "Vigência aberta");
+}
+
 rtl::TDateTime DiaDoLog() { return rtl::EncodeDateTime(2027, 3, 6, 11, 0, 0, 0); }
 
 TEST_F(MotorDesconto, ADatabaseErrorEndsInTheSilentAbortWithItsCauseLogged)

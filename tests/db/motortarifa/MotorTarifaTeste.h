@@ -72,6 +72,22 @@ CREATE TABLE MotorEco.Resposta (Falha TINYINT DEFAULT 0, Desconto_Id INT, Descon
   Desconto_Percentagem DECIMAL(18,4), Desconto_TipoTarifa VARCHAR(20), Desconto_MsgPassagem VARCHAR(100),
   Desconto_MsgVigencia VARCHAR(100), Desconto_ValorLiquido DECIMAL(18,4), Desconto_ValorCheio DECIMAL(18,4),
   Desconto_ValorTarifa DECIMAL(18,4), Desconto_Progressivo INT);
+)SQL";
+
+// A file of the test home, "" when it does not exist.
+inline std::string LerArquivo(const std::string& relativo)
+{
+    std::ifstream in(korvane::test::HomeDeTeste() + relativo, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline void ApagarArquivo(const std::string& relativo) { std::remove((korvane::test::HomeDeTeste() + relativo).c_str()); }
+
+// The stand-in of the effective rule search: it records each call in MotorEco.Chamada and answers the
+// rows of MotorEco.Resposta (an error when one of them has Falha = 1).
+inline const char* const kSubstitutoRegra = R"SQL(
 DROP PROCEDURE IF EXISTS Proc_ConsDesconto1;
 CREATE PROCEDURE Proc_ConsDesconto1(pDesconto_Tipo VARCHAR(20), pDataVenda DATE, pDataViagem DATE,
   pLinha_Codigo VARCHAR(10), pDataSaida DATE, pHoraSaida TIME, pHorario_Sentido VARCHAR(5),
@@ -96,17 +112,6 @@ BEGIN
     FROM MotorEco.Resposta WHERE Falha = 0;
 END;
 )SQL";
-
-// A file of the test home, "" when it does not exist.
-inline std::string LerArquivo(const std::string& relativo)
-{
-    std::ifstream in(korvane::test::HomeDeTeste() + relativo, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-inline void ApagarArquivo(const std::string& relativo) { std::remove((korvane::test::HomeDeTeste() + relativo).c_str()); }
 
 // Puts the routine file back as the schema loader would (its DELIMITER lines dropped).
 inline void RecarregarRotina(const std::string& nome)
@@ -184,7 +189,11 @@ inline std::shared_ptr<TTarifaV1> Trecho()
 
 class MotorTeste : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { korvane::test::ExecRaw(kRedeMotor); }
+    static void SetUpTestSuite()
+    {
+        korvane::test::ExecRaw(kRedeMotor);
+        korvane::test::ExecRaw(kSubstitutoRegra);
+    }
     static void TearDownTestSuite()
     {
         RecarregarRotina("Proc_ConsDesconto1");

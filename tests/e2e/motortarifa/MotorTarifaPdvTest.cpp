@@ -33,6 +33,7 @@ protected:
     static void SetUpTestSuite()
     {
         ExecRaw(motortest::kRedeMotor);
+        ExecRaw(motortest::kSubstitutoRegra);
         ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv;"
                 " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (9, '001', 'Agência Centro');"
                 " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 9, 'Caixa 1');"
