@@ -36,10 +36,17 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& tarifa,
 // The own-rule path. Returns false, with the request untouched, when the rule look-up fails (logged to
 // the pricing day log as "BuscarRegraPrecificacao: " + the message) or finds no rule: the leg then goes
 // on the discount path. True when the leg was priced and its benefits adjusted.
+// With geracaoAnterior (the earlier published method) the benefit adjustment keeps that method's
+// differences.
 bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& tarifa,
-                            std::shared_ptr<TConsPrecificacaoV2>& consPrecificacao);
+                            std::shared_ptr<TConsPrecificacaoV2>& consPrecificacao, bool geracaoAnterior = false);
 
-// The benefit and promotional-action adjustment of the fare to record.
-void AjustarBeneficios(TSMPrecificacao& modulo, TTarifaV1& tarifa, Caminho caminho);
+// The benefit and promotional-action adjustment of the fare to record. The earlier published method
+// (geracaoAnterior) differs in the promotional action with the action's own discount (on the own rule
+// it takes the outside path's bases; on every path it leaves the four included components and ends
+// with TarifaReal = Tarifa, TarifaPromocional = TG) and, on the discount rules, in the regular branch
+// (with a progressive fare TarifaPromocional = Tarifa; with a net fare DescontoPercentual is left
+// alone), which also replaces the action that keeps the age-band discounts.
+void AjustarBeneficios(TSMPrecificacao& modulo, TTarifaV1& tarifa, Caminho caminho, bool geracaoAnterior = false);
 
 } // namespace precificacao

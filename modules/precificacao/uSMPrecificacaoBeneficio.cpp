@@ -53,9 +53,9 @@ namespace {
 
 class Ajuste {
 public:
-    Ajuste(TSMPrecificacao& modulo, TTarifaV1& t, Caminho caminho)
+    Ajuste(TSMPrecificacao& modulo, TTarifaV1& t, Caminho caminho, bool anterior)
         : modulo_(modulo), t_(t), tc_(*t.TarifaCalculada()), ef_(*t.Efetivo()), dp_(*t.DescontoProgressivo()),
-          caminho_(caminho), dinamico_(caminho != Caminho::Desconto)
+          caminho_(caminho), dinamico_(caminho != Caminho::Desconto), anterior_(anterior)
     {
     }
 
@@ -92,7 +92,7 @@ private:
         if (dp_.Tarifa != Currency()) {
             tc_.SetTarifaReal(t_.Tarifa());
             SetTG(dp_.Tarifa);
-            tc_.SetTarifaPromocional(dp_.Tarifa);
+            tc_.SetTarifaPromocional(anterior_ ? t_.Tarifa() : dp_.Tarifa);
         } else {
             tc_.SetTarifaReal(Centavos(t_.Tarifa()));
             SetTG(Centavos(t_.Tarifa()));
@@ -103,7 +103,7 @@ private:
         }
         if (Liquida()) {
             tc_.SetDescontoValor(t_.DescontoValor());
-            tc_.SetDescontoPercentual(t_.DescontoPercentagem());
+            if (!anterior_) tc_.SetDescontoPercentual(t_.DescontoPercentagem());
             SetTG(Centavos(t_.TarifaPromocional()));
             tc_.SetDescontoBeneficio(t_.DescontoValor());
         }
@@ -147,6 +147,7 @@ private:
 
         if (inteiro("PermitirDescontoFaixaEtaria") != 0) {
             if (dinamico_) RegularDinamico();
+            else if (anterior_) Regular(); // no entry in ListaTarifaCategoria
             else SemDescontoDeFaixaEtaria();
             return;
         }
@@ -154,7 +155,9 @@ private:
         const Currency v = acao.FieldByName("DescontoValor").AsCurrency();
         const bool aplicarDesconto = inteiro("PermitirAplicarDesconto") == 1;
         Currency baseDesconto, baseTarifa;
-        switch (caminho_) {
+        // The earlier method takes the outside path's bases on the own rule.
+        const Caminho bases = anterior_ && caminho_ == Caminho::Propria ? Caminho::VedidIrir : caminho_;
+        switch (bases) {
         case Caminho::VedidIrir:
             baseDesconto = TG();
             baseTarifa = aplicarDesconto ? t_.Tarifa() : t_.TarifaCalc();
@@ -179,13 +182,15 @@ private:
         tc_.SetDescontoRecurso(aplicarDesconto ? Centavos(t_.DescontoRecurso()) : Currency());
         tc_.SetDescontoEfetivo(aplicarDesconto ? Centavos(dp_.DescEfetivo) : Currency());
 
-        // The action's price includes these components.
-        if (inteiro("IncluirTaxaEmbarque") == 1) t_.SetTaxaEmbarque(Currency());
-        if (inteiro("IncluirSeguro") == 1) t_.SetSeguro(Currency());
-        if (inteiro("IncluirPedagio") == 1) t_.SetPedagio(Currency());
-        if (inteiro("IncluirOutros") == 1) t_.SetBalsa(Currency());
+        // The action's price includes these components (the earlier method leaves them).
+        if (!anterior_) {
+            if (inteiro("IncluirTaxaEmbarque") == 1) t_.SetTaxaEmbarque(Currency());
+            if (inteiro("IncluirSeguro") == 1) t_.SetSeguro(Currency());
+            if (inteiro("IncluirPedagio") == 1) t_.SetPedagio(Currency());
+            if (inteiro("IncluirOutros") == 1) t_.SetBalsa(Currency());
+        }
 
-        if (caminho_ == Caminho::VedidIrir) {
+        if (caminho_ == Caminho::VedidIrir || anterior_) {
             tc_.SetTarifaReal(t_.Tarifa());
             tc_.SetTarifaPromocional(TG());
         } else if (caminho_ == Caminho::Desconto) {
@@ -285,13 +290,14 @@ private:
     TDesctoProgressivo& dp_;
     Caminho caminho_;
     bool dinamico_;
+    bool anterior_; // the earlier method: its differences are marked where they apply
 };
 
 } // namespace
 
-void AjustarBeneficios(TSMPrecificacao& modulo, TTarifaV1& tarifa, Caminho caminho)
+void AjustarBeneficios(TSMPrecificacao& modulo, TTarifaV1& tarifa, Caminho caminho, bool geracaoAnterior)
 {
-    Ajuste(modulo, tarifa, caminho).Executar();
+    Ajuste(modulo, tarifa, caminho, geracaoAnterior).Executar();
 }
 
 } // namespace precificacao

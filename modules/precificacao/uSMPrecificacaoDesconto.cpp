@@ -286,18 +286,7 @@ void CaminhoDesconto(TMotorTarifa& m)
     BuscarTarifaDescontada(m);
     const rtl::Currency totalPromocional = CalcularTarifaPagar(t);
     if (t.KmRecurso() == rtl::Currency()) AplicarDescontosPoltrona(m, totalPromocional);
-    TTarifaCalculadaV1& c = *t.TarifaCalculada();
-    const bool regular = t.eCalcularBeneficios() && !t.eAcaoPromocional() && !t.ePasseDeficienteParcial() &&
-                         !t.eIdosoParcial() && !t.eMelhorIdade() && !t.eJovemParcial() && !t.eEstudanteParcial();
-    const bool progressivo = t.DescontoProgressivo()->Tarifa != rtl::Currency();
-    const rtl::Currency percentual = c.DescontoPercentual();
-    AjustarBeneficios(m.modulo, t, Caminho::Desconto);
-    // The earlier method's regular branch records the full fare as the promotional one of a progressive
-    // discount, and leaves the percentage of a net rule as it was.
-    if (m.geracao == Geracao::Anterior && regular) {
-        if (progressivo) c.SetTarifaPromocional(t.Tarifa());
-        if (t.Efetivo()->TipoTarifa() == kLiquida) c.SetDescontoPercentual(percentual);
-    }
+    AjustarBeneficios(m.modulo, t, Caminho::Desconto, m.geracao == Geracao::Anterior);
 }
 
 } // namespace precificacao

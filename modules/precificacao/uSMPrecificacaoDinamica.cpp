@@ -11,6 +11,7 @@
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <exception>
@@ -322,9 +323,14 @@ private:
     // seat is priced only under a "Mínimo" band of the rule.
     bool CamaLivreNoTrecho(const std::vector<TrechoCama>& trechos)
     {
-        if (!rota_) rota_ = std::make_unique<RotaDaViagem>(c_.Viagem_Id());
-        const int d = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Embarque_Codigo()));
-        const int cc = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Desembarque_Codigo()));
+        if (!rota_) {
+            // Read once per walk, on the first bed seat met.
+            rota_ = std::make_unique<RotaDaViagem>(c_.Viagem_Id());
+            embarque_ = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Embarque_Codigo()));
+            desembarque_ = rota_->Posicao(KorvaneServidor->Seccionamento_Id(c_.Desembarque_Codigo()));
+        }
+        const int d = embarque_;
+        const int cc = desembarque_;
         for (const TrechoCama& trecho : trechos) {
             const int a = rota_->Posicao(trecho.embarque);
             const int b = rota_->Posicao(trecho.desembarque);
@@ -340,6 +346,7 @@ private:
     std::map<std::int32_t, std::string> aproveitamento_;
     std::map<std::int32_t, std::vector<TrechoCama>> camas_;
     std::unique_ptr<RotaDaViagem> rota_;
+    int embarque_ = 0, desembarque_ = 0; // the leg's positions on the route
 };
 
 // The category price of the outside service for the request's category; false for a code it has none for.
@@ -365,8 +372,14 @@ bool PrecoCoberto(const TTarifaV1& t, const TConsPrecificacaoV2& c, const std::s
     return true;
 }
 
-// The lowest seat price of the walk, without the additions; false when no seat gave a price.
-bool PrecoVedidIrir(TTarifaV1& t, const TConsPrecificacaoV2& c, Currency& menor)
+// The walk's lists, written into the request once the walk gave a price.
+struct ListasDaCaminhada {
+    std::string precificada, poltrona;
+};
+
+// The lowest seat price of the walk, without the additions, and its lists; false when no seat gave a
+// price.
+bool PrecoVedidIrir(const TTarifaV1& t, const TConsPrecificacaoV2& c, Currency& menor, ListasDaCaminhada& listas)
 {
     if (c.Viagem_Id() == 0) return false;
     const Currency adicoes = Adicoes(t);
@@ -378,20 +391,16 @@ bool PrecoVedidIrir(TTarifaV1& t, const TConsPrecificacaoV2& c, Currency& menor)
     q->Open();
 
     bool achou = false;
-    std::string listaPrecificada = t.ListaTarifaPrecificada();
-    std::string listaPoltrona = t.ListaPoltrona();
     for (; !q->Eof(); q->Next()) {
         const std::int32_t poltrona = q->FieldByName("Poltrona").AsInteger();
-        ListaPrecoAdicionar(listaPrecificada, ChaveCategoria(t), adicoes);
+        ListaPrecoAdicionar(listas.precificada, ChaveCategoria(t), adicoes);
         if (t.Poltrona() != 0 && poltrona != t.Poltrona()) continue;
         Currency preco = c.TarifaBase();
         if (cobertura.Cobre(poltrona) && !PrecoCoberto(t, c, q->FieldByName("Tipo").AsString(), preco)) continue;
-        if (t.Poltrona() == 0) ListaPrecoAdicionar(listaPoltrona, ListaPrecoChavePoltrona(poltrona), preco + adicoes);
+        if (t.Poltrona() == 0) ListaPrecoAdicionar(listas.poltrona, ListaPrecoChavePoltrona(poltrona), preco + adicoes);
         if (!achou || preco < menor) menor = preco;
         achou = true;
     }
-    t.SetListaTarifaPrecificada(listaPrecificada);
-    t.SetListaPoltrona(listaPoltrona);
     return achou;
 }
 
@@ -466,7 +475,7 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
     try {
         TSMPrecificacaoVedidIrir servico;
         servico.BuscarRegraPrecificacaoVedidIrir(consPrecificacao);
-    } catch (const std::exception&) {
+    } catch (const rtl::Exception&) {
         // No usable outside price: the callers price the leg again without the service.
         SemPrecoVedidIrir(t);
         return false;
@@ -476,6 +485,15 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
         c.PrecoEspacoEconomico() == Currency() && c.PrecoEspacoPanoramico() == Currency() &&
         c.PrecoEspacoConfort() == Currency() && c.PrecoEspacoMulher() == Currency() &&
         c.PrecoEspacoNenhum() == Currency()) {
+        SemPrecoVedidIrir(t);
+        return false;
+    }
+
+    // The seat price first: a walk in which no seat has a price leaves no outside price at all (never a
+    // stand-in figure), and the request as the failing service leaves it.
+    Currency preco;
+    ListasDaCaminhada listas;
+    if (!PrecoVedidIrir(t, c, preco, listas)) {
         SemPrecoVedidIrir(t);
         return false;
     }
@@ -506,12 +524,8 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
     tc.SetPrecoCategoriaLeitoConjugado(c.PrecoCategoriaLeitoConjugado());
     t.SetePrecificacaoVedidIrir(true);
 
-    Currency preco;
-    if (!PrecoVedidIrir(t, c, preco)) {
-        // No seat of the walk has a price: no outside price at all, never a stand-in figure.
-        SemPrecoVedidIrir(t);
-        return false;
-    }
+    t.SetListaTarifaPrecificada(listas.precificada);
+    t.SetListaPoltrona(listas.poltrona);
     tc.SetTarifaGravar(preco);
     t.SetTarifa(preco);
     t.SetTarifaPrecificada(c.TarifaPrecificada());
@@ -522,7 +536,8 @@ bool PrecificarVedidIrir(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<
     return true;
 }
 
-bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<TConsPrecificacaoV2>& consPrecificacao)
+bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_ptr<TConsPrecificacaoV2>& consPrecificacao,
+                            bool geracaoAnterior)
 {
     TConsPrecificacaoV2& c = *consPrecificacao;
     PreencherPedido(t, c);
@@ -533,7 +548,7 @@ bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_p
     }
     try {
         modulo.BuscarRegraPrecificacao(consPrecificacao);
-    } catch (const std::exception& e) {
+    } catch (const rtl::Exception& e) {
         KorvaneServidor->LogPrecificacao(std::string("BuscarRegraPrecificacao: ") + e.what());
         return false;
     }
@@ -596,7 +611,7 @@ bool PrecificarRegraPropria(TSMPrecificacao& modulo, TTarifaV1& t, std::shared_p
         t.SetTarifaPrecificada(c.TarifaPrecificada());
     }
 
-    AjustarBeneficios(modulo, t, Caminho::Propria);
+    AjustarBeneficios(modulo, t, Caminho::Propria, geracaoAnterior);
     return true;
 }
 

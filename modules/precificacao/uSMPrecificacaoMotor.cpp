@@ -211,7 +211,7 @@ bool RegraPropria(TMotorTarifa& m)
     };
     std::vector<std::string> antes;
     for (const auto& [ler, gravar] : listas) antes.push_back((t.*ler)());
-    if (!PrecificarRegraPropria(m.modulo, t, m.pedido)) return false;
+    if (!PrecificarRegraPropria(m.modulo, t, m.pedido, true)) return false;
     for (std::size_t i = 0; i < antes.size(); ++i) {
         std::string lista = antes[i];
         ListaPrecoJuntar(lista, (t.*listas[i].first)());

@@ -182,6 +182,32 @@ TEST_F(Beneficio, EachBranchSettlesTheFareToRecordInItsPathsVariant)
     }
 }
 
+TEST_F(Beneficio, TheEarlierMethodKeepsItsOwnDifferences)
+{
+    using O = std::optional<double>;
+    const O _;
+    const Caso casos[] = {
+        {"discount rules, progressive fare: the promotional fare recorded is the leg fare", Caminho::Desconto,
+         Quem::Nenhum, 0, "08:00", {0, 100, 100, 100, 0, 85, 0, 85, 15, "Cheia"}, {85, 100, 100}},
+        {"discount rules, net fare: the percentage is left alone", Caminho::Desconto, Quem::Nenhum, 0, "08:00",
+         {0, 100, 100, 100, 0, 0, 0, 85, 15, "Líquida"}, {85, 100, 85, 15, _, 0, "Líquida"}},
+        {"keeping the age bands runs the regular branch", Caminho::Desconto, Quem::Acao, 51004, "08:00",
+         {0, 100, 97, 95, 0, 0, 0, 85, 15, "Cheia"}, {100, 100, 85, _, _, _, "Cheia"}},
+        {"the action's amount ends on the leg fare", Caminho::Desconto, Quem::Acao, 51001, "08:00",
+         {0, 100, 97, 100, 0, 0, 0, 0, 0, "Cheia"}, {80, 100, 80, 20, _, _, "Líquida"}},
+        {"the action's percentage on the own rule takes the outside bases", Caminho::Propria, Quem::Acao, 51002,
+         "08:00", {90, 100, 100, 100, 0, 0, 0, 0, 0, "Cheia"}, {86.5, 100, 86.5, 13.5, 0, 15, "Líquida"}},
+    };
+    for (const Caso& c : casos) {
+        auto t = Requisicao(c);
+        t->SetDescontoPercentagem(C(15));
+        precificacao::AjustarBeneficios(modulo, *t, c.caminho, true);
+        Conferir(c, *t);
+        EXPECT_EQ(t->TaxaEmbarque(), C(5)) << c.nome; // no included component is zeroed
+        EXPECT_EQ(t->ListaTarifaCategoria(), "") << c.nome;
+    }
+}
+
 TEST_F(Beneficio, TheHighestBranchWinsAndOnlyItApplies)
 {
     // An action, a disabled pass and a senior benefit at once: the action alone.

@@ -407,7 +407,14 @@ TEST_F(CaminhoDinamico, NoUsableOutsidePriceZeroesTheFareForAPriceWithoutTheServ
         auto t = Requisicao(caso.poltrona, "mlAprovBom", 200, 20, 2);
         t->SetCategoria_Codigo(caso.categoria);
         t->SetTarifaPrecificada(C(7));
+        t->SetListaPrecoEspacoConfort("07=1,00");
+        t->TarifaCalculada()->SetPrecoCategoriaLeito(C(3));
         EXPECT_FALSE(VedidIrir(*t, true, false)) << caso.nome;
+        // Nothing of the service's answer stays for the price without it.
+        EXPECT_FALSE(t->ePrecificacaoVedidIrir()) << caso.nome;
+        EXPECT_EQ(t->ListaPrecoEspacoConfort(), "07=1,00") << caso.nome;
+        EXPECT_EQ(t->TarifaCalculada()->PrecoCategoriaLeito(), C(3)) << caso.nome;
+        EXPECT_EQ(t->ListaTarifaPrecificada(), "") << caso.nome;
         EXPECT_EQ(t->Tarifa(), C(0)) << caso.nome;
         EXPECT_EQ(t->TarifaCalc(), C(0)) << caso.nome;
         EXPECT_EQ(t->TarifaReferencial(), C(0)) << caso.nome;
