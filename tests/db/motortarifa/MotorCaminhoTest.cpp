@@ -197,6 +197,27 @@ TEST_F(MotorCaminho, TheEarlierDiscountPathLeavesTheDiscountPercentageAlone)
     EXPECT_EQ(chamadas[0], chamadas[1]);
 }
 
+// The regular branch after a progressive discounted fare of 85.00 on 100.00: the earlier method records
+// the full fare as the promotional one and leaves the net rule's percentage as the caller sent it.
+TEST_F(MotorCaminho, TheEarlierRegularBranchAfterAProgressiveFare)
+{
+    Responder({51, "Líquida", 15, 1});
+    auto atual = Trecho();
+    atual->TarifaCalculada()->SetDescontoPercentual(C(7));
+    ASSERT_TRUE(Precificar(atual));
+    auto anterior = TrechoAnterior();
+    anterior->TarifaCalculada()->SetDescontoPercentual(C(7));
+    ASSERT_TRUE(PrecificarAnterior(anterior));
+    for (const TTarifaCalculadaV1* c : {atual->TarifaCalculada().get(), anterior->TarifaCalculada().get()}) {
+        EXPECT_EQ(c->TarifaGravar(), C(85));
+        EXPECT_EQ(c->TarifaReal(), C(100));
+    }
+    EXPECT_EQ(atual->TarifaCalculada()->TarifaPromocional(), C(85));
+    EXPECT_EQ(anterior->TarifaCalculada()->TarifaPromocional(), C(100));
+    EXPECT_EQ(atual->TarifaCalculada()->DescontoPercentual(), C(15));
+    EXPECT_EQ(anterior->TarifaCalculada()->DescontoPercentual(), C(7));
+}
+
 TEST_F(MotorCaminho, ARequestWithoutItsObjectsGetsThem)
 {
     auto t = Trecho();
