@@ -11,6 +11,7 @@
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
+#include "modules/principal/uSMPrincipal.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "modules/vendas/uSMVendas.h"
 
@@ -25,6 +26,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMImpressos,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
+        &RegistrarSMPrincipal,
         &RegistrarSMTarifa,
         &RegistrarSMVendas,
     };
