@@ -8,8 +8,8 @@ CREATE TABLE Localidade (
   Nome VARCHAR(60) NOT NULL,
   UF_Id INT NULL,
   FusoHorario INT NULL,
-  TipoCEP TINYINT NOT NULL DEFAULT 0,
   CodigoIBGE VARCHAR(7) NULL,
+  TipoCEP TINYINT NOT NULL DEFAULT 0,
   GeoLocalizacao POINT NULL,
   KEY IX_Localidade_UF (UF_Id)
 ) ENGINE=InnoDB;

@@ -3,6 +3,7 @@
 #include "common/uClassLocalidade.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -74,7 +75,9 @@ INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, eRodoviaria, e
   (9, '0009', 'Agência Própria Antiga', 'Agência Própria', 6, 1, 1, NULL),
   (10, '0010', 'Agência Reaberta', 'Agência de Turismo', 6, 1, 1, NULL),
   (11, '0011', 'Agência Sem Cidade', 'Agência Própria', NULL, 1, 1, NULL),
-  (12, '0012', 'Agência Nova', 'Agência Terceirizada', 3, 0, 1, NULL);
+  (12, '0012', 'Agência Nova', 'Agência Terceirizada', 3, 0, 1, NULL),
+  (13, '0013', 'Agência Fim de Mês', 'Agência Terceirizada', 3, 0, 1, NULL),
+  (14, '0014', 'Agência Fevereiro', 'Agência Terceirizada', 3, 0, 1, NULL);
 INSERT INTO Usuarios (IdUser, Login, Seccionamento_Id) VALUES (10, 'ana', 2), (11, 'bruno', NULL);
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Korvane S.A.', 'Viação Korvane'),
   (2, 'Korvane Turismo Ltda.', 'Korvane Turismo'), (3, 'Expresso Sem CNPJ', 'Sem CNPJ'), (4, 'Ana Lima', 'Ana'),
@@ -117,7 +120,8 @@ INSERT INTO SeccionamentoContrato (Id, Seccionamento_Id, Situacao, DataInicial, 
   (4, 6, 'Ativo', CURRENT_DATE + INTERVAL 1 DAY, CURRENT_DATE + INTERVAL 90 DAY),
   (5, 8, 'Ativo', CURRENT_DATE - INTERVAL 30 DAY, CURRENT_DATE + INTERVAL 90 DAY),
   (6, 9, 'Ativo', CURRENT_DATE - INTERVAL 90 DAY, CURRENT_DATE - INTERVAL 30 DAY),
-  (7, 10, 'Ativo', CURRENT_DATE, CURRENT_DATE + INTERVAL 90 DAY);
+  (7, 10, 'Ativo', CURRENT_DATE, CURRENT_DATE + INTERVAL 90 DAY),
+  (8, 13, 'Ativo', '2026-01-01', '2026-02-01'), (9, 14, 'Ativo', '2026-01-01', '2026-02-03');
 INSERT INTO SeccionamentoSituacao (Id, Seccionamento_Id, Situacao) VALUES
   (1, 8, 'Liberada'), (2, 8, 'Bloqueada'), (3, 10, 'Bloqueada'), (4, 10, 'Liberada'), (5, 2, 'Liberada');
 )SQL";
@@ -214,7 +218,7 @@ TEST_F(Principal, SimpleAgencyListTakesAccentsOffTheName)
     EXPECT_EQ(Campos(pacote), (std::vector<std::string>{"Id", "Codigo", "Nome", "NomeSemAcento", "eRodoviaria",
                                                         "eEmbarqueDesembarque"}));
     auto linhas = Linhas(pacote, {"Codigo", "NomeSemAcento", "eRodoviaria", "eEmbarqueDesembarque"});
-    ASSERT_EQ(linhas.size(), 11u);
+    ASSERT_EQ(linhas.size(), 13u);
     EXPECT_EQ(linhas[0], "0002|Rodoviaria do Tiete|True|True");
     EXPECT_EQ(linhas[1], "0003|Rodoviaria de Manaus|True|False");
 }
@@ -284,6 +288,21 @@ TEST_F(Principal, AgencySituationAndContract)
         EXPECT_EQ(principal.ValidarSituacaoSeccionamento(c.id, msg), c.ok) << c.id;
         EXPECT_EQ(*msg, c.msg) << c.id;
     }
+}
+
+// The days of the limit are calendar days: on 29/01 a contract must last to 03/02, across the month.
+TEST_F(Principal, ContractLimitRunsAcrossTheMonthEnd)
+{
+    // The server's date comes from the write connection's clock: set it back to a month's end.
+    KorvaneServidor->CriarADQueryGravacao()->ExecSQL("SET timestamp = UNIX_TIMESTAMP('2026-01-29 10:00:00')");
+    rpc::Out<std::string> msg;
+    const bool fimDeMes = principal.ValidarSituacaoSeccionamento(13, msg);
+    const std::string msgFimDeMes = *msg;
+    const bool fevereiro = principal.ValidarSituacaoSeccionamento(14, msg);
+    KorvaneServidor->CriarADQueryGravacao()->ExecSQL("SET timestamp = DEFAULT");
+    EXPECT_FALSE(fimDeMes);
+    EXPECT_EQ(msgFimDeMes, "Não existe contrato vigente em 29/01/2026 para a agência 0013.");
+    EXPECT_TRUE(fevereiro);
 }
 
 TEST_F(Principal, CompanyLookUpsAndServiceInvoiceState)
@@ -428,7 +447,7 @@ TEST_F(Principal, ContingencyPackets)
 
     EXPECT_EQ(Campos(*secc), (std::vector<std::string>{"Pessoa_Id", "Codigo", "Nome", "UF_Sigla", "UF_Id", "CodigoIBGE"}));
     auto agencias = Linhas(*secc, {"Codigo", "UF_Sigla", "CodigoIBGE", "Pessoa_Id"});
-    ASSERT_EQ(agencias.size(), 10u); // the agency without town is left out
+    ASSERT_EQ(agencias.size(), 12u); // the agency without town is left out
     EXPECT_EQ(agencias[0], "0002|SP|3550308|1");
     EXPECT_EQ(agencias[5], "0007|AP||");
 
