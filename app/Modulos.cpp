@@ -12,6 +12,7 @@
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/tarifa/uSMTarifa.h"
+#include "modules/principal/uSMPrincipal.h"
 #include "modules/vendas/uSMVendas.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
@@ -26,6 +27,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
         &RegistrarSMTarifa,
+        &RegistrarSMPrincipal,
         &RegistrarSMVendas,
     };
 }

@@ -8,6 +8,7 @@
 #include "host/uStopThread.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Params.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 #include "platform/service/Service.h"
@@ -45,7 +46,13 @@ namespace boost::json {
 class value;
 }
 
+class TDescontoBusca;
+struct TBuscaTarifaDesconto;
+struct TItinerarioTarifaDesconto;
+
 class TConexaoDataSnap;
+class TBPe_Bilhete;
+struct TFidelidade;
 namespace data {
 class TDataSet;
 } // namespace data
@@ -257,6 +264,73 @@ public:
     // (read connection); no row when no confirmed action has the id.
     rtl::Variant VendaBilheteAcaoPromocional(std::int32_t pId);
 
+    // ---- Agency, company, user and ticket facts (uSMContainerNegocio.cpp). Each runs one statement
+    // on the calling session's connection (R read, W write: a W read sees the caller's uncommitted
+    // writes) through a query of its own; with no row a text is empty, a number 0, a date-time day
+    // zero. Database errors reach the caller as they are ----
+    double AliquotaUF(const std::string& pUF);                                            // R
+    // The BPe issuing company of a company at an agency (Func_EmpresaBpe); 0 when it issues none. W
+    std::int32_t BPe_ConsEmpresaEmitente(const std::string& pEmpresa_Codigo, const std::string& pSeccionamento_Codigo);
+    bool BPeHabilitado_EmpresaSeccionamento(const std::string& pEmpresa_Codigo,
+                                            const std::string& pSeccionamento_Codigo); // W
+    std::string CalcularIdentificadorSCD();                                              // W
+    rtl::Currency EmpresaPercentualIntermediacao(const std::string& sEmpres_Codigo);     // W
+    rtl::Currency SeccionamentoPercentualIntermediacao(const std::string& sSeccionamento_Codigo); // W
+    // The newest cash movement of the agency and user still open (no closing time). W
+    std::int32_t MovimentoFinanceiroEmAberto_Id(std::int32_t iSeccionamento_Id, std::int32_t iUsuario_Id);
+    std::string Seccionamento_Codigo(std::int32_t pId);                                  // W
+    std::string Seccionamento_Descricao(const std::string& pCodigo);                     // W; "code - name"
+    std::string UF_Seccionamento(const std::string& pAgencia);                           // W; state of the agency
+    std::int32_t Usuario_Id_CodigoSAT(const std::string& pCodigoSAT);                    // W
+    std::string Usuario_Nome(std::int32_t pId);                                          // R
+    rtl::Currency ValorTotalPassagem(std::int32_t iPassagem_Id);                         // W; fare and fees
+    std::string RetornaOrgaoReguladorPassagem(std::int32_t pPassagem_Id);                // W
+    // True when the company has an active electronic turnstile at the agency: the issuing agency when
+    // the parameter HabilitarCatracaEletronicaEmitente is true, the boarding agency otherwise. W
+    bool VerificarEmissaoTaxaVirtual(const std::string& pEmpresa, const std::string& pAgenciaEmbarque,
+                                     const std::string& pAgenciaEmitente);
+
+    // ---- Writers and composed look-ups (uSMContainerNegocio.cpp) ----
+    // The fare parts of a ticket, in the caller's transaction on the write connection; always true.
+    bool AtualizarIntermediacaoPassagem(std::int32_t iPassagem_Id, rtl::Currency vTarifa, rtl::Currency vIntermedicao,
+                                        rtl::Currency vPercentual);
+    bool AtualizarTaxaServicoPassagem(std::int32_t iPassagem_Id, rtl::Currency vTarifa, rtl::Currency vTaxaServico,
+                                      rtl::Currency vPercentual);
+    // The BPe series and next ticket number of a company, agency and model; the model "BPE" is sent
+    // with the agency code (and the origin state) appended. Every number is handed out once. A
+    // failure raises "SMVendas.BPe_CalcularSerieBilhete - " and the error.
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilhete(const std::string& pAgencia, const std::string& pEmpresa,
+                                                           const std::string& pModelo);
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilheteUF(const std::string& pAgencia, const std::string& pEmpresa,
+                                                             const std::string& pModelo, const std::string& pUFOrigem);
+    // Branded-card rows of a cancellation (a zero value refused) and of a refund; ids of 0 are stored
+    // as NULL. W
+    void CancelamentoCartaoZuCARD(std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id, std::int32_t iALP_Id,
+                                  rtl::Currency cValor);
+    void DevolucaoCartaoZuCARD(std::int32_t iSeccionamento_Id, std::int32_t iDevolucaoPassagem_Id,
+                               std::int32_t iVenda_Id, std::int32_t iALP_Id, rtl::Currency cValor);
+    // The loyalty rule of a sale (Proc_ConsFidelidade); a zeroed record when none applies. R
+    void ConsRegraFidalidade(rtl::TDateTime pVendaData, rtl::TDateTime pViagemData, std::int32_t pLinha_Id,
+                             std::int32_t pHorario_Id, std::int32_t pViagem_Id, std::int32_t pAgencia_Id,
+                             const std::string& pOrigemCodigo, const std::string& pDestinoCodigo,
+                             const std::string& pEmbarqueCodigo, const std::string& pDesembarqueCodigo,
+                             TFidelidade& Fidelidade);
+    // The agency's intermediation percentage, else the company's, else 0; logged in
+    // LogIntermedicao/dd-mm-yy.txt.
+    rtl::Currency EmpresaSeccionamentoPercentualIntermediacao(const std::string& sEmpresa_Codigo,
+                                                              const std::string& sSeccionamento_Codigo);
+    // The company that issues the agency's vouchers: its newest link, else the agency's issuer. W
+    std::string Empresa_CodigoVoucher(const std::string& sSeccionamento_Codigo);
+    // A setting of the newest VaiSeguro insurance gateway; "" for a missing key. W
+    std::string VaiSeguroInsurenceGatewayParam(const std::string& Index_Key);
+    // The special seats of the promotional actions of a trip for a ticket type: "03, 12", or one seat
+    // a line. W
+    std::string ListaPoltronaEspecial_AcaoPromocional(std::int32_t Viagem_Id, const std::string& Agencia_Codigo,
+                                                      const std::string& TipoBilhete_Codigo,
+                                                      rtl::TDateTime Viagem_Data, bool RetornarStringList);
+    std::int32_t QtdPoltronaEspecial_AcaoPromocional(std::int32_t Viagem_Id, const std::string& Agencia_Codigo,
+                                                     std::int32_t VendaBilhete_Id, rtl::TDateTime Viagem_Data);
+
     // Session control rows (ControleSessaoDatasnap). RegistrarSessaoDatasnap records the calling
     // session once, from the first row of the user's session packet (fields Seccionamento_Id and
     // Usuario_Id); false, with a service log line, on any error.
@@ -340,6 +414,37 @@ private:
     std::atomic<bool> FConnectionsCriado{false};
     rpc::TDSSessionManager* FSessionManager = nullptr;
     int FSessionListenerId = 0;
+
+public:
+    // ---- Ticket history, cash movement items and the fare with discount ----
+
+    // Ticket history notes (host/uHistoricoPassagem.h has the numbering). Appends Texto as the next
+    // note of the ticket, on the caller's connection and so in its transaction; nothing for a
+    // Passagem_Id of 0 or a ticket that does not exist. Database errors reach the caller.
+    void GravarHistoricoPassagem(std::int32_t Passagem_Id, const std::string& Texto, db::Connection* pConexao);
+    // An item of a cash movement, on the session's write connection; a zero amount is stored as
+    // NULL. True, or "Não foi possível gravar na tabela MovimentoFinanceiroItem: " + the database's
+    // message.
+    bool GravarMovimentoFinanceiro(std::int32_t iMovimentoFinanceiro_Id, std::int32_t iDocumentoFinanceiro_Id,
+                                   std::int32_t iDocumentoFinanceiro_Documento_Id, rtl::Currency vValorEntrada,
+                                   rtl::Currency vValorSaida);
+
+    // One leg for one seat priced in one call (uSMContainerTarifaDesconto.cpp): the fare and its
+    // parts (TZuTarifa on the write connection, at most eleven additional fares), then, unless the
+    // passenger is a senior with a partial gratuity (half the fare, no discount), the effective
+    // discount rule applied. The reference date of fare and discount is the travel date when an
+    // active date rule of type 2 covers it, else the operation date. pViagemConexao_Id is not used.
+    TBuscaTarifaDesconto BuscarTarifaDesconto(TItinerarioTarifaDesconto& pItinerario,
+                                              TItinerarioTarifaDesconto& pItinerarioConexao,
+                                              const std::string& pLinha_Codigo, const std::string& pCategoriaSAT,
+                                              const std::string& pSentido, std::int32_t pPoltrona,
+                                              rtl::TDateTime pDataOperacao, rtl::TDateTime pDataViagem,
+                                              rtl::TDateTime pDataSaida, bool eExclusivoConexao, bool eIdosoParcial,
+                                              std::int32_t pViagemConexao_Id);
+    // The discount module's search of the effective rule (it fills the search's Efetivo). host does
+    // not know the modules: the discount module hands its search over when it is registered.
+    using TBuscaDescontoEfetivo = std::function<void(std::shared_ptr<TDescontoBusca>&)>;
+    static void DefinirBuscaDescontoEfetivo(TBuscaDescontoEfetivo busca);
 };
 
 // The one service object of the process (null before it is created and after it is freed).

@@ -2,10 +2,17 @@
 // (the wire contract with the point of sale). BuscarRegraTarifa is not published.
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"
 
 void RegistrarSMDesconto(rpc::TDSServer& server)
 {
+    // The service's fare-with-discount look-up asks this module for the effective rule, on a module
+    // instance of the calling session made for the call.
+    TKorvaneServidor::DefinirBuscaDescontoEfetivo([](std::shared_ptr<TDescontoBusca>& busca) {
+        TSMDesconto desconto;
+        desconto.Buscar(busca);
+    });
     host::CreateServerClass<TSMDesconto>(server, "TSMDesconto")
         // Rule searches and the pricing search
         .Method("Buscar", &TSMDesconto::Buscar, {"DescBusca"})

@@ -40,4 +40,18 @@ inline std::vector<std::string> ContratoPublicado(void (*registrar)(rpc::TDSServ
     return out;
 }
 
+// The provider calls that every server module publishes, as signatures.
+inline std::vector<std::string> MetodosDoProvider()
+{
+    return {
+        "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
+        "AS_DataRequest(ProviderName: string, Data: variant): variant",
+        "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
+        "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
+        "AS_GetProviderNames(): variant",
+        "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
+        "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
+    };
+}
+
 } // namespace korvane::test

@@ -1,48 +1,13 @@
--- The discounted fare of a leg under its effective discount rule, as one row:
---   TarifaReal           the fare before the discount: pTarifa_Real less the resource discount
---   DesctoEfetivoValor   the discount
---   TarifaPromocional    the discounted fare, TarifaReal - DesctoEfetivoValor
---   Tarifa               the fare the ticket shows: TarifaReal for a "Cheia" rule (the discount is
---                        printed apart), TarifaPromocional for a "Líquida" one
---   DesctoEfetivoRecibo  the discount printed apart: DesctoEfetivoValor for "Cheia", 0 for "Líquida"
--- The discount: a fixed fare when the rule has one (ValorTarifa, else ValorCheio of a "Cheia" rule or
--- ValorLiquido of a "Líquida" one) below TarifaReal gives TarifaReal minus it; otherwise the
--- percentage of TarifaReal, a negative percentage raising the fare; never more than TarifaReal.
--- Any other or empty rule type counts as "Cheia"; types are compared without case.
--- Rounding, the one rule: an amount is brought to whole cents by ROUND(x, 2) on DECIMAL, halves away
--- from zero (10.125 -> 10.13, -0.125 -> -0.13), applied once to TarifaReal and once to the discount;
--- the other amounts are differences of those two, so they are whole cents without another rounding.
+-- The discounted fare of a leg as one result row (Tarifa, DesctoEfetivoRecibo, TarifaReal,
+-- TarifaPromocional, DesctoEfetivoValor): the rule of Proc_ConsTarifaDesconto, which computes it.
 DROP PROCEDURE IF EXISTS Proc_ConsTarifaDesconto_DS;
 DELIMITER $$
 CREATE PROCEDURE Proc_ConsTarifaDesconto_DS(pTarifa_Real DECIMAL(18,4), pTarifa_DesctoRecurso DECIMAL(18,4),
   pDescto_TipoTarifa VARCHAR(20), pDescto_Percentagem DECIMAL(18,4), pDescto_ValorTarifa DECIMAL(18,4),
   pDescto_ValorLiquido DECIMAL(18,4), pDescto_ValorCheio DECIMAL(18,4))
-DETERMINISTIC
 BEGIN
-  DECLARE vLiquida TINYINT DEFAULT IFNULL(pDescto_TipoTarifa, '') = 'Líquida';
-  DECLARE vBase DECIMAL(18,4) DEFAULT ROUND(IFNULL(pTarifa_Real, 0) - IFNULL(pTarifa_DesctoRecurso, 0), 2);
-  DECLARE vFixo DECIMAL(18,4) DEFAULT 0;
-  DECLARE vDesconto DECIMAL(18,4) DEFAULT 0;
-
-  IF IFNULL(pDescto_ValorTarifa, 0) > 0 THEN
-    SET vFixo = pDescto_ValorTarifa;
-  ELSEIF vLiquida AND IFNULL(pDescto_ValorLiquido, 0) > 0 THEN
-    SET vFixo = pDescto_ValorLiquido;
-  ELSEIF NOT vLiquida AND IFNULL(pDescto_ValorCheio, 0) > 0 THEN
-    SET vFixo = pDescto_ValorCheio;
-  END IF;
-
-  IF vFixo > 0 AND vFixo < vBase THEN
-    SET vDesconto = vBase - ROUND(vFixo, 2);
-  ELSEIF vFixo = 0 THEN
-    SET vDesconto = ROUND(vBase * IFNULL(pDescto_Percentagem, 0) / 100, 2);
-  END IF;
-  IF vBase >= 0 AND vDesconto > vBase THEN
-    SET vDesconto = vBase;
-  END IF;
-
-  SELECT IF(vLiquida, vBase - vDesconto, vBase) AS Tarifa,
-         IF(vLiquida, 0.0000, vDesconto) AS DesctoEfetivoRecibo,
-         vBase AS TarifaReal, vBase - vDesconto AS TarifaPromocional, vDesconto AS DesctoEfetivoValor;
+  CALL Proc_ConsTarifaDesconto(pTarifa_Real, pTarifa_DesctoRecurso, pDescto_TipoTarifa, pDescto_Percentagem,
+    pDescto_ValorTarifa, pDescto_ValorLiquido, pDescto_ValorCheio);
+  SELECT Tarifa, DesctoEfetivoRecibo, TarifaReal, TarifaPromocional, DesctoEfetivoValor FROM Proc_ConsTarifaDesconto;
 END$$
 DELIMITER ;

@@ -1,5 +1,6 @@
 -- The legacy ticket record: one row per ticket or reservation. Codigo, Modelo, Serie and Bilhete,
--- in their padded forms, are the ticket's identity.
+-- in their padded forms, are the ticket's identity. HistoricoOrdem: the order number of the
+-- ticket's last history note (MSATA63), kept by the note writers under the row's lock.
 CREATE TABLE MSGPA50 (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Codigo VARCHAR(5) NULL,
@@ -60,6 +61,7 @@ CREATE TABLE MSGPA50 (
   AutDesc VARCHAR(20) NULL,
   OperResv VARCHAR(10) NULL,
   DataCaixa DATE NULL,
+  HistoricoOrdem INT NULL,
   KEY IX_MSGPA50_Viagem (Empresa, CodLin, Sentido, Saida, HorInic),
   KEY IX_MSGPA50_Identidade (Codigo, Modelo, Serie, Bilhete),
   KEY IX_MSGPA50_Trecho (CodLin, Saida, HorInic, Sentido)

@@ -17,6 +17,7 @@ CREATE TABLE Seccionamento (
   IntermediacaoVigenciaDataFinal DATE NULL,
   Pessoa_Id_Emitente INT NULL,
   Seccionamento_Id_Administracao INT NULL,
+  IntermediacaoPercentagem DECIMAL(18,4) NULL,
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;

@@ -23,6 +23,6 @@ SELECT t.Id, '00001', '00001', '       BPE', '    1', LPAD(t.Id, 10, '0'), NOW()
         UNION ALL SELECT 9902, 1, NULL, '0002', '0004', '01', 'Helena Martins', '88899900', '10:00:00'
         UNION ALL SELECT 9903, 1, NULL, '0002', '0003', '01', 'Igor Nunes', '99900011', '10:00:00'
         UNION ALL SELECT 9904, 1, NULL, '0002', '0003', '08', 'Júlia Ramos', '00011122', '10:00:00') t;
-INSERT INTO MSATA63 (Id, CCODIGO, CMOD, CSERIE, CBILHET, NOrdem, DataHora, MOP) VALUES
+INSERT INTO MSATA63 (Id, CCODIGO, CMOD, CSERIE, CBILHET, cOrdem, DataHora, MOP) VALUES
   (100, '00001', '       BPE', '    1', '0000010004', '01', NOW() - INTERVAL 1 HOUR,
    CONCAT('Operação.....: Desmarcação (não embarcada)', CHAR(13), CHAR(10), 'Poltrona.....: 04'));

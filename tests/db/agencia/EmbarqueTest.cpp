@@ -116,7 +116,7 @@ TEST_F(Embarques, AReleasedSeatComesFromTheTicketsHistory)
     for (const Caso& c : casos) {
         Bilhete(c.id, "0002", "");
         if (c.mop)
-            ExecRaw("INSERT INTO MSATA63 (CCODIGO, CMOD, CSERIE, CBILHET, NOrdem, MOP) VALUES ('00001', '       BPE',"
+            ExecRaw("INSERT INTO MSATA63 (CCODIGO, CMOD, CSERIE, CBILHET, cOrdem, MOP) VALUES ('00001', '       BPE',"
                     " '    1', LPAD(" + std::to_string(c.id) + ", 10, '0'), '01', " + QuotedRaw(c.mop) + ")",
                     "MyOrb");
     }

@@ -39,7 +39,7 @@ INSERT INTO LocalidadeBairro VALUES (1, 1, 1), (2, 1, 2);
 INSERT INTO Logradouro VALUES (1, 'Avenida Cruzeiro do Sul');
 INSERT INTO LocalidadeLogradouro VALUES (1, '02030-000', 'lado par', 1, 1, 1, 2), (2, NULL, NULL, 1, 1, NULL, NULL);
 INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane'), (2, 'Korvane Turismo'), (3, 'Serra Azul');
-INSERT INTO PessoaEmpresa VALUES (1, '00001', 1), (2, '00002', 2), (3, '00053', 3);
+INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2), (3, '00053', 3);
 INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, BloquearReservaPoltrona, BloquearVendaDinheiro,
   BloquearVendaGratuidade, IntermediacaoAtiva, IntermediacaoTipoTrecho, IntermediacaoVigenciaDataInicial,
   IntermediacaoVigenciaDataFinal, Pessoa_Id_Emitente, Seccionamento_Id_Administracao) VALUES
