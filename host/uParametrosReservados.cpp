@@ -10,6 +10,8 @@ const std::vector<std::string_view>& ParametrosReservados()
         // The user and password that HTTP/REST calls must carry (the authentication manager).
         "DataSnapWebUser",
         "DataSnapWebPassword",
+        // The authorizer credential of the electronic boarding API (TSMEmbarqueVirtual).
+        "TaxaVirtualAutorizador",
     };
     return nomes;
 }
