@@ -5,7 +5,8 @@
 --   58003) offers CWB-QR-0003, then AtualizarTicketEmbarqueEstoque ties it);
 --   electronic fee tickets: company "01" in Curitiba (IBGE 4106902) under ANTT, bands of 100 and 300 km
 --   (db/seed/Embarque_Eletronico/200_EmbarqueVirtual.sql); ticket 58002 boards at 0005, so
---   QRCode('00001', '0006', 'ANTT', 80, 58002) issues CWB-100-0001 and asking again answers the same.
+--   QRCode('00001', '0006', 'ANTT', 80, 58002) issues CWB-100-0001 and asking again answers the same;
+--   QRCode('00001', '0006', 'ANTT', 301, 58004) answers the credit message (no band covers 301 km).
 --   The status call goes to the homologation address (TaxaVirtualTipoAmbiente 2); the authorizer is a
 --   placeholder each installation replaces with its own credential.
 UPDATE Localidade SET CodigoIBGE = '4106902' WHERE Id = 5;
