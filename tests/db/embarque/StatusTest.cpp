@@ -1,5 +1,6 @@
 // The boarding API's status call through its local fake: the request, the answers that count as up,
 // the failures and their log line, which never shows the credential.
+#include "modules/evento/uSMEvento.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/db/embarque/EmbarqueTeste.h"
 #include "tests/fakes/FakeHttp.h"
@@ -131,4 +132,14 @@ TEST_F(Status, AnEmptyBaseAddressIsRefusedByItsEnvironment)
         EXPECT_EQ(ErrorMessage([&] { modulo.StatusEmbarqueEletronico(); }), c.mensagem) << c.ambiente;
     }
     EXPECT_TRUE(fake.Pedidos().empty());
+}
+
+TEST_F(Status, TheAuthorizerIsNeverServedToAClient)
+{
+    TSMEvento evento;
+    for (const char* nome : {"TaxaVirtualAutorizador", "taxavirtualautorizador", "TaxaVirtualAutorizador "})
+        EXPECT_EQ(ErrorMessage([&] { evento.ParametroCliente(nome, ""); }),
+                  std::string("Parametro reservado ao servidor: ") + nome);
+    // The other settings of the boarding API are served.
+    EXPECT_EQ(evento.ParametroCliente("TaxaVirtualTipoAmbiente", ""), "1");
 }
