@@ -153,7 +153,9 @@ bool TSMEmbarqueVirtual::EmitirTaxaVirtual(const std::string& empresa, const std
             const std::int32_t bilhete = q->FieldByName("id_bilhete").AsInteger();
             if (Executar(kMarcar, {{"id_bilhete", bilhete}}) != 1) throw EPerdida();
             Executar(kRegistrar,
-                     {{"id_bilhete", bilhete}, {"id_taxa", q->FieldByName("id_taxa").AsInteger()}, {"id_passagem", Passagem_Id}});
+                     {{"id_bilhete", bilhete},
+                      {"id_taxa", q->FieldByName("id_taxa").AsInteger()},
+                      {"id_passagem", Passagem_Id}});
             nivel.Confirmar();
             resposta.Bilhete = q->FieldByName("numero").AsString();
             resposta.TarifaDescricao = q->FieldByName("tipo_tarifa").AsString();

@@ -96,8 +96,10 @@ rtl::Variant TSMEmbarqueVirtual::ImprimirTaxaVirtual(const std::string& pCodigo,
             campo("QRCode_TaxaVirtual").SetAsString(*ticket);
             campo("QRCode_DescricaoTaxa").SetAsString("");
             campo("eQRCode").SetAsBoolean(*eQRCode);
-        } else if (!achou && TextoNaLista(tipoBilh, kTiposComTaxa) && p->FieldByName("Tarifa").AsCurrency() != rtl::Currency() &&
-                   KorvaneServidor->VerificarEmissaoTaxaVirtual(empresa, embarqueCodigo, p->FieldByName("CodAgExt").AsString())) {
+        } else if (!achou && TextoNaLista(tipoBilh, kTiposComTaxa) &&
+                   p->FieldByName("Tarifa").AsCurrency() != rtl::Currency() &&
+                   KorvaneServidor->VerificarEmissaoTaxaVirtual(empresa, embarqueCodigo,
+                                                                p->FieldByName("CodAgExt").AsString())) {
             cds.Append();
             registro = true;
             rpc::Out<std::shared_ptr<TRespostaEmbarqueVirtual>> resposta;
