@@ -21,6 +21,7 @@ CREATE TABLE Seccionamento (
   IntermediacaoPercentagem DECIMAL(18,4) NULL,
   eEmbarqueDesembarque TINYINT(1) NOT NULL DEFAULT 1,
   Pessoa_Id INT NULL,
+  CodigoInstalacaoANTT VARCHAR(20) NULL,
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;
