@@ -10,7 +10,7 @@
 #include <string>
 
 using cashback::Gravacao;
-using cashback::NivelProprio;
+using NivelProprio = db::NivelTransacao;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 using cashback::Gravacao;
-using cashback::NivelProprio;
+using NivelProprio = db::NivelTransacao;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // level of their own on it.
 #include "host/uSMContainer.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NivelTransacao.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 
@@ -33,32 +34,11 @@ inline std::int64_t Executar(const char* sql, const db::TParamValues& params)
     return q->RowsAffected();
 }
 
-// A transaction on the write connection, or a savepoint inside the caller's; Confirmar commits it,
-// and leaving the scope without that rolls back this level alone.
-class Nivel {
+// A level of its own on the session's write connection (a transaction, or a savepoint inside the
+// caller's).
+class Nivel : public db::NivelTransacao {
 public:
-    Nivel() : conexao_(KorvaneServidor->ConexaoMysqlGravacao()) { conexao_->StartTransaction(); }
-    ~Nivel()
-    {
-        if (!aberto_) return;
-        try {
-            conexao_->Rollback();
-        } catch (const std::exception&) {
-            // The error that brought us here is the one the caller hears about.
-        }
-    }
-    Nivel(const Nivel&) = delete;
-    Nivel& operator=(const Nivel&) = delete;
-
-    void Confirmar()
-    {
-        conexao_->Commit();
-        aberto_ = false;
-    }
-
-private:
-    db::Connection* conexao_;
-    bool aberto_ = true;
+    Nivel() : db::NivelTransacao(KorvaneServidor->ConexaoMysqlGravacao()) {}
 };
 
 // Locks the ticket's row (MyOrb.MSGPA50) until the level ends: the fee writes of one ticket run one
