@@ -77,8 +77,10 @@ using V = std::vector<std::string>;
 TEST_F(NaoEmbarque, WindowsOfBothMethods)
 {
     EXPECT_EQ(Listados(agencia.VerificarNaoEmbarques()), (V{"7:1", "1:2"}));
+    // The recent boardings closed up to 30 minutes ago: shortly after midnight some of them closed
+    // yesterday, so the window of the recent ones spans yesterday and today.
     const rtl::TDateTime hoje = rtl::Date();
-    EXPECT_EQ(Listados(agencia.VerificarNaoEmbarquesFiltro(hoje, hoje)), (V{"7:1", "1:2", "2:3"}));
+    EXPECT_EQ(Listados(agencia.VerificarNaoEmbarquesFiltro(rtl::IncDay(hoje, -1), hoje)), (V{"7:1", "1:2", "2:3"}));
     EXPECT_EQ(Listados(agencia.VerificarNaoEmbarquesFiltro(rtl::IncDay(hoje, -3), hoje)), (V{"3:3", "7:1", "1:2", "2:3"}));
     EXPECT_EQ(Listados(agencia.VerificarNaoEmbarquesFiltro(hoje, rtl::IncDay(hoje, -3))), V{});
 }
