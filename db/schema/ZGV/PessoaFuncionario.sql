@@ -5,5 +5,6 @@ CREATE TABLE PessoaFuncionario (
   Pessoa_Id INT NOT NULL,
   Codigo VARCHAR(10) NULL,
   CodigoSAT VARCHAR(10) NULL,
+  TipoRmd VARCHAR(10) NULL,
   UNIQUE KEY UK_PessoaFuncionario_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;
