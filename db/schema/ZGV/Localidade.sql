@@ -5,5 +5,6 @@ CREATE TABLE Localidade (
   Nome VARCHAR(60) NOT NULL,
   UF_Id INT NULL,
   FusoHorario INT NULL,
+  CodigoIBGE VARCHAR(7) NULL,
   KEY IX_Localidade_UF (UF_Id)
 ) ENGINE=InnoDB;

@@ -18,6 +18,7 @@ CREATE TABLE Seccionamento (
   Pessoa_Id_Emitente INT NULL,
   Seccionamento_Id_Administracao INT NULL,
   IntermediacaoPercentagem DECIMAL(18,4) NULL,
+  CodigoInstalacaoANTT VARCHAR(20) NULL,
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;
