@@ -19,6 +19,7 @@
 namespace boost::json {
 class object;
 }
+class TRespostaEmbarqueVirtual;
 class TVigencia;
 
 class TSMPrincipal : public rpc::TDSServerModule {
@@ -83,6 +84,12 @@ public:
                                           rpc::Out<std::string>& Senha, rpc::Out<std::string>& URL);
     rtl::Variant RetornarIconeKorvane();
     std::int32_t VigenciaDataDlg(const std::shared_ptr<TVigencia>& pVigencia);
+    // The ticket's boarding-fee proof (TSMEmbarqueVirtual.QRCode with the ticket's regulator and the
+    // distance cut to whole kilometres); pAgenciaEmitente is not used.
+    std::shared_ptr<TRespostaEmbarqueVirtual> DadosEmissaoTaxaVirtual(const std::string& pEmpresa,
+                                                                     const std::string& pAgenciaEmbarque,
+                                                                     const std::string& pAgenciaEmitente,
+                                                                     double pKmPercurso, std::int32_t pPassagem_Id);
     // One value of a table: plain identifiers for the table and column, the filter in the structured
     // form (host/uFiltroEstruturado.h), and the client-read rule of host/uParametrosReservados.h.
     bool DBMisc_Exists(const std::string& TableName, const std::string& Filter);

@@ -42,6 +42,8 @@ void RegistrarSMPrincipal(rpc::TDSServer& server)
                 {"Funcionario_Id", "Usuario", "Senha", "URL"})
         .Method("RetornarIconeKorvane", &TSMPrincipal::RetornarIconeKorvane, {})
         .Method("VigenciaDataDlg", &TSMPrincipal::VigenciaDataDlg, {"pVigencia"})
+        .Method("DadosEmissaoTaxaVirtual", &TSMPrincipal::DadosEmissaoTaxaVirtual,
+                {"pEmpresa", "pAgenciaEmbarque", "pAgenciaEmitente", "pKmPercurso", "pPassagem_Id"})
         .Method("DBMisc_Exists", &TSMPrincipal::DBMisc_Exists, {"TableName", "Filter"})
         .Method("DBMisc_String", &TSMPrincipal::DBMisc_String, {"Campo", "Tabela", "Filtro"})
         .Method("DBMisc_Integer", &TSMPrincipal::DBMisc_Integer, {"Campo", "Tabela", "Filtro"});

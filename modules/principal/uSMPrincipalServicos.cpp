@@ -11,6 +11,7 @@
 #include "host/uParametro.h"
 #include "host/uParametrosReservados.h"
 #include "host/uSMContainer.h"
+#include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -312,6 +313,21 @@ std::int32_t TSMPrincipal::VigenciaDataDlg(const std::shared_ptr<TVigencia>& pVi
     }
     Executar(kSqlVigenciaInsert, params);
     return KorvaneServidor->GetLastInsertId(KorvaneServidor->ConexaoMysqlGravacao());
+}
+
+// ---- Boarding-fee ticket data ------------------------------------------------------------------
+
+std::shared_ptr<TRespostaEmbarqueVirtual> TSMPrincipal::DadosEmissaoTaxaVirtual(const std::string& pEmpresa,
+                                                                               const std::string& pAgenciaEmbarque,
+                                                                               const std::string& /*pAgenciaEmitente*/,
+                                                                               double pKmPercurso,
+                                                                               std::int32_t pPassagem_Id)
+{
+    const std::string orgao = KorvaneServidor->RetornaOrgaoReguladorPassagem(pPassagem_Id);
+    TSMEmbarqueVirtual embarque;
+    rpc::Out<std::shared_ptr<TRespostaEmbarqueVirtual>> resposta;
+    embarque.QRCode(pEmpresa, pAgenciaEmbarque, orgao, std::trunc(pKmPercurso), pPassagem_Id, resposta);
+    return *resposta ? *resposta : std::make_shared<TRespostaEmbarqueVirtual>();
 }
 
 // ---- SQL component wrappers ----------------------------------------------------------------------

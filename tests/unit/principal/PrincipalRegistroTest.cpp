@@ -42,6 +42,7 @@ TEST(PrincipalRegistro, PublishedMethodsOfDSCPrincipal)
              "ConsultarRamalFuncionario(Funcionario_Id: int32, out Usuario: string, out Senha: string, out URL: string): string",
              "RetornarIconeKorvane(): variant",
              "VigenciaDataDlg(pVigencia: object): int32",
+             "DadosEmissaoTaxaVirtual(pEmpresa: string, pAgenciaEmbarque: string, pAgenciaEmitente: string, pKmPercurso: double, pPassagem_Id: int32): object",
              "DBMisc_Exists(TableName: string, Filter: string): bool",
              "DBMisc_String(Campo: string, Tabela: string, Filtro: string): string",
              "DBMisc_Integer(Campo: string, Tabela: string, Filtro: string): int32",
