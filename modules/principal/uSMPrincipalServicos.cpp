@@ -36,7 +36,7 @@ const char* const kSqlSeccionmanento =
 
 const char* const kSqlZuWinCmd = "INSERT INTO ZuWinCmd(Comando, Controle, Sistema) VALUES(:Comando, :Controle, 1)";
 
-const char* const kSqlTipoRmd = "SELECT TipoRmd FROM PessoaFuncionario WHERE CodigoSAT = :CodigoSAT LIMIT 1";
+const char* const kSqlTipoRmd = "SELECT TipoRMD FROM PessoaFuncionario WHERE CodigoSAT = :CodigoSAT LIMIT 1";
 
 const char* const kSqlProbe = "SELECT IdUser, Login FROM Usuarios ORDER BY IdUser DESC LIMIT 1";
 
@@ -192,7 +192,7 @@ std::string TSMPrincipal::GerarNumRmd(rtl::TDateTime dVenda, const std::string& 
 std::string TSMPrincipal::TipoRMD(const std::string& CodigoSAT)
 {
     auto q = Abrir(false, kSqlTipoRmd, {{"CodigoSAT", CodigoSAT}});
-    return q->IsEmpty() ? std::string() : q->FieldByName("TipoRmd").AsString();
+    return q->IsEmpty() ? std::string() : q->FieldByName("TipoRMD").AsString();
 }
 
 // ---- Health, status and clock --------------------------------------------------------------------

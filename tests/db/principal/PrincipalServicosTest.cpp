@@ -43,7 +43,7 @@ INSERT INTO Parametro (Id, Nome, Valor) VALUES (61001, 'DataSnapWebUser', 'web')
   (61006, 'TempoVencSenha', '30'), (61007, 'ParametroComum', 'valor comum');
 INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (61001, '6101', 'Agência Sessenta e Um'), (61002, '6102', 'Agência B');
 INSERT INTO ParametroSeccionamento (Id, Parametro_Id, Seccionamento_Id) VALUES (61001, 61007, 61001), (61002, 61007, 61002);
-INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT, TipoRmd) VALUES (61001, 61001, '61', 'SAT61', 'RMD2');
+INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT, TipoRMD) VALUES (61001, 61001, '61', 'SAT61', 'RMD2');
 INSERT INTO Usuarios (IdUser, Login, Nome, Senha) VALUES (61001, 'versoes', 'Usuário Versões', 'XyZ12');
 INSERT INTO VoipRamal (Pessoa_Id, Ramal, Usuario, Senha, URL) VALUES (61001, '2101', 'sip61', 'SegredoVoip', 'sip.exemplo'),
   (61002, '', 'sip62', 'SegredoVoip2', 'sip2.exemplo');
