@@ -119,6 +119,10 @@ const std::vector<std::pair<std::string, Writer>>& ConfigPadraoWriters()
         {"ZGVAtualizado", Flag(&TConfigLocal::SetZGVAtualizado)},
         {"PDVMaximizado", Flag(&TConfigLocal::SetTelaMaximizada)},
         {"Path", Text(&TConfigLocal::SetPath)},
+        // Point-of-sale versions and the command queue.
+        {"ExibeExcecaoUpdate", Flag(&TConfigLocal::SetExibeExcecaoAtualizacao)},
+        {"InstaladorKorvaneURL", Text(&TConfigLocal::SetInstaladorKorvaneURL)},
+        {"ControleZuWinCmd", Text(&TConfigLocal::SetControleZuWinCmd)},
     };
     return writers;
 }

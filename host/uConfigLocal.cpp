@@ -169,6 +169,11 @@ std::string TConfigLocal::ClienteHostUpdate() const
 void TConfigLocal::SetClienteHostUpdate(const std::string& Value) { PutText(kPadrao, "ClientHostUpdate", Value); }
 std::string TConfigLocal::HostUpdate() const { return Text(kPadrao, "HostUpdate", kHostUpdatePadrao); }
 void TConfigLocal::SetHostUpdate(const std::string& Value) { PutText(kPadrao, "HostUpdate", Value); }
+void TConfigLocal::SetExibeExcecaoAtualizacao(bool Value) { PutFlag(kPadrao, "ExibeExcecaoUpdate", Value); }
+std::string TConfigLocal::InstaladorKorvaneURL() const { return Text(kPadrao, "InstaladorKorvaneURL"); }
+void TConfigLocal::SetInstaladorKorvaneURL(const std::string& Value) { PutText(kPadrao, "InstaladorKorvaneURL", Value); }
+std::string TConfigLocal::ControleZuWinCmd() const { return Text(kPadrao, "ControleZuWinCmd"); }
+void TConfigLocal::SetControleZuWinCmd(const std::string& Value) { PutText(kPadrao, "ControleZuWinCmd", Value); }
 bool TConfigLocal::BlocoXHomologacao() const { return FlagOne(kPadrao, "BlocoXHomologacao"); }
 std::string TConfigLocal::BlocoXNumeroCredenciamento() const { return Text(kPadrao, "BlocoXNumeroCredenciamento"); }
 std::string TConfigLocal::BlocoXCnpj() const { return Text(kPadrao, "BlocoXCnpj"); }

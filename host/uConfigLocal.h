@@ -76,6 +76,16 @@ public:
     void SetClienteHostUpdate(const std::string& Value);
     std::string HostUpdate() const;
     void SetHostUpdate(const std::string& Value);
+    // Point-of-sale versions and the command queue: ExibeExcecaoUpdate (above) can be written; the
+    // address of the installer "InstaladorKorvane.exe" that the manual-installation message gives
+    // (InstaladorKorvaneURL, empty when unset), and the fixed number of the command queue's control
+    // value (ControleZuWinCmd: eight decimal digits shared with the agent that runs the queue; empty
+    // when unset). Neither has a built-in value, and neither is logged.
+    void SetExibeExcecaoAtualizacao(bool Value);
+    std::string InstaladorKorvaneURL() const;
+    void SetInstaladorKorvaneURL(const std::string& Value);
+    std::string ControleZuWinCmd() const;
+    void SetControleZuWinCmd(const std::string& Value);
     bool BlocoXHomologacao() const;
     // The deployment's BlocoX identification (empty when unset): the PAF-ECF accreditation number
     // (BlocoXNumeroCredenciamento), the client company's CNPJ (BlocoXCnpj), registered name

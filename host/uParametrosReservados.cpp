@@ -1,6 +1,7 @@
 #include "host/uParametrosReservados.h"
 
 #include "common/ZuDialogs.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace host {
 
@@ -10,12 +11,12 @@ const std::vector<std::string_view>& ParametrosReservados()
         // The user and password that HTTP/REST calls must carry (the authentication manager).
         "DataSnapWebUser",
         "DataSnapWebPassword",
+        // The authorizer credential of the electronic boarding API (TSMEmbarqueVirtual).
+        "TaxaVirtualAutorizador",
         // The maker's sales API: the fixed token of its Authorization header.
         "APIv4Authorization",
         // The marketing platform: the token address carries the platform's client credentials.
         "TokenRDStationURL",
-        // The authorizer credential of the electronic boarding API (TSMEmbarqueVirtual).
-        "TaxaVirtualAutorizador",
     };
     return nomes;
 }
@@ -54,5 +55,43 @@ std::string CondicaoParametroReservado(std::string_view coluna, db::TParamValues
 }
 
 void GerarErroParametroReservado(const std::string& Nome) { GerarErroFmt("Parametro reservado ao servidor: %s", {Nome}); }
+
+namespace {
+
+// The part after the dot of "Tabela.Nome", or the whole text.
+std::string_view Nome(std::string_view referencia)
+{
+    const std::size_t ponto = referencia.rfind('.');
+    return ponto == std::string_view::npos ? referencia : referencia.substr(ponto + 1);
+}
+
+// The part before the dot, or empty.
+std::string_view Esquema(std::string_view referencia)
+{
+    const std::size_t ponto = referencia.find('.');
+    return ponto == std::string_view::npos ? std::string_view() : referencia.substr(0, ponto);
+}
+
+bool ColunaReservada(std::string_view coluna)
+{
+    const std::string_view nome = Nome(coluna);
+    return nome.size() >= 5 && rtl::SameText(std::string(nome.substr(0, 5)), "Senha");
+}
+
+} // namespace
+
+std::string RestricaoLeituraCliente(const std::string& tabela, const std::vector<std::string>& colunas,
+                                    db::TParamValues& params)
+{
+    const std::string esquema(Esquema(tabela));
+    for (const char* sistema : {"mysql", "information_schema", "performance_schema", "sys"})
+        if (rtl::SameText(esquema, sistema)) GerarErroFmt("Tabela reservada ao servidor: %s", {tabela});
+    for (const std::string& coluna : colunas)
+        if (ColunaReservada(coluna)) GerarErroFmt("Coluna reservada ao servidor: %s", {coluna});
+    if (!rtl::SameText(std::string(Nome(tabela)), "Parametro")) return std::string();
+    // The table's own name as the reference: it is a plain identifier, and a filter that names the
+    // table by its schema still reaches the same column.
+    return " AND NOT COALESCE(" + CondicaoParametroReservado(tabela + ".Nome", params) + ", FALSE)";
+}
 
 } // namespace host

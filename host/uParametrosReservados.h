@@ -31,4 +31,19 @@ std::string CondicaoParametroReservado(std::string_view coluna, db::TParamValues
 // Raises "Parametro reservado ao servidor: <Nome>".
 [[noreturn]] void GerarErroParametroReservado(const std::string& Nome);
 
+// The rule for a client that reads a table by naming it, its column and the columns of a structured
+// filter (the main module's SQL component wrappers). The same credentials as above stay with the
+// server:
+//   - a column whose name (after its table's dot) begins with "Senha", without regard to case (the
+//     users' and people's reversible passwords, softphone accounts), is refused with
+//     "Coluna reservada ao servidor: <coluna>";
+//   - a table of the database server's own schemas (mysql, information_schema, performance_schema,
+//     sys) is refused with "Tabela reservada ao servidor: <tabela>";
+//   - on the parameter table (Parametro, with or without its schema) the reserved rows are left out:
+//     the answer is the condition " AND NOT (…)" to add, its values bound into `params`; for any other
+//     table it is empty.
+// The names must already be plain identifiers.
+std::string RestricaoLeituraCliente(const std::string& tabela, const std::vector<std::string>& colunas,
+                                    db::TParamValues& params);
+
 } // namespace host

@@ -3,11 +3,22 @@
 
 #include "host/uSMContainer.h"
 
-TSMPrincipal::TSMPrincipal() = default;
+TSMPrincipal::TSMPrincipal()
+{
+    MontarDSPParametro();
+    RegisterProvider("DSPParametro", &DSPParametro);
+}
 
 TSMPrincipal::~TSMPrincipal() { DSServerModuleDestroy(); }
 
-void TSMPrincipal::DSServerModuleDestroy() {}
+void TSMPrincipal::DSServerModuleDestroy()
+{
+    for (db::Query* q : {&QParametro, &QSeccionmanento})
+        try {
+            q->Close();
+        } catch (...) {
+        }
+}
 
 bool TSMPrincipal::VerificarEmissaoTaxaVirtual(const std::string& pEmpresa, const std::string& pAgenciaEmbarque,
                                                const std::string& pAgenciaEmitente)

@@ -58,8 +58,6 @@ std::unique_ptr<db::Query> TSMPrincipal::Abrir(bool gravacao, const std::string&
     return q;
 }
 
-rtl::TDateTime TSMPrincipal::DataServidor() { return KorvaneServidor->GetDataHoraServidor(); }
-
 // ---- Agencies ------------------------------------------------------------------------------------
 
 std::int32_t TSMPrincipal::Secc_Id(const std::string& Codigo)

@@ -4,5 +4,7 @@ CREATE TABLE Vigencia (
   DataInicial DATE NULL,
   ObsInicial VARCHAR(100) NULL,
   DataFinal DATE NULL,
-  ObsFinal VARCHAR(100) NULL
+  ObsFinal VARCHAR(100) NULL,
+  HoraInicial TIME NULL,
+  HoraFinal TIME NULL
 ) ENGINE=InnoDB;

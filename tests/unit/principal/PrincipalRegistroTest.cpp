@@ -43,8 +43,37 @@ TEST(PrincipalRegistro, PublishedMethodsOfDSCPrincipal)
         "SetRegiao(Text: string): object",
         "CarregarDadosBPeContingencia(out Seccionamento: variant, out Emitente: variant, out Linha: variant, out LinhaCategoria: variant): void",
         "ConfigEmitirVoucherImprimir(iSeccionamento_Id: int32): variant",
-        "DataServidor(): datetime",
     });
+    // Point-of-sale versions and the other services
+    for (const char* m : {
+             "VersaoDisponivelPdv_v2(pVersao: string, pTerminalNome: string, pNumeroHD: string, pCritica: bool, out sHost: string, out sArquivoZip: string): bool",
+             "VersaoDisponivelPdv(pVersao: string, pTerminalNome: string, pNumeroHD: string, out sHost: string, out sArquivoZip: string): bool",
+             "VersaoDisponivel(Arquivo: string): string",
+             "VersaoDisponivelHostAtualizacao(Arquivo: string, out sHost: string): string",
+             "VerificarVersao(Arquivo: string): bool",
+             "EnviarAtualizacao(): variant",
+             "EnviarNovaVersao(Arq: string): variant",
+             "EnviarArquivo(): variant",
+             "NovoModeloUpdate(): bool",
+             "ZuWinCmd(Comando: string): void",
+             "GerarNumRmd(dVenda: datetime, cTipoBilh: string, cTipLin: string, cClass: string, cTipoSI: string, cCodOAg: string, cCodAgExt: string): string",
+             "TipoRMD(CodigoSAT: string): string",
+             "DataSNAPStatus(): jsonobject",
+             "StatusServidor(out QtdMaster: int32, out QtdSlave: int32, out QtdQuelma: int32, out IPMaster: string, out IPSlave: string, out IPQuelma: string, out PortaMaster: int32, out PortaSlave: int32, out PortaQuelma: int32): void",
+             "DataServidor(): datetime",
+             "Ativo(): bool",
+             "Msg(Msg: string): void",
+             "GravaPesquisaSatisfacao(usuario: int32): bool",
+             "GravarRamalFuncionario(Funcionario_Id: int32, Ramal: string): string",
+             "ConsultarRamalFuncionario(Funcionario_Id: int32, out Usuario: string, out Senha: string, out URL: string): string",
+             "RetornarIconeKorvane(): variant",
+             "VigenciaDataDlg(pVigencia: object): int32",
+             "DadosEmissaoTaxaVirtual(pEmpresa: string, pAgenciaEmbarque: string, pAgenciaEmitente: string, pKmPercurso: double, pPassagem_Id: int32): object",
+             "DBMisc_Exists(TableName: string, Filter: string): bool",
+             "DBMisc_String(Campo: string, Tabela: string, Filtro: string): string",
+             "DBMisc_Integer(Campo: string, Tabela: string, Filtro: string): int32",
+         })
+        esperado.push_back(m);
     std::sort(esperado.begin(), esperado.end());
     EXPECT_EQ(contrato, esperado);
     EXPECT_EQ(classe, "DSCPrincipal");

@@ -1,4 +1,4 @@
-#include "modules/evento/EventoFiltro.h"
+#include "host/uFiltroEstruturado.h"
 
 #include "common/ZuDialogs.h"
 #include "platform/rtl/FormatSettings.h"
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace evento {
+namespace host {
 
 namespace {
 
@@ -290,8 +290,9 @@ private:
 
 class Montador {
 public:
-    Montador(const std::string& texto, const std::string& original, const RestricaoSetor& setor)
-        : leitor_(texto, original, setor), original_(original)
+    Montador(const std::string& texto, const std::string& original, const RestricaoSetor& setor,
+             std::vector<std::string>& colunas)
+        : leitor_(texto, original, setor), original_(original), colunas_(colunas)
     {
         atual_ = leitor_.Proximo();
     }
@@ -340,6 +341,7 @@ private:
     void Condicao(std::string& sql, db::TParamValues& params)
     {
         if (atual_.tipo != Token::Ref) Recusar(original_);
+        colunas_.push_back(atual_.valor);
         sql += atual_.valor;
         Avancar();
         bool nao = false;
@@ -387,6 +389,7 @@ private:
 
     Leitor leitor_;
     const std::string& original_;
+    std::vector<std::string>& colunas_;
     Token atual_;
 };
 
@@ -426,15 +429,16 @@ TFiltroEstruturado LerFiltro(const std::string& filtro)
     if (setor.inicio != std::string::npos) {
         r.Parametros.emplace_back("FiltroSetor_Seccionamento_Id", rtl::Variant(rtl::StrToInt(setor.seccionamento)));
         r.Parametros.emplace_back("FiltroSetor_Usuario_Id", rtl::Variant(rtl::StrToInt(setor.usuario)));
+        r.Colunas.push_back(setor.coluna);
         sqlSetor = rtl::StringReplace(kModelo, "<CampoSeccionamento_Id>", setor.coluna, rtl::rfReplaceAll);
         sqlSetor = rtl::StringReplace(sqlSetor, "<Seccionamento_Id>", ":FiltroSetor_Seccionamento_Id", rtl::rfReplaceAll);
         sqlSetor = rtl::StringReplace(sqlSetor, "<Usuario_Id>", ":FiltroSetor_Usuario_Id", rtl::rfReplaceAll);
     }
 
     std::string sql;
-    Montador(texto, filtro, setor).Ler(sql, r.Parametros, sqlSetor);
+    Montador(texto, filtro, setor, r.Colunas).Ler(sql, r.Parametros, sqlSetor);
     r.Sql = " AND (" + sql + ")";
     return r;
 }
 
-} // namespace evento
+} // namespace host
