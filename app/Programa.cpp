@@ -119,6 +119,9 @@ const std::vector<std::pair<std::string, Writer>>& ConfigPadraoWriters()
         {"ZGVAtualizado", Flag(&TConfigLocal::SetZGVAtualizado)},
         {"PDVMaximizado", Flag(&TConfigLocal::SetTelaMaximizada)},
         {"Path", Text(&TConfigLocal::SetPath)},
+        // Terminal authorization and application servers.
+        {"SaltChaveSistema", Text(&TConfigLocal::SetSaltChaveSistema)},
+        {"ServidoresAplicacao", Text(&TConfigLocal::SetServidoresAplicacao)},
     };
     return writers;
 }

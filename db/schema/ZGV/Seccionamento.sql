@@ -1,5 +1,7 @@
 -- Agencies: selling points, stops and administration units. DigitacaoCarroRequerida: the stop must
 -- type the passage of every bus before a later stop of the trip may type its arrival.
+-- CodigoLojaTEF: the agency's store code with the card processor; eEmbarqueDesembarque: passengers
+-- board and alight there.
 CREATE TABLE Seccionamento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Codigo VARCHAR(10) NOT NULL,
@@ -18,6 +20,8 @@ CREATE TABLE Seccionamento (
   Pessoa_Id_Emitente INT NULL,
   Seccionamento_Id_Administracao INT NULL,
   IntermediacaoPercentagem DECIMAL(18,4) NULL,
+  CodigoLojaTEF VARCHAR(20) NULL,
+  eEmbarqueDesembarque TINYINT(1) NOT NULL DEFAULT 1,
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;
