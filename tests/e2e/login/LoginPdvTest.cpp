@@ -106,6 +106,13 @@ TEST_F(LoginPdv, TerminalLoginOverTcpAndRest)
         EXPECT_EQ(resposta.Status, 200) << resposta.Body;
         EXPECT_EQ(resposta.Body, bj::serialize(bj::value(c.msg.c_str()))) << c.login;
     }
+
+    // No password, stored scramble or salt reaches the service log.
+    const std::string log = servidor_->ServiceLog();
+    for (const std::string& segredo : {std::string("Tiete2026"), std::string("Campinas2026"),
+                                       ScalarRaw("SELECT Senha FROM Usuarios WHERE IdUser = 60001"),
+                                       std::string(korvane::test::kSaltDemo)})
+        EXPECT_EQ(log.find(segredo), std::string::npos) << segredo;
 }
 
 // The user-session calls: register, refuse a second terminal, take over, ask and remove.
