@@ -105,17 +105,18 @@ const std::string kSessaoOrigem =
 const std::string kSessaoOrigemTerminal =
     " LEFT JOIN SeccionamentoPDV ON SeccionamentoPDV.Seccionamento_Id = Seccionamento.Id";
 
+// One row per user or profile (the aggregates only pick the one value of the group).
 const char* const kSqlPermissoes =
-    "SELECT ' ' AS X, Usuarios.IdUser, IF(Usuarios.Tipo = 'U', 'Usuário', 'Perfil') AS Tipo,"
-    " MIN(Permissoes.ObjName) AS ObJName, Usuarios.Nome,"
-    " CONCAT(Seccionamento.Codigo, ' - ', Seccionamento.Nome) AS Agencia"
+    "SELECT ' ' AS X, Usuarios.IdUser, IF(MIN(Usuarios.Tipo) = 'U', 'Usuário', 'Perfil') AS Tipo,"
+    " MIN(Permissoes.ObjName) AS ObJName, MIN(Usuarios.Nome) AS Nome,"
+    " MIN(CONCAT(Seccionamento.Codigo, ' - ', Seccionamento.Nome)) AS Agencia"
     " FROM Permissoes"
     " JOIN Usuarios ON Usuarios.IdUser = Permissoes.IdUser"
     " LEFT JOIN Seccionamento ON Seccionamento.Id = Usuarios.Seccionamento_Id"
     " WHERE Permissoes.ObjName = :ObjName AND Permissoes.Modulo = 'SISPDV'"
     "   AND COALESCE(Permissoes.Bloqueio, 0) = 0 AND Usuarios.Ativo = 1"
     " GROUP BY Usuarios.IdUser"
-    " ORDER BY Tipo, Usuarios.Nome";
+    " ORDER BY Tipo, Nome";
 
 const char* const kSqlAutorizador =
     "SELECT PessoaFuncionario.CodigoSAT, UPPER(Pessoa.Nome) AS Nome"

@@ -319,6 +319,15 @@ TEST_F(Login, PermissionWithLoginAndAuthoriser)
     EXPECT_EQ(cds->FieldByName("Tipo").AsString(), "Perfil");
     EXPECT_EQ(cds->FieldByName("ObJName").AsString(), "actCancelarPassagem");
     EXPECT_EQ(cds->FieldByName("Nome").AsString(), "Perfil Caixa");
+    // Profiles first, then users, each by name; an inactive user's row is left out.
+    ExecRaw("INSERT INTO Permissoes (IdUser, Modulo, ObjName, Bloqueio) VALUES (60006, 'SISPDV', 'actVenderPassagem', 0),"
+            " (60004, 'SISPDV', 'actVenderPassagem', 0), (60003, 'SISPDV', 'actVenderPassagem', 0)");
+    std::vector<std::string> quem;
+    cds = AbrirPacote(principal.ConsultarPermissoes("actVenderPassagem"));
+    for (cds->First(); !cds->Eof(); cds->Next())
+        quem.push_back(cds->FieldByName("Tipo").AsString() + ":" + cds->FieldByName("Nome").AsString());
+    EXPECT_EQ(quem, (std::vector<std::string>{"Perfil:Perfil Caixa", "Usuário:Bruno Horizonte",
+                                              "Usuário:Fernando Férias Rocha"}));
     cds = AbrirPacote(principal.ConsultarPermissoes("actExtra"));
     ASSERT_EQ(cds->RecordCount(), 1);
     EXPECT_EQ(cds->FieldByName("Tipo").AsString(), "Usuário");
