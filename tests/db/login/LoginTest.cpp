@@ -384,6 +384,13 @@ TEST_F(Login, TerminalLoginCreatesItsRow)
     ASSERT_FALSE(principal.VerificaLoginTerminalSeccionamento("caixa.vence", "Vence2026", "3.2.0.0", "OUTRO-PC", "HD-2",
                                                               msg, pacote));
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Seccionamentopdv WHERE Terminal = 'OUTRO-PC'"), "1");
+
+    // A terminal row that cannot be written ends the call with the database's message.
+    EXPECT_EQ(ErrorMessage([&] {
+                  principal.VerificaLoginTerminalSeccionamento("caixa.tiete", "Tiete2026", std::string(40, '9'),
+                                                               "TERCEIRO-PC", "HD-3", msg, pacote);
+              }).rfind("Error ao inserir seccionamento pdv: ", 0),
+              0u);
 }
 
 } // namespace

@@ -236,6 +236,11 @@ TEST_F(Terminal, ApplicationServerAndScreenSize)
     ConfigLocal().SetServidoresAplicacao("10.0.0.1");
     EXPECT_EQ(principal.VerificarConexaoDataSnap(0, "192.168.1.3", servidor), 0);
     EXPECT_EQ(*servidor, "");
+    // A database error is not passed on.
+    ExecRaw("RENAME TABLE ServidorConexao TO ServidorConexaoFora");
+    EXPECT_EQ(principal.VerificarConexaoDataSnap(primeiro, "192.168.1.4", servidor), 0);
+    EXPECT_EQ(*servidor, "");
+    ExecRaw("RENAME TABLE ServidorConexaoFora TO ServidorConexao");
 
     principal.GravarTamanhoTela(2, 1366, 768, "TIETE-G01");
     principal.GravarTamanhoTela(2, 1920, 1080, "TIETE-G01");
