@@ -7,6 +7,7 @@
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/desconto/uSMDesconto.h"
+#include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
@@ -22,6 +23,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMCarroTransito,
         &RegistrarSMCashBack,
         &RegistrarSMDesconto,
+        &RegistrarSMEmbarqueVirtual,
         &RegistrarSMEvento,
         &RegistrarSMImpressos,
         &RegistrarSMPessoa,

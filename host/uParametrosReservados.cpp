@@ -14,6 +14,8 @@ const std::vector<std::string_view>& ParametrosReservados()
         "APIv4Authorization",
         // The marketing platform: the token address carries the platform's client credentials.
         "TokenRDStationURL",
+        // The authorizer credential of the electronic boarding API (TSMEmbarqueVirtual).
+        "TaxaVirtualAutorizador",
     };
     return nomes;
 }

@@ -4,6 +4,7 @@
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/desconto/DescontoSql.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-const char* const kConsDesconto1 =
-    "CALL Proc_ConsDesconto1(:Desconto_Tipo, :DataVenda, :DataViagem, :Linha_Codigo, :DataSaida, :HoraSaida,"
-    " :Horario_Sentido, :Origem_Codigo, :Destino_Codigo, :Embarque_Codigo, :Desembarque_Codigo, :Agencia_Codigo,"
-    " :TipoVeiculo_Id, :Funcionario_Id, :Poltrona, :Tarifa, :ExclusivoWEB, :ExclusivoConexao, :VendaCasada,"
-    " :TipoAproveitamento)";
+using namespace desconto_sql;
 
 const char* const kConsPrecificacao =
     "CALL Proc_ConsPrecificacao(:TarifaBase, :TarifaTipo, :VendaData, :VendaHora, :ViagemData, :ViagemHora,"

@@ -4,6 +4,7 @@
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
+#include "modules/desconto/DescontoSql.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StrUtils.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-const char* const kConsTarifaDesconto =
-    "CALL Proc_ConsTarifaDesconto_DS(:Tarifa_Real, :Tarifa_DesctoRecurso, :Descto_TipoTarifa,"
-    " :Descto_Percentagem, :Descto_ValorTarifa, :Descto_ValorLiquido, :Descto_ValorCheio)";
-
-const char* const kConsDescontoPoltrona =
-    "CALL Proc_ConsDescontoPoltrona(:Desconto_Tipo, :DataVenda, :DataViagem, :Linha_Codigo, :DataSaida,"
-    " :HoraSaida, :Horario_Sentido, :Origem_Codigo, :Destino_Codigo, :Embarque_Codigo, :Desembarque_Codigo,"
-    " :Agencia_Codigo, :TipoVeiculo_Id, :Funcionario_Id, 0)";
+using namespace desconto_sql;
 
 // The resource rows of a line that span the leg in either direction; the first row's type decides.
 const char* const kLinhaRecurso =
@@ -110,7 +104,7 @@ rtl::Variant TSMDesconto::ListaDescontoPorPoltrona(std::shared_ptr<TDescontoBusc
     q->ExecSQL();
     q->Close();
     q->Params().Clear();
-    q->SetSQL("SELECT * FROM Proc_ConsDescontoPoltrona");
+    q->SetSQL(kLerDescontoPoltrona);
     q->Open();
     return KorvaneServidor->ResultOleVariantQuery(*q);
 }

@@ -12,7 +12,9 @@
 //   - a schedule or trip id of 0 reaches the rule checks as NULL where the check says so;
 //   - money is Currency, and every difference of prices is an exact Currency subtraction.
 //
-// Families, one source file each: the rule look-up (uSMPrecificacaoRegra.cpp), the rule checks of
+// Families, one source file each: the fare engine (uSMPrecificacaoMotor.cpp with its discount path in
+// uSMPrecificacaoDesconto.cpp, its dynamic paths in uSMPrecificacaoDinamica*.cpp and its benefit
+// adjustments in uSMPrecificacaoBeneficio*.cpp), the rule look-up (uSMPrecificacaoRegra.cpp), the rule checks of
 // both kinds and the senior-sale check (uSMPrecificacaoVerifica.cpp), seat spaces, percentages, the
 // audit row and the error log (uSMPrecificacaoApoio.cpp). The server class and its published methods
 // are registered in uSMPrecificacaoRegistro.cpp.
@@ -26,11 +28,27 @@
 #include <string>
 
 class TConsPrecificacaoV2; // common/uTipo.h
+class TTarifaV1;           // common/uTipo.h
+class TTarifaV2;           // common/uTipo.h
 
 class TSMPrecificacao : public rpc::TDSServerModule {
 public:
     TSMPrecificacao();
     ~TSMPrecificacao() override;
+
+    // ---- Fare engine of the sale (uSMPrecificacaoMotor.cpp, MotorTarifa.h) -------------------------
+    // Prices one leg of a trip for one vehicle category, and one seat when Poltrona is not 0: the leg
+    // fare and its components, then the outside service (only when bPrecificacaoVedidirir), the own
+    // dynamic rule or the discount rules, then the benefit adjustments; everything is written into
+    // the request. False only when the leg has no fare (MsgErro holds the reason). A Tarifa of 0 with
+    // true from the outside service means no usable outside price: callers price again with false.
+    // A database error after the leg fare ends the call with the silent abort (EAbort), its text in
+    // the pricing log.
+    bool BuscarTarifaDescontoV1(std::shared_ptr<TTarifaV1>& TarifaV1, bool bPrecificacaoVedidirir);
+    // The earlier generation on the same engine: it decides by itself whether to ask the outside
+    // service, whose answer it does not use (the leg keeps its own fare, the amounts to record and to
+    // pay are 0), and keeps the earlier differences of the own rule and the discount path.
+    bool BuscarTarifaDesconto(std::shared_ptr<TTarifaV2>& TarifaV2);
 
     // ---- Rule look-up ----------------------------------------------------------------------------
     // The own rule of the leg and its prices, written into the request: the priced base fare, the five

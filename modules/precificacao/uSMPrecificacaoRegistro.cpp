@@ -10,6 +10,9 @@
 void RegistrarSMPrecificacao(rpc::TDSServer& server)
 {
     host::CreateServerClass<TSMPrecificacao>(server, "TSMPrecificacao")
+        .Method("BuscarTarifaDescontoV1", &TSMPrecificacao::BuscarTarifaDescontoV1,
+                {"TarifaV1", "bPrecificacaoVedidirir"})
+        .Method("BuscarTarifaDesconto", &TSMPrecificacao::BuscarTarifaDesconto, {"TarifaV2"})
         .Method("BuscarRegraPrecificacao", &TSMPrecificacao::BuscarRegraPrecificacao, {"vConsPrecificacao"})
         .Method("ConsPrecificacaoPoltronaTipo", &TSMPrecificacao::ConsPrecificacaoPoltronaTipo,
                 {"iViagem_Id", "iSeccionamento_Id_Embarque", "iPoltrona"})

@@ -137,7 +137,7 @@ const char* const kSqlSecaoExiste = "SELECT Id FROM UsuarioSecao WHERE Id = :Id 
 
 const char* const kSecaoRegistrada = "Seção registrada com sucesso.";
 
-std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const std::string& sql, const db::TParamValues& params)
+std::unique_ptr<db::Query> AbrirEm(db::Connection* conexao, const std::string& sql, const db::TParamValues& params)
 {
     return KorvaneServidor->GetDataSet(sql, conexao, params);
 }
@@ -167,9 +167,9 @@ struct TSMPrincipal::TLoginUsuario {
 bool TSMPrincipal::LocalizarUsuario(const std::string& pUsuario, const std::string& pSenha, bool distinguirSenha,
                                     TLoginUsuario& u, std::string& msg)
 {
-    auto q = Abrir(Leitura(), kSqlUsuarioSenha, {{"Login", pUsuario}, {"Senha", EncriptarSenha(pSenha)}});
+    auto q = AbrirEm(Leitura(), kSqlUsuarioSenha, {{"Login", pUsuario}, {"Senha", EncriptarSenha(pSenha)}});
     if (q->IsEmpty()) {
-        if (distinguirSenha && !Abrir(Leitura(), kSqlLogin, {{"Login", pUsuario}})->IsEmpty())
+        if (distinguirSenha && !AbrirEm(Leitura(), kSqlLogin, {{"Login", pUsuario}})->IsEmpty())
             msg = kSenhaIncorreta;
         else
             msg = rtl::Format(kNaoCadastrado, {pUsuario});
@@ -186,7 +186,7 @@ bool TSMPrincipal::LocalizarUsuario(const std::string& pUsuario, const std::stri
 
 void TSMPrincipal::AvisoVencimentoSenha(std::int32_t Usuario_Id, std::string& msg)
 {
-    auto q = Abrir(Leitura(), kSqlUltimaAlteracaoSenha, {{"Usuario_Id", Usuario_Id}});
+    auto q = AbrirEm(Leitura(), kSqlUltimaAlteracaoSenha, {{"Usuario_Id", Usuario_Id}});
     // A password never changed, or last set by someone else (an administrator), counts as long
     // expired: its expiry is day zero.
     rtl::TDateTime vencimento(0);
@@ -211,7 +211,7 @@ void TSMPrincipal::AvisoVencimentoSenha(std::int32_t Usuario_Id, std::string& ms
 
 void TSMPrincipal::VerificarAfastamento(const std::string& pUsuario, std::string& msg)
 {
-    auto q = Abrir(Leitura(), kSqlAfastamento, {{"Usuario_Login", pUsuario}});
+    auto q = AbrirEm(Leitura(), kSqlAfastamento, {{"Usuario_Login", pUsuario}});
     if (q->IsEmpty()) return;
     const std::string motivo =
         q->FieldByName("Ativo").AsBoolean() ? q->FieldByName("Motivo").AsString() : std::string("Cadastro inativo.");
@@ -221,7 +221,7 @@ void TSMPrincipal::VerificarAfastamento(const std::string& pUsuario, std::string
 void TSMPrincipal::VerificarSeccionamento(const std::string& Secc_Codigo, std::int32_t DiaLimite, std::string& msg)
 {
     const rtl::TDateTime agora = KorvaneServidor->GetDataHoraServidor();
-    auto q = Abrir(Leitura(), kSqlSeccionamento,
+    auto q = AbrirEm(Leitura(), kSqlSeccionamento,
                    {{"Secc_Codigo", Secc_Codigo}, {"DiaLimite", DiaLimite}, {"DataOperacao", rtl::DateOf(agora)}});
     // A code no agency has reads as 0 in both columns.
     const bool contrato = !q->IsEmpty() && q->FieldByName("Contrato").AsInteger() != 0;
@@ -257,7 +257,7 @@ bool TSMPrincipal::VerificarLoginComum(const std::string& pUsuario, const std::s
 
 bool TSMPrincipal::VerificaLogin(const std::string& Usuario, const std::string& Senha)
 {
-    auto q = Abrir(Leitura(), kSqlUsuarioSenha, {{"Login", Usuario}, {"Senha", EncriptarSenha(Senha)}});
+    auto q = AbrirEm(Leitura(), kSqlUsuarioSenha, {{"Login", Usuario}, {"Senha", EncriptarSenha(Senha)}});
     return !q->IsEmpty() && q->FieldByName("Ativo").AsBoolean();
 }
 
@@ -292,7 +292,7 @@ bool TSMPrincipal::VerificaLoginTerminalSeccionamento(const std::string& pUsuari
     if (!LocalizarUsuario(pUsuario, pSenha, true, u, msg)) return false;
     if (u.Seccionamento_Id == 0) msg = "Atenção: Seccionamento não cadastrado para o usuário do sistema: " + pUsuario;
     if (porTerminal) {
-        auto q = Abrir(Leitura(), "SELECT * FROM SeccionamentoPDV WHERE Terminal = :Terminal AND NumeroHD = :NumeroHD ",
+        auto q = AbrirEm(Leitura(), "SELECT * FROM SeccionamentoPDV WHERE Terminal = :Terminal AND NumeroHD = :NumeroHD ",
                        {{"Terminal", pTerminal}, {"NumeroHD", pNumeroHD}});
         bool daAgencia = false;
         for (q->First(); !q->Eof(); q->Next())
@@ -332,9 +332,9 @@ bool TSMPrincipal::VerificaLoginTerminalSeccionamento(const std::string& pUsuari
 bool TSMPrincipal::VerificaLoginPermissao(const std::string& pUsuario, const std::string& pSenha,
                                           const std::string& pPermissao)
 {
-    auto q = Abrir(Leitura(), kSqlUsuarioSenha, {{"Login", pUsuario}, {"Senha", EncriptarSenha(pSenha)}});
+    auto q = AbrirEm(Leitura(), kSqlUsuarioSenha, {{"Login", pUsuario}, {"Senha", EncriptarSenha(pSenha)}});
     if (q->IsEmpty() || !q->FieldByName("Ativo").AsBoolean()) GerarErro(kSenhaInvalidaPermissao);
-    auto p = Abrir(Leitura(), vendas::kSqlPermissao,
+    auto p = AbrirEm(Leitura(), vendas::kSqlPermissao,
                    {{"User_Id", q->FieldByName("IdUser").AsInteger()},
                     {"Perfil_Id", q->FieldByName("Perfil").AsInteger()},
                     {"Permissao", pPermissao}});
@@ -345,7 +345,7 @@ bool TSMPrincipal::VerificaLoginPermissao(const std::string& pUsuario, const std
 
 bool TSMPrincipal::VerificaLoginDadosAutorizacao(const std::string& pUsuario, rpc::Out<std::string>& pAutorizadoPor)
 {
-    auto q = Abrir(Leitura(), kSqlAutorizador, {{"Login", pUsuario}});
+    auto q = AbrirEm(Leitura(), kSqlAutorizador, {{"Login", pUsuario}});
     if (q->IsEmpty()) GerarErro("Usuário não cadastrado!");
     pAutorizadoPor = q->FieldByName("CodigoSAT").AsString() + " - " + q->FieldByName("Nome").AsString();
     return true;
@@ -388,8 +388,8 @@ bool TSMPrincipal::RegistrarSecaoUsuario(std::int32_t pUsuario_Id, const std::st
     try {
         c->StartTransaction();
         try {
-            Abrir(c, kSqlTravarUsuario, {{"pUsuario_Id", pUsuario_Id}});
-            auto q = Abrir(c, kSqlSecaoOutroTerminal,
+            AbrirEm(c, kSqlTravarUsuario, {{"pUsuario_Id", pUsuario_Id}});
+            auto q = AbrirEm(c, kSqlSecaoOutroTerminal,
                            {{"pUsuario_Id", pUsuario_Id}, {"pTerminal", terminal}, {"pNumeroHD", numeroHD}});
             if (!q->IsEmpty()) {
                 pMsg = "Este usuário está ativo em outro terminal, não é possível realizar o login neste terminal!"
@@ -423,7 +423,7 @@ std::int32_t TSMPrincipal::RegistrarSecaoUsuario_v2(std::int32_t pUsuario_Id, co
         c->StartTransaction();
         std::int32_t id = 0;
         try {
-            Abrir(c, kSqlTravarUsuario, {{"pUsuario_Id", pUsuario_Id}});
+            AbrirEm(c, kSqlTravarUsuario, {{"pUsuario_Id", pUsuario_Id}});
             KorvaneServidor->ExecuteSQL(kSqlSecaoApagarUsuario, c, {{"pUsuario_Id", pUsuario_Id}});
             KorvaneServidor->ExecuteSQL(kSqlSecaoInserir, c,
                                         {{"pUsuario_Id", pUsuario_Id}, {"pTerminal", terminal}, {"pNumeroHD", numeroHD}});
@@ -461,5 +461,5 @@ void TSMPrincipal::RemoverSecaoUsuario_v2(std::int32_t pUsuarioSecao_Id)
 
 bool TSMPrincipal::ExisteSecaoUsuario(std::int32_t pUsuarioSecao_Id)
 {
-    return !Abrir(Gravacao(), kSqlSecaoExiste, {{"Id", pUsuarioSecao_Id}})->IsEmpty();
+    return !AbrirEm(Gravacao(), kSqlSecaoExiste, {{"Id", pUsuarioSecao_Id}})->IsEmpty();
 }

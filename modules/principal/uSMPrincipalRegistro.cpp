@@ -1,6 +1,7 @@
 // The server class DSCPrincipal and the published methods of TSMPrincipal, with their parameter names
 // (the wire contract with the point of sale).
 #include "host/ServerClasses.h"
+#include "common/uClassLocalidade.h"
 #include "modules/principal/uSMPrincipal.h"
 
 void RegistrarSMPrincipal(rpc::TDSServer& server)
@@ -9,6 +10,35 @@ void RegistrarSMPrincipal(rpc::TDSServer& server)
         // Boarding-fee tickets
         .Method("VerificarEmissaoTaxaVirtual", &TSMPrincipal::VerificarEmissaoTaxaVirtual,
                 {"pEmpresa", "pAgenciaEmbarque", "pAgenciaEmitente"})
+        // Reference look-ups
+        .Method("Secc_Id", &TSMPrincipal::Secc_Id, {"Codigo"})
+        .Method("Seccionamento_Id", &TSMPrincipal::Seccionamento_Id, {"Usuario"})
+        .Method("Seccionamento_Id_Usuario", &TSMPrincipal::Seccionamento_Id_Usuario, {"Usuario"})
+        .Method("Seccionamento_DataHora", &TSMPrincipal::Seccionamento_DataHora, {"Codigo"})
+        .Method("SeccionamentoSimples", &TSMPrincipal::SeccionamentoSimples, {})
+        .Method("RetornaGeoLocalizacaoSeccionamento", &TSMPrincipal::RetornaGeoLocalizacaoSeccionamento,
+                {"pSeccionamento_Codigo", "pX", "pY"})
+        .Method("CalcTipLin", &TSMPrincipal::CalcTipLin, {"Origem", "Destino"})
+        .Method("ValidarSituacaoSeccionamento", &TSMPrincipal::ValidarSituacaoSeccionamento,
+                {"pSeccionamento_Id", "pMsg"})
+        .Method("ExisteEmpresaAgenciadoraNFSe", &TSMPrincipal::ExisteEmpresaAgenciadoraNFSe,
+                {"pEmpresa_Codigo", "pSeccionamento_Codigo"})
+        .Method("Empresa_Nome", &TSMPrincipal::Empresa_Nome, {"Codigo"})
+        .Method("Empresa_NomeUsual", &TSMPrincipal::Empresa_NomeUsual, {"Codigo"})
+        .Method("Empresa_CNPJ", &TSMPrincipal::Empresa_CNPJ, {"Codigo"})
+        .Method("ExistsCPF_CNPJ", &TSMPrincipal::ExistsCPF_CNPJ, {"CPF_CNPJ"})
+        .Method("Linha_Descricao", &TSMPrincipal::Linha_Descricao, {"Codigo"})
+        .Method("Prefixo_Linha", &TSMPrincipal::Prefixo_Linha, {"Linha_Codigo", "Categoria_Codigo"})
+        .Method("PoderConcedente_Descricao", &TSMPrincipal::PoderConcedente_Descricao, {"Id"})
+        .Method("MapaViagem", &TSMPrincipal::MapaViagem, {"Viagem_Id"})
+        .Method("SetLocalidade", &TSMPrincipal::SetLocalidade, {"Text"})
+        .Method("SetLogradouro_CEP", &TSMPrincipal::SetLogradouro_CEP, {"CEP"})
+        .Method("SetPais", &TSMPrincipal::SetPais, {"Text"})
+        .Method("SetRegiao", &TSMPrincipal::SetRegiao, {"Text"})
+        .Method("CarregarDadosBPeContingencia", &TSMPrincipal::CarregarDadosBPeContingencia,
+                {"Seccionamento", "Emitente", "Linha", "LinhaCategoria"})
+        .Method("ConfigEmitirVoucherImprimir", &TSMPrincipal::ConfigEmitirVoucherImprimir, {"iSeccionamento_Id"})
+        .Method("DataServidor", &TSMPrincipal::DataServidor, {})
         // Login and user sessions
         .Method("VerificaLogin", &TSMPrincipal::VerificaLogin, {"Usuario", "Senha"})
         .Method("VerificaLoginNew", &TSMPrincipal::VerificaLoginNew, {"pUsuario", "pSenha", "pMsg"})

@@ -61,7 +61,7 @@ const char* const kErroAutorizacao = "Erro ao validar autorização do terminal:
 // At most this many clients are found on a server before it gets one more.
 constexpr std::int32_t kLimiteClientesServidor = 95;
 
-std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const std::string& sql, const db::TParamValues& params)
+std::unique_ptr<db::Query> AbrirEm(db::Connection* conexao, const std::string& sql, const db::TParamValues& params)
 {
     return KorvaneServidor->GetDataSet(sql, conexao, params);
 }
@@ -94,7 +94,7 @@ bool RegistrarSimples(const std::vector<std::pair<const char*, db::TParamValues>
 {
     try {
         for (const auto& [sql, params] : buscas) {
-            auto q = Abrir(Gravacao(), sql, params);
+            auto q = AbrirEm(Gravacao(), sql, params);
             if (q->IsEmpty()) continue;
             if (atualizar) {
                 paramsAtualizar.push_back({"Id", q->FieldByName("Id").AsInteger()});
@@ -155,8 +155,8 @@ bool TSMPrincipal::RegistrarTerminal_v4(std::int32_t pSeccionamento_Id, const st
     db::TParamValues exato = chave;
     exato.push_back({"NumeroHD", pNumeroHD});
     std::int32_t terminal = 0;
-    auto q = Abrir(Gravacao(), kSqlTerminalExato, exato);
-    if (q->IsEmpty()) q = Abrir(Gravacao(), kSqlTerminalNome, chave); // the disk was changed
+    auto q = AbrirEm(Gravacao(), kSqlTerminalExato, exato);
+    if (q->IsEmpty()) q = AbrirEm(Gravacao(), kSqlTerminalNome, chave); // the disk was changed
     if (!q->IsEmpty()) {
         terminal = q->FieldByName("Id").AsInteger();
         Executar(kSqlAtualizarV4, {{"NumeroHD", pNumeroHD}, {"Versao", pVersao}, {"Pdv", pPdv}, {"Id", terminal}},
@@ -172,7 +172,7 @@ bool TSMPrincipal::RegistrarTerminal_v4(std::int32_t pSeccionamento_Id, const st
 
     if (Parametro().AsBoolean("HabilitaLogAtualizacaoTerminal")) {
         const db::TParamValues versao{{"SeccionamentoPdv_Id", terminal}, {"Versao", pVersao}};
-        if (Abrir(Gravacao(), kSqlVersaoHistorico, versao)->IsEmpty())
+        if (AbrirEm(Gravacao(), kSqlVersaoHistorico, versao)->IsEmpty())
             Executar(kSqlInserirVersaoHistorico, {{"SeccionamentoPdv_Id", terminal}, {"Sistema_Id", 2}, {"Versao", pVersao}},
                      "Problemas ao inserir Versao terminal histórico: ");
     }
@@ -183,14 +183,14 @@ std::int32_t TSMPrincipal::TerminalDoLogin(std::int32_t pSeccionamento_Id, const
                                            const std::string& pNumeroHD, const std::string& pVersao)
 {
     const std::string ip = IPDaSessao();
-    auto q = Abrir(Gravacao(), kSqlTerminalLogin,
+    auto q = AbrirEm(Gravacao(), kSqlTerminalLogin,
                    {{"Terminal", pTerminal}, {"NumeroHD", pNumeroHD}, {"Seccionamento_id", pSeccionamento_Id}});
     if (q->IsEmpty() && pSeccionamento_Id != 0 && !pTerminal.empty() && !pNumeroHD.empty()) {
         Executar(kSqlInserirTerminalLogin,
                  {{"Seccionamento_id", pSeccionamento_Id}, {"Terminal", pTerminal}, {"NumeroHD", pNumeroHD},
                   {"IP", ip}, {"Versao", pVersao}},
                  "Error ao inserir seccionamento pdv: ");
-        return Abrir(Gravacao(), "SELECT LAST_INSERT_ID() As Id", {})->FieldByName("Id").AsInteger();
+        return AbrirEm(Gravacao(), "SELECT LAST_INSERT_ID() As Id", {})->FieldByName("Id").AsInteger();
     }
     if (q->IsEmpty()) return 0;
     const std::int32_t terminal = q->FieldByName("Id").AsInteger();
@@ -210,11 +210,11 @@ bool TSMPrincipal::TerminalAutorizado(std::int32_t pTerminal_Id, const std::stri
     if (!Parametro().AsBoolean(kParametroRestrito, pSeccionamento_Codigo)) return true;
     try {
         db::Connection* leitura = KorvaneServidor->ConexaoMysqlLeitura();
-        if (Abrir(leitura, kSqlAgenciaRestrita,
+        if (AbrirEm(leitura, kSqlAgenciaRestrita,
                   {{"Parametro_Nome", kParametroRestrito}, {"Seccionamento_Codigo", pSeccionamento_Codigo}})
                 ->IsEmpty())
             return true;
-        auto q = Abrir(Gravacao(), kSqlSituacaoTerminal, {{"pTerminal_Id", pTerminal_Id}});
+        auto q = AbrirEm(Gravacao(), kSqlSituacaoTerminal, {{"pTerminal_Id", pTerminal_Id}});
         if (q->IsEmpty()) return false;
         const std::string situacao = q->FieldByName("Situacao").AsString();
         const std::string texto = std::to_string(q->FieldByName("SeccionamentoPdv_Id").AsInteger()) + "|" + situacao +
@@ -240,13 +240,13 @@ std::int32_t TSMPrincipal::VerificarConexaoDataSnap(std::int32_t pTerminal, cons
         try {
             std::int32_t id = 0;
             std::string servidor;
-            auto q = Abrir(c, "SELECT * FROM ServidorConexao WHERE Id = :Id", {{"Id", pTerminal}});
+            auto q = AbrirEm(c, "SELECT * FROM ServidorConexao WHERE Id = :Id", {{"Id", pTerminal}});
             if (!q->IsEmpty() && pTerminal != 0) {
                 id = q->FieldByName("Id").AsInteger();
                 servidor = q->FieldByName("IPServidor").AsString();
             } else {
                 for (const std::string& ip : ConfigLocal().ServidoresAplicacao()) {
-                    auto n = Abrir(c, "SELECT COUNT(*) AS Quantidade FROM ServidorConexao WHERE IpServidor = :Ip ",
+                    auto n = AbrirEm(c, "SELECT COUNT(*) AS Quantidade FROM ServidorConexao WHERE IpServidor = :Ip ",
                                    {{"Ip", ip}});
                     if (n->FieldByName("Quantidade").AsInteger() > kLimiteClientesServidor) continue;
                     KorvaneServidor->ExecuteSQL("INSERT INTO ServidorConexao(IPServidor, IPCliente) VALUES (:IPServidor, :IPCliente)",
@@ -272,7 +272,7 @@ std::int32_t TSMPrincipal::VerificarConexaoDataSnap(std::int32_t pTerminal, cons
 void TSMPrincipal::GravarTamanhoTela(std::int32_t Seccionamento_Id, std::int32_t Tamanho_Largura,
                                      std::int32_t Tamanho_Altura, const std::string& Terminal_Nome)
 {
-    auto q = Abrir(Gravacao(),
+    auto q = AbrirEm(Gravacao(),
                    "SELECT Id FROM TamanhoTela WHERE Terminal_Nome = :Terminal_Nome AND Seccionamento_Id = :Seccionamento_Id ",
                    {{"Terminal_Nome", Terminal_Nome}, {"Seccionamento_Id", Seccionamento_Id}});
     if (!q->IsEmpty()) return; // the first size recorded stays

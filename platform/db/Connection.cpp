@@ -10,6 +10,7 @@
 #include <mysql.h>
 #include <mysqld_error.h>
 
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -733,6 +734,12 @@ void WithRecovery(Connection& c, Connection::Impl& impl, const char* initiator, 
 
 } // namespace
 
+namespace {
+std::atomic<TRastroSql> gRastroSql{nullptr};
+} // namespace
+
+void DefinirRastroSql(TRastroSql rastro) { gRastroSql.store(rastro); }
+
 void Connection::Execute(const std::string& sql, const std::vector<const TParam*>& params, detail::Execution& out,
                          const char* initiator, bool wantRows)
 {
@@ -749,6 +756,8 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
             BindOne(*params[i], binds[i], bufs[i]);
         if (count > 0 && mysql_stmt_bind_param(st, binds.data()))
             throw StmtError(st);
+        if (TRastroSql rastro = gRastroSql.load(std::memory_order_relaxed))
+            rastro(sql, binds.data(), count);
         if (mysql_stmt_execute(st)) {
             EMySQLNativeException e = StmtError(st);
             const unsigned code = e.ErrorCode();

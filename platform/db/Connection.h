@@ -51,6 +51,13 @@ struct ConnectionSettings {
 
 enum class RecoverAction { Retry, Fail };
 
+// A trace of the prepared statements every connection runs, for benchmarks that replay the statements
+// of a call on the bare client: called on the running thread with the statement text as prepared ("?"
+// placeholders) and its parameter binds (a MYSQL_BIND array of `count`), just before it executes.
+// Process-wide; none by default. The binds' buffers live only for the call.
+using TRastroSql = void (*)(const std::string& sql, const void* binds, unsigned count);
+void DefinirRastroSql(TRastroSql rastro);
+
 namespace detail {
 struct Execution;
 }

@@ -42,6 +42,16 @@ RTL_EXCEPTION_CLASS(EArgumentException, Exception);
 RTL_EXCEPTION_CLASS(EDatabaseError, Exception);
 RTL_EXCEPTION_CLASS(EInOutError, Exception);
 
+// The silent abort: ends an operation without an error text of its own ("Operation aborted").
+class EAbort : public Exception {
+public:
+    EAbort();
+    const char* ClassName() const override { return "EAbort"; }
+};
+
+// Raises EAbort.
+[[noreturn]] void Abort();
+
 // The class name of any exception: ClassName() for ours, "Exception" for a std::exception.
 const char* ExceptionClassName(const std::exception& e);
 

@@ -1,4 +1,6 @@
 -- Bus lines: the operating company and the line's two ends.
+-- Situacao: "Normal" while the line runs. TipoServicoBpe_Id: the kind of service its electronic
+-- tickets declare.
 CREATE TABLE Linha (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Codigo VARCHAR(10) NOT NULL,
@@ -10,5 +12,7 @@ CREATE TABLE Linha (
   SeccionamentoDestino_Id INT NULL,
   PoderConcedente_Id INT NULL,
   Ativa TINYINT(1) NOT NULL DEFAULT 1,
+  Situacao VARCHAR(20) NOT NULL DEFAULT 'Normal',
+  TipoServicoBpe_Id INT NULL,
   UNIQUE KEY UK_Linha_Codigo (Codigo)
 ) ENGINE=InnoDB;

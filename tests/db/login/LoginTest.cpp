@@ -55,7 +55,7 @@ const std::string kCRLF = "\r\n";
 // Every refusal of the login on its demo user, in every generation that gives it.
 TEST_F(Login, RefusalsOfEveryGeneration)
 {
-    const std::string contrato = "Não existe contrato vigente em " + HojeBanco() + " para o seccionamento 0004.";
+    const std::string contrato = "Não existe contrato vigente em " + HojeBanco() + " para o seccionamento 6001.";
     const std::string inativo =
         "Usuário caixa.inativo não está ativo no sistema." + kCRLF + kCRLF + "Favor entrar em contato com o suporte técnico!";
     struct Caso {
@@ -187,23 +187,23 @@ TEST_F(Login, AgencyContractAndSituation)
         const char* mudanca;
         std::string msg;
     };
-    const std::string bloqueio4 = "Seccionamento 0004 bloqueado.\r\nFavor entrar em contato com o Comercial.";
+    const std::string bloqueio6001 = "Seccionamento 6001 bloqueado.\r\nFavor entrar em contato com o Comercial.";
     const std::string bloqueio2 = "Seccionamento 0002 bloqueado.\r\nFavor entrar em contato com o Comercial.";
-    const std::string contrato4 = "Não existe contrato vigente em " + HojeBanco() + " para o seccionamento 0004.";
+    const std::string contrato6001 = "Não existe contrato vigente em " + HojeBanco() + " para o seccionamento 6001.";
     const Caso casos[] = {
         {"caixa.novorio", "NovoRio2026", "DELETE FROM SeccionamentoContrato", ""},
         {"caixa.novorio", "NovoRio2026",
          "UPDATE Parametro SET Valor = '5' WHERE Nome = 'PrazoLimiteEmDiasParaAcessoTerceiroVencido';"
          "UPDATE SeccionamentoContrato SET DataFinal = CURRENT_DATE + INTERVAL 4 DAY",
-         contrato4},
+         contrato6001},
         {"caixa.novorio", "NovoRio2026",
          "UPDATE Parametro SET Valor = '5' WHERE Nome = 'PrazoLimiteEmDiasParaAcessoTerceiroVencido';"
          "UPDATE SeccionamentoContrato SET DataFinal = CURRENT_DATE + INTERVAL 5 DAY",
          ""},
         {"caixa.novorio", "NovoRio2026", "UPDATE SeccionamentoContrato SET Situacao = 'Suspenso', DataFinal = '2099-12-31'",
-         contrato4},
+         contrato6001},
         {"caixa.novorio", "NovoRio2026",
-         "INSERT INTO SeccionamentoSituacao (Id, Seccionamento_Id, Situacao) VALUES (60090, 4, 'Bloqueada')", bloqueio4},
+         "INSERT INTO SeccionamentoSituacao (Id, Seccionamento_Id, Situacao) VALUES (60090, 60001, 'Bloqueada')", bloqueio6001},
         {"caixa.tiete", "Tiete2026", "DELETE FROM SeccionamentoSituacao WHERE Seccionamento_Id = 2", bloqueio2},
         {"caixa.tiete", "Tiete2026",
          "INSERT INTO SeccionamentoSituacao (Id, Seccionamento_Id, Situacao) VALUES (59990, 2, 'Bloqueada')", ""},

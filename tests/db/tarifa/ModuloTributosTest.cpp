@@ -32,7 +32,8 @@ namespace {
 //     8.00 inactive; trip 52001 of schedule 52001 on 2027-03-02.
 //   Certificates: company 00001 has 1 (used) and 2 (free); 00002 only 3 (used).
 //   Fare classes of ticket 52001: Promocional (Desconto 15.5) and Flexível (Acréscimo 5).
-//   Schedules of 1001 (from 0002 to 0005): 08:00 and 14:30 outbound, 10:00 back; 1002 has no end
+//   Schedules of 1001 (from 0002 to 0005): 08:00 and 14:30 outbound, 10:00 back (trips that other
+//     programs left on lines 1001 and 1002 in those days are removed first); 1002 has no end
 //     sections, so its 09:00 is left out.
 const char* const kTributos = R"SQL(
 UPDATE UF SET ICMSSaida = 12 WHERE Id = 1; UPDATE UF SET ICMSSaida = 18.5 WHERE Id = 3;
@@ -47,6 +48,8 @@ DELETE FROM Parametro WHERE Nome IN ('OutrosTributos', 'DataSnapWebPassword', 'A
 INSERT INTO Parametro (Nome, Valor) VALUES ('OutrosTributos', '3,5'), ('DataSnapWebPassword', 'segredo'),
   ('APIv4Authorization', 'Bearer abc'), ('TextoQualquer', 'abc');
 DELETE FROM Horario WHERE Id BETWEEN 52001 AND 52999; DELETE FROM Viagem WHERE Id BETWEEN 52001 AND 52999;
+DELETE FROM Viagem WHERE DataSaida BETWEEN '2027-03-01' AND '2027-03-10'
+  AND Horario_Id IN (SELECT Id FROM Horario WHERE Linha_Id IN (1, 2));
 UPDATE Linha SET SeccionamentoOrigem_Id = 2, SeccionamentoDestino_Id = 5 WHERE Id = 1;
 INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id) VALUES
   (52001, 1, '08:00', 'Ida', 1), (52002, 1, '14:30', 'Ida', 2), (52003, 1, '10:00', 'Volta', NULL), (52004, 2, '09:00', 'Ida', 1);

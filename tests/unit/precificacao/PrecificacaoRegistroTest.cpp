@@ -30,6 +30,8 @@ TEST(PrecificacaoRegistro, PublishedMethodsOfBothClassesMatchTheGoldenLists)
 
     const std::vector<std::string> precificacao = {
         "BuscarRegraPrecificacao(var vConsPrecificacao: object): void",
+        "BuscarTarifaDesconto(var TarifaV2: object): bool",
+        "BuscarTarifaDescontoV1(var TarifaV1: object, bPrecificacaoVedidirir: bool): bool",
         "ConsPrecificacaoPoltronaTipo(iViagem_Id: int32, iSeccionamento_Id_Embarque: int32, iPoltrona: int32): string",
         "GravarMemoriaDeCalculo(iPassagem_Id: int32, iPrecificacao_Id: int32, dTarifaPraticada: currency, "
         "dTarifaPrecificada: currency, sTexto: string): bool",

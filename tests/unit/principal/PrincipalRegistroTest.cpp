@@ -18,6 +18,33 @@ TEST(PrincipalRegistro, PublishedMethodsOfDSCPrincipal)
     std::sort(contrato.begin(), contrato.end());
     std::vector<std::string> esperado = MetodosDoProvider();
     esperado.push_back("VerificarEmissaoTaxaVirtual(pEmpresa: string, pAgenciaEmbarque: string, pAgenciaEmitente: string): bool");
+    // Reference look-ups
+    esperado.insert(esperado.end(), {
+        "Secc_Id(Codigo: string): int32",
+        "Seccionamento_Id(Usuario: string): int32",
+        "Seccionamento_Id_Usuario(Usuario: int32): int32",
+        "Seccionamento_DataHora(Codigo: string): datetime",
+        "SeccionamentoSimples(): variant",
+        "RetornaGeoLocalizacaoSeccionamento(pSeccionamento_Codigo: string, out pX: double, out pY: double): void",
+        "CalcTipLin(Origem: string, Destino: string): string",
+        "ValidarSituacaoSeccionamento(pSeccionamento_Id: int32, out pMsg: string): bool",
+        "ExisteEmpresaAgenciadoraNFSe(pEmpresa_Codigo: string, pSeccionamento_Codigo: string): bool",
+        "Empresa_Nome(Codigo: string): string",
+        "Empresa_NomeUsual(Codigo: string): string",
+        "Empresa_CNPJ(Codigo: string): string",
+        "ExistsCPF_CNPJ(CPF_CNPJ: string): bool",
+        "Linha_Descricao(Codigo: string): string",
+        "Prefixo_Linha(Linha_Codigo: string, Categoria_Codigo: string): string",
+        "PoderConcedente_Descricao(Id: int32): string",
+        "MapaViagem(Viagem_Id: int32): string",
+        "SetLocalidade(Text: string): object",
+        "SetLogradouro_CEP(CEP: string): object",
+        "SetPais(Text: string): object",
+        "SetRegiao(Text: string): object",
+        "CarregarDadosBPeContingencia(out Seccionamento: variant, out Emitente: variant, out Linha: variant, out LinhaCategoria: variant): void",
+        "ConfigEmitirVoucherImprimir(iSeccionamento_Id: int32): variant",
+        "DataServidor(): datetime",
+    });
     // Login, user sessions and terminals
     for (const char* m : {
              "VerificaLogin(Usuario: string, Senha: string): bool",

@@ -1,0 +1,337 @@
+// The fare engine (TSMPrecificacao.BuscarTarifaDescontoV1) on the demo rows, beside the statements one
+// call issues, captured once by the data-access layer's trace (parameter reads included) and replayed
+// directly through Connector/C prepared statements with the same binds, on one session and on 16:
+//   Propria46  the own rule of trip 121 for the whole 46-seat trip (60 % of the seats sold over several
+//              legs, a percentage on every seat, three seat spaces);
+//   Propria1   the same trip for seat 17;
+//   Desconto   the discount path of trip 50002 (a rule of 10 % and four per-seat discounts);
+//   VedidIrir  the outside path of tomorrow's 22:00 trip, the local fake of the service answering at once.
+// Every call of the engine is checked against the answer of the first one (the same request priced
+// alone), so the 16-session runs also show that concurrent sessions get the answers each gets alone.
+// MOTOR_SQL=1 lists the captured statements. Needs the test database with the demo rows (scripts/db
+// load, then scripts/db seed) and
+// KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD.
+#include "bench/RatioReporter.h"
+#include "common/uTipo.h"
+#include "modules/precificacao/uSMPrecificacao.h"
+#include "platform/db/Connection.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/fakes/FakePrecificacao.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <benchmark/benchmark.h>
+#include <mysql.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// An amount as decimal text with a point and four places (-12.3400).
+std::string Texto(rtl::Currency v)
+{
+    const std::int64_t r = v.Raw();
+    const std::uint64_t a = r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
+    std::string frac = std::to_string(a % 10000);
+    return (r < 0 ? "-" : "") + std::to_string(a / 10000) + "." + std::string(4 - frac.size(), '0') + frac;
+}
+
+enum Caso { Propria46, Propria1, Desconto, VedidIrir, kCasos };
+const char* const kNomes[] = {"Propria46", "Propria1", "Desconto", "VedidIrir"};
+
+std::shared_ptr<TTarifaV1> Pedido(Caso caso)
+{
+    auto t = std::make_shared<TTarifaV1>();
+    const rtl::TDateTime hoje = rtl::Date();
+    int dias = 2, horario = 1, viagem = 121;
+    const char* categoria = "06";
+    rtl::TDateTime hora = rtl::EncodeTime(8, 0, 0, 0);
+    if (caso == Desconto) {
+        dias = 1, horario = 50001, viagem = 50002, categoria = "01";
+        hora = rtl::EncodeTime(14, 0, 0, 0);
+    } else if (caso == VedidIrir) {
+        dias = 1, horario = 2, viagem = 112, categoria = "02";
+        hora = rtl::EncodeTime(22, 0, 0, 0);
+    }
+    t->SetLinha_Id(1);
+    t->SetLinha_Codigo("1001");
+    t->SetHorario_Id(horario);
+    t->SetViagem_Id(viagem);
+    t->SetAgencia_Id(2);
+    t->SetOrigem_Codigo("0002");
+    t->SetDestino_Codigo("0005");
+    t->SetEmbarque_Codigo("0002");
+    t->SetDesembarque_Codigo("0005");
+    t->SetCategoria_Codigo(categoria);
+    t->SetDataOperacao(hoje);
+    t->SetDataVenda(rtl::TDateTime(hoje.Value + rtl::EncodeTime(9, 0, 0, 0).Value));
+    t->SetDataViagem(rtl::IncDay(hoje, dias));
+    t->SetDataSaida(rtl::IncDay(hoje, dias));
+    t->SetHoraSaida(hora);
+    t->SetHorario_Sentido("Ida");
+    t->SetBuscarLinhaEstadual(true);
+    t->SeteCalcularBeneficios(true);
+    t->SetTipoAproveitamento("mlAprovBom");
+    t->SetPoltrona(caso == Propria1 ? 17 : 0);
+    std::string deck;
+    for (int p = 1; p <= 46; ++p) deck += (p < 10 ? "0" : "") + std::to_string(p) + (p < 46 ? "\n" : "");
+    t->SetListaPoltronasAndar1(deck);
+    t->Sessao()->Seccionamento_Id = 2;
+    t->Sessao()->Seccionamento_Codigo = "0002";
+    return t;
+}
+
+// What a call answers, compared between calls.
+std::string Resposta(const TTarifaV1& t)
+{
+    return Texto(t.Tarifa()) + "|" + Texto(t.TarifaPagar()) + "|" + Texto(t.TarifaCalculada()->TarifaGravar()) +
+           "|" + Texto(t.TarifaMenorPreco()) + "|" + t.ListaTarifaPoltrona() + "|" + t.DescontoPoltrona() + "|" +
+           t.ListaAcrescimoDescontoPoltronaPrecificacao() + "|" + t.ListaPoltrona() + "|" + t.ListaTarifaCategoria();
+}
+
+std::string gEsperada[kCasos];
+
+// ---- The statements of one call, as the trace saw them --------------------------------------------
+
+struct Bind {
+    enum_field_types tipo;
+    std::vector<char> dados;
+    unsigned long tamanho = 0;
+};
+struct Comando {
+    std::string sql;
+    std::vector<Bind> binds;
+};
+
+std::mutex gRastroMutex;
+std::vector<Comando>* gRastro = nullptr;
+std::thread::id gRastroThread;
+
+void Rastrear(const std::string& sql, const void* binds, unsigned count)
+{
+    std::lock_guard<std::mutex> lock(gRastroMutex);
+    if (!gRastro || std::this_thread::get_id() != gRastroThread) return;
+    Comando c{sql, {}};
+    const auto* b = static_cast<const MYSQL_BIND*>(binds);
+    for (unsigned i = 0; i < count; ++i) {
+        Bind x{b[i].buffer_type, {}, 0};
+        std::size_t n = 0;
+        switch (b[i].buffer_type) {
+        case MYSQL_TYPE_NULL: break;
+        case MYSQL_TYPE_TINY: n = 1; break;
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_DOUBLE: n = 8; break;
+        case MYSQL_TYPE_DATE:
+        case MYSQL_TYPE_TIME:
+        case MYSQL_TYPE_DATETIME: n = sizeof(MYSQL_TIME); break;
+        default: n = b[i].length ? *b[i].length : b[i].buffer_length; break;
+        }
+        x.dados.assign(static_cast<const char*>(b[i].buffer), static_cast<const char*>(b[i].buffer) + n);
+        x.tamanho = static_cast<unsigned long>(n);
+        c.binds.push_back(std::move(x));
+    }
+    gRastro->push_back(std::move(c));
+}
+
+std::vector<Comando> gComandos[kCasos];
+
+// Replays the statements on one bare connection: each prepared once, every result set read.
+class Repeticao {
+public:
+    Repeticao()
+    {
+        const auto& t = korvane::test::TestDb();
+        m_ = mysql_init(nullptr);
+        mysql_options(m_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        if (!mysql_real_connect(m_, t.host.c_str(), t.user.c_str(), t.password.c_str(), "ZGV",
+                                static_cast<unsigned>(t.port), nullptr,
+                                CLIENT_FOUND_ROWS | CLIENT_MULTI_RESULTS | CLIENT_PS_MULTI_RESULTS))
+            throw std::runtime_error(mysql_error(m_));
+    }
+    ~Repeticao()
+    {
+        for (auto& [sql, st] : stmts_) mysql_stmt_close(st);
+        mysql_close(m_);
+    }
+
+    std::size_t Executar(std::vector<Comando>& comandos)
+    {
+        std::size_t linhas = 0;
+        for (Comando& c : comandos) linhas += Um(c);
+        return linhas;
+    }
+
+private:
+    std::size_t Um(Comando& c)
+    {
+        MYSQL_STMT* st = Preparado(c.sql);
+        std::vector<MYSQL_BIND> binds(c.binds.size());
+        for (std::size_t i = 0; i < c.binds.size(); ++i) {
+            std::memset(&binds[i], 0, sizeof binds[i]);
+            binds[i].buffer_type = c.binds[i].tipo;
+            binds[i].buffer = c.binds[i].dados.data();
+            binds[i].buffer_length = c.binds[i].tamanho;
+            binds[i].length = &c.binds[i].tamanho;
+        }
+        if (!binds.empty() && mysql_stmt_bind_param(st, binds.data())) throw std::runtime_error(mysql_stmt_error(st));
+        if (mysql_stmt_execute(st)) throw std::runtime_error(mysql_stmt_error(st));
+        std::size_t linhas = 0;
+        for (;;) {
+            if (mysql_stmt_field_count(st) > 0) {
+                mysql_stmt_store_result(st);
+                MYSQL_RES* meta = mysql_stmt_result_metadata(st);
+                const unsigned n = mysql_num_fields(meta);
+                MYSQL_FIELD* f = mysql_fetch_fields(meta);
+                std::vector<MYSQL_BIND> b(n);
+                std::vector<std::vector<char>> buf(n);
+                std::vector<unsigned long> len(n);
+                std::vector<my_bool> nulo(n);
+                for (unsigned i = 0; i < n; ++i) {
+                    std::memset(&b[i], 0, sizeof b[i]);
+                    b[i].buffer_type = MYSQL_TYPE_STRING;
+                    buf[i].resize(f[i].max_length + 1);
+                    b[i].buffer = buf[i].data();
+                    b[i].buffer_length = buf[i].size();
+                    b[i].length = &len[i];
+                    b[i].is_null = &nulo[i];
+                }
+                mysql_stmt_bind_result(st, b.data());
+                while (mysql_stmt_fetch(st) == 0) ++linhas;
+                mysql_free_result(meta);
+                mysql_stmt_free_result(st);
+            }
+            if (mysql_stmt_next_result(st) != 0) break;
+        }
+        return linhas;
+    }
+
+    MYSQL_STMT* Preparado(const std::string& sql)
+    {
+        auto it = stmts_.find(sql);
+        if (it != stmts_.end()) return it->second;
+        MYSQL_STMT* st = mysql_stmt_init(m_);
+        my_bool on = 1;
+        mysql_stmt_attr_set(st, STMT_ATTR_UPDATE_MAX_LENGTH, &on);
+        if (mysql_stmt_prepare(st, sql.c_str(), sql.size())) throw std::runtime_error(mysql_stmt_error(st));
+        return stmts_.emplace(sql, st).first->second;
+    }
+
+    MYSQL* m_;
+    std::map<std::string, MYSQL_STMT*> stmts_;
+};
+
+// ---- Benchmarks ----------------------------------------------------------------------------------
+
+void BM_Motor(benchmark::State& state)
+{
+    const Caso caso = static_cast<Caso>(state.range(0));
+    korvane::test::SessaoDeTeste sessao("bench-motor-" + std::to_string(state.thread_index()));
+    TSMPrecificacao modulo;
+    for (auto _ : state) {
+        auto t = Pedido(caso);
+        if (!modulo.BuscarTarifaDescontoV1(t, true)) throw std::runtime_error(t->MsgErro());
+        if (Resposta(*t) != gEsperada[caso]) {
+            state.SkipWithError("an answer differs from the one priced alone");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(kNomes[caso]);
+}
+
+void BM_Direto(benchmark::State& state)
+{
+    const Caso caso = static_cast<Caso>(state.range(0));
+    Repeticao r;
+    std::vector<Comando> comandos = gComandos[caso];
+    std::size_t linhas = 0;
+    for (auto _ : state) linhas = r.Executar(comandos);
+    state.counters["statements"] = static_cast<double>(comandos.size());
+    state.counters["rows"] = static_cast<double>(linhas);
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(kNomes[caso]);
+}
+
+void Casos(benchmark::internal::Benchmark* b)
+{
+    for (int c = 0; c < kCasos; ++c) b->Arg(c);
+}
+
+BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Motor)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(16);
+BENCHMARK(BM_Motor)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(16);
+
+// Prices each case once alone with the trace on: the expected answer and the statements.
+void Capturar()
+{
+    korvane::test::SessaoDeTeste sessao("bench-motor-captura");
+    TSMPrecificacao modulo;
+    for (int c = 0; c < kCasos; ++c) {
+        auto aquecer = Pedido(static_cast<Caso>(c));
+        modulo.BuscarTarifaDescontoV1(aquecer, true); // statements prepared, connections open
+        auto t = Pedido(static_cast<Caso>(c));
+        {
+            std::lock_guard<std::mutex> lock(gRastroMutex);
+            gRastro = &gComandos[c];
+            gRastroThread = std::this_thread::get_id();
+        }
+        db::DefinirRastroSql(&Rastrear);
+        const bool ok = modulo.BuscarTarifaDescontoV1(t, true);
+        db::DefinirRastroSql(nullptr);
+        {
+            std::lock_guard<std::mutex> lock(gRastroMutex);
+            gRastro = nullptr;
+        }
+        if (!ok) throw std::runtime_error(std::string(kNomes[c]) + ": " + t->MsgErro());
+        gEsperada[c] = Resposta(*t);
+        if (std::getenv("MOTOR_SQL"))
+            for (const Comando& k : gComandos[c]) std::fprintf(stderr, "  %s\n", k.sql.substr(0, 110).c_str());
+        std::printf("%-10s %zu statements; TarifaPagar %s, TarifaGravar %s, seats listed %zu\n", kNomes[c],
+                    gComandos[c].size(), Texto(t->TarifaPagar()).c_str(),
+                    Texto(t->TarifaCalculada()->TarifaGravar()).c_str(),
+                    static_cast<std::size_t>(std::count(gEsperada[c].begin(), gEsperada[c].end(), ';')));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    korvane::test::ServicoDeTeste();
+    if (korvane::test::ScalarRaw("SELECT COUNT(*) FROM Precificacao.Precificacao WHERE Id = 50") != "1") {
+        std::fprintf(stderr, "the demo rows are missing: scripts/db load, then scripts/db seed\n");
+        return 1;
+    }
+    fakes::FakePrecificacao fake;
+    fake.ResponderPrecos({{"Convencional", "139,90"}, {"Espaço Confort", "149,90"}});
+    const std::string url = korvane::test::ScalarRaw("SELECT Valor FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL'");
+    korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(fake.UrlBase()) +
+                           " WHERE Nome = 'PrecificacaoVedidIrirURL'");
+    Capturar();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int c = 0; c < kCasos; ++c) {
+        const std::string a = "/" + std::to_string(c);
+        auto direto = reporter.times.find("BM_Direto" + a);
+        auto motor = reporter.times.find("BM_Motor" + a);
+        if (direto != reporter.times.end() && motor != reporter.times.end() && direto->second.first > 0)
+            std::printf("%-10s 1 session: engine / statements %.2f real time\n", kNomes[c],
+                        motor->second.first / direto->second.first);
+    }
+    korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(url) +
+                           " WHERE Nome = 'PrecificacaoVedidIrirURL'");
+    benchmark::Shutdown();
+    return 0;
+}
