@@ -123,6 +123,9 @@ const std::vector<std::pair<std::string, Writer>>& ConfigPadraoWriters()
         {"ExibeExcecaoUpdate", Flag(&TConfigLocal::SetExibeExcecaoAtualizacao)},
         {"InstaladorKorvaneURL", Text(&TConfigLocal::SetInstaladorKorvaneURL)},
         {"ControleZuWinCmd", Text(&TConfigLocal::SetControleZuWinCmd)},
+        // Terminal authorization and application servers.
+        {"SaltChaveSistema", Text(&TConfigLocal::SetSaltChaveSistema)},
+        {"ServidoresAplicacao", Text(&TConfigLocal::SetServidoresAplicacao)},
     };
     return writers;
 }

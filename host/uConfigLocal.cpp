@@ -3,6 +3,7 @@
 #include "common/ZuCrypt.h"
 #include "common/ZuUtils.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/service/Service.h"
 
 #include <exception>
@@ -182,6 +183,24 @@ std::string TConfigLocal::BlocoXIe() const { return Text(kPadrao, "BlocoXIe"); }
 std::string TConfigLocal::BlocoXHostProducao() const { return Text(kPadrao, "BlocoXHostProducao"); }
 std::string TConfigLocal::BlocoXHostHomologacao() const { return Text(kPadrao, "BlocoXHostHomologacao"); }
 std::string TConfigLocal::BlocoXNameSpace() const { return Text(kPadrao, "BlocoXNameSpace"); }
+// Terminal authorization and application servers.
+std::string TConfigLocal::SaltChaveSistema() const { return Text(kPadrao, "SaltChaveSistema"); }
+void TConfigLocal::SetSaltChaveSistema(const std::string& Value) { PutText(kPadrao, "SaltChaveSistema", Value); }
+std::vector<std::string> TConfigLocal::ServidoresAplicacao() const
+{
+    std::vector<std::string> servidores;
+    const std::string lista = Text(kPadrao, "ServidoresAplicacao");
+    std::size_t inicio = 0;
+    while (inicio <= lista.size()) {
+        std::size_t fim = lista.find(',', inicio);
+        if (fim == std::string::npos) fim = lista.size();
+        std::string item = rtl::Trim(std::string_view(lista).substr(inicio, fim - inicio));
+        if (!item.empty()) servidores.push_back(std::move(item));
+        inicio = fim + 1;
+    }
+    return servidores;
+}
+void TConfigLocal::SetServidoresAplicacao(const std::string& Value) { PutText(kPadrao, "ServidoresAplicacao", Value); }
 // The two update-server writers store in "ConfigPadrao", where their readers look.
 std::string TConfigLocal::SAtualizacaoServidor() const { return Text(kPadrao, "AtualizacaoServidor"); }
 void TConfigLocal::SetSAtualizacaoServidor(const std::string& Value) { PutText(kPadrao, "AtualizacaoServidor", Value); }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -132,6 +133,14 @@ public:
     std::int32_t TempoLimiteCabecalhoHTTP() const;
     std::int32_t TempoLimiteCorpoHTTP() const;
     std::int32_t TempoLimiteOciosoHTTP() const;
+    // Terminal authorization and application servers (section "ConfigPadrao"): the salt of the
+    // terminal-situation digests (SaltChaveSistema; it must equal the back office's, never logged)
+    // and the ordered list of application-server addresses handed to clients (ServidoresAplicacao,
+    // separated by commas; blanks around each dropped, empty entries skipped).
+    std::string SaltChaveSistema() const;
+    void SetSaltChaveSistema(const std::string& Value);
+    std::vector<std::string> ServidoresAplicacao() const;
+    void SetServidoresAplicacao(const std::string& Value);
     bool HabilitadoEstatisticaTempoPDV() const;
     bool ConexaoIPFixo() const;
     bool ZGVAtualizado() const;

@@ -1,6 +1,7 @@
 -- Agencies: selling points, stops and administration units. DigitacaoCarroRequerida: the stop must
 -- type the passage of every bus before a later stop of the trip may type its arrival.
 -- eEmbarqueDesembarque: passengers board and alight there. Pessoa_Id: the agency's own person.
+-- CodigoLojaTEF: the agency's store code with the card processor.
 CREATE TABLE Seccionamento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Codigo VARCHAR(10) NOT NULL,
@@ -22,6 +23,7 @@ CREATE TABLE Seccionamento (
   eEmbarqueDesembarque TINYINT(1) NOT NULL DEFAULT 1,
   Pessoa_Id INT NULL,
   CodigoInstalacaoANTT VARCHAR(20) NULL,
+  CodigoLojaTEF VARCHAR(20) NULL,
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;

@@ -74,6 +74,34 @@ TEST(PrincipalRegistro, PublishedMethodsOfDSCPrincipal)
              "DBMisc_Integer(Campo: string, Tabela: string, Filtro: string): int32",
          })
         esperado.push_back(m);
+    // Login, user sessions and terminals
+    for (const char* m : {
+             "VerificaLogin(Usuario: string, Senha: string): bool",
+             "VerificaLoginNew(pUsuario: string, pSenha: string, out pMsg: string): bool",
+             "VerificaLoginNew2(pUsuario: string, pSenha: string, out pMsg: string, var Sessao: variant): bool",
+             "VerificaLoginNew3(pUsuario: string, pSenha: string, pVersao: string, out pMsg: string, var Sessao: variant): bool",
+             "VerificaLoginTerminalSeccionamento(pUsuario: string, pSenha: string, pVersao: string, pTerminal: string, "
+             "pNumeroHD: string, out pMsg: string, var Sessao: variant): bool",
+             "VerificaLoginPermissao(pUsuario: string, pSenha: string, pPermissao: string): bool",
+             "VerificaLoginDadosAutorizacao(pUsuario: string, out pAutorizadoPor: string): bool",
+             "ConsultarPermissoes(pObjName: string): variant",
+             "ConfiguraSessao(Usuario: string): variant",
+             "ConfigurarSessaoTerminal(Usuario: string, Terminal: string): variant",
+             "ConfigurarSessaoFuncionario(CodigoSAT: string): variant",
+             "RegistrarSecaoUsuario(pUsuario_Id: int32, pTerminal: string, pNumeroHD: string, out pMsg: string): bool",
+             "RegistrarSecaoUsuario_v2(pUsuario_Id: int32, pTerminal: string, pNumeroHD: string, out pMsg: string): int32",
+             "RemoverSecaoUsuario(pUsuario_Id: int32): void",
+             "RemoverSecaoUsuario_v2(pUsuarioSecao_Id: int32): void",
+             "ExisteSecaoUsuario(pUsuarioSecao_Id: int32): bool",
+             "RegistrarTerminal(pSeccionamento_Id: int32, pTerminal: string): bool",
+             "RegistrarTerminal_v2(pSeccionamento_Id: int32, pTerminal: string, pPdv: int32): bool",
+             "RegistrarTerminal_v3(pSeccionamento_Id: int32, pTerminal: string, pNumeroHD: string, pPdv: int32): bool",
+             "RegistrarTerminal_v4(pSeccionamento_Id: int32, pTerminal: string, pNumeroHD: string, pVersao: string, "
+             "pPdv: int32): bool",
+             "VerificarConexaoDataSnap(pTerminal: int32, sIPCliente: string, out sIPServidor: string): int32",
+             "GravarTamanhoTela(Seccionamento_Id: int32, Tamanho_Largura: int32, Tamanho_Altura: int32, "
+             "Terminal_Nome: string): void"})
+        esperado.push_back(m);
     std::sort(esperado.begin(), esperado.end());
     EXPECT_EQ(contrato, esperado);
     EXPECT_EQ(classe, "DSCPrincipal");

@@ -1,0 +1,9 @@
+-- Password changes of a user: who made each one (the user himself or an administrator) and when.
+CREATE TABLE AlteracaoSenha (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Usuario_Id INT NOT NULL,
+  Usuario_Id_Alterador INT NULL,
+  DataAlteracao DATE NOT NULL,
+  HoraAlteracao TIME NULL,
+  KEY IX_AlteracaoSenha_Usuario (Usuario_Id, DataAlteracao)
+) ENGINE=InnoDB;
