@@ -10,16 +10,9 @@
 
 namespace {
 
-// In the order the server lists them (by name, without regard to case).
+// In the order the server lists them (by name, without regard to case), after the provider calls
+// every server module publishes.
 const char* const kContrato[] = {
-    // The provider calls every server module publishes.
-    "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
-    "AS_DataRequest(ProviderName: string, Data: variant): variant",
-    "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
-    "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
-    "AS_GetProviderNames(): variant",
-    "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
-    "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
     "CarregarCarroTransito(ConsultaCarroTransito: object): variant",
     "CarregarCobradorChegada(pViagem_Id: int32, pViagemItem_TempoTotal: int32): string",
     "CarregarCobradorSaida(pViagem_Id: int32, pViagemItem_TempoTotal: int32): string",
@@ -48,7 +41,8 @@ TEST(CarroTransitoRegistro, PublishedMethodsMatchTheGoldenList)
     const std::vector<std::string> publicados =
         korvane::test::ContratoPublicado(&RegistrarSMCarroTransito, "TSMCarroTransito", classe);
     EXPECT_EQ(classe, "DSCCarroTransito");
-    const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
+    std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
+    esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     EXPECT_EQ(publicados, esperados);
 }
 

@@ -12,14 +12,6 @@
 namespace {
 
 const char* const kContrato[] = {
-    // The provider calls every server module publishes.
-    "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
-    "AS_DataRequest(ProviderName: string, Data: variant): variant",
-    "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
-    "AS_GetParams(ProviderName: string, var OwnerData: variant): variant",
-    "AS_GetProviderNames(): variant",
-    "AS_GetRecords(ProviderName: string, Count: int32, out RecsOut: int32, Options: int32, CommandText: string, var Params: variant, var OwnerData: variant): variant",
-    "AS_RowRequest(ProviderName: string, Row: variant, RequestType: int32, var OwnerData: variant): variant",
     // Leg fares and discounted fares.
     "BuscarTarifa(TarifaIn: object, out TarifaOut: object): bool",
     "BuscarTarifaDesconto(var pTarifaDesconto: object): bool",
@@ -46,7 +38,8 @@ TEST(TarifaRegistro, PublishedMethodsMatchTheGoldenList)
     std::string classe;
     std::vector<std::string> publicados = korvane::test::ContratoPublicado(&RegistrarSMTarifa, "TSMTarifa", classe);
     EXPECT_EQ(classe, "DSCTarifa");
-    std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
+    std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
+    esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     std::sort(publicados.begin(), publicados.end());
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
