@@ -30,18 +30,78 @@ struct Valor {
     Valor(std::string v) : s(std::move(v)) {}
 };
 
+// A connection to the test database's ZGV schema with multi-result sets on.
+inline MYSQL* Conectar()
+{
+    const auto& t = korvane::test::TestDb();
+    MYSQL* m = mysql_init(nullptr);
+    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (!mysql_real_connect(m, t.host.c_str(), t.user.c_str(), t.password.c_str(), "ZGV",
+                            static_cast<unsigned>(t.port), nullptr,
+                            CLIENT_FOUND_ROWS | CLIENT_MULTI_RESULTS | CLIENT_PS_MULTI_RESULTS))
+        throw std::runtime_error(mysql_error(m));
+    return m;
+}
+
+// A statement prepared on the connection, with the longest value of each column measured.
+inline MYSQL_STMT* Preparar(MYSQL* m, const std::string& sql)
+{
+    MYSQL_STMT* st = mysql_stmt_init(m);
+    my_bool on = 1;
+    mysql_stmt_attr_set(st, STMT_ATTR_UPDATE_MAX_LENGTH, &on);
+    if (mysql_stmt_prepare(st, sql.c_str(), sql.size()))
+        throw std::runtime_error(mysql_stmt_error(st));
+    return st;
+}
+
+// Reads every result set of an executed statement; the rows of the first go to `primeiras` as texts
+// when it is given. Answers the number of rows read.
+inline std::size_t LerResultados(MYSQL_STMT* st, Linhas* primeiras)
+{
+    std::size_t total = 0;
+    bool primeiro = true;
+    for (;;) {
+        if (mysql_stmt_field_count(st) > 0) {
+            mysql_stmt_store_result(st);
+            MYSQL_RES* meta = mysql_stmt_result_metadata(st);
+            const unsigned n = mysql_num_fields(meta);
+            MYSQL_FIELD* f = mysql_fetch_fields(meta);
+            std::vector<MYSQL_BIND> b(n);
+            std::vector<std::vector<char>> buf(n);
+            std::vector<unsigned long> len(n);
+            std::vector<my_bool> isNull(n);
+            for (unsigned i = 0; i < n; ++i) {
+                std::memset(&b[i], 0, sizeof b[i]);
+                b[i].buffer_type = MYSQL_TYPE_STRING;
+                buf[i].resize(f[i].max_length + 1);
+                b[i].buffer = buf[i].data();
+                b[i].buffer_length = buf[i].size();
+                b[i].length = &len[i];
+                b[i].is_null = &isNull[i];
+            }
+            mysql_stmt_bind_result(st, b.data());
+            while (mysql_stmt_fetch(st) == 0) {
+                ++total;
+                if (primeiro && primeiras) {
+                    auto& linha = primeiras->emplace_back(n);
+                    for (unsigned i = 0; i < n; ++i)
+                        if (!isNull[i])
+                            linha[i].assign(buf[i].data(), len[i]);
+                }
+            }
+            mysql_free_result(meta);
+            mysql_stmt_free_result(st);
+            primeiro = false;
+        }
+        if (mysql_stmt_next_result(st) != 0)
+            break;
+    }
+    return total;
+}
+
 class Direto {
 public:
-    Direto()
-    {
-        const auto& t = korvane::test::TestDb();
-        m_ = mysql_init(nullptr);
-        mysql_options(m_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-        if (!mysql_real_connect(m_, t.host.c_str(), t.user.c_str(), t.password.c_str(), "ZGV",
-                                static_cast<unsigned>(t.port), nullptr,
-                                CLIENT_FOUND_ROWS | CLIENT_MULTI_RESULTS | CLIENT_PS_MULTI_RESULTS))
-            throw std::runtime_error(mysql_error(m_));
-    }
+    Direto() : m_(Conectar()) {}
     ~Direto()
     {
         for (auto& [texto, s] : stmts_)
@@ -75,41 +135,7 @@ public:
         if (mysql_stmt_execute(s.st))
             throw std::runtime_error(mysql_stmt_error(s.st));
         Linhas linhas;
-        bool primeiro = true;
-        for (;;) {
-            if (mysql_stmt_field_count(s.st) > 0) {
-                mysql_stmt_store_result(s.st);
-                MYSQL_RES* meta = mysql_stmt_result_metadata(s.st);
-                const unsigned n = mysql_num_fields(meta);
-                MYSQL_FIELD* f = mysql_fetch_fields(meta);
-                std::vector<MYSQL_BIND> b(n);
-                std::vector<std::vector<char>> buf(n);
-                std::vector<unsigned long> len(n);
-                std::vector<my_bool> isNull(n);
-                for (unsigned i = 0; i < n; ++i) {
-                    std::memset(&b[i], 0, sizeof b[i]);
-                    b[i].buffer_type = MYSQL_TYPE_STRING;
-                    buf[i].resize(f[i].max_length + 1);
-                    b[i].buffer = buf[i].data();
-                    b[i].buffer_length = buf[i].size();
-                    b[i].length = &len[i];
-                    b[i].is_null = &isNull[i];
-                }
-                mysql_stmt_bind_result(s.st, b.data());
-                while (mysql_stmt_fetch(s.st) == 0)
-                    if (primeiro) {
-                        auto& linha = linhas.emplace_back(n);
-                        for (unsigned i = 0; i < n; ++i)
-                            if (!isNull[i])
-                                linha[i].assign(buf[i].data(), len[i]);
-                    }
-                mysql_free_result(meta);
-                mysql_stmt_free_result(s.st);
-                primeiro = false;
-            }
-            if (mysql_stmt_next_result(s.st) != 0)
-                break;
-        }
+        LerResultados(s.st, &linhas);
         return linhas;
     }
 
@@ -130,11 +156,8 @@ private:
         auto it = stmts_.find(sql);
         if (it != stmts_.end())
             return it->second;
-        Stmt s{mysql_stmt_init(m_), db::PreprocessSql(sql)};
-        my_bool on = 1;
-        mysql_stmt_attr_set(s.st, STMT_ATTR_UPDATE_MAX_LENGTH, &on);
-        if (mysql_stmt_prepare(s.st, s.p.text.c_str(), s.p.text.size()))
-            throw std::runtime_error(mysql_stmt_error(s.st));
+        db::PreparedText p = db::PreprocessSql(sql);
+        Stmt s{Preparar(m_, p.text), std::move(p)};
         return stmts_.emplace(sql, std::move(s)).first->second;
     }
 

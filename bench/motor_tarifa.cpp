@@ -11,6 +11,7 @@
 // MOTOR_SQL=1 lists the captured statements. Needs the test database with the demo rows (scripts/db
 // load, then scripts/db seed) and
 // KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD.
+#include "bench/ConectorDireto.h"
 #include "bench/RatioReporter.h"
 #include "common/uTipo.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -148,16 +149,7 @@ std::vector<Comando> gComandos[kCasos];
 // Replays the statements on one bare connection: each prepared once, every result set read.
 class Repeticao {
 public:
-    Repeticao()
-    {
-        const auto& t = korvane::test::TestDb();
-        m_ = mysql_init(nullptr);
-        mysql_options(m_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-        if (!mysql_real_connect(m_, t.host.c_str(), t.user.c_str(), t.password.c_str(), "ZGV",
-                                static_cast<unsigned>(t.port), nullptr,
-                                CLIENT_FOUND_ROWS | CLIENT_MULTI_RESULTS | CLIENT_PS_MULTI_RESULTS))
-            throw std::runtime_error(mysql_error(m_));
-    }
+    Repeticao() : m_(bench::Conectar()) {}
     ~Repeticao()
     {
         for (auto& [sql, st] : stmts_) mysql_stmt_close(st);
@@ -185,44 +177,14 @@ private:
         }
         if (!binds.empty() && mysql_stmt_bind_param(st, binds.data())) throw std::runtime_error(mysql_stmt_error(st));
         if (mysql_stmt_execute(st)) throw std::runtime_error(mysql_stmt_error(st));
-        std::size_t linhas = 0;
-        for (;;) {
-            if (mysql_stmt_field_count(st) > 0) {
-                mysql_stmt_store_result(st);
-                MYSQL_RES* meta = mysql_stmt_result_metadata(st);
-                const unsigned n = mysql_num_fields(meta);
-                MYSQL_FIELD* f = mysql_fetch_fields(meta);
-                std::vector<MYSQL_BIND> b(n);
-                std::vector<std::vector<char>> buf(n);
-                std::vector<unsigned long> len(n);
-                std::vector<my_bool> nulo(n);
-                for (unsigned i = 0; i < n; ++i) {
-                    std::memset(&b[i], 0, sizeof b[i]);
-                    b[i].buffer_type = MYSQL_TYPE_STRING;
-                    buf[i].resize(f[i].max_length + 1);
-                    b[i].buffer = buf[i].data();
-                    b[i].buffer_length = buf[i].size();
-                    b[i].length = &len[i];
-                    b[i].is_null = &nulo[i];
-                }
-                mysql_stmt_bind_result(st, b.data());
-                while (mysql_stmt_fetch(st) == 0) ++linhas;
-                mysql_free_result(meta);
-                mysql_stmt_free_result(st);
-            }
-            if (mysql_stmt_next_result(st) != 0) break;
-        }
-        return linhas;
+        return bench::LerResultados(st, nullptr);
     }
 
     MYSQL_STMT* Preparado(const std::string& sql)
     {
         auto it = stmts_.find(sql);
         if (it != stmts_.end()) return it->second;
-        MYSQL_STMT* st = mysql_stmt_init(m_);
-        my_bool on = 1;
-        mysql_stmt_attr_set(st, STMT_ATTR_UPDATE_MAX_LENGTH, &on);
-        if (mysql_stmt_prepare(st, sql.c_str(), sql.size())) throw std::runtime_error(mysql_stmt_error(st));
+        MYSQL_STMT* st = bench::Preparar(m_, sql);
         return stmts_.emplace(sql, st).first->second;
     }
 
