@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace korvane::test {
@@ -106,6 +108,20 @@ std::string QuotedRaw(const std::string& text)
 std::string SourcePath(const std::string& relative)
 {
     return std::string(KORVANE_SOURCE_DIR) + "/" + relative;
+}
+
+void RecarregarRotina(const std::string& nome)
+{
+    std::ifstream in(SourcePath("db/routines/ZGV/" + nome + ".sql"));
+    std::stringstream texto;
+    std::string linha;
+    while (std::getline(in, linha)) {
+        if (linha.rfind("DELIMITER", 0) == 0) continue;
+        const auto fim = linha.find("$$");
+        if (fim != std::string::npos) linha.erase(fim, 2);
+        texto << linha << '\n';
+    }
+    ExecRaw(texto.str());
 }
 
 } // namespace korvane::test

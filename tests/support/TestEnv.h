@@ -33,4 +33,8 @@ std::string QuotedRaw(const std::string& text);
 // Path of a file below the project's source folder.
 std::string SourcePath(const std::string& relative);
 
+// Runs a routine file of db/routines/ZGV as the schema loader does (its DELIMITER lines dropped), to
+// put a routine back after a test's stand-in took its place.
+void RecarregarRotina(const std::string& nome);
+
 } // namespace korvane::test

@@ -20,21 +20,7 @@ namespace descontotest {
 
 using Textos = std::vector<std::string>;
 
-// Runs a routine file of db/routines/ZGV as the loader does (the DELIMITER lines dropped), to put a
-// routine back after a stand-in took its place.
-inline void RecarregarRotina(const std::string& nome)
-{
-    std::ifstream in(korvane::test::SourcePath("db/routines/ZGV/" + nome + ".sql"));
-    std::stringstream texto;
-    std::string linha;
-    while (std::getline(in, linha)) {
-        if (linha.rfind("DELIMITER", 0) == 0) continue;
-        const auto fim = linha.find("$$");
-        if (fim != std::string::npos) linha.erase(fim, 2);
-        texto << linha << '\n';
-    }
-    korvane::test::ExecRaw(texto.str());
-}
+using korvane::test::RecarregarRotina;
 
 inline Textos Chamadas() { return korvane::test::ColumnRaw("SELECT Texto FROM DescontoEco.Chamada ORDER BY Id"); }
 

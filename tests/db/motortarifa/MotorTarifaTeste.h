@@ -113,20 +113,7 @@ BEGIN
 END;
 )SQL";
 
-// Puts the routine file back as the schema loader would (its DELIMITER lines dropped).
-inline void RecarregarRotina(const std::string& nome)
-{
-    std::ifstream in(korvane::test::SourcePath("db/routines/ZGV/" + nome + ".sql"));
-    std::stringstream texto;
-    std::string linha;
-    while (std::getline(in, linha)) {
-        if (linha.rfind("DELIMITER", 0) == 0) continue;
-        const auto fim = linha.find("$$");
-        if (fim != std::string::npos) linha.erase(fim, 2);
-        texto << linha << '\n';
-    }
-    korvane::test::ExecRaw(texto.str());
-}
+using korvane::test::RecarregarRotina;
 
 // The effective rule the stand-in answers.
 struct Regra {
