@@ -10,6 +10,7 @@
 #include "common/ZuUtils.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "modules/principal/PrincipalSql.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "modules/vendas/Permissao.h"
 #include "platform/db/Connection.h"
@@ -60,15 +61,8 @@ const char* const kSqlAfastamento =
 
 // Contract (outsourced and travel agencies: none at all, or one "Ativo" that began by the day and
 // still runs DiaLimite days) and the newest situation of the agency.
-const char* const kSqlSeccionamento =
-    "SELECT"
-    "  IF(Seccionamento.Tipo IN ('Agência Terceirizada', 'Agência de Turismo'),"
-    "    (NOT EXISTS(SELECT * FROM SeccionamentoContrato WHERE Seccionamento_Id = Seccionamento.Id)) OR"
-    "    EXISTS(SELECT * FROM SeccionamentoContrato"
-    "      WHERE Seccionamento_Id = Seccionamento.Id"
-    "        AND Situacao = 'Ativo'"
-    "        AND DataInicial <= :DataOperacao"
-    "        AND DataFinal >= DATE_ADD(:DataOperacao, INTERVAL :DiaLimite DAY)), 1) AS Contrato,"
+const std::string kSqlSeccionamento =
+    "SELECT " + principal::kCondicaoContratoSeccionamento + " AS Contrato,"
     "  (SELECT IF(situacao = 'Bloqueada', FALSE, TRUE) FROM SeccionamentoSituacao"
     "    WHERE Seccionamento_Id = Seccionamento.Id ORDER BY id DESC LIMIT 1) AS Situacao"
     " FROM Seccionamento WHERE Seccionamento.Codigo = :Secc_Codigo";

@@ -3,6 +3,7 @@
 #include "common/ZuUtils.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "modules/principal/PrincipalSql.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "platform/db/Query.h"
 #include "platform/rpc/Out.h"
@@ -36,13 +37,7 @@ const std::string kTipoLinha =
 // following DiaLimite days (calendar days: the end date is compared as a date). The newest situation
 // row decides whether it is blocked; an agency without one is not.
 const std::string kSituacaoSeccionamento =
-    "SELECT Seccionamento.Codigo,"
-    " IF(Seccionamento.Tipo IN ('Agência Terceirizada', 'Agência de Turismo'),"
-    " (NOT EXISTS(SELECT * FROM SeccionamentoContrato WHERE Seccionamento_Id = Seccionamento.Id))"
-    " OR EXISTS(SELECT * FROM SeccionamentoContrato"
-    " WHERE Seccionamento_Id = Seccionamento.Id AND Situacao = 'Ativo'"
-    " AND DataInicial <= :DataOperacao AND DataFinal >= DATE_ADD(:DataOperacao, INTERVAL :DiaLimite DAY)),"
-    " 1) AS SituacaoContrato,"
+    "SELECT Seccionamento.Codigo, " + principal::kCondicaoContratoSeccionamento + " AS SituacaoContrato,"
     " (SELECT IF(Situacao = 'Bloqueada', 1, 0) FROM SeccionamentoSituacao"
     " WHERE Seccionamento_Id = Seccionamento.Id ORDER BY Id DESC LIMIT 1) AS Bloqueado"
     " FROM Seccionamento WHERE Seccionamento.Id = :Seccionamento_Id";
