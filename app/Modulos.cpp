@@ -4,12 +4,14 @@
 // this list is not served.
 #include "app/Programa.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "modules/atualizacao/uSMAtualizacao.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/impressos/uSMImpressos.h"
+#include "modules/monitor/uSMMonitor.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/principal/uSMPrincipal.h"
@@ -20,12 +22,14 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
         &RegistrarSMAgencia,
+        &RegistrarSMAtualizacao,
         &RegistrarSMCarroTransito,
         &RegistrarSMCashBack,
         &RegistrarSMDesconto,
         &RegistrarSMEmbarqueVirtual,
         &RegistrarSMEvento,
         &RegistrarSMImpressos,
+        &RegistrarSMMonitor,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
         &RegistrarSMPrincipal,

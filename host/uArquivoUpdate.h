@@ -27,12 +27,24 @@ void ExigirNomeSimples(const std::string& nome);
 // `nome` with its extension (from its last ".") replaced by `extensao`, or `extensao` appended.
 std::string TrocarExtensao(const std::string& nome, const std::string& extensao);
 
-// Whether the update folder holds a regular file of that plain name.
-bool ExisteNaPastaUpdate(const std::string& nome);
-
 // The file of the update folder as a packed parameter list ("UPDATE"). A name that is not plain is
 // refused (ExigirNomeSimples); a missing or unreadable file raises the file-system error
 // 'Cannot open file "Update/<nome>". <reason>'.
 rtl::Variant PacoteUpdate(const std::string& nome);
+
+// The file of the update folder that a client's path names by its last name (UltimoNomeDoCaminho),
+// packed as PacoteUpdate does. A last name of "", "." or ".." names no file: the file-open error,
+// as for a missing file.
+rtl::Variant PacoteUpdateDoCaminho(const std::string& caminho);
+
+// The package of the program a client's path names: the update folder's file of its last name with
+// the extension ".zip" ("C:\Korvane\KorvanePDV.exe" gives "KorvanePDV.zip"). A last name of "", "."
+// or ".." names no program: the file-open error of the package name.
+rtl::Variant PacoteAtualizacaoDoCaminho(const std::string& caminho);
+
+// Whether the update folder holds a newer program than the one at a client's path. The client's path
+// is a file of the client's machine and the server never opens it: it counts as a missing file
+// (version 0.0.0.0), so the update folder's file of its last name is newer when it carries a version.
+bool AtualizacaoNaPastaUpdate(const std::string& caminho);
 
 } // namespace host

@@ -162,12 +162,7 @@ bool TSMPrincipal::VerificarVersao(const std::string& Arquivo)
 {
     FArquivo = Arquivo;
     FPasta = host::PastaUpdate();
-    // The client's path is a file of the client's machine: the server never opens it, and it counts
-    // as a missing file (version 0.0.0.0), so the update folder's file of that name is newer when it
-    // carries any version.
-    const std::string nome = host::UltimoNomeDoCaminho(Arquivo);
-    if (!host::ExisteNaPastaUpdate(nome)) return false;
-    return CompararVersao(VersaoArquivo(FPasta + nome), TZuVersao{}) > 0;
+    return host::AtualizacaoNaPastaUpdate(Arquivo);
 }
 
 rtl::Variant TSMPrincipal::EnviarAtualizacao()

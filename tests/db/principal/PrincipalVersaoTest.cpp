@@ -4,6 +4,7 @@
 #include "host/uConfigLocal.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "platform/rtl/Variant.h"
+#include "tests/support/ArquivoUpdate.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/ExecutavelWindows.h"
 #include "tests/support/HostFixture.h"
@@ -250,23 +251,13 @@ protected:
     {
         std::ofstream(pasta_ + nome, std::ios::binary) << conteudo;
     }
-    // The one parameter "UPDATE" of a packed list: its value's bytes.
-    static std::string Conteudo(const rtl::Variant& pacote)
-    {
-        EXPECT_TRUE(pacote.IsVarArray());
-        if (!pacote.IsVarArray() || pacote.Elements().size() != 1) return "(not one parameter)";
-        const rtl::Variant& par = pacote.Elements()[0];
-        EXPECT_EQ(par.Elements()[0].AsString(), "UPDATE");
-        const rtl::TBytes& b = par.Elements()[1].AsBytes();
-        return std::string(b.begin(), b.end());
-    }
     std::string pasta_;
 };
 
 TEST_F(PrincipalUpdate, FilesAreHandedOutWholeAsTheParameterUPDATE)
 {
-    EXPECT_EQ(Conteudo(pm.EnviarArquivo()), "[ConfigPadrao]\r\nVersao=1\r\n");
-    EXPECT_EQ(Conteudo(pm.EnviarNovaVersao("KorvanePDV.zip")), std::string("PK\x03\x04pacote\0fim", 15));
+    EXPECT_EQ(ConteudoUpdate(pm.EnviarArquivo()), "[ConfigPadrao]\r\nVersao=1\r\n");
+    EXPECT_EQ(ConteudoUpdate(pm.EnviarNovaVersao("KorvanePDV.zip")), std::string("PK\x03\x04pacote\0fim", 15));
 }
 
 // The client's path is never opened: its file counts as missing, so the update folder's program of
@@ -295,10 +286,10 @@ TEST_F(PrincipalUpdate, EnviarAtualizacaoSendsThePackageOfTheFileLastChecked)
     EXPECT_EQ(ErrorMessage([&] { pm.EnviarAtualizacao(); }),
               "Cannot open file \"Update/.zip\". No such file or directory"); // no VerificarVersao yet
     pm.VerificarVersao("C:\\Korvane\\KorvanePDV.exe");
-    EXPECT_EQ(Conteudo(pm.EnviarAtualizacao()), std::string("PK\x03\x04pacote\0fim", 15));
+    EXPECT_EQ(ConteudoUpdate(pm.EnviarAtualizacao()), std::string("PK\x03\x04pacote\0fim", 15));
     // Only the last name of the client's path counts, inside the update folder.
     pm.VerificarVersao("C:\\..\\..\\etc/..\\KorvanePDV.exe");
-    EXPECT_EQ(Conteudo(pm.EnviarAtualizacao()), std::string("PK\x03\x04pacote\0fim", 15));
+    EXPECT_EQ(ConteudoUpdate(pm.EnviarAtualizacao()), std::string("PK\x03\x04pacote\0fim", 15));
     pm.VerificarVersao("/etc/passwd");
     EXPECT_EQ(ErrorMessage([&] { pm.EnviarAtualizacao(); }),
               "Cannot open file \"Update/passwd.zip\". No such file or directory");

@@ -1,5 +1,6 @@
 // The point of sale's version check and the update-folder file, served by korvane-servidor on the
 // demo releases (db/seed/ZGV/215_*), over TCP as a point of sale calls them and over REST.
+#include "tests/support/ArquivoUpdate.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
@@ -42,18 +43,6 @@ protected:
 
     static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
 
-    // The packed parameter list [["UPDATE", [bytes…]]] as the file's text.
-    static std::string Desempacotar(const bj::value& pacote)
-    {
-        const bj::array& lista = pacote.as_array();
-        EXPECT_EQ(lista.size(), 1u);
-        const bj::array& par = lista.at(0).as_array();
-        EXPECT_EQ(par.at(0).as_string(), "UPDATE");
-        std::string texto;
-        for (const bj::value& b : par.at(1).as_array()) texto += static_cast<char>(b.to_number<int>());
-        return texto;
-    }
-
     static constexpr const char* kIni = "[DataSnapCONNECTION]\r\nServidorHostPadrao=127.0.0.1\r\nServidorPortaPadrao=1414\r\n";
     static inline Servidor* servidor_ = nullptr;
 };
@@ -64,11 +53,11 @@ TEST_F(PrincipalVersaoPdv, EnviarArquivoOverTcpAndRest)
     ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
     const bj::value r = pdv.Execute("TSMPrincipal.EnviarArquivo", {});
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
-    EXPECT_EQ(Desempacotar(r.at("result").at(0)), kIni);
+    EXPECT_EQ(korvane::test::ConteudoUpdate(r.at("result").at(0)), kIni);
 
     const auto rest = Get(servidor_->HttpPort, "/datasnap/rest/TSMPrincipal/EnviarArquivo", Web());
     ASSERT_EQ(rest.Status, 200) << rest.Body;
-    EXPECT_EQ(Desempacotar(rest.Json()), kIni);
+    EXPECT_EQ(korvane::test::ConteudoUpdate(rest.Json()), kIni);
 
     // A name outside the update folder is refused with the server's message.
     const bj::value fora = pdv.Execute("TSMPrincipal.EnviarNovaVersao", {"../korvane-servidor.ini"});
