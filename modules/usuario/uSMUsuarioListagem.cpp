@@ -34,7 +34,7 @@ void ExigirColunas(const host::TFiltroEstruturado& f, const std::string& filtro,
 
 // A user's own rows in the point of sale with Bloqueio 0 (extras) or 1 (blocks).
 const char* const kSqlExtras =
-    "SELECT Permissao.ObjName FROM Permissoes Permissao"
+    "SELECT CAST(Permissao.ObjName AS CHAR(50)) AS ObjName FROM Permissoes Permissao"
     " WHERE Permissao.IdUser = :IdUser AND Permissao.Modulo = 'SISPDV' AND COALESCE(Permissao.Bloqueio,0) = :Bloqueio"
     " ORDER BY Permissao.ObjName";
 

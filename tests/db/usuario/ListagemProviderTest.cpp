@@ -35,6 +35,10 @@ TEST_F(ListagemProvider, ExtrasAndBlocksOfAUser)
     EXPECT_EQ(Linhas(usuario.PermissoesExtrasHabilitadas(101, "")), (Linhas_{"actA", "actB"}));
     EXPECT_EQ(Linhas(usuario.PermissoesExtrasHabilitadas(101, "actC")), (Linhas_{"actA", "actB"})); // ObjName ignored
     EXPECT_EQ(Linhas(usuario.PermissoesExtrasDesabilitadas(101, "")), (Linhas_{"actC"}));
+    auto cds = Abrir(usuario.PermissoesExtrasHabilitadas(101, ""));
+    ASSERT_EQ(cds->FieldCount(), 1);
+    EXPECT_EQ(cds->Fields(0).FieldName(), "ObjName");
+    EXPECT_EQ(cds->Fields(0).Size(), 50);
 }
 
 TEST_F(ListagemProvider, WhoMayUseWhat)

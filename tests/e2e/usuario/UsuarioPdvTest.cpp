@@ -132,3 +132,49 @@ TEST_F(UsuarioPdv, AWorkstationGetsItsSeriesOverTcpAndRest)
 }
 
 } // namespace
+
+namespace {
+
+// The demo rows of user administration (db/seed/ZGV/235_*) on the companies 00001 and 00002 of São
+// Paulo (state 1), as scripts/run serves them.
+const char* const kDemo =
+    "DELETE FROM Permissoes; DELETE FROM Usuarios WHERE IdUser BETWEEN 65000 AND 65999;"
+    " DELETE FROM bpecontroleserie; DELETE FROM bpecontroleserienumero; DELETE FROM cnpjcentralizador;"
+    " DELETE FROM UF WHERE Id = 1 OR Sigla = 'SP'; DELETE FROM PessoaEmpresa WHERE Id IN (1, 2);"
+    " DELETE FROM Pessoa WHERE Id IN (65020, 65021); DELETE FROM PessoaJuridica WHERE Pessoa_Id IN (65020, 65021);"
+    " INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP');"
+    " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2)";
+
+class UsuarioDemoPdv : public e2e::EventoNoServidor<kDemo> {
+protected:
+    static void SetUpTestSuite()
+    {
+        e2e::EventoNoServidor<kDemo>::SetUpTestSuite();
+        korvane::test::ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/235_Usuarios.sql")));
+    }
+};
+
+TEST_F(UsuarioDemoPdv, TheDemoUsersPermissionsAndSeries)
+{
+    // demo.caixa (65010) holds an extra, demo.caixa.bloqueada (65011) blocks a grant of profile Caixa.
+    struct Caso {
+        int usuario;
+        const char* objName;
+        const char* resposta;
+    } casos[] = {{65010, "actVenderBilhete", "true"},   {65010, "actDevolverBilhete", "true"},
+                 {65011, "actDevolverBilhete", "false"}, {65011, "actCancelarBilhete", "false"},
+                 {65011, "actVenderBilhete", "true"},    {65012, "actDevolverBilhete", "true"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.usuario) + " " + c.objName);
+        auto r = Get(servidor_->HttpPort,
+                     "/datasnap/rest/TSMDevolucao/VerificarPermissao/" + std::string(c.objName) + "/" +
+                         std::to_string(c.usuario),
+                     Web());
+        EXPECT_EQ(r.Body, c.resposta);
+    }
+    auto serie = Get(servidor_->HttpPort, "/datasnap/rest/TSMUsuario/BPe_VerificarSerie/SP/00-1A-2B-3C-4D-5E", Web());
+    ASSERT_EQ(serie.Status, 200) << serie.Body;
+    EXPECT_EQ(Linhas(serie.Json()), (std::vector<std::string>{"00001 1 61584223000138", "00002 1 07549414000101"}));
+}
+
+} // namespace
