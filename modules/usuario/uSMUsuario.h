@@ -118,6 +118,8 @@ private:
     std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params);
     // Runs a statement on the write connection; the rows it changed (matched).
     std::int64_t Executar(const std::string& sql, const db::TParamValues& params);
+    // Makes the user's rows for ObjName one row with that Bloqueio (inside the caller's transaction).
+    void UmaLinhaDoUsuario(std::int32_t IdUser, const std::string& ObjName, int Bloqueio);
     // The clone of both generations; `historico` writes the history rows and database log of the
     // second.
     bool Clonar(std::int32_t pIdOrigem, std::int32_t pPerfilOrigem, std::int32_t pIdDestino,

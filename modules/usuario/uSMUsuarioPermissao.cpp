@@ -56,31 +56,28 @@ void TSMUsuario::InserePermissaoPerfil(std::int32_t IdUser, const std::string& O
     });
 }
 
-// The user's rows for the action become one row with the given Bloqueio: a single row (or none in
-// another module) is changed in place, several are replaced by one in the point of sale.
-static void UmaLinhaDoUsuario(const std::function<std::int64_t(const std::string&, const db::TParamValues&)>& executar,
-                              std::int64_t linhas, std::int32_t IdUser, const std::string& ObjName, int bloqueio)
+// The user's rows for the action become one row with the given Bloqueio: a single row is changed in
+// place, several (in any module) are replaced by one in the point of sale.
+void TSMUsuario::UmaLinhaDoUsuario(std::int32_t IdUser, const std::string& ObjName, int Bloqueio)
 {
-    if (linhas < 2) {
-        executar(kSqlDefinirBloqueio, {{"Bloqueio", bloqueio}, {"IdUser", IdUser}, {"ObjName", ObjName}});
+    const db::TParamValues linha{{"IdUser", IdUser}, {"ObjName", ObjName}};
+    if (Abrir(W, kSqlContarLinhas, linha)->Fields(0).AsLargeInt() < 2) {
+        Executar(kSqlDefinirBloqueio, {{"Bloqueio", Bloqueio}, {"IdUser", IdUser}, {"ObjName", ObjName}});
     } else {
-        executar(kSqlApagarLinhas, {{"IdUser", IdUser}, {"ObjName", ObjName}});
-        executar(kSqlInserirLinha, {{"IdUser", IdUser}, {"ObjName", ObjName}, {"Bloqueio", bloqueio}});
+        Executar(kSqlApagarLinhas, linha);
+        Executar(kSqlInserirLinha, {{"IdUser", IdUser}, {"ObjName", ObjName}, {"Bloqueio", Bloqueio}});
     }
 }
 
 void TSMUsuario::InserePermissaoUsuario(std::int32_t IdUser, std::int32_t IdPerfil, const std::string& ObjName,
                                         std::int32_t Usuario_Id)
 {
-    const auto executar = [this](const std::string& sql, const db::TParamValues& p) { return Executar(sql, p); };
     EmTransacao([&] {
         if (!Abrir(W, kSqlLinhaDoTitular, {{"IdUser", IdPerfil}, {"ObjName", ObjName}})->IsEmpty()) {
             // The profile grants it: lifting the user's block is enough.
             Executar(kSqlApagarLinhas, {{"IdUser", IdUser}, {"ObjName", ObjName}});
         } else if (!Abrir(W, kSqlLinhaDoTitular, {{"IdUser", IdUser}, {"ObjName", ObjName}})->IsEmpty()) {
-            const std::int64_t linhas =
-                Abrir(W, kSqlContarLinhas, {{"IdUser", IdUser}, {"ObjName", ObjName}})->Fields(0).AsLargeInt();
-            UmaLinhaDoUsuario(executar, linhas, IdUser, ObjName, 0);
+            UmaLinhaDoUsuario(IdUser, ObjName, 0);
         } else {
             Executar(kSqlInserirLinha, {{"IdUser", IdUser}, {"ObjName", ObjName}, {"Bloqueio", 0}});
         }
@@ -90,16 +87,13 @@ void TSMUsuario::InserePermissaoUsuario(std::int32_t IdUser, std::int32_t IdPerf
 
 bool TSMUsuario::DesativarPermissao(std::int32_t IdUser, const std::string& ObjName, std::int32_t Usuario_Id)
 {
-    const auto executar = [this](const std::string& sql, const db::TParamValues& p) { return Executar(sql, p); };
     EmTransacao([&] {
         auto perfil = Abrir(W, kSqlPerfilDoUsuario, {{"IdUser", IdUser}});
         const std::int32_t idPerfil = perfil->IsEmpty() ? 0 : perfil->Fields(0).AsInteger();
         if (idPerfil != 0 && !Abrir(W, kSqlLinhaDoTitular, {{"IdUser", idPerfil}, {"ObjName", ObjName}})->IsEmpty()) {
             // The profile grants it: the user gets one block row.
             if (!Abrir(W, kSqlLinhaDoTitular, {{"IdUser", IdUser}, {"ObjName", ObjName}})->IsEmpty()) {
-                const std::int64_t linhas =
-                    Abrir(W, kSqlContarLinhas, {{"IdUser", IdUser}, {"ObjName", ObjName}})->Fields(0).AsLargeInt();
-                UmaLinhaDoUsuario(executar, linhas, IdUser, ObjName, 1);
+                UmaLinhaDoUsuario(IdUser, ObjName, 1);
             } else {
                 Executar(kSqlInserirLinha, {{"IdUser", IdUser}, {"ObjName", ObjName}, {"Bloqueio", 1}});
             }

@@ -2,9 +2,12 @@
 // series given by the database on insert, also when many sessions register at once.
 #include "tests/db/usuario/UsuarioTeste.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/DbConnection.h"
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -150,6 +153,41 @@ TEST_F(SerieBPe, OneWorkstationCallingTwiceAtOnceGetsOneRowInBothAnswers)
         EXPECT_EQ(respostas[0], (Linhas_{"00001 1 11222333000181", "00002 1 44555666000199"}));
         EXPECT_EQ(respostas[1], respostas[0]);
     }
+}
+
+// The race made certain: another session registers the workstation for the first CNPJ after the call
+// read no row and before it inserts; the call's insert waits for that session, runs into the row it
+// committed, and reads it.
+TEST_F(SerieBPe, ARowCommittedMeanwhileByAnotherSessionIsTheOneAnswered)
+{
+    auto outra = OpenTestConnection();
+    outra->StartTransaction();
+    {
+        db::Query q;
+        q.SetConnection(outra.get());
+        q.SetSQL("INSERT INTO bpecontroleserie (MAC, CNPJ, TipoAmbiente) VALUES ('EE-05', '11222333000181', '2')");
+        q.ExecSQL();
+    }
+    Linhas_ resposta;
+    std::atomic<bool> terminou{false};
+    std::thread chamada([&] {
+        SessaoDeTeste propria("corrida");
+        TSMUsuario u;
+        rpc::Out<rtl::Variant> dados;
+        // The first CNPJ's read sees no committed row; its insert waits for the counter row.
+        if (u.BPe_VerificarSerie("SP", "EE-05", dados)) resposta = Linhas(*dados);
+        terminou = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(terminou.load()); // still waiting for the other session
+    outra->Commit();
+    chamada.join();
+    EXPECT_EQ(resposta, (Linhas_{"00001 1 11222333000181", "00002 1 44555666000199"}));
+    EXPECT_EQ(Series(), (Linhas_{"EE-05 11222333000181 1 2", "EE-05 44555666000199 1 2"}));
+    // The number the failed insert drew went back with it: the next workstation gets series 2.
+    rpc::Out<rtl::Variant> dados;
+    EXPECT_TRUE(usuario.BPe_VerificarSerie("SP", "EE-06", dados));
+    EXPECT_EQ(Linhas(*dados), (Linhas_{"00001 2 11222333000181", "00002 2 44555666000199"}));
 }
 
 } // namespace
