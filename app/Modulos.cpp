@@ -8,6 +8,7 @@
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/desconto/uSMDesconto.h"
+#include "modules/devolucao/uSMDevolucao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/impressos/uSMImpressos.h"
@@ -16,6 +17,7 @@
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "modules/tarifa/uSMTarifa.h"
+#include "modules/usuario/uSMUsuario.h"
 #include "modules/vendas/uSMVendas.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
@@ -26,6 +28,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMCarroTransito,
         &RegistrarSMCashBack,
         &RegistrarSMDesconto,
+        &RegistrarSMDevolucao,
         &RegistrarSMEmbarqueVirtual,
         &RegistrarSMEvento,
         &RegistrarSMImpressos,
@@ -34,6 +37,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMPrecificacao,
         &RegistrarSMPrincipal,
         &RegistrarSMTarifa,
+        &RegistrarSMUsuario,
         &RegistrarSMVendas,
     };
 }

@@ -1,9 +1,9 @@
 // TSMAgencia: the permission check of client actions, on the session's write connection.
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
-#include "modules/vendas/Permissao.h"
+#include "modules/usuario/Permissao.h"
 
 bool TSMAgencia::VerificarPermissao(const std::string& Permissao, std::int32_t IdUser)
 {
-    return vendas::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, IdUser);
+    return usuario::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, IdUser);
 }

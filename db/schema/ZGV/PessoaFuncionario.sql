@@ -8,5 +8,6 @@ CREATE TABLE PessoaFuncionario (
   CodigoSAT VARCHAR(10) NULL,
   Ativo TINYINT(1) NOT NULL DEFAULT 1,
   TipoRMD VARCHAR(10) NULL,
+  Funcao_Id INT NULL,
   UNIQUE KEY UK_PessoaFuncionario_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;

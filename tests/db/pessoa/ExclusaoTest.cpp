@@ -118,7 +118,7 @@ TEST_F(RegistroClienteDb, AnErasedCustomerKeepsABlankRowAndWhatOtherRecordsPoint
     EXPECT_EQ(Conta("PessoaPasse WHERE Id = 43"), "1");
     EXPECT_EQ(Conta("PessoaPasseAcompanhante WHERE PessoaPasse_Id = 43"), "1");
     EXPECT_EQ(Conta("PessoaReceitaFederal WHERE Pessoa_Id = 200"), "1");
-    EXPECT_EQ(Linhas("PessoaFuncionario"), std::vector<std::string>{"51|300|F300|SAT300|1|∅"});
+    EXPECT_EQ(Linhas("PessoaFuncionario"), std::vector<std::string>{"51|300|F300|SAT300|1|∅|∅"});
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Usuario_Id, Seccionamento_Id, Sistema, Operacao, IFNULL(Texto, '∅'))"
                         " FROM LogSistemaLGPD WHERE Pessoa_Id = 300"),
               "7|2|ZGV XE|LGPD - Novo cadastro|∅");
