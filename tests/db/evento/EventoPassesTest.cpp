@@ -24,7 +24,7 @@ namespace {
 //   200 auditors, Bia                                    300 disability, companions, never asked about mobility
 //   301 disability, digital, period ended                302 disability, no period at all
 //   303 disability, period ended                         304 disability, current and cancelled periods
-//   310 disability, for the boarding-assistance update
+//   305 disability, its only period cancelled            310 disability, for the boarding-assistance update
 const char* const kDados = R"SQL(
 DELETE FROM Pessoa; DELETE FROM PessoaFisica; DELETE FROM PessoaEndereco; DELETE FROM Localidade;
 DELETE FROM TipoVeiculo; DELETE FROM PessoaPasse; DELETE FROM PessoaPasseSituacao; DELETE FROM PessoaPasseVigencia;
@@ -52,7 +52,8 @@ INSERT INTO PessoaPasse (Id, DataEmissao, Numero, Tipo, Pessoa_Id_Instituicao, P
   (10, '2024-01-01', '302', 'Deficiente', 30, 21, 1, 0, NULL, 0, 0),
   (11, '2024-01-01', '303', 'Deficiente', 30, 21, 1, NULL, NULL, 0, 0),
   (12, '2024-01-01', '304', 'Deficiente', 30, 20, 1, NULL, NULL, 0, 0),
-  (13, '2024-01-01', '310', 'Deficiente', 30, 20, 1, NULL, NULL, 0, 0);
+  (13, '2024-01-01', '310', 'Deficiente', 30, 20, 1, NULL, NULL, 0, 0),
+  (14, '2024-01-01', '305', 'Deficiente', 30, 20, 1, NULL, NULL, 0, 0);
 INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES
   (1, CURRENT_DATE - INTERVAL 30 DAY, NULL), (2, CURRENT_DATE - INTERVAL 1 DAY, CURRENT_DATE + INTERVAL 1 DAY),
   (3, CURRENT_DATE - INTERVAL 30 DAY, CURRENT_DATE + INTERVAL 30 DAY),
@@ -63,14 +64,14 @@ INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES
   (10, CURRENT_DATE - INTERVAL 60 DAY, CURRENT_DATE - INTERVAL 30 DAY),
   (11, CURRENT_DATE - INTERVAL 60 DAY, CURRENT_DATE - INTERVAL 1 DAY),
   (12, CURRENT_DATE - INTERVAL 5 DAY, CURRENT_DATE + INTERVAL 5 DAY),
-  (13, CURRENT_DATE - INTERVAL 5 DAY, CURRENT_DATE + INTERVAL 5 DAY), (14, NULL, NULL);
-INSERT INTO VigenciaCancel (Vigencia_Id) VALUES (3), (13);
+  (13, CURRENT_DATE - INTERVAL 5 DAY, CURRENT_DATE + INTERVAL 5 DAY), (14, NULL, NULL), (15, NULL, NULL);
+INSERT INTO VigenciaCancel (Vigencia_Id) VALUES (3), (13), (15);
 INSERT INTO PessoaPasseVigencia (PessoaPasse_Id, Vigencia_Id) VALUES
-  (1, 1), (1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 7), (7, 8), (8, 9), (9, 10), (11, 11), (12, 12), (12, 13), (13, 14);
+  (1, 1), (1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 7), (7, 8), (8, 9), (9, 10), (11, 11), (12, 12), (12, 13), (13, 14), (14, 15);
 INSERT INTO PessoaPasseSituacao (Id, PessoaPasse_Id, Situacao) VALUES
   (1, 1, 'Normal'), (2, 2, 'Normal'), (3, 3, 'Normal'), (4, 4, 'Normal'), (5, 5, 'Normal'), (6, 5, 'Suspenso'),
   (7, 6, 'Suspenso'), (8, 6, 'Normal'), (9, 7, 'Normal'), (10, 8, 'Normal'), (11, 9, 'Normal'), (12, 10, 'Normal'),
-  (13, 11, 'Normal'), (14, 12, 'Normal'), (15, 13, 'Normal');
+  (13, 11, 'Normal'), (14, 12, 'Normal'), (15, 13, 'Normal'), (16, 14, 'Normal');
 INSERT INTO PessoaPasseCategoria (Id, PessoaPasse_Id, TipoVeiculo_Id) VALUES (1, 1, 1), (2, 1, 2), (3, 8, 2);
 INSERT INTO PessoaPasseAcompanhante (Id, PessoaPasse_Id, Nome) VALUES (1, 8, 'Zélia Prado'), (2, 8, 'André Prado');
 )SQL";
@@ -120,6 +121,7 @@ TEST_F(EventoPasses, WhichPassesAreCurrent)
         {"302", "", "302"},     // no period that can be joined
         {"303", "", ""},        // its only period ended
         {"304", "304", "304"},  // the cancelled period is not joined
+        {"305", "", "305"},     // nor is it here, which leaves no period: valid for the document look-up
     };
     for (const CasoDeficiente& c : deficientes) {
         EXPECT_EQ(Numeros(evento.VerificarPasseDeficienteSetText(c.numero)), c.porNumero) << c.numero;
@@ -147,7 +149,7 @@ TEST_F(EventoPasses, NumberAndDocumentArgumentsAreEachOptional)
         EXPECT_EQ(Numeros(evento.VerificarPasseAuditoresNumeroCPFSetText(c.numero, c.cpf)), c.auditores)
             << c.numero << "/" << c.cpf;
     }
-    EXPECT_EQ(Numeros(evento.VerificarPasseDeficienteDocumentoSetText("123.456.789-09", "")), "304 310");
+    EXPECT_EQ(Numeros(evento.VerificarPasseDeficienteDocumentoSetText("123.456.789-09", "")), "304 310 305");
     // The beneficiary's newest disability pass that passes.
     EXPECT_EQ(Numeros(evento.VerificarPasseDeficientePessoaId(21)), "302");
     EXPECT_EQ(Numeros(evento.VerificarPasseDeficientePessoaId(99)), "");
