@@ -1,11 +1,11 @@
 -- People, employees, contract customers and special passes for the look-up module's field events.
 --
 -- Ids and codes for other seed files and tests:
---   Pessoa 66001 Marina Alves, CPF 390.533.447-05 (bare 39053344705), "Residencial" address in São Paulo
+--   Pessoa 66001 Marina Alves, CPF 660.154.328-45 (bare 66015432845), "Residencial" address in São Paulo
 --     (a town with two postal codes: PessoaSetText answers two rows), a discount-customer contract.
 --   Pessoa 66002 Ricardo Nunes, CPF 248.438.034-80, auditor.
 --   Pessoa 66003 Expresso Litoral Turismo Ltda, CNPJ 45.723.174/0001-10, a requisitioned-tickets contract.
---   Pessoa 66004 Sônia Dias, CPF 714.602.380-01, beneficiary of the disability passes.
+--   Pessoa 66004 Sônia Dias, CPF 660.271.943-24, beneficiary of the disability passes.
 --   Pessoa 66005 Secretaria de Estado dos Transportes, the institution of the passes.
 --   Employees 66010 José Carvalho (driver, code 6601, SAT 066010, RMD type 0001), 66011 Paulo Mendes
 --     (inactive driver, code 6602, SAT 066011), 66012 Lúcia Ferraz (fare collector, code 6603, SAT 066012,
@@ -31,9 +31,9 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, Telefone3, eMailWeb, eMail, 
   (66011, 'Paulo Mendes', 'Paulão', NULL, NULL, NULL, NULL, 'Fisica', 0, 0, 1, 0, 1),
   (66012, 'Lúcia Ferraz', 'Lúcia', NULL, NULL, NULL, NULL, 'Fisica', 0, 0, 1, 0, 0);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento, Sexo, EstadoCivil) VALUES
-  (66001, '390.533.447-05', '33.444.555-6', '1985-07-21', 'Feminino', 'Casada'),
+  (66001, '660.154.328-45', '33.444.555-6', '1985-07-21', 'Feminino', 'Casada'),
   (66002, '248.438.034-80', '22.333.444-5', '1979-11-03', 'Masculino', NULL),
-  (66004, '714.602.380-01', '44.555.666-7', '1992-01-30', 'Feminino', NULL),
+  (66004, '660.271.943-24', '44.555.666-7', '1992-01-30', 'Feminino', NULL),
   (66010, '853.513.468-93', '55.666.777-8', '1975-05-05', 'Masculino', NULL),
   (66011, '051.228.740-77', NULL, NULL, 'Masculino', NULL),
   (66012, '622.831.710-30', NULL, NULL, 'Feminino', NULL);

@@ -34,7 +34,7 @@ const char* const kDados =
     " (66001, 'Marina Alves', 'Marina', '(11) 3456-7890', '(11) 98765-4321', 'marina@example.com', 'Fisica'),"
     " (66005, 'Secretaria de Estado dos Transportes', 'SET', NULL, NULL, NULL, 'Juridica'),"
     " (66010, 'José Carvalho', 'Zé Carvalho', NULL, NULL, NULL, 'Fisica');"
-    "INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento) VALUES (66001, '390.533.447-05', '33.444.555-6', '1985-07-21');"
+    "INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento) VALUES (66001, '660.154.328-45', '33.444.555-6', '1985-07-21');"
     "INSERT INTO PessoaEndereco (Pessoa_Id, Tipo, Localidade_Id) VALUES (66001, 'Residencial', 1);"
     "INSERT INTO PessoaPasse (Id, DataEmissao, Numero, Tipo, Pessoa_Id_Instituicao, Pessoa_Id_Beneficiario, Confirmado)"
     " VALUES (66001, '2024-01-01', '66001', 'Normal', 66005, 66001, 1);"
@@ -62,7 +62,7 @@ TEST_F(EventoPassesPdv, PointOfSaleReadsAFreePassOverTcp)
         {"Tipo", data::ftFixedChar, 19, "Normal"},
         {"Pessoa_Id", data::ftInteger, 0, "66001"},
         {"Nome", data::ftString, 70, "Marina Alves"},
-        {"CPF", data::ftString, 14, "390.533.447-05"},
+        {"CPF", data::ftString, 14, "660.154.328-45"},
         {"RG", data::ftString, 20, "33.444.555-6"},
         {"DataNascimento", data::ftString, 10, "21/07/1985"},
         {"Localidade_Id", data::ftInteger, 0, "1"},
@@ -103,7 +103,7 @@ TEST_F(EventoPassesPdv, PointOfSaleQueuesAnEmailOverTcp)
 
 TEST_F(EventoPassesPdv, WebClientFindsAPersonByElevenDigitsAndAPassByNumber)
 {
-    auto pessoa = Get(servidor_->HttpPort, "/datasnap/rest/TSMEvento/PessoaCPFSetText/39053344705", Web());
+    auto pessoa = Get(servidor_->HttpPort, "/datasnap/rest/TSMEvento/PessoaCPFSetText/66015432845", Web());
     ASSERT_EQ(pessoa.Status, 200) << pessoa.Body;
     data::TClientDataSet cds;
     cds.SetData(Bytes(pessoa.Json()));
