@@ -5,6 +5,7 @@
 #include "platform/json/Marshal.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/support/PdvClientes.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -17,35 +18,34 @@ using e2e::Bytes;
 using e2e::Get;
 using e2e::Pdv;
 using e2e::TcpClient;
+using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 namespace bj = boost::json;
 
 namespace {
 
-// A free pass 66001 of Marina (current, two vehicle types) and the CPF she is found by.
+// The demo people and passes (db/seed/*/240_*) on the towns and vehicle types they use: Marina's
+// free pass 66001 (two vehicle types), José's RMD type.
 const char* const kDados =
-    "DELETE FROM Pessoa; DELETE FROM PessoaFisica; DELETE FROM PessoaEndereco; DELETE FROM Localidade;"
-    "DELETE FROM TipoVeiculo; DELETE FROM PessoaPasse; DELETE FROM PessoaPasseSituacao; DELETE FROM PessoaPasseVigencia;"
-    "DELETE FROM Vigencia; DELETE FROM VigenciaCancel; DELETE FROM PessoaPasseCategoria; DELETE FROM PessoaFuncionario;"
-    "DELETE FROM MyOrb.MSATA18; DELETE FROM EnviarEmail;"
-    "INSERT INTO Localidade (Id, Nome) VALUES (1, 'São Paulo');"
-    "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06'), (3, 'Convencional', '01');"
-    "INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, Telefone3, eMail, Tipo) VALUES"
-    " (66001, 'Marina Alves', 'Marina', '(11) 3456-7890', '(11) 98765-4321', 'marina@example.com', 'Fisica'),"
-    " (66005, 'Secretaria de Estado dos Transportes', 'SET', NULL, NULL, NULL, 'Juridica'),"
-    " (66010, 'José Carvalho', 'Zé Carvalho', NULL, NULL, NULL, 'Fisica');"
-    "INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento) VALUES (66001, '660.154.328-45', '33.444.555-6', '1985-07-21');"
-    "INSERT INTO PessoaEndereco (Pessoa_Id, Tipo, Localidade_Id) VALUES (66001, 'Residencial', 1);"
-    "INSERT INTO PessoaPasse (Id, DataEmissao, Numero, Tipo, Pessoa_Id_Instituicao, Pessoa_Id_Beneficiario, Confirmado)"
-    " VALUES (66001, '2024-01-01', '66001', 'Normal', 66005, 66001, 1);"
-    "INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES (66001, CURRENT_DATE - INTERVAL 60 DAY, NULL);"
-    "INSERT INTO PessoaPasseVigencia (PessoaPasse_Id, Vigencia_Id) VALUES (66001, 66001);"
-    "INSERT INTO PessoaPasseSituacao (PessoaPasse_Id, Situacao) VALUES (66001, 'Normal');"
-    "INSERT INTO PessoaPasseCategoria (PessoaPasse_Id, TipoVeiculo_Id) VALUES (66001, 1), (66001, 3);"
-    "INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT, TipoRMD) VALUES (66010, '6601', '066010', '0001');"
-    "INSERT INTO MyOrb.MSATA18 VALUES ('0001', 'Motorista');";
+    "DELETE FROM Pessoa; DELETE FROM PessoaFisica; DELETE FROM PessoaJuridica; DELETE FROM PessoaEndereco;"
+    "DELETE FROM Localidade; DELETE FROM TipoVeiculo; DELETE FROM PessoaPasse; DELETE FROM PessoaPasseSituacao;"
+    "DELETE FROM PessoaPasseVigencia; DELETE FROM Vigencia; DELETE FROM VigenciaCancel; DELETE FROM PessoaPasseCategoria;"
+    "DELETE FROM PessoaPasseAcompanhante; DELETE FROM PessoaFuncionario; DELETE FROM Contrato; DELETE FROM EnviarEmail;"
+    "DELETE FROM Usuarios WHERE IdUser BETWEEN 66000 AND 66999; DELETE FROM Permissoes WHERE Id BETWEEN 66000 AND 66999;"
+    "DELETE FROM PesquisaSatisfacao WHERE Id BETWEEN 66000 AND 66999; DELETE FROM MyOrb.MSATA18;"
+    "INSERT INTO Localidade (Id, Nome) VALUES (1, 'São Paulo'), (2, 'Campinas');"
+    "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06'), (2, 'Executivo', '02'),"
+    " (3, 'Convencional', '01');";
 
-using EventoPassesPdv = e2e::EventoNoServidor<kDados>;
+class EventoPassesPdv : public e2e::EventoNoServidor<kDados> {
+protected:
+    static void SetUpTestSuite()
+    {
+        EventoNoServidor::SetUpTestSuite();
+        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/240_PessoasPasses.sql")));
+        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/240_TiposRmd.sql")), "MyOrb");
+    }
+};
 
 TEST_F(EventoPassesPdv, PointOfSaleReadsAFreePassOverTcp)
 {
