@@ -8,7 +8,7 @@ CREATE TABLE PessoaFuncionario (
   CodigoSAT VARCHAR(10) NULL,
   Ativo TINYINT(1) NOT NULL DEFAULT 1,
   TipoRMD VARCHAR(10) NULL,
-  UNIQUE KEY UK_PessoaFuncionario_Pessoa (Pessoa_Id),
   KEY IX_PessoaFuncionario_Codigo (Codigo),
-  KEY IX_PessoaFuncionario_CodigoSAT (CodigoSAT)
+  KEY IX_PessoaFuncionario_CodigoSAT (CodigoSAT),
+  UNIQUE KEY UK_PessoaFuncionario_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;
