@@ -16,8 +16,9 @@
 // The methods are grouped by family, one source file each: agencies (uSMEventoSeccionamento.cpp),
 // localities and states (uSMEventoLocalidade.cpp), parameters (uSMEventoParametro.cpp), lines,
 // schedules, trips and vehicles (uSMEventoLinhas.cpp), trip reasons and payments
-// (uSMEventoPagamentos.cpp), taxes, sold tickets, products and rules by date (uSMEventoTributos.cpp).
-// The families of people and passes and the e-mail outbox slot in beside them, each in its own file. The server class and its published methods are
+// (uSMEventoPagamentos.cpp), taxes, sold tickets, products and rules by date (uSMEventoTributos.cpp),
+// people, employees, users and contracts (uSMEventoPessoas.cpp), special passes (uSMEventoPasses.cpp)
+// and the e-mail outbox (uSMEventoEmail.cpp). The server class and its published methods are
 // registered in uSMEventoRegistro.cpp.
 #include "platform/db/Params.h"
 #include "platform/rpc/Session.h"
@@ -40,6 +41,8 @@ namespace rpc {
 template <class T>
 class Out; // platform/rpc/Convert.h
 }
+class TEnviarEmail; // common/uTipo.h
+class TTipoRmd;     // common/uTipo.h
 
 class TSMEvento : public rpc::TDSServerModule {
 public:
@@ -156,6 +159,68 @@ public:
     rtl::Variant ProdutoSetText(const std::string& Codigo);
     std::string ProdutoDescricaoSetText(const std::string& pCodigo);
     bool VerificaRegraPorDataVigente(std::int32_t Seccionamento_Id, std::int32_t Tipo, rtl::TDateTime DataViagem);
+
+    // ---- People, employees, users, contracts and special passes (uSMEventoPessoas.cpp,
+    // uSMEventoPasses.cpp) -----------------------------------------------------------------------
+    // People by id, CPF or CNPJ. CPF and CNPJ are stored masked (999.999.999-99, 99.999.999/9999-99);
+    // each look-up compares them as its comment says.
+    rtl::Variant ClienteSetText(const std::string& Text, const std::string& Filtro);
+    rtl::Variant PessoaIDSetTex(std::int32_t Pessoa_Id);
+    // A text of fourteen characters once masked (a CPF: eleven digits, or already masked) is compared
+    // with the CPF, anything else with the CNPJ; the argument itself, not its masked form, is compared,
+    // so eleven bare digits find nobody. pExcept has no effect.
+    rtl::Variant PessoaCPF_CNPJSetTex(const std::string& CPF_CNPJ, bool pExcept);
+    // Eleven digits are masked before the comparison.
+    rtl::Variant PessoaCPFSetText(const std::string& CPF);
+    rtl::Variant PessoaFisicaNomeCPF(std::int32_t PessoaFisica_Id);
+    // By Id when it is not 0, else by CPF for Tipo "Residencial" or by CNPJ for "Comercial".
+    rtl::Variant PessoaSetText(const std::string& CPF_CNPJ, const std::string& Tipo, std::int32_t Id);
+    // By Id when it is not 0, else by CPF for Tipo "Residencial".
+    rtl::Variant PessoaJovemSetText(const std::string& CPF_CNPJ, const std::string& Tipo, std::int32_t Id);
+
+    // Employees and drivers, by the company's code or the six-digit register code (CodigoSAT).
+    rtl::Variant PessoaFuncionarioCodigoSetTex(const std::string& Codigo);
+    rtl::Variant FuncionarioSetText(const std::string& Codigo, const std::string& Filtro);
+    rtl::Variant MotoristaSetText(const std::string& PessoaFuncionario_Codigo);
+    rtl::Variant FuncionarioSatSetText(const std::string& Codigo, const std::string& Filtro);
+    std::string Funcionario_NomeUsual(const std::string& Codigo, const std::string& CodigoSAT);
+    std::string TipoRmdSetText(const std::string& pCodigo);
+    // RMD receives a new object (the caller's), empty when the employee has no RMD type.
+    void BuscarTipoRmd(std::shared_ptr<TTipoRmd>& RMD, const std::string& Funcionario_CodigoSAT);
+
+    // Users by login; the re-marking exemption of an employee's own user.
+    rtl::Variant UsuarioLoginSetText(const std::string& Text);
+    std::string UsuarioNome(const std::string& Login);
+    bool VerificarPermissaoIsentarRemarcacao(std::int32_t Pessoa_Id, std::string& Nome);
+
+    // Customers of an approved contract: requisitioned tickets, discount customers.
+    bool ContratoRequisitadaPessoa(std::int32_t Pessoa_Id, std::string& Nome, std::string& NomeUsual,
+                                   std::string& NumDocto, std::string& RG, std::string& Telefone);
+    bool ContratoClientePessoa(std::int32_t Pessoa_Id, std::string& Nome, std::string& NomeUsual,
+                               std::string& NumDocto, std::string& RG, std::string& Telefone);
+
+    // Special passes. A pass is current when it is confirmed and one of its validity periods, not
+    // cancelled, covers today (an empty start or end is open).
+    rtl::Variant NumeroPessoaPasseSetText(const std::string& Numero);
+    rtl::Variant VerificarPasseLivreSetText(const std::string& Numero);
+    rtl::Variant VerificarPasseLivreNumeroCPFSetText(const std::string& sNumero, const std::string& sCpf);
+    rtl::Variant VerificarPasseAuditoresSetText(const std::string& Numero);
+    rtl::Variant VerificarPasseAuditoresNumeroCPFSetText(const std::string& sNumero, const std::string& sCpf);
+    rtl::Variant VerificarPasseDeficienteSetText(const std::string& Numero);
+    rtl::Variant VerificarPasseDeficienteDocumentoSetText(const std::string& sCPF, const std::string& sNumero);
+    rtl::Variant VerificarPasseDeficientePessoaId(std::int32_t iPessoa_Id);
+    rtl::Variant VerificarPasseAcompanhanteSetText(const std::string& PessoaPasse_Id);
+    rtl::Variant PessoaPasseCategoria(std::int32_t pPessoaPasse_Id);
+    void AtualizarPessoaPasseDeficiente(std::int32_t pPessoaPasse_Id, bool eNecessitaDeAuxilioNoEmbarque,
+                                        bool eTipoDeAuxilioNoEmbarque);
+    // Whether the user is due for the satisfaction survey ("PesquisaSatisfacaoDias" days after the
+    // last one; 0 days switches it off).
+    bool VerificaPesquisaSatisfacao(std::int32_t usuario);
+
+    // ---- E-mail outbox (uSMEventoEmail.cpp) ---------------------------------------------------------
+    // One outbox row on the session's write connection, inside whatever transaction the caller holds
+    // open there; nothing validated, nothing read back.
+    void EnviarEmail(const std::shared_ptr<TEnviarEmail>& aDados);
 
 private:
     static constexpr bool R = false; // the session's read connection

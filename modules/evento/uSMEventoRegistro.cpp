@@ -1,6 +1,7 @@
 // The server class DSCEvento and the published methods of TSMEvento, with their parameter names
 // (the wire contract with the point of sale). UFFiltroSetText is not published: it fills a client
 // dataset that the caller holds, which does not travel.
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "modules/evento/uSMEvento.h"
 
@@ -92,5 +93,51 @@ void RegistrarSMEvento(rpc::TDSServer& server)
         .Method("ProdutoSetText", &TSMEvento::ProdutoSetText, {"Codigo"})
         .Method("ProdutoDescricaoSetText", &TSMEvento::ProdutoDescricaoSetText, {"pCodigo"})
         .Method("VerificaRegraPorDataVigente", &TSMEvento::VerificaRegraPorDataVigente,
-                {"Seccionamento_Id", "Tipo", "DataViagem"});
+                {"Seccionamento_Id", "Tipo", "DataViagem"})
+        // People
+        .Method("ClienteSetText", &TSMEvento::ClienteSetText, {"Text", "Filtro"})
+        .Method("PessoaIDSetTex", &TSMEvento::PessoaIDSetTex, {"Pessoa_Id"})
+        .Method("PessoaCPF_CNPJSetTex", &TSMEvento::PessoaCPF_CNPJSetTex, {"CPF_CNPJ", "pExcept"})
+        .Method("PessoaCPFSetText", &TSMEvento::PessoaCPFSetText, {"CPF"})
+        .Method("PessoaFisicaNomeCPF", &TSMEvento::PessoaFisicaNomeCPF, {"PessoaFisica_Id"})
+        .Method("PessoaSetText", &TSMEvento::PessoaSetText, {"CPF_CNPJ", "Tipo", "Id"})
+        .Method("PessoaJovemSetText", &TSMEvento::PessoaJovemSetText, {"CPF_CNPJ", "Tipo", "Id"})
+        // Employees and drivers
+        .Method("PessoaFuncionarioCodigoSetTex", &TSMEvento::PessoaFuncionarioCodigoSetTex, {"Codigo"})
+        .Method("FuncionarioSetText", &TSMEvento::FuncionarioSetText, {"Codigo", "Filtro"})
+        .Method("MotoristaSetText", &TSMEvento::MotoristaSetText, {"PessoaFuncionario_Codigo"})
+        .Method("FuncionarioSatSetText", &TSMEvento::FuncionarioSatSetText, {"Codigo", "Filtro"})
+        .Method("Funcionario_NomeUsual", &TSMEvento::Funcionario_NomeUsual, {"Codigo", "CodigoSAT"})
+        .Method("TipoRmdSetText", &TSMEvento::TipoRmdSetText, {"pCodigo"})
+        .Method("BuscarTipoRmd", &TSMEvento::BuscarTipoRmd, {"RMD", "Funcionario_CodigoSAT"})
+        // Users
+        .Method("UsuarioLoginSetText", &TSMEvento::UsuarioLoginSetText, {"Text"})
+        .Method("UsuarioNome", &TSMEvento::UsuarioNome, {"Login"})
+        .Method("VerificarPermissaoIsentarRemarcacao", &TSMEvento::VerificarPermissaoIsentarRemarcacao,
+                {"Pessoa_Id", "Nome"})
+        // Contract customers
+        .Method("ContratoRequisitadaPessoa", &TSMEvento::ContratoRequisitadaPessoa,
+                {"Pessoa_Id", "Nome", "NomeUsual", "NumDocto", "RG", "Telefone"})
+        .Method("ContratoClientePessoa", &TSMEvento::ContratoClientePessoa,
+                {"Pessoa_Id", "Nome", "NomeUsual", "NumDocto", "RG", "Telefone"})
+        // Special passes
+        .Method("NumeroPessoaPasseSetText", &TSMEvento::NumeroPessoaPasseSetText, {"Numero"})
+        .Method("VerificarPasseLivreSetText", &TSMEvento::VerificarPasseLivreSetText, {"Numero"})
+        .Method("VerificarPasseLivreNumeroCPFSetText", &TSMEvento::VerificarPasseLivreNumeroCPFSetText,
+                {"sNumero", "sCpf"})
+        .Method("VerificarPasseAuditoresSetText", &TSMEvento::VerificarPasseAuditoresSetText, {"Numero"})
+        .Method("VerificarPasseAuditoresNumeroCPFSetText", &TSMEvento::VerificarPasseAuditoresNumeroCPFSetText,
+                {"sNumero", "sCpf"})
+        .Method("VerificarPasseDeficienteSetText", &TSMEvento::VerificarPasseDeficienteSetText, {"Numero"})
+        .Method("VerificarPasseDeficienteDocumentoSetText", &TSMEvento::VerificarPasseDeficienteDocumentoSetText,
+                {"sCPF", "sNumero"})
+        .Method("VerificarPasseDeficientePessoaId", &TSMEvento::VerificarPasseDeficientePessoaId, {"iPessoa_Id"})
+        .Method("VerificarPasseAcompanhanteSetText", &TSMEvento::VerificarPasseAcompanhanteSetText, {"PessoaPasse_Id"})
+        .Method("PessoaPasseCategoria", &TSMEvento::PessoaPasseCategoria, {"pPessoaPasse_Id"})
+        .Method("AtualizarPessoaPasseDeficiente", &TSMEvento::AtualizarPessoaPasseDeficiente,
+                {"pPessoaPasse_Id", "eNecessitaDeAuxilioNoEmbarque", "eTipoDeAuxilioNoEmbarque"})
+        // Satisfaction survey
+        .Method("VerificaPesquisaSatisfacao", &TSMEvento::VerificaPesquisaSatisfacao, {"usuario"})
+        // E-mail outbox
+        .Method("EnviarEmail", &TSMEvento::EnviarEmail, {"aDados"});
 }

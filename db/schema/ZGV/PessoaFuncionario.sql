@@ -9,5 +9,7 @@ CREATE TABLE PessoaFuncionario (
   Ativo TINYINT(1) NOT NULL DEFAULT 1,
   TipoRMD VARCHAR(10) NULL,
   Funcao_Id INT NULL,
+  KEY IX_PessoaFuncionario_Codigo (Codigo),
+  KEY IX_PessoaFuncionario_CodigoSAT (CodigoSAT),
   UNIQUE KEY UK_PessoaFuncionario_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;

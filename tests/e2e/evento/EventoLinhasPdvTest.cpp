@@ -44,13 +44,7 @@ TEST_F(EventoLinhasPdv, PointOfSaleReadsTheSchedulePacketAndABankOverTcp)
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
     data::TClientDataSet cds;
     cds.SetData(Bytes(r.at("result").at(0)));
-    struct Campo {
-        const char* nome;
-        data::TFieldType tipo;
-        int tamanho;
-        const char* valor;
-    };
-    const Campo esperado[] = {
+    const e2e::CampoEsperado esperado[] = {
         {"Id", data::ftInteger, 0, "31"},
         {"Linha_Id", data::ftInteger, 0, "7"},
         {"Linha_Codigo", data::ftString, 10, "1001"},
@@ -69,14 +63,8 @@ TEST_F(EventoLinhasPdv, PointOfSaleReadsTheSchedulePacketAndABankOverTcp)
         {"SeccRef_Codigo", data::ftString, 10, "0021"},
         {"SeccRef_Nome", data::ftString, 60, "Rodoviária do Tietê"},
     };
-    ASSERT_EQ(cds.FieldCount(), static_cast<int>(std::size(esperado)));
     ASSERT_EQ(cds.RecordCount(), 1);
-    for (int i = 0; i < cds.FieldCount(); ++i) {
-        EXPECT_EQ(cds.Fields(i).FieldName(), esperado[i].nome);
-        EXPECT_EQ(cds.Fields(i).DataType(), esperado[i].tipo) << esperado[i].nome;
-        EXPECT_EQ(cds.Fields(i).Size(), esperado[i].tamanho) << esperado[i].nome;
-        EXPECT_EQ(cds.Fields(i).AsString(), esperado[i].valor) << esperado[i].nome;
-    }
+    e2e::ConferirCampos(cds, esperado);
 
     // Out values in declaration order, then the result.
     EXPECT_EQ(pdv.Execute("TSMEvento.BancoSetText", {"341"}).at("result"),

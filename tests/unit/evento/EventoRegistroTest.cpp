@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -94,13 +96,62 @@ const char* const kContrato[] = {
     "ViagemMotivoTipo_Id_Default(): int32",
 };
 
+// People, employees, users, contracts, passes and the e-mail outbox.
+const char* const kContratoPessoas[] = {
+    "AtualizarPessoaPasseDeficiente(pPessoaPasse_Id: int32, eNecessitaDeAuxilioNoEmbarque: bool, eTipoDeAuxilioNoEmbarque: bool): void",
+    "BuscarTipoRmd(var RMD: object, Funcionario_CodigoSAT: string): void",
+    "ClienteSetText(Text: string, Filtro: string): variant",
+    "ContratoClientePessoa(Pessoa_Id: int32, var Nome: string, var NomeUsual: string, var NumDocto: string, var RG: string, var Telefone: string): bool",
+    "ContratoRequisitadaPessoa(Pessoa_Id: int32, var Nome: string, var NomeUsual: string, var NumDocto: string, var RG: string, var Telefone: string): bool",
+    "EnviarEmail(aDados: object): void",
+    "Funcionario_NomeUsual(Codigo: string, CodigoSAT: string): string",
+    "FuncionarioSatSetText(Codigo: string, Filtro: string): variant",
+    "FuncionarioSetText(Codigo: string, Filtro: string): variant",
+    "MotoristaSetText(PessoaFuncionario_Codigo: string): variant",
+    "NumeroPessoaPasseSetText(Numero: string): variant",
+    "PessoaCPF_CNPJSetTex(CPF_CNPJ: string, pExcept: bool): variant",
+    "PessoaCPFSetText(CPF: string): variant",
+    "PessoaFisicaNomeCPF(PessoaFisica_Id: int32): variant",
+    "PessoaFuncionarioCodigoSetTex(Codigo: string): variant",
+    "PessoaIDSetTex(Pessoa_Id: int32): variant",
+    "PessoaJovemSetText(CPF_CNPJ: string, Tipo: string, Id: int32): variant",
+    "PessoaPasseCategoria(pPessoaPasse_Id: int32): variant",
+    "PessoaSetText(CPF_CNPJ: string, Tipo: string, Id: int32): variant",
+    "TipoRmdSetText(pCodigo: string): string",
+    "UsuarioLoginSetText(Text: string): variant",
+    "UsuarioNome(Login: string): string",
+    "VerificaPesquisaSatisfacao(usuario: int32): bool",
+    "VerificarPasseAcompanhanteSetText(PessoaPasse_Id: string): variant",
+    "VerificarPasseAuditoresNumeroCPFSetText(sNumero: string, sCpf: string): variant",
+    "VerificarPasseAuditoresSetText(Numero: string): variant",
+    "VerificarPasseDeficienteDocumentoSetText(sCPF: string, sNumero: string): variant",
+    "VerificarPasseDeficientePessoaId(iPessoa_Id: int32): variant",
+    "VerificarPasseDeficienteSetText(Numero: string): variant",
+    "VerificarPasseLivreNumeroCPFSetText(sNumero: string, sCpf: string): variant",
+    "VerificarPasseLivreSetText(Numero: string): variant",
+    "VerificarPermissaoIsentarRemarcacao(Pessoa_Id: int32, var Nome: string): bool",
+};
+
+// The golden lists together, in the server's order: by method name without regard to case.
+std::vector<std::string> Esperados()
+{
+    std::vector<std::string> out(std::begin(kContrato), std::end(kContrato));
+    out.insert(out.end(), std::begin(kContratoPessoas), std::end(kContratoPessoas));
+    const auto nome = [](const std::string& assinatura) {
+        std::string n = assinatura.substr(0, assinatura.find('('));
+        for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return n;
+    };
+    std::sort(out.begin(), out.end(), [&](const std::string& a, const std::string& b) { return nome(a) < nome(b); });
+    return out;
+}
+
 TEST(EventoRegistro, PublishedMethodsMatchTheGoldenList)
 {
     std::string classe;
     const std::vector<std::string> publicados = korvane::test::ContratoPublicado(&RegistrarSMEvento, "TSMEvento", classe);
     EXPECT_EQ(classe, "DSCEvento");
-    const std::vector<std::string> esperados(std::begin(kContrato), std::end(kContrato));
-    EXPECT_EQ(publicados, esperados);
+    EXPECT_EQ(publicados, Esperados());
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+-- A customer's contract with the company: TipoContrato "Passagem Requisitada" (tickets requisitioned
+-- and billed later) or "Cliente com desconto"; only an "Aprovado" contract is in effect.
+CREATE TABLE Contrato (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Pessoa_Id_Cliente INT UNSIGNED NOT NULL,
+  TipoContrato VARCHAR(30) NOT NULL,
+  StatusContrato VARCHAR(20) NOT NULL DEFAULT 'Pendente',
+  DataInicial DATE NULL,
+  DataFinal DATE NULL,
+  Obs VARCHAR(200) NULL,
+  KEY IX_Contrato_Cliente (Pessoa_Id_Cliente, TipoContrato)
+) ENGINE=InnoDB;
