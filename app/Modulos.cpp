@@ -9,6 +9,7 @@
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
+#include "modules/horarios/uSMHorarios.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -25,6 +26,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMDesconto,
         &RegistrarSMEmbarqueVirtual,
         &RegistrarSMEvento,
+        &RegistrarSMHorarios,
         &RegistrarSMImpressos,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
