@@ -22,31 +22,32 @@ const char* const kSqlMultiplicador =
     " (SELECT Id FROM Seccionamento WHERE Codigo = :Destino_Codigo)) AS Multiplicador";
 
 // The confirmed special-seat rules of a schedule with their sale rule's age bands, frequencies,
-// vehicle categories and seat numbers per platform, each list joined with GROUP_CONCAT.
+// vehicle categories and seat numbers per platform, each list joined with GROUP_CONCAT (in the order
+// of its rows, seats by number).
 const char* const kSqlPoltronasEspeciais = R"SQL(
 SELECT HPE.Quantidade, HPE.Tipo, HPE.VendaBilhete_Id,
        TipoBilhete.Codigo AS TipoBilhete_Codigo, TipoBilhete.Descricao AS TipoBilhete_Descricao,
        VendaBilhete.descontoTipo, VendaBilhete.descontoValor, VendaBilhete.validarIdadeMinima,
        VendaBilhete.validarIdadeMaxima, VendaBilhete.permitirAplicarDesconto, VendaBilhete.permitirDescontoFaixaEtaria,
-       (SELECT GROUP_CONCAT(CONCAT(F.IdadeInicial, '|', F.IdadeFinal, '|', ROUND(F.Percentagem, 2)))
+       (SELECT GROUP_CONCAT(CONCAT(F.IdadeInicial, '|', F.IdadeFinal, '|', ROUND(F.Percentagem, 2)) ORDER BY F.Id)
           FROM zgv.vendabilhetedescontofaixaetaria F
          WHERE F.VendaBilhete_Id = VendaBilhete.Id) AS FaixaEtaria_lista,
        (SELECT GROUP_CONCAT(CONCAT(Fr.Domingo, Fr.Segunda, Fr.Terca, Fr.Quarta, Fr.Quinta, Fr.Sexta, Fr.Sabado, '|',
-                                   Fr.Feriado, '|', IFNULL(Vi.DataInicial, '0'), '|', IFNULL(Vi.DataFinal, '0')))
+                                   Fr.Feriado, '|', IFNULL(Vi.DataInicial, '0'), '|', IFNULL(Vi.DataFinal, '0')) ORDER BY VF.Id, Vi.Id)
           FROM zgv.vendabilhetefrequencia VF
           JOIN zgv.Frequencia Fr ON Fr.Id = VF.Frequencia_Id
           JOIN zgv.frequenciavigencia FV ON FV.Frequencia_Id = Fr.Id
           JOIN zgv.Vigencia Vi ON Vi.Id = FV.Vigencia_Id
          WHERE VF.VendaBilhete_Id = VendaBilhete.Id
            AND NOT EXISTS (SELECT 1 FROM zgv.vigenciaCancel VC WHERE VC.Vigencia_Id = Vi.Id)) AS Frequencia_lista,
-       (SELECT GROUP_CONCAT(TV.CategoriaSAT)
+       (SELECT GROUP_CONCAT(TV.CategoriaSAT ORDER BY VC.Id)
           FROM zgv.vendabilhetecategoria VC
           JOIN zgv.TipoVeiculo TV ON TV.Id = VC.TipoVeiculo_Id
          WHERE VC.VendaBilhete_Id = VendaBilhete.Id) AS Categoria_lista,
        VendaBilhete.tipoTrecho,
-       (SELECT GROUP_CONCAT(N.Poltrona) FROM zgv.horariopoltronaespecialnumero N
+       (SELECT GROUP_CONCAT(N.Poltrona ORDER BY N.Poltrona) FROM zgv.horariopoltronaespecialnumero N
          WHERE N.HorarioPoltronaEspecial_Id = HPE.Id AND N.Plataforma IN ('Agência', 'Ambos')) AS Poltrona_Agencia,
-       (SELECT GROUP_CONCAT(N.Poltrona) FROM zgv.horariopoltronaespecialnumero N
+       (SELECT GROUP_CONCAT(N.Poltrona ORDER BY N.Poltrona) FROM zgv.horariopoltronaespecialnumero N
          WHERE N.HorarioPoltronaEspecial_Id = HPE.Id AND N.Plataforma = 'Internet') AS Poltrona_Internet
   FROM zgv.horariopoltronaespecial HPE
   LEFT JOIN zgv.VendaBilhete ON VendaBilhete.Id = HPE.VendaBilhete_Id

@@ -130,3 +130,63 @@ TEST_F(Vagas, SeatCategoryOfTheTripsMap)
 }
 
 } // namespace
+
+namespace {
+
+// Schedule 2's special seats: "Jovem" of sale rule 7 (confirmed: two age bands, a running pattern
+// whose second validity is cancelled, two categories, seats per platform), "Idoso" of the unconfirmed
+// rule 8, and the network's "Jovem" row without a rule.
+const char* const kEspeciais = R"SQL(
+DELETE FROM VendaBilheteDescontoFaixaEtaria; DELETE FROM VendaBilheteFrequencia; DELETE FROM VendaBilheteCategoria;
+DELETE FROM Frequencia; DELETE FROM FrequenciaVigencia;
+INSERT INTO VendaBilhete (Id, TipoBilhete_Id, Confirmado, DescontoTipo, DescontoValor, ValidarIdadeMinima,
+  ValidarIdadeMaxima, PermitirAplicarDesconto, PermitirDescontoFaixaEtaria, TipoTrecho) VALUES
+  (7, 10, 1, 'Percentual', 50, 15, 29, 1, 1, 'Estadual'), (8, 11, 0, NULL, 0, 60, 0, 0, 0, NULL);
+INSERT INTO HorarioPoltronaEspecial (Id, Horario_Id, Tipo, Quantidade, VendaBilhete_Id) VALUES
+  (2, 2, 'Jovem', 2, 7), (3, 2, 'Idoso', 2, 8);
+INSERT INTO HorarioPoltronaEspecialNumero (HorarioPoltronaEspecial_Id, Poltrona, Plataforma) VALUES
+  (2, 4, 'Ambos'), (2, 3, 'Agência'), (2, 5, 'Internet'), (3, 6, 'Ambos');
+INSERT INTO VendaBilheteDescontoFaixaEtaria (VendaBilhete_Id, IdadeInicial, IdadeFinal, Percentagem) VALUES
+  (7, 15, 20, 100), (7, 21, 29, 50.555);
+INSERT INTO Frequencia (Id, Descricao, Segunda, Terca, Quarta, Quinta, Sexta, Sabado, Domingo, Feriado) VALUES
+  (1, 'Dias úteis', 1, 1, 1, 1, 1, 0, 0, 'Excluir');
+INSERT INTO FrequenciaVigencia (Frequencia_Id, Vigencia_Id) VALUES (1, 1), (1, 2);
+INSERT INTO VendaBilheteFrequencia (VendaBilhete_Id, Frequencia_Id) VALUES (7, 1);
+INSERT INTO VendaBilheteCategoria (VendaBilhete_Id, TipoVeiculo_Id) VALUES (7, 1), (7, 2);
+)SQL";
+
+class PoltronasEspeciais : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        CarregarDados();
+        ExecRaw(kEspeciais);
+    }
+    SessaoDeTeste sessao;
+    TSMHorarios horarios;
+};
+
+TEST_F(PoltronasEspeciais, ConfirmedRulesOfTheScheduleWithTheirLists)
+{
+    auto cds = Abrir(horarios.CarregarPoltronasEspeciais(2));
+    std::string campos;
+    for (int i = 0; i < cds->FieldCount(); ++i) campos += (i ? "," : "") + cds->Fields(i).FieldName();
+    EXPECT_EQ(campos, "Quantidade,Tipo,VendaBilhete_Id,TipoBilhete_Codigo,TipoBilhete_Descricao,descontoTipo,"
+                      "descontoValor,validarIdadeMinima,validarIdadeMaxima,permitirAplicarDesconto,"
+                      "permitirDescontoFaixaEtaria,FaixaEtaria_lista,Frequencia_lista,Categoria_lista,tipoTrecho,"
+                      "Poltrona_Agencia,Poltrona_Internet");
+    ASSERT_EQ(cds->RecordCount(), 1);
+    EXPECT_EQ(cds->FieldByName("Tipo").AsString(), "Jovem");
+    EXPECT_EQ(cds->FieldByName("VendaBilhete_Id").AsInteger(), 7);
+    EXPECT_EQ(cds->FieldByName("TipoBilhete_Codigo").AsString(), "10");
+    EXPECT_EQ(cds->FieldByName("TipoBilhete_Descricao").AsString(), "Jovem");
+    EXPECT_EQ(cds->FieldByName("FaixaEtaria_lista").AsString(), "15|20|100.00,21|29|50.56");
+    EXPECT_EQ(cds->FieldByName("Frequencia_lista").AsString(), "0111110|Excluir|2020-01-01|0");
+    EXPECT_EQ(cds->FieldByName("Categoria_lista").AsString(), "02,04");
+    EXPECT_EQ(cds->FieldByName("tipoTrecho").AsString(), "Estadual");
+    EXPECT_EQ(cds->FieldByName("Poltrona_Agencia").AsString(), "3,4");
+    EXPECT_EQ(cds->FieldByName("Poltrona_Internet").AsString(), "5");
+    EXPECT_TRUE(Abrir(horarios.CarregarPoltronasEspeciais(99))->IsEmpty());
+}
+
+} // namespace
