@@ -244,6 +244,17 @@ private:
                       rtl::Variant& pcdsMarcacao, rtl::Variant& pcdsSituacao, std::int32_t& pMapaPoltrona_Id);
 
 private:
+    // The two newer trip checks with the seat's category: a trip whose schedule category is not its
+    // seat map's passes in the category of the seat.
+    std::string VerificarComCategoria(std::string& Origem_Codigo, std::string& Destino_Codigo,
+                                      std::string& Embarque_Codigo, std::string& Desembarque_Codigo,
+                                      const std::string& Linha_Codigo, const std::string& Sentido,
+                                      std::string& Categoria_Codigo, const std::string& Metodo,
+                                      rtl::TDateTime DataHoraSaida, std::int32_t Poltrona, bool VerificaRestricao,
+                                      bool ConsultaTarifa, bool PodeMarcarHorarioBloqueado);
+    // The vehicle category of one seat of a trip.
+    std::string CategoriaDaPoltronaDaViagem(std::int32_t Viagem_Id, std::int32_t Poltrona);
+
     std::recursive_mutex FTravaChamada;
 };
 
