@@ -257,4 +257,26 @@ TEST_F(MapaPoltronaPdv, OperacaoSimultaneaOverTcpAndRest)
     EXPECT_EQ(Decodificar(r.Json()).Linhas, Decodificar(tcp.at(0)).Linhas);
 }
 
+TEST_F(MapaPoltronaPdv, VacanciesOfTheDemoTripOverTcp)
+{
+    TcpClient pdv(servidor_->TcpPort);
+    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    // The free youth on seat 41 rides the whole route against a youth quota of 2: one seat left on
+    // each of the seven legs.
+    const auto r = Resultado(pdv.Execute("TSMHorarios.ConsultarVagasDisponiveisNaViagem", {111, "Jovem"}));
+    ASSERT_EQ(r.size(), 1u);
+    const auto v = Decodificar(r.at(0));
+    ASSERT_EQ(v.Linhas.size(), 7u);
+    const char* const paradas[] = {"0002", "0003", "0041", "0042", "0043", "0044", "0045", "0005"};
+    for (std::size_t i = 0; i < v.Linhas.size(); ++i) {
+        SCOPED_TRACE(paradas[i]);
+        EXPECT_NE(v.Linhas[i].find("; EmbarqueCodigo=" + std::string(paradas[i]) + ";"), std::string::npos) << v.Linhas[i];
+        EXPECT_NE(v.Linhas[i].find("; DesembarqueCodigo=" + std::string(paradas[i + 1]) + ";"), std::string::npos);
+        EXPECT_NE(v.Linhas[i].find("; DataViagem="), std::string::npos);
+        EXPECT_NE(v.Linhas[i].find("; Tipo=Jovem; QtdDisponivel=1"), std::string::npos) << v.Linhas[i];
+    }
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMHorarios.ConsultarVagasDisponiveisNaViagem", {111, "Deficiente"})),
+              R"({"error":"No momento não foi possível determinar nenhuma vaga disponível."})");
+}
+
 } // namespace
