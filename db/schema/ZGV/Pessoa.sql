@@ -22,7 +22,5 @@ CREATE TABLE Pessoa (
   Codigo VARCHAR(20) NULL,
   Logo BLOB NULL,
   AtivoWeb TINYINT(1) NOT NULL DEFAULT 0,
-  IgnorarAntiFraude TINYINT(1) NOT NULL DEFAULT 0,
-  -- The address the person gave on the web sale (reservations, vouchers).
-  EmailWeb VARCHAR(100) NULL
+  IgnorarAntiFraude TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
