@@ -252,9 +252,6 @@ private:
                                       std::string& Categoria_Codigo, const std::string& Metodo,
                                       rtl::TDateTime DataHoraSaida, std::int32_t Poltrona, bool VerificaRestricao,
                                       bool ConsultaTarifa, bool PodeMarcarHorarioBloqueado);
-    // The vehicle category of one seat of a trip.
-    std::string CategoriaDaPoltronaDaViagem(std::int32_t Viagem_Id, std::int32_t Poltrona);
-
     std::recursive_mutex FTravaChamada;
 };
 

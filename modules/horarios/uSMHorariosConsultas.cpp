@@ -224,6 +224,7 @@ rtl::Variant TSMHorarios::BuscarDadosViagem(const std::string& Linha, const std:
                                 {{"Linha", Linha}, {"Sentido", Sentido}});
     q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
     q->ParamByName("HoraViagem").SetAsTime(rtl::TimeOf(HoraViagem));
+    q->Open();
     return KorvaneServidor->ResultOleVariantQuery(*q);
 }
 

@@ -214,7 +214,7 @@ std::string TSMHorarios::VerificarComCategoria(std::string& Origem_Codigo, std::
     std::string resultado = v->MsgErro();
     // A trip whose schedule category is not its seat map's sells the seat in the seat's own category.
     if (v->CategHorarioDifCategMapa()) {
-        v->Categoria = CategoriaDaPoltronaDaViagem(Viagem_Id(DataHoraSaida, Linha_Codigo), Poltrona);
+        v->Categoria = CarregarCategoriaPoltrona(Viagem_Id(DataHoraSaida, Linha_Codigo), Poltrona);
         resultado.clear();
     }
     Categoria_Codigo = v->Categoria;
@@ -408,6 +408,7 @@ rtl::Variant TSMHorarios::VerificarPoltronaMarcada(const std::string& FOrigem_Co
          {"Sentido", std::string(FSentido == "Ida" ? "1" : "2")},
          {"Poltrona", FPoltrona}});
     q->ParamByName("Saida").SetAsDate(rtl::DateOf(FDataHoraSaida));
+    q->Open();
     return KorvaneServidor->ResultOleVariantQuery(*q);
 }
 
@@ -500,9 +501,4 @@ std::int32_t TSMHorarios::MarcacaoPoltrona_V3(const std::string& Agencia, const 
     m.Destino = Destino;
     m.TipoVeiculo_Id = TipoVeiculo_Id;
     return ExecutarAcao(m, Acao);
-}
-
-std::string TSMHorarios::CategoriaDaPoltronaDaViagem(std::int32_t, std::int32_t)
-{
-    GerarErro("Método não disponível.");
 }

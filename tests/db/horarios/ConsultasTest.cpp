@@ -121,7 +121,7 @@ TEST_F(Consultas, StopNamesAndIds)
     EXPECT_EQ(horarios.TipoVeiculoId("99"), 0);
     EXPECT_FALSE(horarios.HorarioVendaMultiplasTarifas(81));
     EXPECT_TRUE(horarios.HorarioVendaMultiplasTarifas(82)); // any value but 0
-    EXPECT_FALSE(horarios.HorarioVendaMultiplasTarifas(83)); // NULL
+    EXPECT_TRUE(horarios.HorarioVendaMultiplasTarifas(83));  // NULL is not 0 either
     EXPECT_FALSE(horarios.HorarioVendaMultiplasTarifas(999));
 }
 

@@ -3,6 +3,7 @@
 // process on a session.
 #include "common/uCLPassagem.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "tests/db/horarios/HorariosTeste.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
 #include "tests/support/ErrorMessage.h"
@@ -175,4 +176,38 @@ TEST_F(Poltrona, TheNewerMarkingGenerationsSendTheTravelDateAndTheJourney)
                                            false, 0, viagem, "Desmarcar"),
               0);
     EXPECT_EQ(Travas(19), "0");
+}
+
+TEST_F(Poltrona, TheReservationOfASeatWithItsPassenger)
+{
+    ExecRaw("DELETE FROM PessoaFisica WHERE Pessoa_Id = 7001; DELETE FROM Pessoa WHERE Id = 7001;"
+            "INSERT INTO Pessoa (Id, NomeUsual, EmailWeb) VALUES (7001, 'Rosa', 'rosa@exemplo.com');"
+            "INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (7001, '123.456.789-09');");
+    ExecRaw("DELETE FROM MSGPA50 WHERE Id IN (5001, 5002); DELETE FROM MSGPA50Complemento WHERE MSGPA50_Id = 5001;"
+            "INSERT INTO MSGPA50 (Id, Codigo, Modelo, Linha, CodLin, Saida, Sentido, HorInic, Poltrona, CodOrig, CodDes, CodEmb,"
+            " Desemb, Categ, CodAgExt, NomePass, NumDoc, OrgExp, Fone) VALUES"
+            " (5001, '00001', ' RESERVA ', 'T01', 'T01', CURRENT_DATE + INTERVAL 1 DAY, '1', '08:00', '7', '9001', '9005', '9002',"
+            "  '9004', '02', 'AG-77', 'ROSA DIAS', '55', 'SSP', '3333-0000'),"
+            " (5002, '00001', '     BPE', 'T01', 'T01', CURRENT_DATE + INTERVAL 1 DAY, '1', '08:00', '7', '9001', '9005', '9002',"
+            "  '9004', '02', 'AG-78', 'VENDIDA', '56', 'SSP', NULL);"
+            "INSERT INTO MSGPA50Complemento (MSGPA50_Id, Pessoa_Id, PassageiroDataNascimento) VALUES (5001, 7001, '1990-04-05');",
+            "MyOrb");
+    const auto reserva = [&](const char* sentido, const char* poltrona) {
+        return Abrir(horarios.VerificarPoltronaMarcada("9001", "9005", "9002", "9004", "T01", sentido, "02", poltrona, Amanha8h()));
+    };
+    auto cds = reserva("Ida", "7");
+    std::vector<std::string> campos;
+    for (int i = 0; i < cds->FieldCount(); ++i) campos.push_back(cds->Fields(i).FieldName());
+    EXPECT_EQ(campos, (std::vector<std::string>{"CodAgExt", "Pessoa_CPF", "Pessoa_Email", "Pessoa_Id", "NomePass", "NumDoc",
+                                                "OrgExp", "Fone", "PassageiroDataNascimento"}));
+    ASSERT_EQ(cds->RecordCount(), 1); // the sold ticket of the seat is no reservation
+    EXPECT_EQ(cds->FieldByName("CodAgExt").AsString(), "AG-77");
+    EXPECT_EQ(cds->FieldByName("Pessoa_CPF").AsString(), "123.456.789-09");
+    EXPECT_EQ(cds->FieldByName("Pessoa_Email").AsString(), "rosa@exemplo.com");
+    EXPECT_EQ(cds->FieldByName("NomePass").AsString(), "ROSA DIAS");
+    EXPECT_EQ(rtl::FormatDateTime("yyyy-mm-dd", cds->FieldByName("PassageiroDataNascimento").AsDateTime()), "1990-04-05");
+    // Direction "Ida" exactly is outbound; a seat given as another text finds nothing.
+    EXPECT_EQ(reserva("ida", "7")->RecordCount(), 0);
+    EXPECT_EQ(reserva("Ida", "07")->RecordCount(), 0);
+    ExecRaw("DELETE FROM MSGPA50 WHERE Id IN (5001, 5002); DELETE FROM MSGPA50Complemento WHERE MSGPA50_Id = 5001;", "MyOrb");
 }

@@ -173,11 +173,16 @@ TEST_F(VerificacaoHorario, ACategoryOtherThanTheMixedMapsSellsTheSeatInItsOwnCat
         EXPECT_EQ(categoria, c.categoriaDepois) << c.geracao << "/" << c.poltrona;
     }
 
-    // Any other failure answers its message and hands back the category as given.
+    // Any other failure answers its message and hands back the category as given: a category other
+    // than the schedule's on a trip whose map agrees with its schedule, a cancelled trip.
     std::string o = "0002", d = "0005", e, s, categoria = "02";
     EXPECT_EQ(horarios.VerificarHorario_NEW_V2(o, d, e, s, "1001", "Ida", categoria, "hvDataSaida", kTrip112, 1, false, false),
-              "Viagem cancelada.");
+              "A categoria do horário é diferente.");
     EXPECT_EQ(categoria, "02");
+    categoria = "06";
+    EXPECT_EQ(horarios.VerificarHorario_SM(o, d, e, s, "1001", "Ida", categoria, "hvDataSaida", kTrip112, 1, false, false, false),
+              "Viagem cancelada.");
+    EXPECT_EQ(categoria, "06");
     // _NEW does not handle the category: the refusal comes back.
     o = "0002", d = "0005", e.clear(), s.clear();
     EXPECT_EQ(horarios.VerificarHorario_NEW(o, d, e, s, "1001", "Ida", "06", "hvDataSaida", trip13, 3, false, false),
