@@ -11,6 +11,7 @@
 #include "modules/devolucao/uSMDevolucao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
+#include "modules/horarios/uSMHorarios.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/monitor/uSMMonitor.h"
 #include "modules/pessoa/uSMPessoa.h"
@@ -31,6 +32,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMDevolucao,
         &RegistrarSMEmbarqueVirtual,
         &RegistrarSMEvento,
+        &RegistrarSMHorarios,
         &RegistrarSMImpressos,
         &RegistrarSMMonitor,
         &RegistrarSMPessoa,

@@ -1,4 +1,5 @@
--- The legs of a connection, in travel order (Ordem): the trip and its stops.
+-- The legs of a connection, in travel order (Ordem): the trip and its stops. EmitirDescto marks the
+-- leg whose ticket carries the connection discount.
 CREATE TABLE HorarioConexaoTrecho (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   HorarioConexao_Id INT NOT NULL,
@@ -7,5 +8,6 @@ CREATE TABLE HorarioConexaoTrecho (
   Viagem_Id INT NOT NULL DEFAULT 0,
   Seccionamento_Id_Inicial INT NOT NULL,
   Seccionamento_Id_Final INT NOT NULL,
+  EmitirDescto TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_HorarioConexaoTrecho_Conexao (HorarioConexao_Id, Ordem)
 ) ENGINE=InnoDB;
