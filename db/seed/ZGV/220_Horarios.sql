@@ -5,7 +5,7 @@
 --
 -- Ids and codes for other seed files and tests:
 --   Parametro 62001..62003: HabilitarBuscaTarifaConsultaDeHorario, DesabilitarHorarioDeLinhaSemRecursoCadastrado,
---     DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO, all "N".
+--     DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO: "S" (schedule searches show fares), "N", "N".
 --   ClasseTarifaria 62001 "Executiva interestadual": confirmed for this year and the next, on line
 --     1001 between states (light 10 %, standard 15 %, premium 25 %).
 --   HorarioConexao 62001: tomorrow 0002 x 0006 by trips 111 (leg 62001) and 500 (leg 62002, issuing
@@ -26,7 +26,7 @@
 --   .../TSMHorarios/QuantidadePoltronaLivre/1/111/$T/0002/0005/0002 counts the free seats of the leg (3).
 --   .../TSMHorarios/VerificaHorarioConexao/62001 is true, .../VerificaHorarioConexaoDesconto/62001 500.
 INSERT IGNORE INTO Parametro (Id, Nome, Valor) VALUES
-  (62001, 'HabilitarBuscaTarifaConsultaDeHorario', 'N'),
+  (62001, 'HabilitarBuscaTarifaConsultaDeHorario', 'S'),
   (62002, 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'),
   (62003, 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
 

@@ -2,6 +2,7 @@
 // trip check (line 1001, trip 11 on 2027-03-01 08:00, category 06). The situations of the network are
 // moved ten years back so that the newer generations, which take the database clock as the reference
 // date, see them in force whatever the day the tests run.
+#include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/horario/RedeTeste.h"
 #include "tests/db/horarios/HorariosTeste.h"
@@ -187,4 +188,46 @@ TEST_F(VerificacaoHorario, ACategoryOtherThanTheMixedMapsSellsTheSeatInItsOwnCat
     o = "0002", d = "0005", e.clear(), s.clear();
     EXPECT_EQ(horarios.VerificarHorario_NEW(o, d, e, s, "1001", "Ida", "06", "hvDataSaida", trip13, 3, false, false),
               "A categoria do horário é diferente.");
+}
+
+TEST_F(VerificacaoHorario, ScheduleDataOfALegCheckOnlyBlockingAndCancellation)
+{
+    struct Caso {
+        const char* nome;
+        const char* metodo;
+        int dia;
+        const char* resposta;
+    };
+    const Caso casos[] = {
+        {"by travel date", "hvDataViagem", 1, "ok"},
+        {"by travel date in another spelling of the departure method", "hvdatasaida", 1, "ok"},
+        {"by departure, which is left unset: refused or raised", "hvDataSaida", 1, "not found"},
+        {"a concluded trip is not checked for conclusion", "", 4, "ok"},
+        {"a blocked trip", "", 2, "Viagem bloqueada."},
+    };
+    for (const Caso& c : casos) {
+        rpc::Out<std::string> sentido, categoria, descricao;
+        rpc::Out<rtl::TDateTime> saida;
+        sentido = "x", categoria = "x", descricao = "x";
+        const auto chamar = [&] {
+            return horarios.BuscasDadosHorario("1001", "0002", "0005", "", "", c.metodo,
+                                               EncodeDateTime(2027, 3, c.dia, 8, 0, 0, 0), EncodeDate(2027, 3, 1),
+                                               EncodeDate(2027, 3, c.dia), 7, sentido, categoria, descricao, saida);
+        };
+        if (std::string(c.resposta) == "not found") {
+            EXPECT_NE(Resposta(chamar), "ok") << c.nome;
+            continue;
+        }
+        const std::string r = chamar();
+        EXPECT_EQ(*descricao, "") << c.nome;
+        EXPECT_EQ(r.empty() ? "ok" : r, c.resposta) << c.nome;
+        if (!r.empty()) {
+            EXPECT_EQ(*sentido, "") << c.nome;
+            EXPECT_EQ(*categoria, "") << c.nome;
+            continue;
+        }
+        EXPECT_EQ(*sentido, "Ida") << c.nome;
+        EXPECT_EQ(*categoria, "06") << c.nome;
+        EXPECT_DOUBLE_EQ(*saida, EncodeDate(2027, 3, c.dia)) << c.nome;
+    }
 }
