@@ -1,6 +1,7 @@
 // The server class DSCHorarios and the published methods of TSMHorarios, with their parameter names
 // (the wire contract with the point of sale). The private routines of the searches are not published.
 #include "host/ServerClasses.h"
+#include "platform/rpc/Server.h"
 #include "modules/horarios/uSMHorarios.h"
 
 #include "common/uCLPassagem.h"
@@ -75,4 +76,16 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
         .Method("MarcacaoPoltrona_V3", &TSMHorarios::MarcacaoPoltrona_V3,
                 {"Agencia", "Agente", "Linha", "DataSaida", "Sentido", "Origen", "Destino", "Embarque", "Desembarque",
                  "TipoVeiculo_Id", "Poltrona", "PodeSobreporReserva", "Passagem_Id", "DataHoraViagem", "Acao"});
+    // Connection search
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosConexao", &TSMHorarios::CarregarHorariosConexao,
+                {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo", "AgenciaCodigo",
+                 "Totalizacao"})
+        .Method("CarregarHorariosConexao_V2", &TSMHorarios::CarregarHorariosConexao_V2,
+                {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo", "pSessao",
+                 "Totalizacao"})
+        .Method("CarregarListaHorariosConexao", &TSMHorarios::CarregarListaHorariosConexao,
+                {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo"})
+        .Method("CarregarHorarios", &TSMHorarios::CarregarHorarios,
+                {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "IncluirCarroDigitado"});
 }
