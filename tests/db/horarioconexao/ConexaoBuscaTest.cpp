@@ -40,7 +40,7 @@ TEST_F(ConexaoBusca, FirstGenerationPricesEachLegAndGivesTheIssuingLegTheJourney
     const Linha& primeiro = r.trechos[0];
     EXPECT_EQ(primeiro.at("Ordem"), "1");
     EXPECT_EQ(primeiro.at("Viagem_Id"), "111");
-    EXPECT_EQ(primeiro.at("Tarifa"), "95");
+    EXPECT_EQ(primeiro.at("Tarifa"), "95,00");
     EXPECT_EQ(primeiro.at("ListaTarifaCategoria"), "02=95,00");
     EXPECT_EQ(primeiro.at("TarifaVisualizar"), "95,00");
     EXPECT_EQ(primeiro.at("CategVisualizar"), "EXE");
@@ -53,16 +53,16 @@ TEST_F(ConexaoBusca, FirstGenerationPricesEachLegAndGivesTheIssuingLegTheJourney
     // The second leg keeps its own rules: 120.00 plus the 3.00 fee at Tietê.
     const Linha& segundo = r.trechos[1];
     EXPECT_EQ(segundo.at("Ordem"), "2");
-    EXPECT_EQ(segundo.at("Tarifa"), "123");
+    EXPECT_EQ(segundo.at("Tarifa"), "123,00");
     EXPECT_EQ(segundo.at("ListaTarifaCategoria"), "06=123,00");
-    EXPECT_EQ(segundo.at("ReceitaTotal"), "246");
-    EXPECT_EQ(segundo.at("KmTotal"), "430");
+    EXPECT_EQ(segundo.at("ReceitaTotal"), "246,00");
+    EXPECT_EQ(segundo.at("KmTotal"), "430,00");
 
     ASSERT_EQ(r.totais.size(), 1u);
-    EXPECT_EQ(r.totais[0].at("TarifaConexao"), "218");
+    EXPECT_EQ(r.totais[0].at("TarifaConexao"), "218,00");
     EXPECT_EQ(r.totais[0].at("TempoTotalConexao"), "450");
-    EXPECT_EQ(r.totais[0].at("ReceitaTotalConexao"), "246");
-    EXPECT_EQ(r.totais[0].at("KmTotalConexao"), "525");
+    EXPECT_EQ(r.totais[0].at("ReceitaTotalConexao"), "246,00");
+    EXPECT_EQ(r.totais[0].at("KmTotalConexao"), "525,00");
     EXPECT_EQ(r.totais[0].at("ReceitaKmConexao"), "0,4686");
 }
 
@@ -74,9 +74,9 @@ TEST_F(ConexaoBusca, FirstGenerationLegOfTwoCategoriesListsBothAndKeepsTheLast)
     EXPECT_EQ(l.at("CategoriaSAT_Lista"), "02,04");
     EXPECT_EQ(l.at("ListaTarifaCategoria"), "02=113,00;04=163,00");
     EXPECT_EQ(l.at("TarifaVisualizar"), "113,00 | 163,00");
-    EXPECT_EQ(l.at("Tarifa"), "163");
+    EXPECT_EQ(l.at("Tarifa"), "163,00");
     EXPECT_EQ(l.at("CategVisualizar"), "EXE,LEI");
-    EXPECT_EQ(r.totais[0].at("TarifaConexao"), "258");
+    EXPECT_EQ(r.totais[0].at("TarifaConexao"), "258,00");
 }
 
 TEST_F(ConexaoBusca, SecondGenerationRowsEveryScheduleFoundButCountsEachLegOnce)
@@ -88,12 +88,12 @@ TEST_F(ConexaoBusca, SecondGenerationRowsEveryScheduleFoundButCountsEachLegOnce)
         const char* tarifaSegundoTrecho;
         const char* tarifaConexao;
     };
-    for (const Caso& c : {Caso{"1", "123", "228"}, Caso{"2", "163", "268"}}) {
+    for (const Caso& c : {Caso{"1", "123,00", "228,00"}, Caso{"2", "163,00", "268,00"}}) {
         SCOPED_TRACE(c.conexao);
         const Resposta r = V2(c.conexao);
         ASSERT_EQ(r.trechos.size(), 3u);
         EXPECT_EQ(r.trechos[0].at("Horario_Id"), "11");
-        EXPECT_EQ(r.trechos[0].at("Tarifa"), "105");
+        EXPECT_EQ(r.trechos[0].at("Tarifa"), "105,00");
         EXPECT_EQ(r.trechos[1].at("Horario_Id"), "21");
         EXPECT_EQ(r.trechos[2].at("Horario_Id"), "22");
         const Linha& contado = r.trechos[std::string(c.conexao) == "1" ? 1 : 2];
@@ -103,7 +103,7 @@ TEST_F(ConexaoBusca, SecondGenerationRowsEveryScheduleFoundButCountsEachLegOnce)
         ASSERT_EQ(r.totais.size(), 1u);
         EXPECT_EQ(r.totais[0].at("TarifaConexao"), c.tarifaConexao);
         EXPECT_EQ(r.totais[0].at("TempoTotalConexao"), "450");
-        EXPECT_EQ(r.totais[0].at("KmTotalConexao"), "525");
+        EXPECT_EQ(r.totais[0].at("KmTotalConexao"), "525,00");
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(ConexaoBusca, SecondGenerationCashBackLoyaltyPixAndFareClass)
     EXPECT_EQ(l.at("CashBack_Id"), "1");
     EXPECT_EQ(l.at("CashBack_Descricao"), "Cashback Rio");
     EXPECT_EQ(l.at("Fidelidade_Ativo"), "True");
-    EXPECT_EQ(l.at("Fidelidade_Percentual"), "10");
+    EXPECT_EQ(l.at("Fidelidade_Percentual"), "10,00");
     // 123.00 less 10 % of the fare without its 3.00 fee: 111.00; less 5 % PIX too: 105.45.
     EXPECT_EQ(l.at("Fidelidade_TarifaVisualizar"), "111,00");
     EXPECT_EQ(l.at("DescontoForma_FidelidadeComPix"), "105,45");
@@ -155,8 +155,8 @@ TEST_F(ConexaoBusca, SecondGenerationSwitchesAndTheUserWhoMayNotSeeFares)
     // A user who holds "actBloquearVisualizarTarifa" sees zero money; the fare itself stays.
     const Resposta bloqueado = V2("1", Sessao(9));
     EXPECT_EQ(bloqueado.trechos[0].at("TarifaVisualizar"), "0,00");
-    EXPECT_EQ(bloqueado.trechos[0].at("Tarifa"), "105");
-    EXPECT_EQ(bloqueado.totais[0].at("TarifaConexao"), "228");
+    EXPECT_EQ(bloqueado.trechos[0].at("Tarifa"), "105,00");
+    EXPECT_EQ(bloqueado.totais[0].at("TarifaConexao"), "228,00");
 
     // Fare switch off (read when the module is created): no prices and zero totals.
     Parametro("HabilitarBuscaTarifaConsultaDeHorario", "N");
@@ -167,12 +167,12 @@ TEST_F(ConexaoBusca, SecondGenerationSwitchesAndTheUserWhoMayNotSeeFares)
     ASSERT_EQ(linhas.size(), 3u);
     for (const Linha& l : linhas) {
         EXPECT_EQ(l.at("TarifaVisualizar"), "0.00");
-        EXPECT_EQ(l.at("Tarifa"), "0");
+        EXPECT_EQ(l.at("Tarifa"), "0,00");
     }
-    EXPECT_EQ(linhas[1].at("ReceitaTotal"), "246");
+    EXPECT_EQ(linhas[1].at("ReceitaTotal"), "246,00");
     const auto t = Linhas(totais);
     for (const char* campo : {"ReceitaTotalConexao", "KmTotalConexao", "ReceitaKmConexao", "TarifaConexao", "TempoTotalConexao"})
-        EXPECT_EQ(t[0].at(campo), "0") << campo;
+        EXPECT_EQ(t[0].at(campo), std::string(campo) == "TempoTotalConexao" ? "0" : "0,00") << campo;
 
     // A user without a profile cannot be asked for the action.
     EXPECT_EQ(ErrorMessage([&] { V2("1", Sessao(8)); }),
@@ -227,8 +227,8 @@ TEST_F(ConexaoBusca, TheListGivesTheLegsWithTheirStopsAndNoPrices)
     ASSERT_EQ(legs.size(), 2u);
     EXPECT_EQ(legs[0].at("Categoria_Codigo"), "02");
     EXPECT_EQ(legs[1].at("Categoria_Codigo"), "06");
-    EXPECT_EQ(legs[1].at("Tarifa"), "0");
-    EXPECT_EQ(legs[1].at("ReceitaTotal"), "0");
+    EXPECT_EQ(legs[1].at("Tarifa"), "0,00");
+    EXPECT_EQ(legs[1].at("ReceitaTotal"), "0,00");
 
     // Stop resolution: a leg inside the resource 0002 x 0004 keeps the resource's ends as origin and
     // destination (swapped on the way back) and its own stops as boarding and alighting.

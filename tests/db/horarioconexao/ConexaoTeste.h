@@ -5,6 +5,7 @@
 #include "common/uTipo.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Variant.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
 #include "tests/support/HostFixture.h"
@@ -32,7 +33,13 @@ inline std::vector<Linha> Linhas(const rtl::Variant& pacote)
     for (cds.First(); !cds.Eof(); cds.Next()) {
         Linha l;
         for (int i = 0; i < cds.FieldCount(); ++i)
-            l[cds.Fields(i).FieldName()] = cds.Fields(i).IsNull() ? std::string() : cds.Fields(i).AsString();
+        {
+            const data::TField& f = cds.Fields(i);
+            // Money with its four decimals (the display text of a money field shows two).
+            l[f.FieldName()] = f.IsNull()                    ? std::string()
+                               : f.DataType() == data::ftCurrency ? rtl::FormatFloat("0.00##", f.AsCurrency().ToExtended())
+                                                                 : f.AsString();
+        }
         linhas.push_back(std::move(l));
     }
     return linhas;

@@ -40,11 +40,12 @@ DELETE FROM Precificacao.PrecificacaoPoltrona; DELETE FROM MyOrb.MSGPA50; DELETE
 DELETE FROM MyOrb.DescontoItem; DELETE FROM UF; DELETE FROM Localidade;
 DELETE FROM Parametro WHERE Nome IN ('HabilitaCashback', 'HabilitarProgramaFidelidade', 'HabilitaPrecificacaoConexao',
   'HabilitarBuscaTarifaConsultaDeHorario', 'DesabilitarHorarioDeLinhaSemRecursoCadastrado',
-  'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'PrecificacaoVedidIrirURL', 'HabilitaLogErrorFormatacao');
+  'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'PrecificacaoVedidIrirURL', 'HabilitaLogErrorFormatacao',
+  'PedagioAdicionalIntegrado', 'MelhorIdadeDescontoPercentual');
 INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaCashback', 'S'), ('HabilitarProgramaFidelidade', 'S'),
   ('HabilitaPrecificacaoConexao', 'S'), ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),
   ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N'),
-  ('HabilitaLogErrorFormatacao', '0');
+  ('HabilitaLogErrorFormatacao', '0'), ('PedagioAdicionalIntegrado', 'N'), ('MelhorIdadeDescontoPercentual', '0');
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Rio de Janeiro', 2);
 INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Tietê', 1), (3, '0003', 'Campinas', 2),

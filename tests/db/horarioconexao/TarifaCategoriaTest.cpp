@@ -34,8 +34,8 @@ TEST_F(TarifaCategoria, ACategoryWithoutAFareShowsNothingOfTheOneBefore)
         const char* texto;
         const char* tarifa;
     };
-    for (const Caso& c : {Caso{"4", "02=113,00;04=0,00", "113,00 | 0,00", "0"},
-                          Caso{"2", "02=0,00;04=163,00", "0,00 | 163,00", "163"}}) {
+    for (const Caso& c : {Caso{"4", "02=113,00;04=0,00", "113,00 | 0,00", "0,00"},
+                          Caso{"2", "02=0,00;04=163,00", "0,00 | 163,00", "163,00"}}) {
         SCOPED_TRACE(c.semTarifa);
         ExecRaw(std::string("UPDATE Tarifa SET Linha_Id = -Linha_Id WHERE Linha_Id = 2 AND TipoVeiculo_Id = ") + c.semTarifa);
         const auto linhas = Trechos();
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(TarifaForaDoServico, TheSuggestionOnTwoCategoriesMarksTheDescriptionOnce)
 {
-    fake.ResponderPrecos({{"Convencional", "90.00"}, {"Leito Conjugado", "140.00"}});
+    fake.ResponderPrecos({{"Convencional", "90,00"}, {"Leito Conjugado", "140,00"}});
     const auto linhas = Trechos();
     ASSERT_EQ(linhas.size(), 3u);
     const Linha& l = linhas[2];
@@ -118,7 +118,7 @@ TEST_F(TarifaForaDoServico, TheSuggestionOnTwoCategoriesMarksTheDescriptionOnce)
     EXPECT_EQ(descricao.find("*VedidIrir*", primeira + 5), std::string::npos) << descricao;
     // The service's prices plus the 3.00 fee; the list of the last category priced.
     EXPECT_EQ(l.at("ListaTarifaCategoria"), "02=93,00;04=143,00");
-    EXPECT_EQ(l.at("Tarifa"), "143");
+    EXPECT_EQ(l.at("Tarifa"), "143,00");
     EXPECT_NE(l.at("ListaPrecificacaoVedidIrir"), "");
     EXPECT_EQ(l.at("ListaPrecificacaoVedidIrir").find("02="), std::string::npos) << l.at("ListaPrecificacaoVedidIrir");
     // The other schedule of the leg has no outside rule.
