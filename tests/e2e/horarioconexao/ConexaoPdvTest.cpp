@@ -1,5 +1,5 @@
 // The connection search served by korvane-servidor, over TCP as the point of sale calls it and over
-// REST as a web client does: the legs packets of both generations and of the list, and the totals,
+// REST as a web client does (which gets the first output alone): the legs packets of both generations and of the list, and the totals,
 // decoded field by field against the layouts (name, type, size) and the values of the connection
 // network of the database tests (tests/db/horarioconexao/RedeConexao.h).
 #include "common/uTipo.h"
@@ -198,15 +198,15 @@ bj::value SessaoPdv()
     return json::Marshal<TSessao>(s);
 }
 
-const Valores kV1 = {{{"Ordem", "1"}, {"Viagem_Id", "111"}, {"Tarifa", "95"}, {"ListaTarifaCategoria", "02=95,00"}},
-                     {{"Ordem", "2"}, {"Viagem_Id", "211"}, {"Tarifa", "123"}, {"ListaTarifaCategoria", "06=123,00"}}};
-const Valores kV1Totais = {{{"TarifaConexao", "218"}, {"TempoTotalConexao", "450"}, {"KmTotalConexao", "525"}}};
-const Valores kV2 = {{{"Horario_Id", "11"}, {"Tarifa", "105"}, {"TarifaVisualizar", "105,00"}},
-                     {{"Horario_Id", "21"}, {"Tarifa", "123"}, {"ListaTarifaCategoria", "06=123,00;06=123,00"},
+const Valores kV1 = {{{"Ordem", "1"}, {"Viagem_Id", "111"}, {"Tarifa", "95,00"}, {"ListaTarifaCategoria", "02=95,00"}},
+                     {{"Ordem", "2"}, {"Viagem_Id", "211"}, {"Tarifa", "123,00"}, {"ListaTarifaCategoria", "06=123,00"}}};
+const Valores kV1Totais = {{{"TarifaConexao", "218,00"}, {"TempoTotalConexao", "450"}, {"KmTotalConexao", "525,00"}}};
+const Valores kV2 = {{{"Horario_Id", "11"}, {"Tarifa", "105,00"}, {"TarifaVisualizar", "105,00"}},
+                     {{"Horario_Id", "21"}, {"Tarifa", "123,00"}, {"ListaTarifaCategoria", "06=123,00;06=123,00"},
                       {"DescontoForma_Pix", "116,85"}, {"CashBack_Ativo", "True"}},
                      {{"Horario_Id", "22"}, {"TarifaVisualizar", "113,00 | 163,00"}}};
-const Valores kV2Totais = {{{"TarifaConexao", "228"}, {"TempoTotalConexao", "450"}}};
-const Valores kLista = {{{"Ordem", "1"}, {"Embarque_Codigo", "0003"}, {"Tarifa", "0"}},
+const Valores kV2Totais = {{{"TarifaConexao", "228,00"}, {"TempoTotalConexao", "450"}}};
+const Valores kLista = {{{"Ordem", "1"}, {"Embarque_Codigo", "0003"}, {"Tarifa", "0,00"}},
                         {{"Ordem", "2"}, {"Desembarque_Codigo", "0004"}, {"Categoria_Codigo", "06"}}};
 
 TEST_F(ConexaoPdv, LegsAndTotalsOverTcp)
@@ -230,34 +230,44 @@ TEST_F(ConexaoPdv, LegsAndTotalsOverTcp)
     ASSERT_TRUE(lista.as_object().contains("result")) << bj::serialize(lista);
     Conferir(lista.at("result").at(0), Layout40(), kLista);
 
-    // A connection id that is not a number fails the call with the conversion error.
-    bj::value erro = pdv.Execute("TSMHorarios.CarregarListaHorariosConexao", {"x1", "0003", "0004", "", ""});
-    ASSERT_TRUE(erro.as_object().contains("error")) << bj::serialize(erro);
-    EXPECT_NE(bj::serialize(erro).find("'x1' is not a valid integer value"), std::string::npos) << bj::serialize(erro);
+    // A connection id that is not a number fails each call with the conversion error.
+    for (const auto& [metodo, argumentos] : std::vector<std::pair<const char*, bj::array>>{
+             {"TSMHorarios.CarregarHorariosConexao", {"1a", "0003", "0004", "", "", "0002", nullptr}},
+             {"TSMHorarios.CarregarHorariosConexao_V2", {"1a", "0003", "0004", "", "", SessaoPdv(), nullptr}},
+             {"TSMHorarios.CarregarListaHorariosConexao", {"1a", "0003", "0004", "", ""}}}) {
+        bj::value erro = pdv.Execute(metodo, argumentos);
+        ASSERT_TRUE(erro.as_object().contains("error")) << metodo << " " << bj::serialize(erro);
+        EXPECT_NE(bj::serialize(erro).find("'1a' is not a valid integer value"), std::string::npos) << bj::serialize(erro);
+    }
 }
 
+// A web client gets the first output of a call alone: the totals of both generations, the legs of
+// the list.
 TEST_F(ConexaoPdv, LegsAndTotalsOverRest)
 {
     const std::string base = "/datasnap/rest/TSMHorarios/";
     auto v1 = Get(servidor_->HttpPort, base + "CarregarHorariosConexao/1/0003/0004/0003/0004/0002/null", Web());
     ASSERT_EQ(v1.Status, 200) << v1.Body;
-    Conferir(v1.Json().at("result").at(0), kTotais, kV1Totais);
-    Conferir(v1.Json().at("result").at(1), Layout57(), kV1);
+    Conferir(v1.Json(), kTotais, kV1Totais);
 
     auto v2 = Get(servidor_->HttpPort,
                   base + "CarregarHorariosConexao_V2/1/0003/0004/0003/0004/" + e2e::Encode(bj::serialize(SessaoPdv())) + "/null",
                   Web());
     ASSERT_EQ(v2.Status, 200) << v2.Body;
-    Conferir(v2.Json().at("result").at(0), kTotais, kV2Totais);
-    Conferir(v2.Json().at("result").at(1), Layout123(), kV2);
+    Conferir(v2.Json(), kTotais, kV2Totais);
 
     auto lista = Get(servidor_->HttpPort, base + "CarregarListaHorariosConexao/1/0003/0004/0003/0004", Web());
     ASSERT_EQ(lista.Status, 200) << lista.Body;
-    Conferir(lista.Json().at("result").at(0), Layout40(), kLista);
+    Conferir(lista.Json(), Layout40(), kLista);
 
-    auto erro = Get(servidor_->HttpPort, base + "CarregarHorariosConexao/abc/0003/0004/0003/0004/0002/null", Web());
-    EXPECT_NE(erro.Status, 200);
-    EXPECT_NE(erro.Body.find("'abc' is not a valid integer value"), std::string::npos) << erro.Body;
+    for (const std::string alvo : {base + "CarregarHorariosConexao/abc/0003/0004/0003/0004/0002/null",
+                                   base + "CarregarHorariosConexao_V2/abc/0003/0004/0003/0004/" +
+                                       e2e::Encode(bj::serialize(SessaoPdv())) + "/null",
+                                   base + "CarregarListaHorariosConexao/abc/0003/0004/0003/0004"}) {
+        auto erro = Get(servidor_->HttpPort, alvo, Web());
+        EXPECT_NE(erro.Status, 200) << alvo;
+        EXPECT_NE(erro.Body.find("'abc' is not a valid integer value"), std::string::npos) << erro.Body;
+    }
 }
 
 } // namespace
