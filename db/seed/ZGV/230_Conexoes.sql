@@ -17,11 +17,15 @@
 --   DescontoRegra 64001: 10 % on the journey 0003 x 0004, for connections only.
 --   FormaPagamento 64001 "PIX" (5 % at 0002), 64002 "Dinheiro", 64003 "Cartão" of "Korvane PDV" sales.
 --   Fidelidade 64001: 10 % on line 6402 at 0002; Cashback 64001: 3 % on line 6402 at 0002.
---   ClasseTarifaria 64001 on line 6402.
 --
--- Try it (after scripts/run), the connection of tomorrow:
---   curl -u <DataSnapWebUser>:<DataSnapWebPassword> \
---     'http://localhost:1514/datasnap/rest/TSMHorarios/CarregarHorariosConexao_V2/64002/0003/0004/0003/0004/...'
+-- Try it (after scripts/run): tomorrow's connection as cashier 60001 at 0002. Over REST the answer is
+-- the first output, the totals packet (TarifaConexao); over TCP the legs packet comes too.
+--   curl -s -u pdvweb:demo-senha --data-binary '{"_parameters":["64002","0003","0004","0003","0004",
+--     {"type":"uTipo.TSessao","id":1,"fields":{"Usuario_Id":60001,"Seccionamento_Id":2,
+--     "Seccionamento_Codigo":"0002"}},null]}'
+--     'http://127.0.0.1:1514/datasnap/rest/TSMHorarios/%22CarregarHorariosConexao_V2%22/'
+--   The legs without prices: .../TSMHorarios/CarregarListaHorariosConexao/64002/0003/0004/0003/0004;
+--   0003 x 0006 (.../CarregarListaHorariosConexao/64002/0003/0006/0003/0006) answers empty.
 INSERT IGNORE INTO Parametro (Id, Nome, Valor) VALUES (64001, 'HabilitaCashback', 'S'),
   (64002, 'HabilitarProgramaFidelidade', 'S'), (64003, 'HabilitaPrecificacaoConexao', 'S');
 
