@@ -179,6 +179,20 @@ TEST_F(ConexaoBusca, SecondGenerationSwitchesAndTheUserWhoMayNotSeeFares)
               "não foi possível determinar o perfil do Usuário!\rTente novamente por favor.");
 }
 
+TEST_F(ConexaoBusca, WithoutKilometresTheRevenuePerKilometreIsZero)
+{
+    ExecRaw("UPDATE LinhaKmTempo SET KmPercurso = 0");
+    const Resposta v1 = V1("1");
+    const Resposta v2 = V2("1");
+    ExecRaw(kRedeConexao);
+    for (const Resposta* r : {&v1, &v2}) {
+        ASSERT_EQ(r->totais.size(), 1u);
+        EXPECT_EQ(r->totais[0].at("KmTotalConexao"), "0,00");
+        EXPECT_EQ(r->totais[0].at("ReceitaKmConexao"), "0,00");
+        EXPECT_EQ(r->totais[0].at("ReceitaTotalConexao"), "246,00");
+    }
+}
+
 TEST_F(ConexaoBusca, NoLegsAnswersEmptyAndLeavesTheTotalsAsTheyCame)
 {
     struct Caso {
