@@ -3,7 +3,7 @@
 // bench-only statement trace and replayed directly through Connector/C with the same binds. Cases:
 // connections of 2, 4 and 8 legs on lines of 5, 20 and 80 trips a day, on the generated network
 // (bench/GeradorRede.h). Printed: each case's REST / statements ratio, and per leg the 8-leg case
-// against the 2-leg one and 80 trips a day against 5.
+// against the 2-leg one and 80 trips a day against 5. The first generation is timed over REST too.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the
 // tables it writes.
 #include "bench/Carga.h"
@@ -74,6 +74,24 @@ void BM_Rest(benchmark::State& state)
     state.SetLabel(std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips");
 }
 
+// The first generation over REST, recorded beside the second (no target).
+void BM_RestV1(benchmark::State& state)
+{
+    const Caso& c = gCasos[state.range(0)];
+    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
+    const std::string alvo = "/datasnap/rest/TSMHorarios/CarregarHorariosConexao/" + std::to_string(c.conexao) + "/" +
+                             c.origem + "/" + c.destino + "/" + c.origem + "/" + c.destino + "/B000/null";
+    for (auto _ : state) {
+        const auto& r = http.Get(alvo);
+        if (r.result_int() != 200) {
+            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
+            break;
+        }
+    }
+    http.Fechar();
+    state.SetLabel(std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips");
+}
+
 void BM_Direto(benchmark::State& state)
 {
     Caso& c = gCasos[state.range(0)];
@@ -92,8 +110,9 @@ void Casos(benchmark::internal::Benchmark* b)
         b->Arg(i);
 }
 
-BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Rest)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RestV1)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Each case once in process with the trace on (after a call that opens the connections).
 void Capturar()
@@ -126,10 +145,12 @@ int main(int argc, char** argv)
     korvane::test::ExecRaw(
         "DELETE FROM Parametro WHERE Nome IN ('HabilitaCashback', 'HabilitarProgramaFidelidade',"
         " 'HabilitaPrecificacaoConexao', 'HabilitarBuscaTarifaConsultaDeHorario',"
-        " 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');"
+        " 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO',"
+        " 'PedagioAdicionalIntegrado');"
         "INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaCashback', 'S'), ('HabilitarProgramaFidelidade', 'S'),"
         " ('HabilitaPrecificacaoConexao', 'S'), ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),"
-        " ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');"
+        " ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N'),"
+        " ('PedagioAdicionalIntegrado', 'N');"
         "DELETE FROM Usuarios WHERE IdUser IN (7, 70); DELETE FROM Permissoes WHERE IdUser IN (7, 70);"
         "INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70);");
     for (int v : kViagens)
@@ -155,9 +176,10 @@ int main(int argc, char** argv)
         return it == reporter.times.end() ? 0.0 : it->second.first;
     };
     for (int i = 0; i < 9; ++i)
-        std::printf("%d legs, %2d trips: REST %.3f ms, statements %.3f ms, ratio %.2f (target <= 1.5)\n", gCasos[i].legs,
-                    gCasos[i].viagens, tempo("BM_Rest", i), tempo("BM_Direto", i),
-                    tempo("BM_Direto", i) > 0 ? tempo("BM_Rest", i) / tempo("BM_Direto", i) : 0.0);
+        std::printf("%d legs, %2d trips: REST %.3f ms, statements %.3f ms, ratio %.2f (target <= 1.5);"
+                    " first generation %.3f ms\n",
+                    gCasos[i].legs, gCasos[i].viagens, tempo("BM_Rest", i), tempo("BM_Direto", i),
+                    tempo("BM_Direto", i) > 0 ? tempo("BM_Rest", i) / tempo("BM_Direto", i) : 0.0, tempo("BM_RestV1", i));
     for (int g = 0; g < 3; ++g) {
         const double dois = tempo("BM_Rest", 3 * g) / 2, oito = tempo("BM_Rest", 3 * g + 2) / 8;
         std::printf("%2d trips: per leg, 8 legs %.3f ms against 2 legs %.3f ms: %.2f (target <= 1.25)\n", kViagens[g], oito,
