@@ -58,11 +58,10 @@ std::string Alvo(const Caso& c)
            c.destino + "/" + c.origem + "/" + c.destino + "/" + sessao + "/null";
 }
 
-void BM_Rest(benchmark::State& state)
+// Calls the target over one REST session for the whole run.
+void ChamarRest(benchmark::State& state, const Caso& c, const std::string& alvo)
 {
-    const Caso& c = gCasos[state.range(0)];
     carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    const std::string alvo = Alvo(c);
     for (auto _ : state) {
         const auto& r = http.Get(alvo);
         if (r.result_int() != 200) {
@@ -74,22 +73,19 @@ void BM_Rest(benchmark::State& state)
     state.SetLabel(std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips");
 }
 
+void BM_Rest(benchmark::State& state)
+{
+    const Caso& c = gCasos[state.range(0)];
+    ChamarRest(state, c, Alvo(c));
+}
+
 // The first generation over REST, recorded beside the second (no target).
 void BM_RestV1(benchmark::State& state)
 {
     const Caso& c = gCasos[state.range(0)];
-    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    const std::string alvo = "/datasnap/rest/TSMHorarios/CarregarHorariosConexao/" + std::to_string(c.conexao) + "/" +
-                             c.origem + "/" + c.destino + "/" + c.origem + "/" + c.destino + "/B000/null";
-    for (auto _ : state) {
-        const auto& r = http.Get(alvo);
-        if (r.result_int() != 200) {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
-            break;
-        }
-    }
-    http.Fechar();
-    state.SetLabel(std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips");
+    ChamarRest(state, c,
+               "/datasnap/rest/TSMHorarios/CarregarHorariosConexao/" + std::to_string(c.conexao) + "/" + c.origem + "/" +
+                   c.destino + "/" + c.origem + "/" + c.destino + "/B000/null");
 }
 
 void BM_Direto(benchmark::State& state)
