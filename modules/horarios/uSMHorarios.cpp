@@ -1,9 +1,41 @@
 // TSMHorarios: life cycle, the call lock and the private routines of the searches.
 #include "modules/horarios/uSMHorarios.h"
 
+#include "common/ZuHorario.h"
 #include "common/ZuMapaLugarMyOrb.h"
-#include "common/ZuDialogs.h"
+#include "common/ZuTarifa.h"
+#include "common/ZuUtils.h"
 #include "host/uParametro.h"
+#include "host/uSMContainer.h"
+#include "modules/horarios/HorariosConsulta.h"
+#include "modules/vendas/Permissao.h"
+#include "platform/db/Query.h"
+
+using horarios::Abrir;
+using horarios::Gravacao;
+using horarios::Leitura;
+
+namespace horarios {
+
+std::unique_ptr<db::Query> Preparar(bool gravacao, const std::string& sql, const db::TParamValues& params)
+{
+    std::unique_ptr<db::Query> q =
+        gravacao ? KorvaneServidor->CriarADQueryGravacao() : KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(sql);
+    db::AssignParams(q->Params(), params);
+    return q;
+}
+
+std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params)
+{
+    std::unique_ptr<db::Query> q = Preparar(gravacao, sql, params);
+    q->Open();
+    return q;
+}
+
+} // namespace horarios
+
+// ---- Life cycle ------------------------------------------------------------------------------------
 
 TSMHorarios::TSMHorarios() { DSServerModuleCreate(); }
 
@@ -28,46 +60,85 @@ std::unique_lock<std::recursive_mutex> TSMHorarios::TravarChamada()
     return std::unique_lock<std::recursive_mutex>(FTravaChamada);
 }
 
+// ---- Private routines of the searches ----------------------------------------------------------------
+
+rtl::Currency CombinarPercentuais(rtl::Currency a, rtl::Currency b)
+{
+    // Each step is kept at four decimals (a currency), the result cut to two.
+    const rtl::Currency r1(100.0L * (1.0L - a.ToExtended() / 100.0L));
+    const rtl::Currency r2(r1.ToExtended() * (1.0L - b.ToExtended() / 100.0L));
+    return rtl::Currency(Truncar((rtl::Currency(100) - r2).ToExtended(), 2));
+}
+
 std::string TSMHorarios::SeccionamentoNome(const std::string& Codigo)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    if (const TZuMapaLugarSecc* secc = FMapaLugar->SeccLista->BuscarCodigo(Codigo)) return secc->Nome;
+    auto q = Abrir(Leitura, "SELECT Nome FROM Seccionamento WHERE Codigo = :Codigo", {{"Codigo", Codigo}});
+    const std::string nome = q->IsEmpty() ? std::string() : q->Fields(0).AsString();
+    return nome.empty() ? Codigo : nome;
 }
 
 rtl::Currency TSMHorarios::ReceitaViagem(const TZuHorario& Horario)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    auto q = horarios::Preparar(
+        Gravacao,
+        "SELECT SUM(IFNULL(Passagem.Tarifa, 0) + IFNULL(MSGPA50Complemento.IntermediacaoValor, 0)"
+        " + IFNULL(MSGPA50Complemento.TaxaServicoValor, 0) + IFNULL(Passagem.Seguro, 0)"
+        " + IFNULL(Passagem.Pedagio, 0) + IFNULL(Passagem.Balsa, 0) + IFNULL(Passagem.TaxaEmb, 0)"
+        " - IFNULL((SELECT SUM(IFNULL(DescontoItem.ValorDesconto, 0)) FROM MyOrb.DescontoItem"
+        "   WHERE DescontoItem.Empresa = Passagem.Codigo AND DescontoItem.Modelo = TRIM(Passagem.Modelo)"
+        "     AND DescontoItem.Serie = TRIM(Passagem.Serie) AND DescontoItem.Bilhete = Passagem.Bilhete), 0))"
+        " AS Receita"
+        " FROM MyOrb.MSGPA50 AS Passagem"
+        " LEFT JOIN MyOrb.MSGPA50Complemento ON MSGPA50Complemento.MSGPA50_Id = Passagem.Id"
+        " WHERE Passagem.CodLin = :Linha AND Passagem.Sentido = :Sentido AND Passagem.Saida = :DataSaida"
+        "   AND Passagem.HorInic = :HoraSaida AND NOT Passagem.TipoBilh IN ('13', '24', '25')"
+        "   AND NOT Passagem.Poltrona IS NULL AND Passagem.SitBilh = 'N'",
+        {{"Linha", Horario.Linha().Codigo}, {"Sentido", std::string(IgualTexto(Horario.Sentido(), "Ida") ? "1" : "2")}});
+    q->ParamByName("DataSaida").SetAsDate(Horario.DataSaidaRef);
+    q->ParamByName("HoraSaida").SetAsTime(Horario.HoraSaidaRef);
+    q->Open();
+    return q->Fields(0).IsNull() ? rtl::Currency() : q->Fields(0).AsCurrency();
 }
 
 rtl::Currency TSMHorarios::ViagemKmTotal(const TZuHorario& Horario)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    auto q = Abrir(Gravacao, "SELECT Func_ViagemKmTotal(:Viagem_Id) AS KmTotal", {{"Viagem_Id", Horario.Viagem_Id}});
+    return rtl::Currency(q->Fields(0).AsFloat());
 }
 
 std::int32_t TSMHorarios::SeccionamentoId(const std::string& Codigo)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    auto q = Abrir(Leitura, "SELECT Id FROM Seccionamento WHERE Codigo = :Codigo", {{"Codigo", Codigo}});
+    return q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
 }
 
 std::int32_t TSMHorarios::TipoVeiculoId(const std::string& CategoriaSAT)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    if (CategoriaSAT.empty()) return 0;
+    auto q = Abrir(Leitura, "SELECT Id FROM TipoVeiculo WHERE CategoriaSAT = :CategoriaSAT",
+                   {{"CategoriaSAT", CategoriaSAT}});
+    return q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
 }
 
+// The rule the sales module applies (a profile or user grant, no blocking row of the user), here on
+// the session's write connection.
 bool TSMHorarios::VerificarPermissaoAcao(const std::string& Permissao, std::int32_t User_Id)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    return vendas::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, User_Id);
 }
 
 bool TSMHorarios::HorarioVendaMultiplasTarifas(std::int32_t Horario_Id)
 {
     auto trava = TravarChamada();
-    GerarErro("Método não disponível.");
+    auto q = Abrir(Leitura,
+                   "SELECT IF(VendaMultiplasTarifas = 0, 0, 1) AS VendaMultiplasTarifas FROM Horario WHERE Id = :Horario_Id",
+                   {{"Horario_Id", Horario_Id}});
+    return !q->IsEmpty() && q->Fields(0).AsInteger() == 1;
 }
-
-rtl::Currency CombinarPercentuais(rtl::Currency, rtl::Currency) { GerarErro("Método não disponível."); }

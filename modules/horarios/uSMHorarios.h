@@ -23,8 +23,10 @@
 //
 // Families, one source file each: life cycle and private routines (uSMHorarios.cpp), look-ups
 // (uSMHorariosConsultas.cpp), trip, connection and seat checks and marking
-// (uSMHorariosVerificacao.cpp), the category fares of a schedule row (uSMHorariosTarifaCategoria.cpp)
-// and the connection search (uSMHorariosConexao.cpp). The server class and its published methods are registered in
+// (uSMHorariosVerificacao.cpp), seat-map packets (uSMHorariosMapaPoltrona.cpp, layouts in
+// MapaPoltronaLayout.h), special-seat vacancies and seat category (uSMHorariosVagas.cpp), the
+// category fares of a schedule row (uSMHorariosTarifaCategoria.cpp) and the connection search
+// (uSMHorariosConexao.cpp). The server class and its published methods are registered in
 // uSMHorariosRegistro.cpp.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
@@ -57,6 +59,10 @@ struct TValoresCategoria;
 namespace rpc {
 template <class T>
 class Out; // platform/rpc/Convert.h
+}
+namespace horarios {
+struct TPedidoMapa;    // modules/horarios/MapaPoltronaPacotes.h
+struct TResultadoMapa; // modules/horarios/MapaPoltronaPacotes.h
 }
 
 // The combined percentage of two successive reductions a and b, cut to two decimals.
@@ -190,6 +196,60 @@ public:
                                      bool PodeSobreporReserva, std::int32_t Passagem_Id, rtl::TDateTime DataHoraViagem,
                                      const std::string& Acao);
 
+    // ---- Seat-map packets (uSMHorariosMapaPoltrona.cpp) ------------------------------------------
+    // Six generations of one call: the trip's floor grids, seat situations and markings (and the
+    // space packet, or the marked special seats) built from the session's seat map. The trip wins
+    // over the schedule; with both 0, or when the call fails, no packet is assigned and
+    // pMapaPoltrona_Id is 0. Every seat-map input is set on every call.
+    void CarregarMapaPoltrona(rtl::Variant& pcds1, rtl::Variant& pcds2, rtl::Variant& pcdsMarcacao,
+                              rtl::Variant& pcdsSituacao, std::int32_t pHorario_Id, std::int32_t pViagem_Id,
+                              rtl::TDateTime pDataSaida, const std::string& pEmbarque, const std::string& pDesembarque,
+                              const std::string& pAgencia, std::int32_t pPassagem_Id, std::int32_t& pMapaPoltrona_Id,
+                              const std::string& pListaDescontoPoltrona);
+    void CarregarMapaPoltronaNew(rtl::Variant& pcds1, rtl::Variant& pcds2, rtl::Variant& pcdsMarcacao,
+                                 rtl::Variant& pcdsSituacao, std::int32_t pHorario_Id, std::int32_t pViagem_Id,
+                                 rtl::TDateTime pDataSaida, const std::string& pEmbarque,
+                                 const std::string& pDesembarque, const std::string& pAgencia,
+                                 std::int32_t pPassagem_Id, std::int32_t& pMapaPoltrona_Id,
+                                 const std::string& pListaDescontoPoltrona);
+    void CarregarMapaPoltrona_V2(rtl::Variant& pcds1, rtl::Variant& pcds2, rtl::Variant& pcdsMarcacao,
+                                 rtl::Variant& pcdsSituacao, std::int32_t pHorario_Id, std::int32_t pViagem_Id,
+                                 rtl::TDateTime pDataSaida, const std::string& pEmbarque,
+                                 const std::string& pDesembarque, const std::string& pAgencia,
+                                 std::int32_t pPassagem_Id, std::int32_t& pMapaPoltrona_Id,
+                                 const std::string& pListaDescontoPoltrona, rtl::Variant& pcdsMarcada);
+    void CarregarMapaPoltronaPrecificacao(rtl::Variant& pcds1, rtl::Variant& pcds2, rtl::Variant& pcdsMarcacao,
+                                          rtl::Variant& pcdsSituacao, rtl::Variant& pcdsEspaco,
+                                          std::int32_t pHorario_Id, std::int32_t pViagem_Id, rtl::TDateTime pDataSaida,
+                                          const std::string& pEmbarque, const std::string& pDesembarque,
+                                          const std::string& pAgencia, std::int32_t pPassagem_Id,
+                                          std::int32_t& pMapaPoltrona_Id, const std::string& pListaDescontoPoltrona);
+    void CarregarMapaPoltronaPrecificacao_v2(rtl::Variant& pcds1, rtl::Variant& pcds2, rtl::Variant& pcdsMarcacao,
+                                             rtl::Variant& pcdsSituacao, rtl::Variant& pcdsEspaco,
+                                             std::int32_t pHorario_Id, std::int32_t pViagem_Id,
+                                             rtl::TDateTime pDataSaida, rtl::TDateTime pDataViagemFiltro,
+                                             const std::string& pEmbarque, const std::string& pDesembarque,
+                                             const std::string& pAgencia, std::int32_t pPassagem_Id,
+                                             std::int32_t& pMapaPoltrona_Id,
+                                             const std::string& pListaDescontoPoltrona);
+    void CarregarMapaPoltronaOperacaoSimultanea(rtl::Variant& pcds1, rtl::Variant& pcds2, rtl::Variant& pcdsMarcacao,
+                                                rtl::Variant& pcdsSituacao, rtl::Variant& pcdsEspaco,
+                                                std::int32_t pHorario_Id, std::int32_t pViagem_Id,
+                                                rtl::TDateTime pDataSaida, rtl::TDateTime pDataViagemFiltro,
+                                                const std::string& pEmbarque, const std::string& pDesembarque,
+                                                const std::string& pAgencia, bool eOperacaoSimultanea,
+                                                std::int32_t pPassagem_Id, std::int32_t& pMapaPoltrona_Id,
+                                                const std::string& pListaDescontoPoltrona,
+                                                rpc::Out<std::int32_t>& iMultiplicadorBeneficioHorario);
+    // The confirmed special-seat rules of a schedule with their lists (read connection).
+    rtl::Variant CarregarPoltronasEspeciais(std::int32_t pHorario_id);
+
+    // ---- Special-seat vacancies and seat category (uSMHorariosVagas.cpp) ----------------------------
+    // One row per leg between the trip's bus-station stops with the quota seats of the kind still
+    // free (read connection); Viagem_Id 0: today's trips, each counted against its own quota.
+    rtl::Variant ConsultarVagasDisponiveisNaViagem(std::int32_t Viagem_Id, const std::string& TipoPassagem);
+    // The vehicle category of a seat of the trip's map; empty when none (write connection).
+    std::string CarregarCategoriaPoltrona(std::int32_t Viagem_Id, std::int32_t Poltrona);
     // ---- Category fares of a schedule row (uSMHorariosTarifaCategoria.cpp) ------------------------
     // Both schedule packets share these: the row is the packet's current record (in edit or insert
     // state), its fields addressed by name. One TSMPrecificacao is made for each category priced and
@@ -259,6 +319,22 @@ public:
                                                                 const data::TDataSet* Registro);
 
 private:
+    // Loads the seat map for the request and builds its packets; false (nothing built) when the
+    // request names neither schedule nor trip.
+    bool MontarMapaPoltrona(const horarios::TPedidoMapa& pedido, horarios::TResultadoMapa& resultado);
+    // One call under the module's call lock: loads, builds and hands back the common packets.
+    bool CarregarMapa(const horarios::TPedidoMapa& pedido, horarios::TResultadoMapa& r, rtl::Variant& pcds1, rtl::Variant& pcds2,
+                      rtl::Variant& pcdsMarcacao, rtl::Variant& pcdsSituacao, std::int32_t& pMapaPoltrona_Id);
+
+private:
+    // The two newer trip checks with the seat's category: a trip whose schedule category is not its
+    // seat map's passes in the category of the seat.
+    std::string VerificarComCategoria(std::string& Origem_Codigo, std::string& Destino_Codigo,
+                                      std::string& Embarque_Codigo, std::string& Desembarque_Codigo,
+                                      const std::string& Linha_Codigo, const std::string& Sentido,
+                                      std::string& Categoria_Codigo, const std::string& Metodo,
+                                      rtl::TDateTime DataHoraSaida, std::int32_t Poltrona, bool VerificaRestricao,
+                                      bool ConsultaTarifa, bool PodeMarcarHorarioBloqueado);
     std::recursive_mutex FTravaChamada;
 };
 

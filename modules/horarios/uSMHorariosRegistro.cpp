@@ -76,6 +76,36 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
         .Method("MarcacaoPoltrona_V3", &TSMHorarios::MarcacaoPoltrona_V3,
                 {"Agencia", "Agente", "Linha", "DataSaida", "Sentido", "Origen", "Destino", "Embarque", "Desembarque",
                  "TipoVeiculo_Id", "Poltrona", "PodeSobreporReserva", "Passagem_Id", "DataHoraViagem", "Acao"});
+
+    // Seat-map packets, special-seat vacancies and seat category
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarMapaPoltrona", &TSMHorarios::CarregarMapaPoltrona,
+                {"pcds1", "pcds2", "pcdsMarcacao", "pcdsSituacao", "pHorario_Id", "pViagem_Id", "pDataSaida",
+                 "pEmbarque", "pDesembarque", "pAgencia", "pPassagem_Id", "pMapaPoltrona_Id", "pListaDescontoPoltrona"})
+        .Method("CarregarMapaPoltronaNew", &TSMHorarios::CarregarMapaPoltronaNew,
+                {"pcds1", "pcds2", "pcdsMarcacao", "pcdsSituacao", "pHorario_Id", "pViagem_Id", "pDataSaida",
+                 "pEmbarque", "pDesembarque", "pAgencia", "pPassagem_Id", "pMapaPoltrona_Id", "pListaDescontoPoltrona"})
+        .Method("CarregarMapaPoltrona_V2", &TSMHorarios::CarregarMapaPoltrona_V2,
+                {"pcds1", "pcds2", "pcdsMarcacao", "pcdsSituacao", "pHorario_Id", "pViagem_Id", "pDataSaida",
+                 "pEmbarque", "pDesembarque", "pAgencia", "pPassagem_Id", "pMapaPoltrona_Id", "pListaDescontoPoltrona",
+                 "pcdsMarcada"})
+        .Method("CarregarMapaPoltronaPrecificacao", &TSMHorarios::CarregarMapaPoltronaPrecificacao,
+                {"pcds1", "pcds2", "pcdsMarcacao", "pcdsSituacao", "pcdsEspaco", "pHorario_Id", "pViagem_Id",
+                 "pDataSaida", "pEmbarque", "pDesembarque", "pAgencia", "pPassagem_Id", "pMapaPoltrona_Id",
+                 "pListaDescontoPoltrona"})
+        .Method("CarregarMapaPoltronaPrecificacao_v2", &TSMHorarios::CarregarMapaPoltronaPrecificacao_v2,
+                {"pcds1", "pcds2", "pcdsMarcacao", "pcdsSituacao", "pcdsEspaco", "pHorario_Id", "pViagem_Id",
+                 "pDataSaida", "pDataViagemFiltro", "pEmbarque", "pDesembarque", "pAgencia", "pPassagem_Id",
+                 "pMapaPoltrona_Id", "pListaDescontoPoltrona"})
+        .Method("CarregarMapaPoltronaOperacaoSimultanea", &TSMHorarios::CarregarMapaPoltronaOperacaoSimultanea,
+                {"pcds1", "pcds2", "pcdsMarcacao", "pcdsSituacao", "pcdsEspaco", "pHorario_Id", "pViagem_Id",
+                 "pDataSaida", "pDataViagemFiltro", "pEmbarque", "pDesembarque", "pAgencia", "eOperacaoSimultanea",
+                 "pPassagem_Id", "pMapaPoltrona_Id", "pListaDescontoPoltrona", "iMultiplicadorBeneficioHorario"})
+        .Method("CarregarPoltronasEspeciais", &TSMHorarios::CarregarPoltronasEspeciais, {"pHorario_id"})
+        .Method("ConsultarVagasDisponiveisNaViagem", &TSMHorarios::ConsultarVagasDisponiveisNaViagem,
+                {"Viagem_Id", "TipoPassagem"})
+        .Method("CarregarCategoriaPoltrona", &TSMHorarios::CarregarCategoriaPoltrona, {"Viagem_Id", "Poltrona"});
+
     // Connection search
     static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
         .Method("CarregarHorariosConexao", &TSMHorarios::CarregarHorariosConexao,

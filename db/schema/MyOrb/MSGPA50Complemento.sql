@@ -8,6 +8,7 @@ CREATE TABLE MSGPA50Complemento (
   TaxaServicoValor DECIMAL(18,4) NULL,
   TaxaServicoPercentagem DECIMAL(18,4) NULL,
   Pessoa_Id INT NULL,
+  PassageiroDataNascimento DATE NULL,
   UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id),
   KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;

@@ -28,5 +28,7 @@ CREATE TABLE VendaBilhete (
   IncluirOutros TINYINT(1) NOT NULL DEFAULT 0,
   PermitirAplicarDesconto TINYINT(1) NOT NULL DEFAULT 0,
   PermitirDescontoFaixaEtaria TINYINT(1) NOT NULL DEFAULT 0,
-  BilheteMensagem VARCHAR(200) NULL
+  BilheteMensagem VARCHAR(200) NULL,
+  -- The legs a kind is offered on ("Ambos", "Estadual", "Interestadual").
+  TipoTrecho VARCHAR(20) NULL
 ) ENGINE=InnoDB;

@@ -43,6 +43,16 @@ const char* const kContrato[] = {
     "VerificarPoltronaDisponivel(var pPoltrona: object): bool",
     "VerificarPoltronaMarcada(FOrigem_Codigo: string, FDestino_Codigo: string, FEmbarque_Codigo: string, FDesembarque_Codigo: string, FLinha_Codigo: string, FSentido: string, FCategoria_Codigo: string, FPoltrona: string, FDataHoraSaida: datetime): variant",
     "Viagem_Id(pDataHoraSaida: datetime, pLinha_Codigo: string): int32",
+    // Seat-map packets, special-seat vacancies and seat category.
+    "CarregarMapaPoltrona(var pcds1: variant, var pcds2: variant, var pcdsMarcacao: variant, var pcdsSituacao: variant, pHorario_Id: int32, pViagem_Id: int32, pDataSaida: datetime, pEmbarque: string, pDesembarque: string, pAgencia: string, pPassagem_Id: int32, var pMapaPoltrona_Id: int32, pListaDescontoPoltrona: string): void",
+    "CarregarMapaPoltronaNew(var pcds1: variant, var pcds2: variant, var pcdsMarcacao: variant, var pcdsSituacao: variant, pHorario_Id: int32, pViagem_Id: int32, pDataSaida: datetime, pEmbarque: string, pDesembarque: string, pAgencia: string, pPassagem_Id: int32, var pMapaPoltrona_Id: int32, pListaDescontoPoltrona: string): void",
+    "CarregarMapaPoltrona_V2(var pcds1: variant, var pcds2: variant, var pcdsMarcacao: variant, var pcdsSituacao: variant, pHorario_Id: int32, pViagem_Id: int32, pDataSaida: datetime, pEmbarque: string, pDesembarque: string, pAgencia: string, pPassagem_Id: int32, var pMapaPoltrona_Id: int32, pListaDescontoPoltrona: string, var pcdsMarcada: variant): void",
+    "CarregarMapaPoltronaPrecificacao(var pcds1: variant, var pcds2: variant, var pcdsMarcacao: variant, var pcdsSituacao: variant, var pcdsEspaco: variant, pHorario_Id: int32, pViagem_Id: int32, pDataSaida: datetime, pEmbarque: string, pDesembarque: string, pAgencia: string, pPassagem_Id: int32, var pMapaPoltrona_Id: int32, pListaDescontoPoltrona: string): void",
+    "CarregarMapaPoltronaPrecificacao_v2(var pcds1: variant, var pcds2: variant, var pcdsMarcacao: variant, var pcdsSituacao: variant, var pcdsEspaco: variant, pHorario_Id: int32, pViagem_Id: int32, pDataSaida: datetime, pDataViagemFiltro: datetime, pEmbarque: string, pDesembarque: string, pAgencia: string, pPassagem_Id: int32, var pMapaPoltrona_Id: int32, pListaDescontoPoltrona: string): void",
+    "CarregarMapaPoltronaOperacaoSimultanea(var pcds1: variant, var pcds2: variant, var pcdsMarcacao: variant, var pcdsSituacao: variant, var pcdsEspaco: variant, pHorario_Id: int32, pViagem_Id: int32, pDataSaida: datetime, pDataViagemFiltro: datetime, pEmbarque: string, pDesembarque: string, pAgencia: string, eOperacaoSimultanea: bool, pPassagem_Id: int32, var pMapaPoltrona_Id: int32, pListaDescontoPoltrona: string, out iMultiplicadorBeneficioHorario: int32): void",
+    "CarregarPoltronasEspeciais(pHorario_id: int32): variant",
+    "ConsultarVagasDisponiveisNaViagem(Viagem_Id: int32, TipoPassagem: string): variant",
+    "CarregarCategoriaPoltrona(Viagem_Id: int32, Poltrona: int32): string",
 };
 
 // Connection search.
