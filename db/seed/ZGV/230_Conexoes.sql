@@ -17,6 +17,7 @@
 --   DescontoRegra 64001: 10 % on the journey 0003 x 0004, for connections only.
 --   FormaPagamento 64001 "PIX" (5 % at 0002), 64002 "Dinheiro", 64003 "Cartão" of "Korvane PDV" sales.
 --   Fidelidade 64001: 10 % on line 6402 at 0002; Cashback 64001: 3 % on line 6402 at 0002.
+--   ClasseTarifaria 64001 "Classe Rio" (light 10 %, standard 20 %, premium 30 %) on line 6402.
 --
 -- Try it (after scripts/run): tomorrow's connection as cashier 60001 at 0002. Over REST the answer is
 -- the first output, the totals packet (TarifaConexao); over TCP the legs packet comes too.
@@ -27,7 +28,9 @@
 --   The legs without prices: .../TSMHorarios/CarregarListaHorariosConexao/64002/0003/0004/0003/0004;
 --   0003 x 0006 (.../CarregarListaHorariosConexao/64002/0003/0006/0003/0006) answers empty.
 INSERT IGNORE INTO Parametro (Id, Nome, Valor) VALUES (64001, 'HabilitaCashback', 'S'),
-  (64002, 'HabilitarProgramaFidelidade', 'S'), (64003, 'HabilitaPrecificacaoConexao', 'S');
+  (64002, 'HabilitarProgramaFidelidade', 'S'), (64003, 'HabilitaPrecificacaoConexao', 'S'),
+  (64004, 'HabilitarBuscaTarifaConsultaDeHorario', 'S'), (64005, 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'),
+  (64006, 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
 
 INSERT INTO Linha (Id, Codigo, Descricao, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id, PoderConcedente_Id)
   VALUES (64001, '6401', 'Campinas x São Paulo', 'Rodoviário', 1, 3, 2, 1),
@@ -81,3 +84,6 @@ INSERT INTO Fidelidade (Id, Descricao, Tipo, Valor, DataInicial, Linha_Id, Secci
   (64001, 'Fidelidade Rio', 'Percentual', 10, '2026-01-01', 64002, 2);
 INSERT INTO Cashback (Id, Descricao, Emissor, Tipo, Valor, AplicarSobreDescontos, Precedencia, VendaEmAberto, Linha_Id,
   Seccionamento_Id, DataVendaInicial) VALUES (64001, 'Cashback Rio', 'Agência', 'Percentual', 3, 0, 1, 1, 64002, 2, '2026-01-01');
+INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, DataVigenciaInicial, DataVigenciaFinal, TipoTrecho, PercentualLight,
+  PercentualStandard, PercentualPremium) VALUES (64001, 'Classe Rio', 1, '2026-01-01', '2099-12-31', 'Ambos', 10, 20, 30);
+INSERT INTO ClasseTarifariaLinha (Id, ClasseTarifaria_Id, Linha_Id) VALUES (64001, 64001, 64002);

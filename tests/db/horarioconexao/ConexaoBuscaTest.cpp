@@ -57,6 +57,9 @@ TEST_F(ConexaoBusca, FirstGenerationPricesEachLegAndGivesTheIssuingLegTheJourney
     EXPECT_EQ(segundo.at("ListaTarifaCategoria"), "06=123,00");
     EXPECT_EQ(segundo.at("ReceitaTotal"), "246,00");
     EXPECT_EQ(segundo.at("KmTotal"), "430,00");
+    // The fare class is looked up for the connection's ends on the leg's line.
+    EXPECT_EQ(segundo.at("ClasseTarifaria_Descricao"), "Classe Rio");
+    EXPECT_EQ(primeiro.at("ClasseTarifaria_Id"), "0");
 
     ASSERT_EQ(r.totais.size(), 1u);
     EXPECT_EQ(r.totais[0].at("TarifaConexao"), "218,00");
@@ -134,6 +137,10 @@ TEST_F(ConexaoBusca, SecondGenerationCashBackLoyaltyPixAndFareClass)
     EXPECT_EQ(l.at("Fidelidade_TarifaVisualizar"), "111,00");
     EXPECT_EQ(l.at("DescontoForma_FidelidadeComPix"), "105,45");
     EXPECT_EQ(l.at("DescontoForma_Pix"), "116,85");
+    EXPECT_EQ(l.at("ClasseTarifaria_Id"), "1");
+    EXPECT_EQ(l.at("ClasseTarifaria_Descricao"), "Classe Rio");
+    EXPECT_EQ(l.at("ClasseTarifaria_PercentualPremium"), "30,00");
+    EXPECT_EQ(r.trechos[0].at("ClasseTarifaria_Id"), "0");
     // Line 6401 has no loyalty rule at the agency.
     EXPECT_EQ(r.trechos[0].at("Fidelidade_Ativo"), "False");
     EXPECT_EQ(r.trechos[0].at("Fidelidade_TarifaVisualizar"), "");

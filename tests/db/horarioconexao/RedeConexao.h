@@ -16,6 +16,7 @@
 //   Special seats of trip 111: "Idoso" quota 2 (seats 2 and 1), "Jovem" 1 (seat 3).
 //   Agency 0002 pays 5 % less by PIX; user 7 has profile 70, user 8 none; user 9 is blocked from
 //   showing fares. Loyalty rule 1 (10 %) on line 6402 at 0002. Cash-back rule 1 on line 6402 at 0002.
+//   Fare class 1 "Classe Rio" (10, 20, 30 %) on line 6402.
 namespace korvane::test {
 
 inline const char* const kRedeConexao = R"SQL(
@@ -37,7 +38,8 @@ DELETE FROM RegrasPorDataVigencia; DELETE FROM FormaPagamento; DELETE FROM Forma
 DELETE FROM Fidelidade; DELETE FROM Usuarios; DELETE FROM Permissoes; DELETE FROM MapaPoltronaEspaco;
 DELETE FROM Precificacao.Precificacao; DELETE FROM Precificacao.PrecificacaoAproveitamento;
 DELETE FROM Precificacao.PrecificacaoPoltrona; DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento;
-DELETE FROM MyOrb.DescontoItem; DELETE FROM UF; DELETE FROM Localidade;
+DELETE FROM MyOrb.DescontoItem; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM ClasseTarifaria;
+DELETE FROM ClasseTarifariaLinha; DELETE FROM ClasseTarifariaItinerario;
 DELETE FROM Parametro WHERE Nome IN ('HabilitaCashback', 'HabilitarProgramaFidelidade', 'HabilitaPrecificacaoConexao',
   'HabilitarBuscaTarifaConsultaDeHorario', 'DesabilitarHorarioDeLinhaSemRecursoCadastrado',
   'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'PrecificacaoVedidIrirURL', 'HabilitaLogErrorFormatacao',
@@ -114,6 +116,9 @@ INSERT INTO Cashback (Id, Descricao, Emissor, Tipo, Valor, Precedencia, VendaEmA
   (1, 'Cashback Rio', 'Agência', 'Percentual', 4, 1, 1, 2, 2);
 INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70), (8, 'semperfil', 0), (9, 'bia', 70);
 INSERT INTO Permissoes (IdUser, Modulo, ObjName, Bloqueio) VALUES (9, 'SISPDV', 'actBloquearVisualizarTarifa', 0);
+INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, DataVigenciaInicial, DataVigenciaFinal, TipoTrecho, PercentualLight,
+  PercentualStandard, PercentualPremium) VALUES (1, 'Classe Rio', 1, '2026-01-01', '2099-12-31', 'Ambos', 10, 20, 30);
+INSERT INTO ClasseTarifariaLinha (ClasseTarifaria_Id, Linha_Id) VALUES (1, 2);
 )SQL";
 
 } // namespace korvane::test
