@@ -385,8 +385,9 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
     if (trechos->IsEmpty())
         return rtl::Variant();
 
-    const TSessao semSessao;
-    const TSessao& sessao = pSessao ? *pSessao : semSessao;
+    // A call without a session object prices as an empty session (no agency, no user).
+    const std::shared_ptr<TSessao> sessaoPdv = pSessao ? pSessao : std::make_shared<TSessao>();
+    const TSessao& sessao = *sessaoPdv;
     TParametro parametro;
     const bool cashback = parametro.AsBoolean("HabilitaCashback");
     const bool fidelidade = parametro.AsBoolean("HabilitarProgramaFidelidade");
@@ -480,7 +481,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
 
             if (FpHabilitarBuscaTarifaConsultaDeHorario) {
                 horarios::TContextoTarifa contexto;
-                contexto.Sessao = pSessao;
+                contexto.Sessao = sessaoPdv;
                 contexto.Origem_Codigo = contexto.Embarque_Codigo = origem;
                 contexto.Destino_Codigo = contexto.Desembarque_Codigo = destino;
                 contexto.DataViagem = dataTrecho;

@@ -181,9 +181,10 @@ TEST_F(ConexaoBusca, SecondGenerationSwitchesAndTheUserWhoMayNotSeeFares)
     for (const char* campo : {"ReceitaTotalConexao", "KmTotalConexao", "ReceitaKmConexao", "TarifaConexao", "TempoTotalConexao"})
         EXPECT_EQ(t[0].at(campo), std::string(campo) == "TempoTotalConexao" ? "0" : "0,00") << campo;
 
-    // A user without a profile cannot be asked for the action.
-    EXPECT_EQ(ErrorMessage([&] { V2("1", Sessao(8)); }),
-              "não foi possível determinar o perfil do Usuário!\rTente novamente por favor.");
+    // A user without a profile cannot be asked for the action; nor can a call without a session object.
+    for (const auto& s : {Sessao(8), std::shared_ptr<TSessao>()})
+        EXPECT_EQ(ErrorMessage([&] { V2("1", s); }),
+                  "não foi possível determinar o perfil do Usuário!\rTente novamente por favor.");
 }
 
 TEST_F(ConexaoBusca, WithoutKilometresTheRevenuePerKilometreIsZero)

@@ -55,6 +55,7 @@ TEST(ConexaoConcorrencia, SixteenSessionsEachGetTheirOwnAnswer)
         });
     for (auto& t : threads)
         t.join();
+    ExecRaw(kRedeConexaoFim);
     for (std::size_t i = 0; i < pedidos.size(); ++i) {
         EXPECT_EQ(erros[i], "") << i;
         EXPECT_EQ(juntos[i], sozinho[i]) << i;

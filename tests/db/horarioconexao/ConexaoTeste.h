@@ -63,6 +63,7 @@ inline void Parametro(const std::string& nome, const std::string& valor)
 class ConexaoTeste : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ExecRaw(kRedeConexao); }
+    static void TearDownTestSuite() { ExecRaw(kRedeConexaoFim); }
     SessaoDeTeste sessao;
     TSMHorarios horarios;
 };

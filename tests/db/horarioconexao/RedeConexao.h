@@ -121,4 +121,11 @@ INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, DataVigenciaInicial, Dat
 INSERT INTO ClasseTarifariaLinha (ClasseTarifaria_Id, Linha_Id) VALUES (1, 2);
 )SQL";
 
+// Takes away the rules the network adds that other suites' legs could match (the journey discount
+// is held by its leg table, which those suites do not empty).
+inline const char* const kRedeConexaoFim = R"SQL(
+DELETE FROM DescontoRegra; DELETE FROM DescontoRegraTrecho; DELETE FROM FormaPagamento; DELETE FROM FormaPagamentoDesconto;
+DELETE FROM Fidelidade; DELETE FROM Cashback; DELETE FROM ClasseTarifaria; DELETE FROM ClasseTarifariaLinha;
+)SQL";
+
 } // namespace korvane::test

@@ -94,6 +94,7 @@ protected:
     {
         TSMPrecificacaoVedidIrir::DefinirTempos(60000, 60000);
         ExecRaw("DELETE FROM Precificacao.Precificacao; DELETE FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL'");
+        TarifaCategoria::TearDownTestSuite();
     }
     void SetUp() override
     {

@@ -36,6 +36,11 @@ protected:
         korvane::test::ExecRaw(korvane::test::kRedeConexao);
         servidor_ = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
     }
+    static void TearDownTestSuite()
+    {
+        e2e::EventoNoServidor<kVazio>::TearDownTestSuite();
+        korvane::test::ExecRaw(korvane::test::kRedeConexaoFim);
+    }
 };
 
 struct Campo {
