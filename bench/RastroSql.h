@@ -84,6 +84,13 @@ inline std::vector<Comando> Capturar(const std::function<void()>& chamada)
     return comandos;
 }
 
+// The same, appending to `comandos` (several calls captured into one list).
+inline void Capturar(std::vector<Comando>& comandos, const std::function<void()>& chamada)
+{
+    std::vector<Comando> novos = Capturar(chamada);
+    comandos.insert(comandos.end(), std::make_move_iterator(novos.begin()), std::make_move_iterator(novos.end()));
+}
+
 // Replays statements on one bare connection: each prepared once, every result set read.
 class Repeticao {
 public:

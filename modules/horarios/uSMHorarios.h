@@ -24,7 +24,9 @@
 // Families, one source file each: life cycle and private routines (uSMHorarios.cpp), look-ups
 // (uSMHorariosConsultas.cpp), trip, connection and seat checks and marking
 // (uSMHorariosVerificacao.cpp), seat-map packets (uSMHorariosMapaPoltrona.cpp, layouts in
-// MapaPoltronaLayout.h), special-seat vacancies and seat category (uSMHorariosVagas.cpp). The server class and its published methods are registered in
+// MapaPoltronaLayout.h), special-seat vacancies and seat category (uSMHorariosVagas.cpp), the
+// category fares of a schedule row (uSMHorariosTarifaCategoria.cpp) and the connection search
+// (uSMHorariosConexao.cpp). The server class and its published methods are registered in
 // uSMHorariosRegistro.cpp.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
@@ -40,6 +42,20 @@ class TZuMapaLugarMyOrb;
 class TZuHorario;
 class TClasseTarifaria;
 class TPoltrona;
+class TSessao;
+class TTarifaDesconto;
+class TTarifaV1;
+class TZuHorarioBusca;
+namespace data {
+class TDataSet;
+}
+namespace db {
+class Query;
+}
+namespace horarios {
+struct TContextoTarifa;
+struct TValoresCategoria;
+}
 namespace rpc {
 template <class T>
 class Out; // platform/rpc/Convert.h
@@ -234,6 +250,73 @@ public:
     rtl::Variant ConsultarVagasDisponiveisNaViagem(std::int32_t Viagem_Id, const std::string& TipoPassagem);
     // The vehicle category of a seat of the trip's map; empty when none (write connection).
     std::string CarregarCategoriaPoltrona(std::int32_t Viagem_Id, std::int32_t Poltrona);
+    // ---- Category fares of a schedule row (uSMHorariosTarifaCategoria.cpp) ------------------------
+    // Both schedule packets share these: the row is the packet's current record (in edit or insert
+    // state), its fields addressed by name. One TSMPrecificacao is made for each category priced and
+    // the row's one fare object is reused from category to category (what the engine leaves alone
+    // keeps the value the category before put there).
+    //
+    // Prices one category into the row and the working values: the engine with the outside pricing,
+    // again without it when the fare is not above 0; an engine failure stays inside the category,
+    // whose fare components are then cleared.
+    void BuscarTarifaCategoria(std::int32_t Index, const std::string& Categoria, rtl::TDateTime DataHoraViagem,
+                               const TZuHorario& Horario, const horarios::TContextoTarifa& Contexto,
+                               std::shared_ptr<TTarifaV1>& Tarifa, data::TDataSet& Registro,
+                               horarios::TValoresCategoria& Valores);
+    // The display texts of the category just priced: written as first, or appended after " | ".
+    void TextosTarifaCategoria(data::TDataSet& Registro, const horarios::TValoresCategoria& Valores,
+                               const horarios::TContextoTarifa& Contexto, bool Acrescentar);
+    // Which categories of the row are priced (several fares by index and floor, else floor 1 then
+    // floor 2) with their texts; the fare of the last category priced, 0 when none is.
+    rtl::Currency PrecificarCategorias(const TZuHorario& Horario, horarios::TContextoTarifa& Contexto,
+                                       std::shared_ptr<TTarifaV1>& Tarifa, data::TDataSet& Registro,
+                                       horarios::TValoresCategoria& Valores);
+    // The agency's PIX discount percentage on a day (Proc_ConsFormaPagamento on the write
+    // connection); 0 without a "PIX" form.
+    rtl::Currency PercentualDescontoPix(std::int32_t Agencia_Id, rtl::TDateTime Data);
+    // Valor x Percentual / 100 to four decimals, a tie to the even digit.
+    static rtl::Currency ValorPercentual(rtl::Currency Valor, rtl::Currency Percentual);
+
+    // ---- Connection search (uSMHorariosConexao.cpp) -------------------------------------------------
+    // The legs of a connection between two section codes, in the order the database gives them.
+    // Conexao_Id is decimal text (anything else raises the conversion error); a connection without
+    // legs between those codes answers an empty variant and leaves Totalizacao as it came. Embarque
+    // and Desembarque codes are accepted and not used.
+    //
+    // First generation (57 fields): each leg priced per category by the leg-fare engine with its
+    // discount rules; the leg that issues the connection discount gets the journey's percentage.
+    rtl::Variant CarregarHorariosConexao(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                         const std::string& DestinoCodigo, const std::string& EmbarqueCodigo,
+                                         const std::string& DesembarqueCodigo, const std::string& AgenciaCodigo,
+                                         rtl::Variant& Totalizacao);
+    // Second generation (123 fields): each leg looked up again by a schedule search on the session's
+    // local read connection, every schedule found a row priced by the category fares; a leg counts
+    // once in the totals (the schedule the leg names, else the first found).
+    rtl::Variant CarregarHorariosConexao_V2(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                            const std::string& DestinoCodigo, const std::string& EmbarqueCodigo,
+                                            const std::string& DesembarqueCodigo,
+                                            const std::shared_ptr<TSessao>& pSessao, rtl::Variant& Totalizacao);
+    // The legs without prices (40 fields), no totals.
+    rtl::Variant CarregarListaHorariosConexao(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                              const std::string& DestinoCodigo, const std::string& EmbarqueCodigo,
+                                              const std::string& DesembarqueCodigo);
+    // Published with a schedule-search signature; answers an empty variant whatever it is given.
+    rtl::Variant CarregarHorarios(const std::string& Origem, const std::string& Destino, const std::string& Embarque,
+                                  const std::string& Desembarque, rtl::TDateTime DataViagem, bool IncluirCarroDigitado);
+    // One schedule search of a leg on the session's local read connection (the leg's line, direction
+    // and departure time, trips typed in by hand included, cash-back asked for the selling agency).
+    std::unique_ptr<TZuHorarioBusca> BuscarHorariosTrecho(const std::string& Origem, const std::string& Destino,
+                                                         rtl::TDateTime DataViagem, const std::string& Linha,
+                                                         const std::string& Sentido, rtl::TDateTime HoraSaida,
+                                                         const std::string& AgenciaEmitente);
+    // The leg-fare request of one category of a leg, priced by a TSMTarifa made for it: with the
+    // connection flag for the whole journey's discount rule, else for the leg's stops as the row holds
+    // them. The engine's errors reach the caller.
+    std::shared_ptr<TTarifaDesconto> BuscarTarifaDescontoConexao(const db::Query& Trecho, const std::string& Categoria,
+                                                                bool Conexao, const std::string& OrigemCodigo,
+                                                                const std::string& DestinoCodigo,
+                                                                const std::string& AgenciaCodigo,
+                                                                const data::TDataSet* Registro);
 
 private:
     // Loads the seat map for the request and builds its packets; false (nothing built) when the

@@ -105,4 +105,17 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
         .Method("ConsultarVagasDisponiveisNaViagem", &TSMHorarios::ConsultarVagasDisponiveisNaViagem,
                 {"Viagem_Id", "TipoPassagem"})
         .Method("CarregarCategoriaPoltrona", &TSMHorarios::CarregarCategoriaPoltrona, {"Viagem_Id", "Poltrona"});
+
+    // Connection search
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosConexao", &TSMHorarios::CarregarHorariosConexao,
+                {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo", "AgenciaCodigo",
+                 "Totalizacao"})
+        .Method("CarregarHorariosConexao_V2", &TSMHorarios::CarregarHorariosConexao_V2,
+                {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo", "pSessao",
+                 "Totalizacao"})
+        .Method("CarregarListaHorariosConexao", &TSMHorarios::CarregarListaHorariosConexao,
+                {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo"})
+        .Method("CarregarHorarios", &TSMHorarios::CarregarHorarios,
+                {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "IncluirCarroDigitado"});
 }

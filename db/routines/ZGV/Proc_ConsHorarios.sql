@@ -83,7 +83,11 @@ BEGIN
                     JOIN ComplementoRota CE ON CE.Id = E.ComplementoRota_Id AND CE.Seccionamento_Id = vEmbarque_Id
                     JOIN HorarioItem D ON D.Horario_Id = H.Id AND D.TempoTotal > E.TempoTotal
                     JOIN ComplementoRota CD ON CD.Id = D.ComplementoRota_Id AND CD.Seccionamento_Id = vDesembarque_Id
-                   WHERE H.Confirmado = 1 AND (pSentido IS NULL OR H.Sentido = pSentido)) B
+                   WHERE H.Confirmado = 1 AND (pSentido IS NULL OR H.Sentido = pSentido)
+                     -- The departure-time filter early, so that only the schedules of that time (or with a
+                     -- trip of that time) are expanded; the final condition below decides.
+                     AND (pHoraSaida IS NULL OR H.HoraSaida = pHoraSaida
+                          OR EXISTS (SELECT 1 FROM Viagem VX WHERE VX.Horario_Id = H.Id AND VX.HoraSaida = pHoraSaida))) B
             LEFT JOIN Viagem V ON V.Horario_Id = B.Horario_Id AND V.DataSaida = B.DataSaida AND V.Confirmado = 1) X
     JOIN Linha L ON L.Id = X.Linha_Id AND L.Ativa = 1 AND (pLinha IS NULL OR L.Codigo = pLinha)
     LEFT JOIN TipoVeiculo TV ON TV.Id = X.TipoVeiculo_Id

@@ -55,6 +55,14 @@ const char* const kContrato[] = {
     "CarregarCategoriaPoltrona(Viagem_Id: int32, Poltrona: int32): string",
 };
 
+// Connection search.
+const char* const kContratoConexao[] = {
+    "CarregarHorarios(Origem: string, Destino: string, Embarque: string, Desembarque: string, DataViagem: datetime, IncluirCarroDigitado: bool): variant",
+    "CarregarHorariosConexao(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string, AgenciaCodigo: string, var Totalizacao: variant): variant",
+    "CarregarHorariosConexao_V2(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string, pSessao: object, var Totalizacao: variant): variant",
+    "CarregarListaHorariosConexao(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string): variant",
+};
+
 // The server lists its methods by name without regard to case.
 bool MenorSemCaixa(const std::string& a, const std::string& b)
 {
@@ -72,6 +80,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     EXPECT_EQ(classe, "DSCHorarios");
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
+    esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
     EXPECT_EQ(publicados, esperados);

@@ -1,0 +1,111 @@
+#pragma once
+// A network of the size the schedule and connection benchmarks need, generated in the test database
+// with a few multi-row INSERT ... SELECT statements over the database's number sequences (seconds,
+// not minutes). It replaces the tables it writes (test databases only).
+//
+//   50 lines (Linha 1..50, codes "B001".."B050") of 20 stops each, outbound only; line n runs from
+//   stop 19 * (n - 1) to stop 19 * n (Seccionamento 1000 + k, code "Bkkk"), so the last stop of a
+//   line is the first of the next; 30 km and 30 minutes between stops.
+//   Schedules per line: 80 on lines 17..24, 20 on lines 9..16, 5 on every other line; schedule j of a
+//   line leaves at 05:00 + j * (1000 / count) minutes (Horario 100 * n + j), alternately on the
+//   46-seat double deck (map 1, seats 1-12 below, 13-46 above, category 06) and the 46-seat executivo
+//   (map 2, category 02).
+//   Trips: every schedule on each of 30 days from DiaBase (Viagem 10000 * d + Horario_Id).
+//   Fares: every stop pair of every line (8.00 + 0.19 per km), a boarding fee at every stop, a
+//   discount rule of 5 % per line.
+//   Tickets: 4000 normal tickets in MyOrb.MSGPA50 over the trips of day 1.
+//   Connections on day 1 (HorarioConexao 1..9): 2, 4 and 8 legs on consecutive lines of each group
+//   (lines 1.. with 5 schedules, 9.. with 20, 17.. with 80); leg k rides line g + k from its stop 18
+//   to its stop 19 on the line's first schedule. KConexao(legs, trips) gives the id.
+#include "tests/support/TestEnv.h"
+
+#include <string>
+
+namespace bench {
+
+// The connection of `legs` legs (2, 4, 8) on lines of `viagens` trips a day (5, 20, 80).
+inline int KConexao(int legs, int viagens)
+{
+    const int g = viagens == 5 ? 0 : viagens == 20 ? 1 : 2;
+    const int l = legs == 2 ? 0 : legs == 4 ? 1 : 2;
+    return 1 + 3 * g + l;
+}
+
+inline void GerarRede(const std::string& diaBase)
+{
+    using korvane::test::ExecRaw;
+    const std::string d = "DATE('" + diaBase + "')";
+    ExecRaw(R"SQL(
+DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM Linha;
+DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo; DELETE FROM TipoVeiculo;
+DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem; DELETE FROM MapaPoltronaTipoVeiculo; DELETE FROM Horario;
+DELETE FROM HorarioItem; DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM HorarioSituacao;
+DELETE FROM ViagemSituacao; DELETE FROM HorarioParalisacao; DELETE FROM Frequencia; DELETE FROM FrequenciaVigencia;
+DELETE FROM HorarioFrequencia; DELETE FROM HorarioData; DELETE FROM Vigencia; DELETE FROM VigenciaCancel;
+DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho; DELETE FROM ViagemPoltronaEspecial;
+DELETE FROM ViagemPoltronaEspecialNumero; DELETE FROM HorarioPoltronaEspecial; DELETE FROM HorarioPoltronaEspecialNumero;
+DELETE FROM Cashback; DELETE FROM LinhaRecurso; DELETE FROM Tarifa; DELETE FROM TarifaAdicional; DELETE FROM TarifaSeguro;
+DELETE FROM Pedagio; DELETE FROM Balsa; DELETE FROM TaxaEmbarque; DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha;
+DELETE FROM DescontoRegraTrecho; DELETE FROM ViagemDescontoPoltrona; DELETE FROM ViagemRestricaoVenda; DELETE FROM HorarioVia;
+DELETE FROM LinhaVia; DELETE FROM Fidelidade; DELETE FROM FormaPagamento; DELETE FROM FormaPagamentoDesconto;
+DELETE FROM Precificacao.Precificacao; DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento;
+INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane');
+INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
+INSERT INTO Seccionamento (Id, Codigo, Nome) SELECT 1000 + seq, CONCAT('B', LPAD(seq, 3, '0')), CONCAT('Parada ', seq)
+  FROM seq_0_to_950;
+INSERT INTO Linha (Id, Codigo, Descricao, Tipo, Pessoa_Id) SELECT seq, CONCAT('B', LPAD(seq, 3, '0')),
+  CONCAT('Linha ', seq), 'Rodoviário', 1 FROM seq_1_to_50;
+INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) SELECT seq, seq FROM seq_1_to_50;
+INSERT INTO ComplementoRota (Id, Seccionamento_Id) SELECT 100 * l.seq + k.seq, 1000 + 19 * (l.seq - 1) + k.seq
+  FROM seq_1_to_50 l JOIN seq_0_to_19 k;
+INSERT INTO LinhaKmTempo (Id, ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso, TempoPercurso)
+  SELECT 100 * l.seq + k.seq, l.seq, 100 * l.seq + k.seq, 'Ida', 30 * k.seq, 30 * k.seq FROM seq_1_to_50 l JOIN seq_0_to_19 k;
+INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT) VALUES
+  (1, 'Double Deck', 'DD', '06'), (2, 'Executivo', 'EXE', '02');
+INSERT INTO MapaPoltrona (Id, Descricao, TipoVeiculoMisto) VALUES (1, 'Double Deck 46', 0), (2, 'Executivo 46', 0);
+INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar)
+  SELECT m.seq, n.seq, (n.seq - 1) DIV 4 + 1, (n.seq - 1) MOD 4 + 1, IF(m.seq = 1 AND n.seq > 12, 2, 1)
+    FROM seq_1_to_2 m JOIN seq_1_to_46 n;
+INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (1, 1, 1), (2, 2, 1);
+INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, MapaPoltrona_Id)
+  SELECT 100 * l.seq + j.seq, l.seq,
+         SEC_TO_TIME((300 + j.seq * (1000 DIV IF(l.seq BETWEEN 17 AND 24, 80, IF(l.seq BETWEEN 9 AND 16, 20, 5)))) * 60),
+         'Ida', 'Normal', 1 + j.seq MOD 2, 1 + j.seq MOD 2
+    FROM seq_1_to_50 l JOIN seq_0_to_79 j
+   WHERE j.seq < IF(l.seq BETWEEN 17 AND 24, 80, IF(l.seq BETWEEN 9 AND 16, 20, 5));
+INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal)
+  SELECT 100 * h.Id + k.seq, h.Id, 100 * h.Linha_Id + k.seq, 30 * k.seq FROM Horario h JOIN seq_0_to_19 k;
+INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES (1, '2026-01-01', NULL);
+INSERT INTO Frequencia (Id, Descricao, Segunda, Terca, Quarta, Quinta, Sexta, Sabado, Domingo, Feriado) VALUES
+  (1, 'Todos os dias', 1, 1, 1, 1, 1, 1, 1, 'Normal');
+INSERT INTO FrequenciaVigencia (Frequencia_Id, Vigencia_Id) VALUES (1, 1);
+INSERT INTO HorarioFrequencia (Horario_Id, Frequencia_Id) SELECT Id, 1 FROM Horario;
+INSERT INTO Tarifa (Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id, Vigencia_Id, Valor)
+  SELECT l.seq, 1000 + 19 * (l.seq - 1) + a.seq, 1000 + 19 * (l.seq - 1) + b.seq, NULL, 1, 8 + 0.19 * 30 * (b.seq - a.seq)
+    FROM seq_1_to_50 l JOIN seq_0_to_19 a JOIN seq_0_to_19 b ON b.seq > a.seq;
+INSERT INTO TaxaEmbarque (Seccionamento_id, Valor) SELECT Id, 2.50 FROM Seccionamento;
+INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, Canal)
+  SELECT seq, 'Efetivo', CONCAT('Desconto linha ', seq), 5, 'Cheia', 'Todos' FROM seq_1_to_50;
+INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) SELECT seq, seq FROM seq_1_to_50;
+)SQL");
+    ExecRaw("INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id)"
+            " SELECT 10000 * d.seq + h.Id, h.Id, " + d + " + INTERVAL d.seq DAY, h.HoraSaida, 'Normal', h.TipoVeiculo_Id,"
+            " h.MapaPoltrona_Id FROM Horario h JOIN seq_0_to_29 d;");
+    // 4000 tickets on day 1: seat s of the first trips of the lines, in turn.
+    ExecRaw("INSERT INTO MyOrb.MSGPA50 (CodLin, Sentido, Saida, HorInic, TipoBilh, Poltrona, SitBilh, Tarifa, TaxaEmb)"
+            " SELECT L.Codigo, '1', V.DataSaida, V.HoraSaida, '01', s.seq, 'N', 50.00, 2.50"
+            " FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id JOIN Linha L ON L.Id = H.Linha_Id"
+            " JOIN seq_1_to_40 s WHERE V.DataSaida = " + d + " + INTERVAL 1 DAY AND V.Id % 100 < 2;");
+    // The connections: group g starts at line 1 + 8 * g; leg k on line g0 + k, stops 18 -> 19.
+    ExecRaw("INSERT INTO HorarioConexao (Id, Descricao, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataViagem)"
+            " SELECT 1 + 3 * g.seq + n.seq, CONCAT('Conexão ', POW(2, n.seq + 1), ' trechos'),"
+            "  1000 + 19 * (8 * g.seq) + 18, 1000 + 19 * (8 * g.seq + POW(2, n.seq + 1) - 1) + 19, " + d + " + INTERVAL 1 DAY"
+            " FROM seq_0_to_2 g JOIN seq_0_to_2 n;"
+            "INSERT INTO HorarioConexaoTrecho (HorarioConexao_Id, Ordem, Horario_Id, Viagem_Id, Seccionamento_Id_Inicial,"
+            "  Seccionamento_Id_Final)"
+            " SELECT 1 + 3 * g.seq + n.seq, k.seq + 1, 100 * (1 + 8 * g.seq + k.seq), 10000 + 100 * (1 + 8 * g.seq + k.seq),"
+            "  1000 + 19 * (8 * g.seq + k.seq) + 18, 1000 + 19 * (8 * g.seq + k.seq) + 19"
+            " FROM seq_0_to_2 g JOIN seq_0_to_2 n JOIN seq_0_to_7 k WHERE k.seq < POW(2, n.seq + 1);");
+}
+
+} // namespace bench

@@ -1,0 +1,550 @@
+// TSMHorarios: the connection search. A connection's legs come from the database routine in the
+// order it gives them; each becomes a row of the legs packet with its own times, stops and fares, and
+// the totals packet sums the legs. The first generation prices each leg with the leg-fare engine and
+// its discount rules, the second looks each leg up again by a schedule search and prices it by the
+// category fares of a schedule row; the list gives the legs without prices.
+#include "common/ZuDBMisc.h"
+#include "common/ZuHorario.h"
+#include "common/ZuTarifa.h"
+#include "common/ZuUtils.h"
+#include "common/uTipo.h"
+#include "common/ZuDesconto.h"
+#include "host/uParametro.h"
+#include "host/uSMContainer.h"
+#include "modules/horarios/LayoutConexao.h"
+#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/uSMHorarios.h"
+#include "modules/tarifa/uSMTarifa.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using rtl::Currency;
+
+namespace {
+
+const char* const kSeccionamentoId = "SELECT Id FROM Seccionamento WHERE Codigo = :Codigo";
+const char* const kTrechos = "CALL Proc_ConsHorariosConexoesViagens_DS(:Conexao_Id, :Origem_Id, :Destino_Id);";
+const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
+const char* const kCotaViagem =
+    "SELECT Quantidade FROM ViagemPoltronaEspecial WHERE Viagem_Id = :Viagem_Id AND Tipo = :Tipo ORDER BY Id LIMIT 1";
+const char* const kPoltronasEspeciais =
+    "SELECT   ViagemPoltronaEspecial.Tipo,   ViagemPoltronaEspecialNumero.Poltrona,"
+    "   TipoBilhete.Codigo AS TipoBilhete_Codigo,   TipoBilhete.Descricao AS TipoBilhete_Descricao"
+    " FROM ViagemPoltronaEspecialNumero"
+    " JOIN ViagemPoltronaEspecial ON ViagemPoltronaEspecial.Id = ViagemPoltronaEspecialNumero.ViagemPoltronaEspecial_Id"
+    " LEFT JOIN VendaBilhete ON VendaBilhete.Id = ViagemPoltronaEspecial.VendaBilhete_Id"
+    " LEFT JOIN TipoBilhete ON TipoBilhete.Id = VendaBilhete.TipoBilhete_Id"
+    " WHERE ViagemPoltronaEspecial.Viagem_Id = :Viagem_Id"
+    " ORDER BY ViagemPoltronaEspecial.Tipo, ViagemPoltronaEspecialNumero.Poltrona";
+
+long double Centavos(Currency v) { return Arredondar(v.ToExtended(), 2); }
+
+// The sums of the totals packet.
+struct Totais {
+    Currency Receita;
+    Currency Km;
+    Currency Tarifa;
+    std::int32_t Tempo = 0;
+};
+
+rtl::Variant PacoteTotais(const Totais& t)
+{
+    data::TClientDataSet cds;
+    horarios::DefinirCamposTotalizacao(cds.FieldDefs());
+    cds.CreateDataSet();
+    cds.Append();
+    cds.FieldByName("ReceitaTotalConexao").SetAsCurrency(t.Receita);
+    cds.FieldByName("KmTotalConexao").SetAsCurrency(t.Km);
+    cds.FieldByName("ReceitaKmConexao")
+        .SetAsCurrency(t.Km > Currency() ? Currency(t.Receita.ToExtended() / t.Km.ToExtended()) : Currency());
+    cds.FieldByName("TarifaConexao").SetAsCurrency(t.Tarifa);
+    cds.FieldByName("TempoTotalConexao").SetAsInteger(t.Tempo);
+    cds.Post();
+    return rtl::Variant(cds.Data());
+}
+
+// The section id of a code on the session's read connection; 0 when no section has it.
+std::int32_t SeccionamentoDoCodigo(const std::string& codigo)
+{
+    TZuDBMisc misc;
+    misc.SetConnection(KorvaneServidor->ConexaoMysqlLeitura());
+    return misc.AsInteger(kSeccionamentoId, {{"Codigo", codigo}});
+}
+
+// The legs of the connection between the two codes, opened; the connection id converted first.
+std::unique_ptr<db::Query> AbrirTrechos(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                        const std::string& DestinoCodigo, std::int32_t& conexao)
+{
+    conexao = rtl::StrToInt(Conexao_Id);
+    const std::int32_t origem = SeccionamentoDoCodigo(OrigemCodigo);
+    const std::int32_t destino = SeccionamentoDoCodigo(DestinoCodigo);
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(kTrechos);
+    q->ParamByName("Conexao_Id").SetAsInteger(conexao);
+    q->ParamByName("Origem_Id").SetAsInteger(origem);
+    q->ParamByName("Destino_Id").SetAsInteger(destino);
+    q->Open();
+    return q;
+}
+
+std::string Texto(const db::Query& q, const char* nome) { return q.FieldByName(nome).AsString(); }
+
+// Leg stop resolution: the ends of the line resource that covers the leg (by direction) become the
+// row's origin and destination; the leg's own stops are where the passenger boards and alights.
+void PreencherCodigosTrecho(const std::string& linha, const std::string& origem, const std::string& destino,
+                            const std::string& sentido, data::TDataSet& r)
+{
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(kRecurso);
+    q->ParamByName("Linha_Codigo").SetAsString(linha);
+    q->ParamByName("Embarque_Codigo").SetAsString(origem);
+    q->ParamByName("Desembarque_Codigo").SetAsString(destino);
+    q->Open();
+    if (!q->IsEmpty()) {
+        const std::string ro = q->FieldByName("Origem").AsString();
+        const std::string rd = q->FieldByName("Destino").AsString();
+        const bool ida = IgualTexto(sentido, "Ida");
+        r.FieldByName("Origem_Codigo").SetAsString(ida ? ro : rd);
+        r.FieldByName("Destino_Codigo").SetAsString(ida ? rd : ro);
+    } else {
+        r.FieldByName("Origem_Codigo").SetAsString(origem);
+        r.FieldByName("Destino_Codigo").SetAsString(destino);
+    }
+    q->Close();
+    r.FieldByName("Embarque_Codigo").SetAsString(origem);
+    r.FieldByName("Desembarque_Codigo").SetAsString(destino);
+}
+
+void PreencherCodigosTrecho(const db::Query& trecho, data::TDataSet& r)
+{
+    PreencherCodigosTrecho(Texto(trecho, "Linha_Codigo"), Texto(trecho, "Origem_Codigo"), Texto(trecho, "Destino_Codigo"),
+                           Texto(trecho, "Horario_Sentido"), r);
+}
+
+void PreencherClasseTarifaria(data::TDataSet& r, const std::shared_ptr<TClasseTarifaria>& classe, bool achou)
+{
+    const bool tem = achou && classe;
+    r.FieldByName("ClasseTarifaria_Id").SetAsInteger(tem ? classe->Id() : 0);
+    r.FieldByName("ClasseTarifaria_Descricao").SetAsString(tem ? classe->Descricao() : std::string());
+    r.FieldByName("ClasseTarifaria_PercentualLight").SetAsCurrency(tem ? classe->PercentualLight() : Currency());
+    r.FieldByName("ClasseTarifaria_PercentualStandard").SetAsCurrency(tem ? classe->PercentualStandard() : Currency());
+    r.FieldByName("ClasseTarifaria_PercentualPremium").SetAsCurrency(tem ? classe->PercentualPremium() : Currency());
+}
+
+// The columns the first generation and the list copy from a leg of the routine.
+void CopiarTrecho(const db::Query& t, data::TDataSet& r)
+{
+    for (const char* nome : {"Horario_Id", "Viagem_Id", "Conexao_Id", "Linha_Id", "TipoVeiculo_Id"})
+        r.FieldByName(nome).SetAsInteger(t.FieldByName(nome).AsInteger());
+    for (const char* nome : {"Linha_Codigo", "Linha_Descricao", "Linha_Prefixo", "Empresa_Codigo", "Empresa_Nome"})
+        r.FieldByName(nome).SetAsString(t.FieldByName(nome).AsString());
+    r.FieldByName("DataSaida").SetAsDateTime(t.FieldByName("Viagem_DataSaida").AsDateTime());
+    r.FieldByName("HoraSaida").SetAsDateTime(t.FieldByName("Viagem_HoraSaida").AsDateTime());
+    r.FieldByName("DataHoraSaida").SetAsDateTime(t.FieldByName("Viagem_DataHoraSaidaRef").AsDateTime());
+    r.FieldByName("DataHoraInicial").SetAsDateTime(t.FieldByName("Viagem_DataHoraSaidaRef").AsDateTime());
+    r.FieldByName("DataHoraViagem").SetAsDateTime(t.FieldByName("Origem_DataHoraSaida").AsDateTime());
+    r.FieldByName("Tipo").SetAsString(Texto(t, "Viagem_Tipo"));
+    r.FieldByName("Descricao").SetAsString(Texto(t, "Conexao_Descricao"));
+    r.FieldByName("DataHoraChegada").SetAsDateTime(t.FieldByName("Destino_DataHoraSaida").AsDateTime());
+    r.FieldByName("Sentido").SetAsString(Texto(t, "Horario_Sentido"));
+    r.FieldByName("Categoria_Codigo").SetAsString(Texto(t, "TipoVeiculo_Categoria"));
+    r.FieldByName("TempoViagem").SetAsInteger(t.FieldByName("Viagem_Tempo").AsInteger());
+}
+
+// The special-seat quotas and seat numbers of a leg's trip (first generation).
+void PreencherPoltronasEspeciais(std::int32_t viagem, data::TDataSet& r)
+{
+    auto cota = KorvaneServidor->CriarADQueryLeitura();
+    cota->SetSQL(kCotaViagem);
+    const std::pair<const char*, const char*> cotas[] = {{"Jovem", "PoltronaEspecialJovem"},
+                                                         {"Idoso", "PoltronaEspecialIdoso"},
+                                                         {"Idoso parcial", "PoltronaEspecialIdosoParcial"},
+                                                         {"Deficiente", "PoltronaEspecialDeficiente"},
+                                                         {"Ação promocional", "PoltronaEspecialAcaoPromo"}};
+    for (const auto& [tipo, campo] : cotas) {
+        cota->ParamByName("Viagem_Id").SetAsInteger(viagem);
+        cota->ParamByName("Tipo").SetAsString(tipo);
+        cota->Open();
+        r.FieldByName(campo).SetAsInteger(cota->IsEmpty() ? 0 : cota->Fields(0).AsInteger());
+        cota->Close();
+    }
+
+    const std::pair<const char*, const char*> listas[] = {{"Jovem", "PoltronaEspecialJovemIdent"},
+                                                          {"Idoso", "PoltronaEspecialIdosoIdent"},
+                                                          {"Espaço mulher", "PoltronaEspecialEspacoMulherIdent"},
+                                                          {"Deficiente", "PoltronaEspecialDeficienteIdent"},
+                                                          {"Ação promocional", "PoltronaEspecialAcaoPromoIdent"}};
+    std::string textos[5];
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(kPoltronasEspeciais);
+    q->ParamByName("Viagem_Id").SetAsInteger(viagem);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const std::string tipo = q->Fields(0).AsString();
+        for (int k = 0; k < 5; ++k)
+            if (IgualTexto(tipo, listas[k].first)) {
+                textos[k] += StrZero(q->Fields(1).AsString(), 2) + "\r\n";
+                break;
+            }
+    }
+    q->Close();
+    for (int k = 0; k < 5; ++k)
+        r.FieldByName(listas[k].second).SetAsString(textos[k]);
+}
+
+std::shared_ptr<TZuDescontoRegra> Efetivo(const TTarifaDesconto& p)
+{
+    return p.DescontoBusca ? p.DescontoBusca->Efetivo : nullptr;
+}
+
+} // namespace
+
+// ---- First generation ------------------------------------------------------------------------------
+
+std::shared_ptr<TTarifaDesconto> TSMHorarios::BuscarTarifaDescontoConexao(const db::Query& Trecho, const std::string& Categoria,
+                                                                          bool Conexao, const std::string& OrigemCodigo,
+                                                                          const std::string& DestinoCodigo,
+                                                                          const std::string& AgenciaCodigo,
+                                                                          const data::TDataSet* Registro)
+{
+    auto p = std::make_shared<TTarifaDesconto>();
+    p->Linha_Codigo = Texto(Trecho, "Linha_Codigo");
+    p->DataViagem = rtl::DateOf(Trecho.FieldByName("Origem_DataHoraSaida").AsDateTime());
+    p->DataVenda = rtl::Date();
+    p->DataSaida = Trecho.FieldByName("Viagem_DataSaida").AsDateTime();
+    p->HoraSaida = Trecho.FieldByName("Viagem_HoraSaida").AsDateTime();
+    p->Categoria_Codigo = Categoria;
+    p->TipoVeiculo_Id = TipoVeiculoId(Categoria);
+    p->BuscarLinhaEstadual = true;
+    p->BuscarAdicionalLista = false;
+    p->MostrarMsgErro = false;
+    if (Conexao) {
+        p->TemConexao = true;
+        p->Conexao_Origem = p->Conexao_Embarque = OrigemCodigo;
+        p->Conexao_Destino = p->Conexao_Desembarque = DestinoCodigo;
+        p->Conexao_Exclusivo = true;
+    } else {
+        p->TemConexao = false;
+        p->Origem_Codigo = Registro->FieldByName("Origem_Codigo").AsString();
+        p->Destino_Codigo = Registro->FieldByName("Destino_Codigo").AsString();
+        p->Embarque_Codigo = Registro->FieldByName("Embarque_Codigo").AsString();
+        p->Desembarque_Codigo = Registro->FieldByName("Desembarque_Codigo").AsString();
+    }
+    p->DescontoBusca = std::make_shared<TDescontoBusca>();
+    p->DescontoBusca->Tipos = "dtEfetivo";
+    p->DescontoBusca->Horario_Sentido = Texto(Trecho, "Horario_Sentido");
+    p->DescontoBusca->Agencia_Codigo = AgenciaCodigo;
+    p->DescontoBusca->TipoVeiculo_Id = p->TipoVeiculo_Id;
+    TSMTarifa tarifa;
+    tarifa.BuscarTarifaDesconto(p);
+    return p;
+}
+
+rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                                  const std::string& DestinoCodigo, const std::string& /*EmbarqueCodigo*/,
+                                                  const std::string& /*DesembarqueCodigo*/, const std::string& AgenciaCodigo,
+                                                  rtl::Variant& Totalizacao)
+{
+    auto trava = TravarChamada();
+    std::int32_t conexao = 0;
+    auto trechos = AbrirTrechos(Conexao_Id, OrigemCodigo, DestinoCodigo, conexao);
+    if (trechos->IsEmpty())
+        return rtl::Variant();
+
+    // The connection discount: the trip that issues it and the percentage of the whole journey.
+    std::int32_t viagemDesconto = 0;
+    Currency percentualConexao;
+    if (conexao > 0) {
+        viagemDesconto = VerificaHorarioConexaoDesconto(conexao);
+        trechos->First();
+        const std::vector<std::string> cats = horarios::DividirCategorias(Texto(*trechos, "CategoriaSAT_Lista"));
+        const std::vector<std::string> precificar =
+            cats.size() < 2 ? std::vector<std::string>{Texto(*trechos, "TipoVeiculo_Categoria")} : cats;
+        for (const std::string& cat : precificar) {
+            auto p = BuscarTarifaDescontoConexao(*trechos, cat, true, OrigemCodigo, DestinoCodigo, AgenciaCodigo, nullptr);
+            if (auto e = Efetivo(*p); e && e->Percentagem() > Currency())
+                percentualConexao = e->Percentagem();
+        }
+    }
+
+    data::TClientDataSet cds;
+    horarios::DefinirCamposConexao(cds.FieldDefs());
+    cds.CreateDataSet();
+    Totais totais;
+    std::int32_t ordem = 0;
+    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+        const db::Query& t = *trechos;
+        cds.Append();
+        cds.FieldByName("Ordem").SetAsInteger(++ordem);
+        CopiarTrecho(t, cds);
+        for (const char* nome : {"CategoriaSAT_Lista", "Categoria_DescricaoReduzida_Lista", "Poltronas"})
+            cds.FieldByName(nome).SetAsString(Texto(t, nome));
+        cds.FieldByName("Categoria_DescricaoReduzida").SetAsString(Texto(t, "TipoVeiculo_Categoria_DescricaoReduzida"));
+
+        std::shared_ptr<TClasseTarifaria> classe = std::make_shared<TClasseTarifaria>();
+        const bool achou = ConsultarClasseTarifaria(rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime()),
+                                                    t.FieldByName("Linha_Id").AsInteger(), OrigemCodigo, DestinoCodigo,
+                                                    classe);
+        PreencherClasseTarifaria(cds, classe, achou);
+        PreencherCodigosTrecho(t, cds);
+
+        const std::vector<std::string> cats = horarios::DividirCategorias(Texto(t, "CategoriaSAT_Lista"));
+        const bool varias = cats.size() >= 2;
+        horarios::AplicarCategoriaVisualizar(cds, varias);
+        const std::vector<std::string> precificar =
+            varias ? cats : std::vector<std::string>{Texto(t, "TipoVeiculo_Categoria")};
+        Currency tarifa;
+        for (const std::string& cat : precificar) {
+            auto p = BuscarTarifaDescontoConexao(t, cat, false, OrigemCodigo, DestinoCodigo, AgenciaCodigo, &cds);
+            Currency valor(Centavos(p->Tarifa));
+            const Currency recurso(Centavos(p->DescontoRecurso));
+            Currency desconto;
+            if (t.FieldByName("Viagem_Id").AsInteger() == viagemDesconto && percentualConexao > Currency()) {
+                desconto = Currency(Arredondar((percentualConexao * valor).ToExtended() / 100, 2));
+            } else {
+                const TDesctoEfetivo vazio;
+                const TDesctoEfetivo& e = p->DescontoProgressivo && p->DescontoProgressivo->DesctoEfetivo
+                                              ? *p->DescontoProgressivo->DesctoEfetivo
+                                              : vazio;
+                if (e.ValorTarifa == Currency())
+                    desconto = Currency(Arredondar((e.Percentagem * (valor - recurso)).ToExtended() / 100, 2));
+                if (IgualTexto(e.TipoTarifa, "Líquida")) {
+                    if (e.ValorLiquido > Currency()) {
+                        valor -= e.ValorLiquido;
+                        if (e.ValorCheio > Currency())
+                            desconto = e.ValorCheio;
+                    } else {
+                        valor -= desconto;
+                        desconto = Currency();
+                    }
+                } else if (e.ValorCheio > Currency()) {
+                    desconto = e.ValorCheio;
+                }
+            }
+            valor -= desconto;
+            valor = valor + p->Seguro + p->TaxaEmbarque + p->Balsa + p->Pedagio - recurso;
+            horarios::AcrescentarLista(cds, "ListaTarifaCategoria", cat + "=" + FormatarMoeda(valor));
+            cds.FieldByName("TarifaVisualizar")
+                .SetAsString(Concatenar(cds.FieldByName("TarifaVisualizar").AsString(), " | ", FormatarMoeda(valor)));
+            tarifa = valor;
+        }
+        const Currency tarifaTrecho(Centavos(tarifa));
+        cds.FieldByName("Tarifa").SetAsCurrency(tarifaTrecho);
+        totais.Tarifa += tarifaTrecho;
+        cds.FieldByName("ReceitaTotal").SetAsCurrency(t.FieldByName("Viagem_ReceitaTotal").AsCurrency());
+        cds.FieldByName("KmTotal").SetAsCurrency(t.FieldByName("Viagem_KmPercursoTotal").AsCurrency());
+        cds.FieldByName("ReceitaKm").SetAsCurrency(t.FieldByName("Viagem_ReceitaPorKm").AsCurrency());
+        totais.Receita += t.FieldByName("Viagem_ReceitaTotal").AsCurrency();
+        totais.Km += t.FieldByName("Viagem_KmPercursoTotal").AsCurrency();
+        totais.Tempo += t.FieldByName("Viagem_Tempo").AsInteger();
+
+        PreencherPoltronasEspeciais(t.FieldByName("Viagem_Id").AsInteger(), cds);
+        cds.Post();
+    }
+    Totalizacao = PacoteTotais(totais);
+    return rtl::Variant(cds.Data());
+}
+
+// ---- Second generation -----------------------------------------------------------------------------
+
+std::unique_ptr<TZuHorarioBusca> TSMHorarios::BuscarHorariosTrecho(const std::string& Origem, const std::string& Destino,
+                                                                    rtl::TDateTime DataViagem, const std::string& Linha,
+                                                                    const std::string& Sentido, rtl::TDateTime HoraSaida,
+                                                                    const std::string& AgenciaEmitente)
+{
+    auto busca = std::make_unique<TZuHorarioBusca>();
+    busca->Connection = KorvaneServidor->ConexaoMysqlLeituraLocal();
+    busca->Origem = busca->Embarque = Origem;
+    busca->Destino = busca->Desembarque = Destino;
+    busca->DataViagem = DataViagem;
+    busca->Linha = Linha;
+    busca->SetSentido(Sentido);
+    busca->HoraSaida = HoraSaida;
+    busca->IncluirCarroDigitado = true;
+    busca->MostrarSomenteHorarioFretamento = false;
+    busca->ConsultarCashBack = true;
+    busca->AgenciaEmitente = AgenciaEmitente;
+    busca->Executar();
+    return busca;
+}
+
+rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                                     const std::string& DestinoCodigo, const std::string& /*EmbarqueCodigo*/,
+                                                     const std::string& /*DesembarqueCodigo*/,
+                                                     const std::shared_ptr<TSessao>& pSessao, rtl::Variant& Totalizacao)
+{
+    auto trava = TravarChamada();
+    std::int32_t conexao = 0;
+    auto trechos = AbrirTrechos(Conexao_Id, OrigemCodigo, DestinoCodigo, conexao);
+    if (trechos->IsEmpty())
+        return rtl::Variant();
+
+    // A call without a session object prices as an empty session (no agency, no user).
+    const std::shared_ptr<TSessao> sessaoPdv = pSessao ? pSessao : std::make_shared<TSessao>();
+    const TSessao& sessao = *sessaoPdv;
+    TParametro parametro;
+    const bool cashback = parametro.AsBoolean("HabilitaCashback");
+    const bool fidelidade = parametro.AsBoolean("HabilitarProgramaFidelidade");
+    const bool precificacaoConexao = FpHabilitarBuscaTarifaConsultaDeHorario && parametro.AsBoolean("HabilitaPrecificacaoConexao");
+    // Asked once, when the first row is priced.
+    std::optional<bool> bloqueada;
+    auto bloquearTarifa = [&] {
+        if (!bloqueada)
+            bloqueada = VerificarPermissaoAcao("actBloquearVisualizarTarifa", sessao.Usuario_Id);
+        return *bloqueada;
+    };
+
+    data::TClientDataSet cds;
+    horarios::DefinirCamposConexaoV2(cds.FieldDefs());
+    cds.CreateDataSet();
+    Totais totais;
+    std::int32_t ordem = 0;
+    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+        const db::Query& t = *trechos;
+        const rtl::TDateTime dataTrecho = rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime());
+        const std::string origem = Texto(t, "Origem_Codigo");
+        const std::string destino = Texto(t, "Destino_Codigo");
+        auto busca = BuscarHorariosTrecho(origem, destino, dataTrecho, Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
+                                          rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
+                                          sessao.Seccionamento_Codigo);
+        const TZuHorarioLista& horarios = busca->Horarios();
+
+        // A leg counts once in the totals, by the schedule the leg names, else the first one found.
+        std::size_t contado = 0;
+        for (std::size_t i = 0; i < horarios.size(); ++i)
+            if (horarios[i] && horarios[i]->Id == t.FieldByName("Horario_Id").AsInteger()) {
+                contado = i;
+                break;
+            }
+
+        for (std::size_t i = 0; i < horarios.size(); ++i) {
+            if (!horarios[i])
+                continue;
+            const TZuHorario& h = *horarios[i];
+            cds.Append();
+            cds.FieldByName("Ordem").SetAsInteger(++ordem);
+            horarios::PreencherCamposHorario(cds, h, dataTrecho);
+            cds.FieldByName("Conexao_Id").SetAsInteger(conexao);
+            const Currency km = ViagemKmTotal(h);
+            const Currency receita = ReceitaViagem(h);
+            cds.FieldByName("KmTotal").SetAsCurrency(km);
+            cds.FieldByName("ReceitaTotal").SetAsCurrency(receita);
+            if (km > Currency())
+                cds.FieldByName("ReceitaKm").SetAsCurrency(receita / km);
+            PreencherCodigosTrecho(t, cds);
+
+            cds.FieldByName("Tarifa").SetAsCurrency(Currency());
+            cds.FieldByName("TarifaMax").SetAsCurrency(Currency());
+            cds.FieldByName("TarifaPromocional").SetAsInteger(0);
+            for (const char* nome : {"TarifaPromocionalMsgVigencia", "ListaDescontoPoltrona", "ListaAdicionaisCategoria",
+                                     "ListaTarifaCategoria", "ListaPoltrona"})
+                cds.FieldByName(nome).SetAsString("");
+
+            cds.FieldByName("CashBack_Ativo").SetAsBoolean(cashback && h.CashBack_Ativo);
+            cds.FieldByName("CashBack_Id").SetAsInteger(cashback ? h.CashBack_Id : 0);
+            cds.FieldByName("CashBack_Tipo").SetAsString(cashback ? h.CashBack_Tipo : std::string());
+            cds.FieldByName("CashBack_Descricao").SetAsString(cashback ? h.CashBack_Descricao : std::string());
+            cds.FieldByName("CashBack_Valor").SetAsCurrency(cashback ? h.CashBack_Valor : Currency());
+            cds.FieldByName("CashBack_VendaEmAberto").SetAsBoolean(cashback && h.CashBack_VendaEmAberto);
+
+            auto classe = std::make_shared<TClasseTarifaria>();
+            const bool achou = ConsultarClasseTarifaria(dataTrecho, h.Linha().Id, origem, destino, classe);
+            PreencherClasseTarifaria(cds, classe, achou);
+
+            const bool variasCategorias = horarios::DividirCategorias(h.TipoVeiculo().CategoriaSAT_Lista).size() >= 2;
+            if (!FpHabilitarBuscaTarifaConsultaDeHorario) {
+                cds.FieldByName("TarifaVisualizar").SetAsString("0.00");
+                horarios::AplicarCategoriaVisualizar(cds, variasCategorias);
+            }
+
+            cds.FieldByName("Fidelidade_Ativo").SetAsBoolean(false);
+            if (fidelidade) {
+                TFidelidade regra;
+                KorvaneServidor->ConsRegraFidalidade(KorvaneServidor->DataHoraSeccionamento(sessao.Seccionamento_Id),
+                                                     dataTrecho, h.Linha().Id, h.Id, h.Viagem_Id, sessao.Seccionamento_Id,
+                                                     origem, destino, origem, destino, regra);
+                if (regra.Id >= 1) {
+                    cds.FieldByName("Fidelidade_Id").SetAsInteger(regra.Id);
+                    cds.FieldByName("Fidelidade_Descricao").SetAsString(regra.Descricao);
+                    cds.FieldByName("Fidelidade_Percentual").SetAsCurrency(regra.Valor);
+                    cds.FieldByName("Fidelidade_Ativo").SetAsBoolean(true);
+                    cds.FieldByName("Fidelidade_VendaEmAberto").SetAsBoolean(regra.VendaEmAberto);
+                    cds.FieldByName("Fidelidade_VendaAntecipada").SetAsBoolean(regra.VendaAntecipada);
+                }
+            }
+
+            if (FpHabilitarBuscaTarifaConsultaDeHorario) {
+                horarios::TContextoTarifa contexto;
+                contexto.Sessao = sessaoPdv;
+                contexto.Origem_Codigo = contexto.Embarque_Codigo = origem;
+                contexto.Destino_Codigo = contexto.Desembarque_Codigo = destino;
+                contexto.DataViagem = dataTrecho;
+                contexto.PercentualPix = PercentualDescontoPix(sessao.Seccionamento_Id, dataTrecho);
+                contexto.eDescontoConexao = !precificacaoConexao;
+                auto tarifa = std::make_shared<TTarifaV1>();
+                horarios::TValoresCategoria valores;
+                const Currency f = PrecificarCategorias(h, contexto, tarifa, cds, valores);
+                if (bloquearTarifa())
+                    cds.FieldByName("TarifaVisualizar").SetAsString(FormatarMoeda(Currency()));
+                const Currency tarifaTrecho(Centavos(f));
+                cds.FieldByName("Tarifa").SetAsCurrency(tarifaTrecho);
+                cds.FieldByName("ReceitaTotal").SetAsCurrency(t.FieldByName("Viagem_ReceitaTotal").AsCurrency());
+                cds.FieldByName("KmTotal").SetAsCurrency(t.FieldByName("Viagem_KmPercursoTotal").AsCurrency());
+                cds.FieldByName("ReceitaKm").SetAsCurrency(t.FieldByName("Viagem_ReceitaPorKm").AsCurrency());
+                if (i == contado) {
+                    totais.Tarifa += tarifaTrecho;
+                    totais.Tempo += t.FieldByName("Viagem_Tempo").AsInteger();
+                    totais.Receita += t.FieldByName("Viagem_ReceitaTotal").AsCurrency();
+                    totais.Km += t.FieldByName("Viagem_KmPercursoTotal").AsCurrency();
+                }
+            }
+            cds.Post();
+        }
+    }
+    Totalizacao = PacoteTotais(totais);
+    return rtl::Variant(cds.Data());
+}
+
+// ---- List of legs ----------------------------------------------------------------------------------
+
+rtl::Variant TSMHorarios::CarregarListaHorariosConexao(const std::string& Conexao_Id, const std::string& OrigemCodigo,
+                                                       const std::string& DestinoCodigo, const std::string& /*EmbarqueCodigo*/,
+                                                       const std::string& /*DesembarqueCodigo*/)
+{
+    auto trava = TravarChamada();
+    std::int32_t conexao = 0;
+    auto trechos = AbrirTrechos(Conexao_Id, OrigemCodigo, DestinoCodigo, conexao);
+    if (trechos->IsEmpty())
+        return rtl::Variant();
+    data::TClientDataSet cds;
+    horarios::DefinirCamposListaConexao(cds.FieldDefs());
+    cds.CreateDataSet();
+    std::int32_t ordem = 0;
+    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+        cds.Append();
+        cds.FieldByName("Ordem").SetAsInteger(++ordem);
+        CopiarTrecho(*trechos, cds);
+        PreencherCodigosTrecho(*trechos, cds);
+        for (const char* nome : {"Tarifa", "ReceitaTotal", "KmTotal", "ReceitaKm"})
+            cds.FieldByName(nome).SetAsCurrency(Currency());
+        for (const char* nome : {"PoltronaEspecialJovem", "PoltronaEspecialIdoso", "PoltronaEspecialIdosoParcial",
+                                 "PoltronaEspecialDeficiente", "PoltronaEspecialEspacoMulher"})
+            cds.FieldByName(nome).SetAsInteger(0);
+        cds.Post();
+    }
+    return rtl::Variant(cds.Data());
+}
+
+rtl::Variant TSMHorarios::CarregarHorarios(const std::string& /*Origem*/, const std::string& /*Destino*/,
+                                           const std::string& /*Embarque*/, const std::string& /*Desembarque*/,
+                                           rtl::TDateTime /*DataViagem*/, bool /*IncluirCarroDigitado*/)
+{
+    auto trava = TravarChamada();
+    return rtl::Variant();
+}
