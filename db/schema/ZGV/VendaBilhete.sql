@@ -28,5 +28,9 @@ CREATE TABLE VendaBilhete (
   IncluirOutros TINYINT(1) NOT NULL DEFAULT 0,
   PermitirAplicarDesconto TINYINT(1) NOT NULL DEFAULT 0,
   PermitirDescontoFaixaEtaria TINYINT(1) NOT NULL DEFAULT 0,
-  BilheteMensagem VARCHAR(200) NULL
+  BilheteMensagem VARCHAR(200) NULL,
+  -- The marking window of a kind on sale: minutes after the trip a marking is still allowed, and
+  -- minutes before the trip after which it no longer is.
+  ConfPasTempoMaxAtraso INT NOT NULL DEFAULT 0,
+  ConfPasTempoMinAntecipado INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
