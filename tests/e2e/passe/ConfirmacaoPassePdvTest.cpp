@@ -29,8 +29,8 @@ class ConfirmacaoPassePdv : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        e2e::ResetTables(); // before the network, whose agencies it would empty
         ExecRaw(korvane::test::kRede);
-        e2e::ResetTables();
         servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
     }
     static void TearDownTestSuite()
@@ -116,7 +116,7 @@ TEST_F(ConfirmacaoPassePdv, APassIsConfirmedOverRestAndOverTcpAndItsTicketReadBa
     ASSERT_EQ(r.Status, 200) << r.Body;
     auto lido = Get(servidor_->HttpPort, "/datasnap/rest/TSMVendas/BuscarPassagemConfirmacao/00001/PASSE/1/501", Web());
     ASSERT_EQ(lido.Status, 200) << lido.Body;
-    ConfereBilhete(rpc::BytesFromJson(lido.Json().at("result").at(0)), "501", "04");
+    ConfereBilhete(rpc::BytesFromJson(lido.Json()), "501", "04");
 
     TcpClient pdv(servidor_->TcpPort);
     ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
