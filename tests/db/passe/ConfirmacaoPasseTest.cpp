@@ -136,30 +136,40 @@ TEST_F(ConfirmacaoPasse, EachKindOfPassTicketIsWrittenAtFareZeroFieldByField)
     }
 }
 
-TEST_F(ConfirmacaoPasse, APendingReservationOfTheSeatGivesWayUnlessTheBusWasKeyedAtBoarding)
+TEST_F(ConfirmacaoPasse, APendingReservationHeldForASaleOrAVoucherGivesWayUntilTheBusIsKeyedAtBoarding)
 {
     struct Caso {
         const char* nome;
         const char* modelo;
         const char* serie;
         bool digitado; // the bus keyed at the boarding stop
+        const char* voucher; // "" none, else whether its tie to a pre-paid voucher is cancelled
         const char* situacao;
+        bool adiante = false; // its own travel date is tomorrow
+        const char* mensagem = "(sem erro)";
     } casos[] = {
-        {"reservation for sale, after its departure", "   RESERVA", "99999", false, "S"},
-        {"reservation for sale, bus keyed", "   RESERVA", "99999", true, "N"},
-        {"ordinary reservation after its departure", "   RESERVA", "    1", false, "N"},
+        {"ordinary reservation still ahead", "   RESERVA", "    1", true, "", "S", true},
+        {"reservation for sale, after its departure", "   RESERVA", "99999", false, "", "S"},
+        {"reservation for sale, bus keyed", "   RESERVA", "99999", true, "", "N"},
+        {"ordinary reservation after its departure", "   RESERVA", "    1", false, "", "N"},
+        {"voucher reservation after its departure", "   RESERVA", "    1", false, "0", "S"},
+        {"voucher reservation, bus keyed: it keeps the seat", "   RESERVA", "    1", true, "0", "N", false,
+         "Poltrona 4 reservada neste trecho."},
+        {"cancelled voucher tie", "   RESERVA", "    1", false, "1", "N"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ExecRaw(kPasse);
         ExecRaw(std::string("UPDATE ViagemItem SET DigitacaoCarro = ") + (c.digitado ? "1" : "0") + " WHERE Viagem_Id = 11");
-        // Travelled yesterday as far as its own travel date goes.
+        // Travelled yesterday (or travels tomorrow) as far as its own travel date goes.
         ExecRaw(std::string("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, CodLin, Sentido, Saida, HorInic,"
                             " Viagem, HorPart, CodEmb, Desemb, Poltrona, TipoBilh, SitBilh) VALUES (800, '00001', '") +
-                c.modelo + "', '" + c.serie + "', '0000000077', '1001', '1', '2027-03-01', '08:00', CURRENT_DATE - INTERVAL 1 DAY,"
-                " '08:00', '0002', '0005', '04', '04', 'N')");
+                c.modelo + "', '" + c.serie + "', '0000000077', '1001', '1', '2027-03-01', '08:00', CURRENT_DATE " + (c.adiante ? "+" : "-") +
+                " INTERVAL 1 DAY, '08:00', '0002', '0005', '04', '04', 'N')");
+        if (*c.voucher)
+            ExecRaw(std::string("INSERT INTO ALPPassagemReserva (Id, MSGPA50_Id, Cancelada) VALUES (1, 800, ") + c.voucher + ")");
         Semaforo(41, 4);
-        ASSERT_EQ(Mensagem([&] { Confirmar({Assento{}}); }), "(sem erro)");
+        ASSERT_EQ(Mensagem([&] { Confirmar({Assento{}}); }), c.mensagem);
         EXPECT_EQ(ScalarRaw("SELECT SitBilh FROM MyOrb.MSGPA50 WHERE Id = 800"), c.situacao);
         const std::string nota = ScalarRaw("SELECT IFNULL(GROUP_CONCAT(MOP), '') FROM MyOrb.MSATA63 WHERE CBILHET = '0000000077'");
         if (*c.situacao == 'S') {
