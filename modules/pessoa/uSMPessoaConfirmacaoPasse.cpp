@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -69,6 +70,13 @@ const char* const kSqlDeficientesMarcados =
     " WHERE CodLin = :Linha AND Sentido = :Sentido AND Saida = :Saida AND HorInic = :HorInic"
     "   AND TipoBilh = '06' AND SitBilh = 'N' AND Tarifa = 0 AND Poltrona IS NOT NULL AND Poltrona NOT IN ('', '00')"
     " LOCK IN SHARE MODE";
+// The trips of the disabled-pass seats, locked before the call writes anything (in id order), so that
+// no session waits for a quota while holding rows that the holder's recount reads.
+const char* const kSqlViagemDoAssento =
+    "SELECT V.Id FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id JOIN Linha L ON L.Id = H.Linha_Id"
+    " WHERE V.Confirmado = 1 AND V.DataSaida = :DataSaida AND V.HoraSaida = :HoraSaida AND L.Codigo = :Linha"
+    "   AND H.Sentido = :Sentido ORDER BY V.Id LIMIT 1";
+const char* const kSqlTravarViagemId = "SELECT Id FROM Viagem WHERE Id = :Id FOR UPDATE";
 // The simultaneous-operation multiplier of a schedule, where the database provides it.
 const char* const kSqlExisteMultiplicador =
     "SELECT 1 FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE()"
@@ -198,6 +206,24 @@ void ReservarCotaDeficiente(db::Connection* c, const TZuHorarioVerifica& viagem,
     if (marcados->FieldByName("Qtd").AsInteger() >= cota * multiplicador) GerarErro(kMsgCotaEsgotada);
 }
 
+void TravarViagensDeficiente(db::Connection* c, data::TDataSet& cds)
+{
+    std::set<std::int32_t> viagens;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (!rtl::SameText(Campo(cds, "Bilhete_TipoDescricao"), "Deficiente")) continue;
+        const rtl::TDateTime saida = DataHora(cds, "DataHoraSaida");
+        auto q = Consulta(c, kSqlViagemDoAssento,
+                          {{"Linha", Campo(cds, "Linha_Codigo")},
+                           {"Sentido", rtl::SameText(Campo(cds, "Sentido"), "Ida") ? "Ida" : "Volta"}});
+        q->ParamByName("DataSaida").SetAsDate(rtl::DateOf(saida));
+        q->ParamByName("HoraSaida").SetAsTime(rtl::TimeOf(saida));
+        q->Open();
+        if (!q->IsEmpty()) viagens.insert(q->FieldByName("Id").AsInteger());
+    }
+    for (std::int32_t id : viagens) Consulta(c, kSqlTravarViagemId, {{"Id", id}})->Open();
+    cds.First();
+}
+
 } // namespace
 
 void TSMPessoa::ConfirmarOperacaoPessoaPasse(std::int32_t PessoaPasse_Id, std::int32_t FVenda_Id,
@@ -215,6 +241,7 @@ void TSMPessoa::ConfirmarOperacaoPessoaPasse(std::int32_t PessoaPasse_Id, std::i
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     c->StartTransaction();
     try {
+        TravarViagensDeficiente(c, cds);
         TSMVendas vendas;
         TSMPrincipal principal;
         rtl::TDateTime agora{};

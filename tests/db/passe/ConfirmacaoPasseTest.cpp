@@ -287,6 +287,12 @@ TEST_F(ConfirmacaoPasse, TheLastDisabledPlaceGoesToOneOfTwoSessionsConfirmingAtO
         SCOPED_TRACE(rodada);
         ExecRaw(kPasse);
         Bilhete(700, "999", ", SitBilh, Poltrona, TipoBilh", ", 'N', '01', '06'");
+        // Each seat also has a reservation to substitute: a session never holds it while it waits
+        // for the quota.
+        for (int lado = 0; lado < 2; ++lado)
+            Bilhete(810 + lado, std::to_string(77 + lado), ", SitBilh, Poltrona, TipoBilh, Viagem, HorPart",
+                    ", 'N', '0" + std::to_string(2 + lado) + "', '04', CURRENT_DATE - INTERVAL 1 DAY, '08:00'");
+        ExecRaw("UPDATE MyOrb.MSGPA50 SET Modelo = '   RESERVA', Serie = '99999' WHERE Id IN (810, 811)");
         Semaforo(41, 2);
         Semaforo(42, 3);
         std::barrier largada(2);
@@ -306,7 +312,9 @@ TEST_F(ConfirmacaoPasse, TheLastDisabledPlaceGoesToOneOfTwoSessionsConfirmingAtO
         EXPECT_EQ(respostas[1 - vencedor], "Já foram marcadas todas poltronas especiais disponíveis para este horário.");
         EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Poltrona ORDER BY Poltrona) FROM MyOrb.MSGPA50 WHERE TipoBilh = '06'"),
                   "01,0" + std::to_string(2 + vencedor));
-        // The loser keeps its lock; the winner's is released.
+        // The loser keeps its lock and its seat's reservation; the winner's lock is released.
         EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Id) FROM MyOrb.MSGPA90"), std::to_string(42 - vencedor));
+        EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(SitBilh ORDER BY Id) FROM MyOrb.MSGPA50 WHERE Id IN (810, 811)"),
+                  vencedor == 0 ? "S,N" : "N,S");
     }
 }
