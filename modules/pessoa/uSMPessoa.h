@@ -40,6 +40,7 @@ class TPessoaPassageiro;
 class TPessoaReceitaFederal;
 class TSessao;
 class TCadastroClientePontuacaoPeso;
+class TImpressoPersistent;
 namespace data {
 class TClientDataSet;
 }
@@ -216,6 +217,15 @@ public:
                                   std::string& sMsgErro);
     std::int32_t FidelidadeHabilitada(std::int32_t pPessoa_Id);
     bool ConsultarPessoaReceitaFederal(const std::string& sCPF, std::int32_t& iPessoa_Id);
+
+    // ---- Pass tickets (uSMPessoaConfirmacaoPasse.cpp) ------------------------------------------------
+    // Every seat of the packet Passagem becomes a ticket of the pass at fare 0 (trip check, pending
+    // reservation of the seat substituted, seat lock checked and released, disabled-pass form marked
+    // used and its quota held on the trip's row, sale link when eVenda, pass record), all in one
+    // transaction: any failure rolls every seat back and raises its message.
+    void ConfirmarOperacaoPessoaPasse(std::int32_t PessoaPasse_Id, std::int32_t FVenda_Id, rtl::Variant& Passagem,
+                                      const std::shared_ptr<TImpressoPersistent>& FImpresso,
+                                      const std::shared_ptr<TSessao>& Sessao, bool eVenda);
 
     // The wait for an answer of the sales API and of the marketing platform (60 s; tests shorten it).
     static void DefinirTempoServicosExternos(long ms);

@@ -116,5 +116,8 @@ void RegistrarSMPessoa(rpc::TDSServer& server)
         // The maker's sales API
         .Method("ValidarCPFReceitaFededal", &TSMPessoa::ValidarCPFReceitaFededal, {"sCPF", "DadosPessoa", "sMsgErro"})
         .Method("FidelidadeHabilitada", &TSMPessoa::FidelidadeHabilitada, {"pPessoa_Id"})
-        .Method("ConsultarPessoaReceitaFederal", &TSMPessoa::ConsultarPessoaReceitaFederal, {"sCPF", "iPessoa_Id"});
+        .Method("ConsultarPessoaReceitaFederal", &TSMPessoa::ConsultarPessoaReceitaFederal, {"sCPF", "iPessoa_Id"})
+        // Pass tickets
+        .Method("ConfirmarOperacaoPessoaPasse", &TSMPessoa::ConfirmarOperacaoPessoaPasse,
+                {"PessoaPasse_Id", "FVenda_Id", "Passagem", "FImpresso", "Sessao", "eVenda"});
 }

@@ -15,9 +15,13 @@
 // published methods are registered in uSMVendasRegistro.cpp.
 #include "platform/rpc/Session.h"
 
+#include "platform/rtl/Variant.h"
+
 #include <cstdint>
 #include <string>
 
+class THistoricoPassagem;
+class TMSGPA50;
 namespace db {
 class Connection;
 }
@@ -41,6 +45,20 @@ public:
     bool MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                  std::int32_t Numero, db::Connection* Conexao, bool Utilizado,
                                  std::string* Erro = nullptr);
+
+    // ---- Ticket records (uSMVendasPassagem.cpp) ------------------------------------------------------
+    // Inserts the legacy ticket row when MSGP50.Id is 0, else updates the row of that Id, and writes
+    // the history note, all on Conexao inside the caller's transaction; Passagem_Id receives the
+    // row's id. A seat "00" (open date) empties Poltrona and Linha of MSGP50. Not published: a
+    // connection does not travel.
+    void GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, std::int32_t& Passagem_Id,
+                      db::Connection* Conexao);
+    // Links a reservation or pass ticket to a sale (VendaItemReserva), on the write connection.
+    void GravarVendaItemReservaPublic(std::int32_t Venda, std::int32_t Reserva);
+    // The ticket of the identity in any situation (company code as stored; model, series and number
+    // short, padded here), with its first linked ticket; an empty packet when there is none.
+    rtl::Variant BuscarPassagemConfirmacao(const std::string& Empresa, const std::string& Modelo,
+                                           const std::string& Serie, const std::string& Bilhete);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

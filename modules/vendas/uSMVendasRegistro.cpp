@@ -8,5 +8,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
 {
     host::CreateServerClass<TSMVendas>(server, "TSMVendas")
         // Permissions
-        .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"});
+        .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"})
+        // Ticket records (GravarMSGP50 takes a connection and is not published)
+        .Method("GravarVendaItemReservaPublic", &TSMVendas::GravarVendaItemReservaPublic, {"Venda", "Reserva"})
+        .Method("BuscarPassagemConfirmacao", &TSMVendas::BuscarPassagemConfirmacao,
+                {"Empresa", "Modelo", "Serie", "Bilhete"});
 }

@@ -30,5 +30,9 @@ CREATE TABLE VendaBilhete (
   PermitirDescontoFaixaEtaria TINYINT(1) NOT NULL DEFAULT 0,
   BilheteMensagem VARCHAR(200) NULL,
   -- The legs a kind is offered on ("Ambos", "Estadual", "Interestadual").
-  TipoTrecho VARCHAR(20) NULL
+  TipoTrecho VARCHAR(20) NULL,
+  -- The marking window of a kind on sale: minutes after the trip a marking is still allowed, and
+  -- minutes before the trip after which it no longer is.
+  ConfPasTempoMaxAtraso INT NOT NULL DEFAULT 0,
+  ConfPasTempoMinAntecipado INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;

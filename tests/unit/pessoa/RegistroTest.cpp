@@ -96,6 +96,8 @@ TEST(PessoaRegistro, PublishedMethodsOfDSCPessoa)
         "InserirAtualizarPessoaSimplificadaV2(var Pessoa: object, Sessao: object): void",
         "LogSistemaLGPD(Pessoa_Id: int32, Sistema: string, Operacao: string, Texto: string, Sessao: object): void",
         "ValidarIdadeIdoso(CPFCNPJ: string): void",
+        // Pass tickets
+        "ConfirmarOperacaoPessoaPasse(PessoaPasse_Id: int32, FVenda_Id: int32, var Passagem: variant, FImpresso: object, Sessao: object, eVenda: bool): void",
     };
     // Blocks of the list are kept by matter; the comparison is by name.
     std::vector<std::string> esperadosOrdenados = esperados;

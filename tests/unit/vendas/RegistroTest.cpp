@@ -43,7 +43,10 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
 {
     std::string classe;
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMVendas, "TSMVendas", classe)),
-              ComChamadasDoProvider({"VerificarPermissao(Permissao: string, IdUser: int32): bool"}));
+              ComChamadasDoProvider({"VerificarPermissao(Permissao: string, IdUser: int32): bool",
+                                     // Ticket records
+                                     "GravarVendaItemReservaPublic(Venda: int32, Reserva: int32): void",
+                                     "BuscarPassagemConfirmacao(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant"}));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
               ComChamadasDoProvider(
