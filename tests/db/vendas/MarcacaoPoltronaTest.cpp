@@ -135,7 +135,7 @@ protected:
         for (const Caso& c : casos) {
             for (Geracao g : {kFast, kV2}) {
                 if (!(c.geracoes & g)) continue;
-                ExecRaw("DELETE FROM MyOrb.MSGPA50");
+                ExecRaw("DELETE FROM MyOrb.MSGPA50; DELETE FROM VigenciaCancel");
                 ReiniciarParametros();
                 if (c.antes) c.antes();
                 Marca m;

@@ -63,6 +63,9 @@ protected:
         return p;
     }
 
+    // A request as it came back, in the form the test wrote it (the wire writes a whole double as 0).
+    static bj::value Normal(const bj::value& v) { return json::Marshal(json::Unmarshal<THorarioMarcarPoltronaFast>(v)); }
+
     static e2e::RawHttpReply Post(const bj::value& pedido)
     {
         return e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/TSMVendas/%22HorarioMarcarPoltronaFast%22/",
@@ -85,7 +88,7 @@ TEST_F(MarcacaoPdv, FreeSeniorMarkingOverTcp)
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
     const bj::array& resposta = r.at("result").as_array(); // the request, fMsg, the result
     ASSERT_EQ(resposta.size(), 3u);
-    EXPECT_EQ(resposta[0], pedido);
+    EXPECT_EQ(Normal(resposta[0]), pedido);
     EXPECT_EQ(resposta[1], bj::value(""));
     EXPECT_EQ(resposta[2], bj::value(true));
 
@@ -107,7 +110,7 @@ TEST_F(MarcacaoPdv, FreeSeniorMarkingOverRest)
     const bj::value pedido = json::Marshal(Idoso(7));
     auto r = Post(pedido);
     ASSERT_EQ(r.Status, 200) << r.Body;
-    EXPECT_EQ(bj::parse(r.Body), pedido);
+    EXPECT_EQ(Normal(bj::parse(r.Body)), pedido);
 
     auto recusa = Post(json::Marshal(Idoso(9)));
     EXPECT_EQ(recusa.Status, 500);
