@@ -1,6 +1,7 @@
 // TSMVendas: the checks the point of sale asks before it marks a seat for a ticket of a special kind,
 // in two generations. Both only read: no transaction, no write, no seat lock (the lock is the seat
-// map's); each check runs one short query on a query of its own.
+// map's); each check runs one short query on a query of its own, the settings on the session's own
+// connection.
 //
 // Hard refusals raise and reach the client unchanged; soft verdicts leave their text in fMsg, a later
 // verdict of the quota road replacing an earlier one; the result is true when fMsg is empty or
@@ -256,12 +257,12 @@ public:
         qtd = 0;
         antecedencia = 0;
         if (uf == "RO") {
-            qtd = Parametro().AsInteger("QtdPoltronaEspecialMilitar_RO");
-            antecedencia = Parametro().AsInteger("MinAntConfPasMilitar_RO");
+            qtd = parametros_.AsInteger("QtdPoltronaEspecialMilitar_RO");
+            antecedencia = parametros_.AsInteger("MinAntConfPasMilitar_RO");
         } else if (uf == "AM") {
             am = true;
-            qtd = Parametro().AsInteger("QtdPoltronaEspecialMilitar_AM");
-            antecedencia = Parametro().AsInteger("MinAntConfPasMilitar_AM");
+            qtd = parametros_.AsInteger("QtdPoltronaEspecialMilitar_AM");
+            antecedencia = parametros_.AsInteger("MinAntConfPasMilitar_AM");
         }
     }
 
@@ -279,7 +280,7 @@ public:
             !rtl::SameText(Evento().SeccionamentoUF(p_.Embarque_Codigo), "RO"))
             return;
         const rtl::TDateTime inicio =
-            rtl::IncMinute(h_.DataHoraInicial, -Parametro().AsInteger("MinAntConfPasIdosoParcialEmRondonia"));
+            rtl::IncMinute(h_.DataHoraInicial, -parametros_.AsInteger("MinAntConfPasIdosoParcialEmRondonia"));
         if (AgoraEm(p_.Embarque_Codigo) < inicio)
             msg = "Esta passagem só poderá ser confirmada 1 horas antes do início do embarque.\r\r"
                   "Marcação liberada a partir de " +
@@ -324,6 +325,9 @@ public:
     TSMVendas& vendas_;
     Pedido& p_;
     TDadosConsultaHorario_V2& h_;
+    // The settings, read on the session's write connection: a marking reads several, and sessions
+    // marking at once would otherwise queue behind the shared local connection's lock.
+    TParametro parametros_{W()};
 
 private:
     std::unique_ptr<TSMEvento> evento_;
@@ -355,7 +359,7 @@ public:
     bool Executar(std::string& msg)
     {
         VerificarBloqueioInternacional();
-        if ((t_.EstudanteParcial || t_.Estudante) && !Parametro().AsBoolean("HabilitarAtendimentoDeEstudante"))
+        if ((t_.EstudanteParcial || t_.Estudante) && !parametros_.AsBoolean("HabilitarAtendimentoDeEstudante"))
             GerarErro("Atendimento de \"Estudante\" não autorizado!");
         if (t_.EstudanteParcial || t_.Crianca || t_.PasseDeficienteParcial) RegrasDeEstado();
         VerificarRecurso();
@@ -369,9 +373,9 @@ public:
 private:
     void VerificarBloqueioInternacional()
     {
-        const std::string linhas = Parametro().AsString("BloqueioInternacionalPorLinha");
+        const std::string linhas = parametros_.AsString("BloqueioInternacionalPorLinha");
         if (Contem(linhas, h_.Linha_Codigo) && Contem(linhas, h_.Sentido) &&
-            Parametro().AsBoolean("BloqueioInternacionalPorAgencia", Agencia()))
+            parametros_.AsBoolean("BloqueioInternacionalPorAgencia", Agencia()))
             GerarErro("Agência com restrição para venda nesta linha e sentido!");
     }
 
@@ -386,21 +390,21 @@ private:
         if (ufDestino != ufAgencia) GerarErro(UFNaoPermitida(ufDestino));
         am_ = rtl::SameText(Evento().SeccionamentoUF(p_.Embarque_Codigo), "AM");
         if (t_.PasseDeficienteParcial) {
-            if (!NaLista(ufAgencia, Parametro().AsString("UFPermissaoAtendimentoDeficienteParcial")))
+            if (!NaLista(ufAgencia, parametros_.AsString("UFPermissaoAtendimentoDeficienteParcial")))
                 GerarErro(kEstadoNaoLiberado);
             if (ufOrigem != ufDestino) GerarErro("Não é permitido marcar passe parcial ( 50% ) em trecho federal!");
             if (h_.PoltronaEspecialDeficiente == 0)
                 GerarErro("Atendimento passe parcial não disponível!\r"
                           "Não existem poltronas especiais (Passe deficiente) disponíveis para essa viagem.");
         } else if (t_.Estudante) {
-            if (!NaLista(ufAgencia, Parametro().AsString("UFPermissaoAtendimentoEstudanteParcial")))
+            if (!NaLista(ufAgencia, parametros_.AsString("UFPermissaoAtendimentoEstudanteParcial")))
                 GerarErro(kEstadoNaoLiberado);
             if (ufOrigem != ufDestino) GerarErro(kEstudanteFederal);
             if (h_.PoltronaEspecialJovem == 0)
                 GerarErro("Atendimento estudante parcial não disponível!\r"
                           "Não existem poltronas especiais (Jovem) disponíveis para essa viagem.");
         } else if (t_.Crianca) {
-            if (!NaLista(ufAgencia, Parametro().AsString("UFPermissaoAtendimentoCrianca10Anos")))
+            if (!NaLista(ufAgencia, parametros_.AsString("UFPermissaoAtendimentoCrianca10Anos")))
                 GerarErro(kEstadoNaoLiberado);
             if (ufOrigem != ufDestino) GerarErro(kEstudanteFederal);
             const std::string categoria = rtl::UpperCase(h_.Categoria);
@@ -445,7 +449,7 @@ private:
         if (!p_.TipoBilheteUF.empty()) {
             const std::string ufAgencia = UF(Agencia());
             if (ufAgencia != p_.TipoBilheteUF) GerarErro(UFNaoPermitida(ufAgencia));
-            if (!NaLista(ufAgencia, Parametro().AsString("UFPermissaoAtendimentoMilitar"))) GerarErro(kEstadoNaoLiberado);
+            if (!NaLista(ufAgencia, parametros_.AsString("UFPermissaoAtendimentoMilitar"))) GerarErro(kEstadoNaoLiberado);
         }
 
         if (!rtl::SameText(p_.TipoBilheteTipoTrecho, "Ambos")) {
@@ -467,7 +471,7 @@ private:
 
     bool CaminhoDasCotas(std::string& msg)
     {
-        const std::int32_t maxAtraso = Parametro().AsInteger("MaxAtrasoConfirmarPassagem");
+        const std::int32_t maxAtraso = parametros_.AsInteger("MaxAtrasoConfirmarPassagem");
         if (AtrasoPassou(maxAtraso)) msg = AtrasoExcedido(maxAtraso);
 
         const std::int32_t mult = p_.MultiplicadorBeneficioOperacaoSimultanea;
@@ -486,11 +490,11 @@ private:
         if (t_.IdosoParcial) {
             if (nova > idosoParcial) msg = "Não existe poltrona disponível para venda de idoso parcial";
             if (!Especial("Idoso parcial", idosoParcial)) msg = kEsgotadas;
-            if (Contem(Parametro().AsString("CategoriaNaoMarcaIdosoParcial"), h_.Categoria))
+            if (Contem(parametros_.AsString("CategoriaNaoMarcaIdosoParcial"), h_.Categoria))
                 msg = rtl::Format("Categoria %s não permitida para venda idoso parcial.", {h_.Categoria});
             if (msg.empty()) AntecedenciaIdosoParcialRondonia(msg);
         } else if (p_.MelhorIdade) {
-            if (!Contem(Parametro().AsString("CategoriaVendaMelhorIdade"), h_.Categoria)) {
+            if (!Contem(parametros_.AsString("CategoriaVendaMelhorIdade"), h_.Categoria)) {
                 msg = std::string(kCategoriaNaoPermitida) + " \"Melhor Idade\"";
             } else if (vendas_.VerificarHorarioMelhorIdade(h_.Linha_Codigo, p_.Sessao->Seccionamento_Id,
                                                            rtl::TimeOf(h_.DataHoraSaida), h_.DataHoraInicial, msg)) {
@@ -552,7 +556,7 @@ private:
     {
         if (SemCota(msg, jovem)) return false;
         const std::int32_t maxParcial = (t_.JovemParcial || (t_.Estudante && !t_.Jovem && !am_))
-                                            ? Parametro().AsInteger("MaxPasJovemParcial")
+                                            ? parametros_.AsInteger("MaxPasJovemParcial")
                                             : 0;
         if (t_.JovemParcial) {
             if (nova > 2) {
@@ -592,7 +596,7 @@ public:
 
     bool Executar(std::string& msg)
     {
-        const std::int32_t maxAtraso = Parametro().AsInteger("MaxAtrasoConfirmarPassagem");
+        const std::int32_t maxAtraso = parametros_.AsInteger("MaxAtrasoConfirmarPassagem");
         if (AtrasoPassou(maxAtraso)) msg = AtrasoExcedido(maxAtraso);
         VerificarRecurso();
 
@@ -612,7 +616,7 @@ public:
                 msg = kMelhorIdade;
         }
         if (p_.IdosoParcial) {
-            if (Contem(Parametro().AsString("CategoriaNaoMarcaIdosoParcial"), h_.Categoria))
+            if (Contem(parametros_.AsString("CategoriaNaoMarcaIdosoParcial"), h_.Categoria))
                 msg = "Não é possível confirmar passagem idoso em carro executivo";
             if (msg.empty() && !p_.eConexao) AntecedenciaIdosoParcialRondonia(msg);
         }
@@ -647,11 +651,11 @@ public:
                 if (p_.TipoBilheteJovemParcial)
                     msg = kJovemParcial;
                 else if (!Especial("Jovem", jovem))
-                    msg = Especial("Jovem e Estudante parcial", Parametro().AsInteger("MaxPasJovemParcial"))
+                    msg = Especial("Jovem e Estudante parcial", parametros_.AsInteger("MaxPasJovemParcial"))
                               ? kJovemParcial
                               : kEsgotadas;
             } else {
-                msg = Especial("Jovem e Estudante parcial", Parametro().AsInteger("MaxPasJovemParcial"))
+                msg = Especial("Jovem e Estudante parcial", parametros_.AsInteger("MaxPasJovemParcial"))
                           ? kEstudanteParcial
                           : kEsgotadas;
             }
