@@ -37,14 +37,11 @@ db::Connection* ConexaoLocal(TKorvaneServidor& servidor)
     return conexao;
 }
 
-} // namespace
-
-std::string TParametro::AsString(const std::string& Nome, const std::string& Seccionamento_Codigo)
+// The value of the setting for the agency, read on the connection.
+std::string LerValor(db::Connection* conexao, const std::string& Nome, const std::string& Seccionamento_Codigo)
 {
-    TKorvaneServidor& servidor = Servidor();
-    std::lock_guard lock(servidor.LockConexaoLocal());
     db::Query q;
-    q.SetConnection(ConexaoLocal(servidor));
+    q.SetConnection(conexao);
     q.SetSQL(parametrosql::kSqlParametro);
     q.ParamByName("Nome").SetAsString(Nome);
     q.ParamByName("Seccionamento_Codigo").SetAsString(Seccionamento_Codigo);
@@ -55,6 +52,16 @@ std::string TParametro::AsString(const std::string& Nome, const std::string& Sec
     std::string valor = existeSeccionamento && !seccionamentoOk ? std::string() : q.FieldByName("Valor").AsString();
     q.Close();
     return valor;
+}
+
+} // namespace
+
+std::string TParametro::AsString(const std::string& Nome, const std::string& Seccionamento_Codigo)
+{
+    if (FConexao) return LerValor(FConexao, Nome, Seccionamento_Codigo);
+    TKorvaneServidor& servidor = Servidor();
+    std::lock_guard lock(servidor.LockConexaoLocal());
+    return LerValor(ConexaoLocal(servidor), Nome, Seccionamento_Codigo);
 }
 
 std::string TParametro::AsString(const std::string& Nome) { return AsString(Nome, ""); }

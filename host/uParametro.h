@@ -22,8 +22,17 @@ public:
     using rtl::Exception::Exception;
 };
 
+namespace db {
+class Connection;
+}
+
 class TParametro {
 public:
+    // Reads over the service's shared local connection, under its lock; given a connection (a
+    // session's own, which its call holds), reads on it instead, so that calls of many sessions that
+    // read several settings do not queue behind that lock. The rules are the same either way.
+    explicit TParametro(db::Connection* Conexao = nullptr) : FConexao(Conexao) {}
+
     std::string AsString(const std::string& Nome, const std::string& Seccionamento_Codigo);
     std::string AsString(const std::string& Nome);
 
@@ -44,6 +53,9 @@ public:
     rtl::TDateTime AsTime(const std::string& Nome);
     rtl::TDateTime AsDateTime(const std::string& Nome, const std::string& Seccionamento_Codigo);
     rtl::TDateTime AsDateTime(const std::string& Nome);
+
+private:
+    db::Connection* FConexao;
 };
 
 // The process-wide reader, created on first use.

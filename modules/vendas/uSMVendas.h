@@ -13,7 +13,11 @@
 // Families, one source file each: permissions (uSMVendasPermissao.cpp, with the rule shared with the
 // agency module in Permissao.h), printed forms (uSMVendasImpresso.cpp). The server class and its
 // published methods are registered in uSMVendasRegistro.cpp.
+#include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/DateTime.h"
+
+#include <boost/json/fwd.hpp>
 
 #include "platform/rtl/Variant.h"
 
@@ -59,6 +63,37 @@ public:
     // short, padded here), with its first linked ticket; an empty packet when there is none.
     rtl::Variant BuscarPassagemConfirmacao(const std::string& Empresa, const std::string& Modelo,
                                            const std::string& Serie, const std::string& Bilhete);
+
+    // ---- Seat-marking checks (uSMVendasMarcacao.cpp) -----------------------------------------------
+    // Whether a seat may be marked for a ticket of a special kind (senior, youth, student, child,
+    // disabled or free pass, military, promotional action) on a trip, for the selling agency, now. The
+    // request is a THorarioMarcarPoltronaFast (THorarioMarcarPoltrona_V2) in the JSON object form; it
+    // comes back unchanged. A hard refusal raises; a soft verdict answers false with its text in fMsg;
+    // acceptance answers true with fMsg empty or "MelhorIdade". "TipoBilheteJovemParcial" and
+    // "PodeMarcarEstudanteParcial" come with false: they tell the point of sale which partial ticket the
+    // seat may be sold as. The checks only read: the quota is held where the ticket is written.
+    bool HorarioMarcarPoltronaFast(boost::json::value& FHorarioMarcarPoltrona, rpc::Out<std::string>& fMsg);
+    bool HorarioMarcarPoltrona_V2(boost::json::value& FHorarioMarcarPoltrona, rpc::Out<std::string>& fMsg);
+    // Whether a schedule of the line leaving at the time of Horario sells senior ("Melhor Idade")
+    // tickets and the senior rule by date is in force for the agency on the date of DataViagem (write
+    // connection). No such schedule: false with Msg empty; a schedule without the rule in force: false
+    // with the rule's text in Msg. Not published: the seat confirmation calls it in process.
+    bool VerificarHorarioMelhorIdade(const std::string& Linha_Codigo, std::int32_t Seccionamento_Id,
+                                     rtl::TDateTime Horario, rtl::TDateTime DataViagem, std::string& Msg);
+
+    // ---- Special seats of a departure (uSMVendasPoltronaEspecial.cpp) ------------------------------
+    // True while a seat of the gratuity kind (of the ticket type) is free on the departure of line,
+    // direction, date of DataSaida and time of HoraSaida, against the offered quantity; the rule is the
+    // stored function's (Func_VerificaPoltronaEspecial, Func_VerificaPoltronaEspecialPorTipoBilhete),
+    // asked on the write connection. False when it answers no row.
+    bool VerificarPoltronaEspecial(const std::string& Linha_Codigo, const std::string& Sentido,
+                                   const std::string& TipoGratuidade, const std::string& CodOrigem,
+                                   const std::string& CodDestino, rtl::TDateTime DataSaida, rtl::TDateTime HoraSaida,
+                                   std::int32_t QtdOfertada);
+    bool VerificaPoltronaEspecialPorTipoBilhete(const std::string& Linha_Codigo, const std::string& Sentido,
+                                                const std::string& TipoBilhete, const std::string& CodOrigem,
+                                                const std::string& CodDestino, rtl::TDateTime DataSaida,
+                                                rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

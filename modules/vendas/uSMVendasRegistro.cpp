@@ -1,6 +1,6 @@
 // The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
-// travel, and is not published.
+// travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
 #include "host/ServerClasses.h"
 #include "modules/vendas/uSMVendas.h"
 
@@ -12,5 +12,14 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Ticket records (GravarMSGP50 takes a connection and is not published)
         .Method("GravarVendaItemReservaPublic", &TSMVendas::GravarVendaItemReservaPublic, {"Venda", "Reserva"})
         .Method("BuscarPassagemConfirmacao", &TSMVendas::BuscarPassagemConfirmacao,
-                {"Empresa", "Modelo", "Serie", "Bilhete"});
+                {"Empresa", "Modelo", "Serie", "Bilhete"})
+        // Seat-marking checks and the special seats of a departure
+        .Method("HorarioMarcarPoltronaFast", &TSMVendas::HorarioMarcarPoltronaFast, {"FHorarioMarcarPoltrona", "fMsg"})
+        .Method("HorarioMarcarPoltrona_V2", &TSMVendas::HorarioMarcarPoltrona_V2, {"FHorarioMarcarPoltrona", "fMsg"})
+        .Method("VerificarPoltronaEspecial", &TSMVendas::VerificarPoltronaEspecial,
+                {"Linha_Codigo", "Sentido", "TipoGratuidade", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
+                 "QtdOfertada"})
+        .Method("VerificaPoltronaEspecialPorTipoBilhete", &TSMVendas::VerificaPoltronaEspecialPorTipoBilhete,
+                {"Linha_Codigo", "Sentido", "TipoBilhete", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
+                 "QtdOfertada"});
 }

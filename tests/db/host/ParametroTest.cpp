@@ -100,6 +100,20 @@ TEST_F(ParametroTest, ASettingRestrictedToAgenciesReadsEmptyElsewhere)
     EXPECT_EQ(p.AsString("Livre"), "fechado");
 }
 
+// A reader given a connection (here the local one, without its lock) follows the same rules.
+TEST_F(ParametroTest, AReaderOnAGivenConnectionFollowsTheSameRules)
+{
+    Put("SoCentro", "centro", {1});
+    Put("Limite", " 12 ");
+    EXPECT_EQ(Parametro().AsString("Limite"), " 12 "); // the local connection opened
+    ASSERT_NE(servidor_->Conexao(), nullptr);
+    TParametro p(servidor_->Conexao());
+    EXPECT_EQ(p.AsString("SoCentro", "001"), "centro");
+    EXPECT_EQ(p.AsString("SoCentro", "002"), "");
+    EXPECT_EQ(p.AsInteger("Limite"), 12);
+    EXPECT_EQ(ErrorMessage([&] { p.AsBoolean("Inexistente", "001"); }), "Parametro não configurado: Inexistente");
+}
+
 TEST_F(ParametroTest, AsBooleanAcceptsTheYesWordsIgnoringCaseButNotBlanks)
 {
     const std::vector<std::pair<const char*, bool>> cases = {

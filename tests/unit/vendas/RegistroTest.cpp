@@ -43,10 +43,17 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
 {
     std::string classe;
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMVendas, "TSMVendas", classe)),
-              ComChamadasDoProvider({"VerificarPermissao(Permissao: string, IdUser: int32): bool",
-                                     // Ticket records
-                                     "GravarVendaItemReservaPublic(Venda: int32, Reserva: int32): void",
-                                     "BuscarPassagemConfirmacao(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant"}));
+              ComChamadasDoProvider({
+                  "VerificarPermissao(Permissao: string, IdUser: int32): bool",
+                  // Ticket records
+                  "GravarVendaItemReservaPublic(Venda: int32, Reserva: int32): void",
+                  "BuscarPassagemConfirmacao(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
+                  // Seat-marking checks and the special seats of a departure
+                  "HorarioMarcarPoltronaFast(var FHorarioMarcarPoltrona: json, out fMsg: string): bool",
+                  "HorarioMarcarPoltrona_V2(var FHorarioMarcarPoltrona: json, out fMsg: string): bool",
+                  "VerificarPoltronaEspecial(Linha_Codigo: string, Sentido: string, TipoGratuidade: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
+                  "VerificaPoltronaEspecialPorTipoBilhete(Linha_Codigo: string, Sentido: string, TipoBilhete: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
+              }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
               ComChamadasDoProvider(
