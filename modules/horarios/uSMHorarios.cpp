@@ -8,7 +8,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
-#include "modules/vendas/Permissao.h"
+#include "modules/usuario/Permissao.h"
 #include "platform/db/Query.h"
 
 using horarios::Abrir;
@@ -126,12 +126,12 @@ std::int32_t TSMHorarios::TipoVeiculoId(const std::string& CategoriaSAT)
     return q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
 }
 
-// The rule the sales module applies (a profile or user grant, no blocking row of the user), here on
+// The shared permission rule (a profile or user grant, no blocking row of the user), here on
 // the session's write connection.
 bool TSMHorarios::VerificarPermissaoAcao(const std::string& Permissao, std::int32_t User_Id)
 {
     auto trava = TravarChamada();
-    return vendas::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, User_Id);
+    return usuario::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, User_Id);
 }
 
 bool TSMHorarios::HorarioVendaMultiplasTarifas(std::int32_t Horario_Id)
