@@ -657,7 +657,10 @@ rtl::Variant TSMHorarios::ConsultarVagasDisponiveisNaViagemTrechoATrecho(std::in
         q->ParamByName("Desemb").SetAsString(trechos[j.Ate].Desembarque);
         q->Open();
         for (q->First(); !q->Eof(); q->Next()) {
-            const std::string p = q->FieldByName("Poltrona").AsString();
+            // A seat held as "5" or " 05" is seat 05 all the same: a sold seat never shows as free.
+            std::string p = q->FieldByName("Poltrona").AsString();
+            long numero = 0;
+            if (Inteiro(p, numero)) p = DoisDigitos(numero);
             for (std::size_t c = 0; c < colunas.size(); ++c)
                 if (IgualSemCaixa(colunas[c], p)) j.Marcada[c] = true;
         }

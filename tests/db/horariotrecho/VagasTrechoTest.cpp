@@ -267,7 +267,7 @@ TEST_F(VagasTrecho, OlderGenerationListsRunsFromTheOrigin)
     // Four legs from 9001. 02 free on all four; 03 free on the first three (sold 9004-9005); 05 free on
     // the second leg only (sold 9001-9002 and 9003-9005); the driver's bed 10 taken on every leg.
     auto vendas = TodasMenos({2, 3, 5, 10}, "9001", "9005");
-    vendas.push_back({"03", "9004", "9005"});
+    vendas.push_back({" 3", "9004", "9005"}); // the seat text as some sales wrote it
     vendas.push_back({"05", "9001", "9002"});
     vendas.push_back({"05", "9003", "9005"});
     Vender("08:00", vendas);
@@ -293,6 +293,30 @@ TEST_F(VagasTrecho, OlderGenerationListsRunsFromTheOrigin)
     // No leg: no packet.
     EXPECT_TRUE(horarios.ConsultarVagasDisponiveisNaViagemTrechoATrecho(999, "9001", "9005").IsEmpty());
     EXPECT_TRUE(horarios.ConsultarVagasDisponiveisNaViagemTrechoATrecho(-1, "9001", "9005").IsEmpty());
+}
+
+TEST_F(VagasTrecho, RoutinesOfTheTripsStopsAndSeats)
+{
+    ExecRaw("UPDATE ViagemItem SET Ativa = 0 WHERE Id = 63");
+    const struct {
+        const char* sql;
+        const char* valor;
+    } casos[] = {
+        // Whether the trip stops at a section: an active stop only.
+        {"Func_ViagemItemOk(1, 901)", "1"},
+        {"Func_ViagemItemOk(6, 904)", "0"},
+        {"Func_ViagemItemOk(6, 903)", "0"},
+        // Seats from a stop: the bus running from there (trip 1 changes at 9003 to the 19-seat map; the
+        // first bus has no map of its own, so the trip's 20-seat map counts; a cancelled change is
+        // ignored), 0 for no trip.
+        {"Func_ViagemQtdPoltronaTrecho(1, 901)", "20"},
+        {"Func_ViagemQtdPoltronaTrecho(1, 902)", "20"},
+        {"Func_ViagemQtdPoltronaTrecho(1, 904)", "19"},
+        {"Func_ViagemQtdPoltronaTrecho(999, 901)", "0"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(korvane::test::ScalarRaw(std::string("SELECT ") + c.sql), c.valor) << c.sql;
+    ExecRaw("UPDATE ViagemItem SET Ativa = 1 WHERE Id = 63");
 }
 
 } // namespace
