@@ -142,7 +142,7 @@ SELECT Poltrona FROM MyOrb.MSGPA50
    AND Poltrona IS NOT NULL AND SitBilh = 'N' AND CodEmb = :CodEmb AND Desemb = :Desemb
 )SQL";
 
-// ---- Shared pieces ----------------------------------------------------------------------------------
+// ---- Shared routines --------------------------------------------------------------------------------
 
 std::string DoisDigitos(long n)
 {
