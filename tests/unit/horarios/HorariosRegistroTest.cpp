@@ -63,6 +63,12 @@ const char* const kContratoConexao[] = {
     "CarregarListaHorariosConexao(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string): variant",
 };
 
+// Free seats leg by leg.
+const char* const kContratoTrecho[] = {
+    "ConsultarVagasTrechoATrecho(Viagem_Id: int32, IncPoltronaMulher: bool, Origem_Codigo: string, Destino_Codigo: string, iTipoAproveitamento: int32): variant",
+    "ConsultarVagasDisponiveisNaViagemTrechoATrecho(Viagem_Id: int32, Origem_Codigo: string, Destino_Codigo: string): variant",
+};
+
 // The server lists its methods by name without regard to case.
 bool MenorSemCaixa(const std::string& a, const std::string& b)
 {
@@ -81,6 +87,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
+    esperados.insert(esperados.end(), std::begin(kContratoTrecho), std::end(kContratoTrecho));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
     EXPECT_EQ(publicados, esperados);
