@@ -41,7 +41,8 @@ DELETE FROM HorarioCotaItem; DELETE FROM HorarioCotaVigencia; DELETE FROM Viagem
 DELETE FROM ViagemCamaMotoristaTrecho; DELETE FROM HorarioCamaMotorista; DELETE FROM HorarioCamaMotoristaTrecho;
 DELETE FROM TipoBilhete; DELETE FROM VendaBilhete; DELETE FROM VendaBilheteSeccionamento;
 DELETE FROM ViagemPoltronaEspecial; DELETE FROM ViagemPoltronaEspecialNumero; DELETE FROM HorarioPoltronaEspecial;
-DELETE FROM HorarioPoltronaEspecialNumero; DELETE FROM ALPPassagemReserva;
+DELETE FROM HorarioPoltronaEspecialNumero; DELETE FROM ALPPassagemReserva; DELETE FROM HorarioVerao;
+DELETE FROM HorarioVeraoLocalidade;
 DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento
 )SQL";
 
