@@ -118,4 +118,8 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
                 {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo"})
         .Method("CarregarHorarios", &TSMHorarios::CarregarHorarios,
                 {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "IncluirCarroDigitado"});
+
+    // Schedule search packet
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosParam", &TSMHorarios::CarregarHorariosParam, {"vConsHorario"});
 }

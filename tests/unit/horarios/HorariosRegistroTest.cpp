@@ -63,6 +63,11 @@ const char* const kContratoConexao[] = {
     "CarregarListaHorariosConexao(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string): variant",
 };
 
+// Schedule search packet.
+const char* const kContratoBusca[] = {
+    "CarregarHorariosParam(vConsHorario: object): variant",
+};
+
 // The server lists its methods by name without regard to case.
 bool MenorSemCaixa(const std::string& a, const std::string& b)
 {
@@ -81,6 +86,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
+    esperados.insert(esperados.end(), std::begin(kContratoBusca), std::end(kContratoBusca));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
     EXPECT_EQ(publicados, esperados);
