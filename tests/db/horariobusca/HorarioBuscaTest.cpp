@@ -166,6 +166,22 @@ TEST_F(HorarioBusca, TheStateRuleHidesFaresInsideRondoniaUnlessTheClientAsks)
         EXPECT_EQ(linhas[0].at("Tarifa"), c.tarifa);
         EXPECT_EQ(linhas[1].at("CategVisualizar"), c.categoria);
     }
+    // The module's fare switch off: no fare anywhere, the zero text and the category text.
+    Parametro("DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO", "N");
+    Parametro("HabilitarBuscaTarifaConsultaDeHorario", "N");
+    for (const char* origem : {"0002", "0003"}) {
+        SCOPED_TRACE(origem);
+        const auto linhas = Linhas(Buscar(Pedido(origem, "0004")));
+        ASSERT_EQ(linhas.size(), 2u);
+        for (const Linha& l : linhas) {
+            EXPECT_EQ(l.at("TarifaVisualizar"), "0.00");
+            EXPECT_EQ(l.at("Tarifa"), "0,00");
+            EXPECT_EQ(l.at("ListaTarifaCategoria"), "");
+            EXPECT_NE(l.at("CategVisualizar"), "");
+        }
+    }
+    Parametro("HabilitarBuscaTarifaConsultaDeHorario", "S");
+
     // Outside Rondônia the rule leaves the fares alone.
     ExecRaw("UPDATE UF SET Sigla = 'SP' WHERE Id = 1");
     Parametro("DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO", "S");
