@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
+#include "tests/e2e/horarioconexao/ConferirPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
@@ -50,11 +51,8 @@ protected:
     }
 };
 
-struct Campo {
-    const char* nome;
-    data::TFieldType tipo;
-    int tamanho;
-};
+using e2e::Campo;
+using e2e::Valores;
 
 using data::ftBoolean;
 using data::ftCurrency;
@@ -126,28 +124,11 @@ std::vector<Campo> Layout115()
     return c;
 }
 
-using Valores = std::vector<std::map<std::string, std::string>>;
-
 void Conferir(const bj::value& pacote, const Valores& valores)
 {
     const std::vector<Campo> layout = Layout115();
     ASSERT_EQ(layout.size(), 115u);
-    data::TClientDataSet cds;
-    cds.SetData(Bytes(pacote));
-    ASSERT_EQ(cds.FieldCount(), 115);
-    for (int i = 0; i < cds.FieldCount(); ++i) {
-        SCOPED_TRACE(layout[i].nome);
-        EXPECT_EQ(cds.Fields(i).FieldName(), layout[i].nome);
-        EXPECT_EQ(cds.Fields(i).DataType(), layout[i].tipo);
-        if (layout[i].tipo == ftString) {
-            EXPECT_EQ(cds.Fields(i).Size(), layout[i].tamanho);
-        }
-    }
-    ASSERT_EQ(cds.RecordCount(), static_cast<int>(valores.size()));
-    int linha = 0;
-    for (cds.First(); !cds.Eof(); cds.Next(), ++linha)
-        for (const auto& [nome, valor] : valores[linha])
-            EXPECT_EQ(cds.FieldByName(nome).AsString(), valor) << nome << " row " << linha + 1;
+    e2e::Conferir(pacote, layout, valores);
 }
 
 // The request of a point of sale at agency 0002 by user 7, in the platform's object form.
