@@ -41,6 +41,7 @@
 class TZuMapaLugarMyOrb;
 class TZuHorario;
 class TClasseTarifaria;
+class TConsHorarioParam;
 class TPoltrona;
 class TSessao;
 class TTarifaDesconto;
@@ -353,6 +354,14 @@ private:
                                       rtl::TDateTime DataHoraSaida, std::int32_t Poltrona, bool VerificaRestricao,
                                       bool ConsultaTarifa, bool PodeMarcarHorarioBloqueado);
     std::recursive_mutex FTravaChamada;
+
+public:
+    // ---- Schedule search packet (uSMHorariosBusca.cpp) ----------------------------------------------
+    // One record per schedule of the request's day and leg (115 fields), priced by the category fares
+    // or, for a connection, by the connection search. The request is not changed. Any failure (a
+    // missing parameter, an invalid direction, a database error, a user without profile) answers an
+    // unassigned variant.
+    rtl::Variant CarregarHorariosParam(const std::shared_ptr<TConsHorarioParam>& vConsHorario);
 };
 
 // Registers the server class DSCHorarios (module TSMHorarios) and its published methods.

@@ -126,4 +126,8 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
         .Method("ConsultarVagasDisponiveisNaViagemTrechoATrecho",
                 &TSMHorarios::ConsultarVagasDisponiveisNaViagemTrechoATrecho,
                 {"Viagem_Id", "Origem_Codigo", "Destino_Codigo"});
+
+    // Schedule search packet
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosParam", &TSMHorarios::CarregarHorariosParam, {"vConsHorario"});
 }

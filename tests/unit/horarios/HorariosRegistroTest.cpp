@@ -69,6 +69,11 @@ const char* const kContratoTrecho[] = {
     "ConsultarVagasDisponiveisNaViagemTrechoATrecho(Viagem_Id: int32, Origem_Codigo: string, Destino_Codigo: string): variant",
 };
 
+// Schedule search packet.
+const char* const kContratoBusca[] = {
+    "CarregarHorariosParam(vConsHorario: object): variant",
+};
+
 // The server lists its methods by name without regard to case.
 bool MenorSemCaixa(const std::string& a, const std::string& b)
 {
@@ -88,6 +93,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
     esperados.insert(esperados.end(), std::begin(kContratoTrecho), std::end(kContratoTrecho));
+    esperados.insert(esperados.end(), std::begin(kContratoBusca), std::end(kContratoBusca));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
     EXPECT_EQ(publicados, esperados);
