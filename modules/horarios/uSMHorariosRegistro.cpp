@@ -118,4 +118,11 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
                 {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo"})
         .Method("CarregarHorarios", &TSMHorarios::CarregarHorarios,
                 {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "IncluirCarroDigitado"});
+
+    // Schedule search with plain arguments
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosParam_v3", &TSMHorarios::CarregarHorariosParam_v3,
+                {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "Sessao_AgenciaCodigo",
+                 "Sessao_FuncionarioId", "Sessao_UsuarioId", "MostrarTarifa", "MostrarSomenteHorarioFretamento",
+                 "Linha_Codigo", "Horario_Sentido", "Horario_HoraSaida"});
 }
