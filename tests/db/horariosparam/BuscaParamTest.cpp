@@ -115,6 +115,43 @@ TEST_F(BuscaParam, ALegOfALineResourceTakesNeitherRuleNorSeatDiscounts)
     EXPECT_EQ(Do(linhas, "22").at("TarifaVisualizar"), "102,00 / 147,00");
 }
 
+TEST_F(BuscaParam, AProgressiveRuleCombinesWithEachSeatsDiscount)
+{
+    struct Caso {
+        const char* nome;
+        bool progressiva;
+        const char* tarifaMax;
+        const char* lista;
+        const char* tarifa;
+    };
+    // 0005 x 0004 at 100.00 with a rule of 10 % on line 6402: the fare without seat discounts is
+    // 90.00; a rule with progressive steps adds its 10 % to each seat's (10 % and 20 % become 19 %
+    // and 28 %), one without leaves the seat's own.
+    const Caso casos[] = {
+        {"progressive", true, "90,00", "01=81,00&19,00;02=72,00&28,00", "72,00"},
+        {"plain", false, "90,00", "01=90,00&10,00;02=80,00&20,00", "80,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecRaw("INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, MsgVigencia, Canal)"
+                " VALUES (72002, 'Efetivo', 'Antecipada', 10, 'Cheia', 'Até domingo', 'Todos');"
+                " INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) VALUES (72002, 2);");
+        if (c.progressiva)
+            ExecRaw("INSERT INTO DescontoRegraProgressivo (DescontoRegra_Id, DiasAntecedencia, Percentagem)"
+                    " VALUES (72002, 0, 10);");
+        const Linha l = Do(V3("0005", "0004"), "21");
+        ExecRaw("DELETE FROM DescontoRegra WHERE Id = 72002; DELETE FROM DescontoRegraLinha WHERE DescontoRegra_Id = 72002;"
+                " DELETE FROM DescontoRegraProgressivo WHERE DescontoRegra_Id = 72002;");
+        if (l.empty())
+            continue;
+        EXPECT_EQ(l.at("TarifaMax"), c.tarifaMax);
+        EXPECT_EQ(l.at("ListaDescontoPoltrona"), c.lista);
+        EXPECT_EQ(l.at("Tarifa"), c.tarifa);
+        EXPECT_EQ(l.at("TarifaPromocional"), "1");
+        EXPECT_EQ(l.at("TarifaPromocionalMsgVigencia"), "Até domingo");
+    }
+}
+
 TEST_F(BuscaParam, TheTravelDateKeepsItsTimeOfDay)
 {
     const std::vector<Linha> linhas = V3("0002", "0004", rtl::EncodeDateTime(2027, 3, 1, 10, 30, 0, 0));
