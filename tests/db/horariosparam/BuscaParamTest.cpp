@@ -3,9 +3,10 @@
 // travel date with its time of day, the connections dropped for a trip offered directly, and the
 // failures that empty the answer.
 #include "tests/db/horarioconexao/ConexaoTeste.h"
-#include "tests/db/horariosparam/RotinaComFalha.h"
+#include "tests/db/horariosparam/RotinaSubstituta.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,22 @@ TEST_F(BuscaParam, AProgressiveRuleCombinesWithEachSeatsDiscount)
         EXPECT_EQ(l.at("TarifaPromocional"), "1");
         EXPECT_EQ(l.at("TarifaPromocionalMsgVigencia"), "Até domingo");
     }
+}
+
+TEST_F(BuscaParam, TheRuleRoutineIsAskedPerCategoryWithNoSeatAndTheFareLessTheResourceDiscount)
+{
+    SubstituirPorGravador("Proc_ConsDesconto1");
+    V3("0002", "0004");
+    const std::vector<std::string> chamadas = ChamadasGravadas();
+    RecarregarRotina("Proc_ConsDesconto1");
+    ExecRaw("DROP TABLE ChamadaRotina");
+    // Sale date today (no rule sells by the travel date), travel and departure dates, departure time,
+    // direction, fare stops, agency, vehicle type of the category, employee, no seat (NULL), the fare,
+    // not web-only, not a connection, not a joint sale, no kind of seat reuse.
+    const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
+    const std::string comum = "Efetivo|" + hoje + "|2027-03-01|6402|2027-03-01|16:00:00|Ida|0002|0004|0002|0004|0002|";
+    EXPECT_EQ(chamadas, (std::vector<std::string>{comum + "1|0|NULL|120.0000|0|0|0|", comum + "2|0|NULL|110.0000|0|0|0|",
+                                                  comum + "4|0|NULL|160.0000|0|0|0|"}));
 }
 
 TEST_F(BuscaParam, TheTravelDateKeepsItsTimeOfDay)

@@ -4,7 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
-#include "tests/db/horariosparam/RotinaComFalha.h"
+#include "tests/db/horariosparam/RotinaSubstituta.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
