@@ -220,7 +220,11 @@ TEST_F(BuscaParam, TheSeatListOfAFullBusEndsAfterItsLastWholeEntry)
 
 TEST_F(BuscaParam, ARoutineFailureEmptiesTheAnswer)
 {
-    const char* const rotinas[] = {"Proc_ConsDesconto1", "Proc_ConsDescontoPoltrona"};
+    // The discounted-fare routine is called only under a rule: one of 5 % on line 6402 for it.
+    ExecRaw("INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, Canal)"
+            " VALUES (72003, 'Efetivo', 'Cinco', 5, 'Cheia', 'Todos');"
+            " INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) VALUES (72003, 2);");
+    const char* const rotinas[] = {"Proc_ConsDesconto1", "Proc_ConsTarifaDesconto_DS", "Proc_ConsDescontoPoltrona"};
     for (const char* rotina : rotinas) {
         SCOPED_TRACE(rotina);
         SubstituirPorFalha(rotina);
@@ -228,6 +232,7 @@ TEST_F(BuscaParam, ARoutineFailureEmptiesTheAnswer)
         RecarregarRotina(rotina);
         EXPECT_TRUE(r.IsEmpty());
     }
+    ExecRaw("DELETE FROM DescontoRegra WHERE Id = 72003; DELETE FROM DescontoRegraLinha WHERE DescontoRegra_Id = 72003;");
     // Back in place, the same search answers again.
     EXPECT_EQ(V3("0002", "0004").size(), 2u);
 }
