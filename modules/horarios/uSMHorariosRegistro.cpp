@@ -130,4 +130,11 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
     // Schedule search packet
     static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
         .Method("CarregarHorariosParam", &TSMHorarios::CarregarHorariosParam, {"vConsHorario"});
+
+    // Schedule search with plain arguments
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosParam_v3", &TSMHorarios::CarregarHorariosParam_v3,
+                {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "Sessao_AgenciaCodigo",
+                 "Sessao_FuncionarioId", "Sessao_UsuarioId", "MostrarTarifa", "MostrarSomenteHorarioFretamento",
+                 "Linha_Codigo", "Horario_Sentido", "Horario_HoraSaida"});
 }
