@@ -118,4 +118,11 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
                 {"Conexao_Id", "OrigemCodigo", "DestinoCodigo", "EmbarqueCodigo", "DesembarqueCodigo"})
         .Method("CarregarHorarios", &TSMHorarios::CarregarHorarios,
                 {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "IncluirCarroDigitado"});
+
+    // Next trip with a free special-pass place
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("VerificarHorarioProximaVaga", &TSMHorarios::VerificarHorarioProximaVaga,
+                {"Horario_Id", "DataSaida", "Embarque_Codigo", "Desembarque_Codigo", "Agencia_Codigo", "TipoPesquisa"})
+        .Method("VerificarHorarioProximaVaga_NEW", &TSMHorarios::VerificarHorarioProximaVaga_NEW,
+                {"DataSaida", "Embarque_Codigo", "Desembarque_Codigo", "Agencia_Codigo", "TipoPesquisa"});
 }

@@ -63,6 +63,12 @@ const char* const kContratoConexao[] = {
     "CarregarListaHorariosConexao(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string): variant",
 };
 
+// Next trip with a free special-pass place.
+const char* const kContratoProximaVaga[] = {
+    "VerificarHorarioProximaVaga(Horario_Id: int32, DataSaida: datetime, Embarque_Codigo: string, Desembarque_Codigo: string, Agencia_Codigo: string, TipoPesquisa: string): datetime",
+    "VerificarHorarioProximaVaga_NEW(DataSaida: datetime, Embarque_Codigo: string, Desembarque_Codigo: string, Agencia_Codigo: string, TipoPesquisa: string): variant",
+};
+
 // The server lists its methods by name without regard to case.
 bool MenorSemCaixa(const std::string& a, const std::string& b)
 {
@@ -81,6 +87,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
+    esperados.insert(esperados.end(), std::begin(kContratoProximaVaga), std::end(kContratoProximaVaga));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
     EXPECT_EQ(publicados, esperados);
