@@ -26,9 +26,9 @@
 // (uSMHorariosVerificacao.cpp), seat-map packets (uSMHorariosMapaPoltrona.cpp, layouts in
 // MapaPoltronaLayout.h), special-seat vacancies and seat category (uSMHorariosVagas.cpp), the
 // category fares of a schedule row (uSMHorariosTarifaCategoria.cpp), the connection search
-// (uSMHorariosConexao.cpp) and the next trip with a free special-pass place
-// (uSMHorariosProximaVaga.cpp). The server class and its published methods are registered in
-// uSMHorariosRegistro.cpp.
+// (uSMHorariosConexao.cpp), the free seats leg by leg (uSMHorariosTrecho.cpp) and the next trip with a
+// free special-pass place (uSMHorariosProximaVaga.cpp). The server class and its published methods are
+// registered in uSMHorariosRegistro.cpp.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -318,6 +318,23 @@ public:
                                                                 const std::string& DestinoCodigo,
                                                                 const std::string& AgenciaCodigo,
                                                                 const data::TDataSet* Registro);
+
+    // ---- Free seats leg by leg (uSMHorariosTrecho.cpp) ----------------------------------------------
+    // The seat plan from Origem_Codigo to Destino_Codigo on one trip (read connection): every journey
+    // between two stops marked by the tickets in force that overlap it by kilometre, driver's beds and,
+    // unless IncPoltronaMulher, the women's seats taken; then, from the origin on, the longest journey a
+    // single seat still covers, its first free seat, and so on to the destination; with
+    // iTipoAproveitamento 2 each stretch's seat re-chosen by its reuse class. Origin and destination one
+    // leg apart are refused; no stop gives an empty variant. Each call replaces the timing log
+    // "TempoGastoTrechoATrecho.log" in the working directory (also when it fails).
+    rtl::Variant ConsultarVagasTrechoATrecho(std::int32_t Viagem_Id, bool IncPoltronaMulher,
+                                             const std::string& Origem_Codigo, const std::string& Destino_Codigo,
+                                             std::int32_t iTipoAproveitamento);
+    // The older generation: for each seat free on the first leg from the origin, how many legs in a
+    // row it stays free, then the free seats of the leg where the last such run ends. No leg gives an
+    // empty variant; Viagem_Id 0 reads today's trips.
+    rtl::Variant ConsultarVagasDisponiveisNaViagemTrechoATrecho(std::int32_t Viagem_Id, const std::string& Origem_Codigo,
+                                                                const std::string& Destino_Codigo);
 
 private:
     // Loads the seat map for the request and builds its packets; false (nothing built) when the

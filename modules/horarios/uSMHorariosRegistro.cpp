@@ -119,6 +119,14 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
         .Method("CarregarHorarios", &TSMHorarios::CarregarHorarios,
                 {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "IncluirCarroDigitado"});
 
+    // Free seats leg by leg
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("ConsultarVagasTrechoATrecho", &TSMHorarios::ConsultarVagasTrechoATrecho,
+                {"Viagem_Id", "IncPoltronaMulher", "Origem_Codigo", "Destino_Codigo", "iTipoAproveitamento"})
+        .Method("ConsultarVagasDisponiveisNaViagemTrechoATrecho",
+                &TSMHorarios::ConsultarVagasDisponiveisNaViagemTrechoATrecho,
+                {"Viagem_Id", "Origem_Codigo", "Destino_Codigo"});
+
     // Next trip with a free special-pass place
     static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
         .Method("VerificarHorarioProximaVaga", &TSMHorarios::VerificarHorarioProximaVaga,

@@ -77,10 +77,7 @@ const char* const kSqlViagemDoAssento =
     " WHERE V.Confirmado = 1 AND V.DataSaida = :DataSaida AND V.HoraSaida = :HoraSaida AND L.Codigo = :Linha"
     "   AND H.Sentido = :Sentido ORDER BY V.Id LIMIT 1";
 const char* const kSqlTravarViagemId = "SELECT Id FROM Viagem WHERE Id = :Id FOR UPDATE";
-// The simultaneous-operation multiplier of a schedule, where the database provides it.
-const char* const kSqlExisteMultiplicador =
-    "SELECT 1 FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE()"
-    " AND ROUTINE_NAME = 'Func_ConsMultiplicadorBeneficioHorario'";
+// The simultaneous-operation multiplier of a schedule (1 when it shares its departure with none).
 const char* const kSqlMultiplicador =
     "SELECT Func_ConsMultiplicadorBeneficioHorario(:Horario_Id,"
     " (SELECT Id FROM Seccionamento WHERE Codigo = :Origem), (SELECT Id FROM Seccionamento WHERE Codigo = :Destino))"
@@ -186,17 +183,13 @@ void ReservarCotaDeficiente(db::Connection* c, const TZuHorarioVerifica& viagem,
     const std::int32_t cota = trava->FieldByName("Quota").AsInteger();
     std::int32_t multiplicador = 1;
     if (trava->FieldByName("AproveitamentoSimultaneo").AsInteger() == 1) {
-        auto existe = Consulta(c, kSqlExisteMultiplicador, {});
-        existe->Open();
-        if (!existe->IsEmpty()) {
-            auto m = Consulta(c, kSqlMultiplicador,
-                              {{"Horario_Id", trava->FieldByName("Horario_Id").AsInteger()},
-                               {"Origem", origem},
-                               {"Destino", destino}});
-            m->Open();
-            if (!m->IsEmpty() && m->FieldByName("Multiplicador").AsInteger() > 0)
-                multiplicador = m->FieldByName("Multiplicador").AsInteger();
-        }
+        auto m = Consulta(c, kSqlMultiplicador,
+                          {{"Horario_Id", trava->FieldByName("Horario_Id").AsInteger()},
+                           {"Origem", origem},
+                           {"Destino", destino}});
+        m->Open();
+        if (!m->IsEmpty() && m->FieldByName("Multiplicador").AsInteger() > 0)
+            multiplicador = m->FieldByName("Multiplicador").AsInteger();
     }
     auto marcados = Consulta(c, kSqlDeficientesMarcados,
                              {{"Linha", linha}, {"Sentido", sentido}});

@@ -1,4 +1,4 @@
--- Whether a trip calls at a stop: it has an active stop item whose route point is at that stop.
+-- Whether a trip stops at a section: an active stop of the trip on that section.
 DROP FUNCTION IF EXISTS Func_ViagemItemOk;
 DELIMITER $$
 CREATE FUNCTION Func_ViagemItemOk(pViagem_Id INT, pSeccionamento_Id INT) RETURNS TINYINT(1)

@@ -318,3 +318,32 @@ TEST_F(ConfirmacaoPasse, TheLastDisabledPlaceGoesToOneOfTwoSessionsConfirmingAtO
                   vencedor == 0 ? "S,N" : "N,S");
     }
 }
+
+TEST_F(ConfirmacaoPasse, TheDisabledQuotaCountsOnceForEveryScheduleSharingTheDeparture)
+{
+    // Quota 2 on trip 11, both places taken. Alone the schedule is full; sold in simultaneous operation
+    // with a second confirmed schedule at the same time the quota doubles and the seat is confirmed.
+    struct Caso {
+        bool simultaneo;
+        std::string resposta;
+    };
+    const Caso casos[] = {
+        {false, "Já foram marcadas todas poltronas especiais disponíveis para este horário."},
+        {true, "(sem erro)"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.simultaneo);
+        ExecRaw(kPasse);
+        Bilhete(700, "998", ", SitBilh, Poltrona, TipoBilh", ", 'N', '01', '06'");
+        Bilhete(701, "999", ", SitBilh, Poltrona, TipoBilh", ", 'N', '02', '06'");
+        Semaforo(41, 4);
+        if (caso.simultaneo)
+            ExecRaw("UPDATE Horario SET OperacaoSimultanea = 1 WHERE Id = 1;"
+                    "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, OperacaoSimultanea)"
+                    " VALUES (8, 1, '08:00', 'Ida', 'Normal', 2, 1)");
+        const std::string resposta = Mensagem([&] { Confirmar({Assento{}}); });
+        ExecRaw("UPDATE Horario SET OperacaoSimultanea = 0 WHERE Id = 1; DELETE FROM Horario WHERE Id = 8");
+        EXPECT_EQ(resposta, caso.resposta);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE TipoBilh = '06'"), caso.simultaneo ? "3" : "2");
+    }
+}

@@ -63,6 +63,12 @@ const char* const kContratoConexao[] = {
     "CarregarListaHorariosConexao(Conexao_Id: string, OrigemCodigo: string, DestinoCodigo: string, EmbarqueCodigo: string, DesembarqueCodigo: string): variant",
 };
 
+// Free seats leg by leg.
+const char* const kContratoTrecho[] = {
+    "ConsultarVagasTrechoATrecho(Viagem_Id: int32, IncPoltronaMulher: bool, Origem_Codigo: string, Destino_Codigo: string, iTipoAproveitamento: int32): variant",
+    "ConsultarVagasDisponiveisNaViagemTrechoATrecho(Viagem_Id: int32, Origem_Codigo: string, Destino_Codigo: string): variant",
+};
+
 // Next trip with a free special-pass place.
 const char* const kContratoProximaVaga[] = {
     "VerificarHorarioProximaVaga(Horario_Id: int32, DataSaida: datetime, Embarque_Codigo: string, Desembarque_Codigo: string, Agencia_Codigo: string, TipoPesquisa: string): datetime",
@@ -87,6 +93,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
+    esperados.insert(esperados.end(), std::begin(kContratoTrecho), std::end(kContratoTrecho));
     esperados.insert(esperados.end(), std::begin(kContratoProximaVaga), std::end(kContratoProximaVaga));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
