@@ -108,4 +108,21 @@ INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) SELECT seq, seq FROM
             " FROM seq_0_to_2 g JOIN seq_0_to_2 n JOIN seq_0_to_7 k WHERE k.seq < POW(2, n.seq + 1);");
 }
 
+// The schedule and connection searches' settings on the network (fares, cash-back, loyalty and
+// connection pricing on) and the searching user 7 of profile 70.
+inline void ConfigurarBusca()
+{
+    korvane::test::ExecRaw(
+        "DELETE FROM Parametro WHERE Nome IN ('HabilitaCashback', 'HabilitarProgramaFidelidade',"
+        " 'HabilitaPrecificacaoConexao', 'HabilitarBuscaTarifaConsultaDeHorario',"
+        " 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO',"
+        " 'PedagioAdicionalIntegrado');"
+        "INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaCashback', 'S'), ('HabilitarProgramaFidelidade', 'S'),"
+        " ('HabilitaPrecificacaoConexao', 'S'), ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),"
+        " ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N'),"
+        " ('PedagioAdicionalIntegrado', 'N');"
+        "DELETE FROM Usuarios WHERE IdUser IN (7, 70); DELETE FROM Permissoes WHERE IdUser IN (7, 70);"
+        "INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70);");
+}
+
 } // namespace bench

@@ -138,17 +138,7 @@ int main(int argc, char** argv)
     e2e::ResetTables();
     const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
     bench::GerarRede(hoje);
-    korvane::test::ExecRaw(
-        "DELETE FROM Parametro WHERE Nome IN ('HabilitaCashback', 'HabilitarProgramaFidelidade',"
-        " 'HabilitaPrecificacaoConexao', 'HabilitarBuscaTarifaConsultaDeHorario',"
-        " 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO',"
-        " 'PedagioAdicionalIntegrado');"
-        "INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaCashback', 'S'), ('HabilitarProgramaFidelidade', 'S'),"
-        " ('HabilitaPrecificacaoConexao', 'S'), ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),"
-        " ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N'),"
-        " ('PedagioAdicionalIntegrado', 'N');"
-        "DELETE FROM Usuarios WHERE IdUser IN (7, 70); DELETE FROM Permissoes WHERE IdUser IN (7, 70);"
-        "INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70);");
+    bench::ConfigurarBusca();
     for (int v : kViagens)
         for (int l : kLegs) {
             Caso c;

@@ -2,6 +2,7 @@
 
 #include "common/ZuHorario.h"
 #include "common/ZuUtils.h"
+#include "common/uTipo.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/StrUtils.h"
@@ -153,6 +154,56 @@ rtl::Currency PercentualEmCentavos(rtl::Currency valor, rtl::Currency percentual
     const std::int64_t centavos =
         DividirParaPar(static_cast<__int128>(valor.Raw()) * percentual.Raw(), 100000000);
     return rtl::Currency::FromRaw(centavos * 100);
+}
+
+void LimparTarifas(data::TDataSet& r)
+{
+    if (auto* f = Campo(r, "Tarifa"))
+        f->SetAsCurrency(rtl::Currency());
+    if (auto* f = Campo(r, "TarifaMax"))
+        f->SetAsCurrency(rtl::Currency());
+    Inteiro(r, "TarifaPromocional", 0);
+    for (const char* nome : {"TarifaPromocionalMsgVigencia", "ListaDescontoPoltrona", "ListaAdicionaisCategoria",
+                             "ListaTarifaCategoria", "ListaPoltrona"})
+        Texto(r, nome, "");
+}
+
+void PreencherCashBack(data::TDataSet& r, const TZuHorario& h, bool habilitado)
+{
+    Logico(r, "CashBack_Ativo", habilitado && h.CashBack_Ativo);
+    Inteiro(r, "CashBack_Id", habilitado ? h.CashBack_Id : 0);
+    Texto(r, "CashBack_Tipo", habilitado ? h.CashBack_Tipo : std::string());
+    Texto(r, "CashBack_Descricao", habilitado ? h.CashBack_Descricao : std::string());
+    if (auto* f = Campo(r, "CashBack_Valor"))
+        f->SetAsCurrency(habilitado ? h.CashBack_Valor : rtl::Currency());
+    Logico(r, "CashBack_VendaEmAberto", habilitado && h.CashBack_VendaEmAberto);
+}
+
+void PreencherFidelidade(data::TDataSet& r, const TFidelidade& regra)
+{
+    Logico(r, "Fidelidade_Ativo", regra.Id >= 1);
+    if (regra.Id < 1)
+        return;
+    Inteiro(r, "Fidelidade_Id", regra.Id);
+    Texto(r, "Fidelidade_Descricao", regra.Descricao);
+    if (auto* f = Campo(r, "Fidelidade_Percentual"))
+        f->SetAsCurrency(regra.Valor);
+    Logico(r, "Fidelidade_VendaEmAberto", regra.VendaEmAberto);
+    Logico(r, "Fidelidade_VendaAntecipada", regra.VendaAntecipada);
+}
+
+void PreencherClasseTarifaria(data::TDataSet& r, const std::shared_ptr<TClasseTarifaria>& classe, bool achou)
+{
+    const bool tem = achou && classe;
+    Inteiro(r, "ClasseTarifaria_Id", tem ? classe->Id() : 0);
+    Texto(r, "ClasseTarifaria_Descricao", tem ? classe->Descricao() : std::string());
+    const std::pair<const char*, rtl::Currency> percentuais[] = {
+        {"ClasseTarifaria_PercentualLight", tem ? classe->PercentualLight() : rtl::Currency()},
+        {"ClasseTarifaria_PercentualStandard", tem ? classe->PercentualStandard() : rtl::Currency()},
+        {"ClasseTarifaria_PercentualPremium", tem ? classe->PercentualPremium() : rtl::Currency()}};
+    for (const auto& [nome, valor] : percentuais)
+        if (auto* f = Campo(r, nome))
+            f->SetAsCurrency(valor);
 }
 
 void PreencherCamposHorario(data::TDataSet& r, const TZuHorario& h, rtl::TDateTime dataViagem)

@@ -15,8 +15,10 @@
 namespace data {
 class TDataSet;
 }
+class TClasseTarifaria;
 class TSessao;
 class TZuHorario;
+struct TFidelidade;
 
 namespace horarios {
 
@@ -46,6 +48,20 @@ std::string TextoMoeda(long double valor, const rtl::TFormatSettings& formato);
 // The schedule columns of a search row (ids, times, line, company, vehicle type, situations, special
 // seats and their quotas, operation flag); `dataViagem` is the travel date of the leg.
 void PreencherCamposHorario(data::TDataSet& registro, const TZuHorario& horario, rtl::TDateTime dataViagem);
+
+// The fare columns before any fare step: Tarifa, TarifaMax and TarifaPromocional 0, the promotional
+// messages and the discount, additional, category and seat lists empty.
+void LimparTarifas(data::TDataSet& registro);
+
+// The cash-back columns of a search row; false, 0 and empty when cash-back is off.
+void PreencherCashBack(data::TDataSet& registro, const TZuHorario& horario, bool habilitado);
+
+// The loyalty columns: inactive, and when the rule was found (Id >= 1) its id, description,
+// percentage and sale flags.
+void PreencherFidelidade(data::TDataSet& registro, const TFidelidade& regra);
+
+// The fare class columns; 0 and empty when none was found.
+void PreencherClasseTarifaria(data::TDataSet& registro, const std::shared_ptr<TClasseTarifaria>& classe, bool achou);
 
 // What the category pricing of one row is handed by its caller.
 struct TContextoTarifa {

@@ -42,6 +42,7 @@
 class TZuMapaLugarMyOrb;
 class TZuHorario;
 class TClasseTarifaria;
+class TConsHorarioParam;
 class TPoltrona;
 class TSessao;
 class TTarifaDesconto;
@@ -356,6 +357,13 @@ private:
     std::recursive_mutex FTravaChamada;
 
 public:
+    // ---- Schedule search packet (uSMHorariosBusca.cpp) ----------------------------------------------
+    // One record per schedule of the request's day and leg (115 fields), priced by the category fares
+    // or, for a connection, by the connection search. The request is not changed. Any failure (a
+    // missing parameter, an invalid direction, a database error, a user without profile) answers an
+    // unassigned variant.
+    rtl::Variant CarregarHorariosParam(const std::shared_ptr<TConsHorarioParam>& vConsHorario);
+
     // ---- Next trip with a free special-pass place (uSMHorariosProximaVaga.cpp) ----------------------
     // TipoPesquisa names the kind, letter case ignored: "Idoso gratuito", "Deficiente" or (newer call
     // only) "Jovem"; any other text selects none, and then no trip has a place and no map is loaded.

@@ -127,16 +127,6 @@ void PreencherCodigosTrecho(const db::Query& trecho, data::TDataSet& r)
                            Texto(trecho, "Horario_Sentido"), r);
 }
 
-void PreencherClasseTarifaria(data::TDataSet& r, const std::shared_ptr<TClasseTarifaria>& classe, bool achou)
-{
-    const bool tem = achou && classe;
-    r.FieldByName("ClasseTarifaria_Id").SetAsInteger(tem ? classe->Id() : 0);
-    r.FieldByName("ClasseTarifaria_Descricao").SetAsString(tem ? classe->Descricao() : std::string());
-    r.FieldByName("ClasseTarifaria_PercentualLight").SetAsCurrency(tem ? classe->PercentualLight() : Currency());
-    r.FieldByName("ClasseTarifaria_PercentualStandard").SetAsCurrency(tem ? classe->PercentualStandard() : Currency());
-    r.FieldByName("ClasseTarifaria_PercentualPremium").SetAsCurrency(tem ? classe->PercentualPremium() : Currency());
-}
-
 // The columns the first generation and the list copy from a leg of the routine.
 void CopiarTrecho(const db::Query& t, data::TDataSet& r)
 {
@@ -291,7 +281,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
         const bool achou = ConsultarClasseTarifaria(rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime()),
                                                     t.FieldByName("Linha_Id").AsInteger(), OrigemCodigo, DestinoCodigo,
                                                     classe);
-        PreencherClasseTarifaria(cds, classe, achou);
+        horarios::PreencherClasseTarifaria(cds, classe, achou);
         PreencherCodigosTrecho(t, cds);
 
         const std::vector<std::string> cats = horarios::DividirCategorias(Texto(t, "CategoriaSAT_Lista"));
@@ -439,23 +429,12 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
                 cds.FieldByName("ReceitaKm").SetAsCurrency(receita / km);
             PreencherCodigosTrecho(t, cds);
 
-            cds.FieldByName("Tarifa").SetAsCurrency(Currency());
-            cds.FieldByName("TarifaMax").SetAsCurrency(Currency());
-            cds.FieldByName("TarifaPromocional").SetAsInteger(0);
-            for (const char* nome : {"TarifaPromocionalMsgVigencia", "ListaDescontoPoltrona", "ListaAdicionaisCategoria",
-                                     "ListaTarifaCategoria", "ListaPoltrona"})
-                cds.FieldByName(nome).SetAsString("");
-
-            cds.FieldByName("CashBack_Ativo").SetAsBoolean(cashback && h.CashBack_Ativo);
-            cds.FieldByName("CashBack_Id").SetAsInteger(cashback ? h.CashBack_Id : 0);
-            cds.FieldByName("CashBack_Tipo").SetAsString(cashback ? h.CashBack_Tipo : std::string());
-            cds.FieldByName("CashBack_Descricao").SetAsString(cashback ? h.CashBack_Descricao : std::string());
-            cds.FieldByName("CashBack_Valor").SetAsCurrency(cashback ? h.CashBack_Valor : Currency());
-            cds.FieldByName("CashBack_VendaEmAberto").SetAsBoolean(cashback && h.CashBack_VendaEmAberto);
+            horarios::LimparTarifas(cds);
+            horarios::PreencherCashBack(cds, h, cashback);
 
             auto classe = std::make_shared<TClasseTarifaria>();
             const bool achou = ConsultarClasseTarifaria(dataTrecho, h.Linha().Id, origem, destino, classe);
-            PreencherClasseTarifaria(cds, classe, achou);
+            horarios::PreencherClasseTarifaria(cds, classe, achou);
 
             const bool variasCategorias = horarios::DividirCategorias(h.TipoVeiculo().CategoriaSAT_Lista).size() >= 2;
             if (!FpHabilitarBuscaTarifaConsultaDeHorario) {
@@ -469,14 +448,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
                 KorvaneServidor->ConsRegraFidalidade(KorvaneServidor->DataHoraSeccionamento(sessao.Seccionamento_Id),
                                                      dataTrecho, h.Linha().Id, h.Id, h.Viagem_Id, sessao.Seccionamento_Id,
                                                      origem, destino, origem, destino, regra);
-                if (regra.Id >= 1) {
-                    cds.FieldByName("Fidelidade_Id").SetAsInteger(regra.Id);
-                    cds.FieldByName("Fidelidade_Descricao").SetAsString(regra.Descricao);
-                    cds.FieldByName("Fidelidade_Percentual").SetAsCurrency(regra.Valor);
-                    cds.FieldByName("Fidelidade_Ativo").SetAsBoolean(true);
-                    cds.FieldByName("Fidelidade_VendaEmAberto").SetAsBoolean(regra.VendaEmAberto);
-                    cds.FieldByName("Fidelidade_VendaAntecipada").SetAsBoolean(regra.VendaAntecipada);
-                }
+                horarios::PreencherFidelidade(cds, regra);
             }
 
             if (FpHabilitarBuscaTarifaConsultaDeHorario) {

@@ -127,6 +127,10 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
                 &TSMHorarios::ConsultarVagasDisponiveisNaViagemTrechoATrecho,
                 {"Viagem_Id", "Origem_Codigo", "Destino_Codigo"});
 
+    // Schedule search packet
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosParam", &TSMHorarios::CarregarHorariosParam, {"vConsHorario"});
+
     // Next trip with a free special-pass place
     static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
         .Method("VerificarHorarioProximaVaga", &TSMHorarios::VerificarHorarioProximaVaga,

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
+#include "tests/e2e/horarioconexao/ConferirPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
@@ -43,11 +44,9 @@ protected:
     }
 };
 
-struct Campo {
-    const char* nome;
-    data::TFieldType tipo;
-    int tamanho;
-};
+using e2e::Campo;
+using e2e::Conferir;
+using e2e::Valores;
 
 // The layouts as the point of sale reads them. Types: the auto-increment order, integers, dates,
 // times, date-times, texts with their sizes, money, flags.
@@ -171,28 +170,6 @@ std::vector<Campo> Layout123()
 const std::vector<Campo> kTotais = {{"ReceitaTotalConexao", ftCurrency, 0}, {"KmTotalConexao", ftCurrency, 0},
                                     {"ReceitaKmConexao", ftCurrency, 0}, {"TarifaConexao", ftCurrency, 0},
                                     {"TempoTotalConexao", ftInteger, 0}};
-
-using Valores = std::vector<std::map<std::string, std::string>>;
-
-// The packet's fields against the layout, then the listed values of each row.
-void Conferir(const bj::value& pacote, const std::vector<Campo>& layout, const Valores& valores)
-{
-    data::TClientDataSet cds;
-    cds.SetData(Bytes(pacote));
-    ASSERT_EQ(cds.FieldCount(), static_cast<int>(layout.size()));
-    for (int i = 0; i < cds.FieldCount(); ++i) {
-        SCOPED_TRACE(layout[i].nome);
-        EXPECT_EQ(cds.Fields(i).FieldName(), layout[i].nome);
-        EXPECT_EQ(cds.Fields(i).DataType(), layout[i].tipo);
-        if (layout[i].tipo == ftString)
-            EXPECT_EQ(cds.Fields(i).Size(), layout[i].tamanho);
-    }
-    ASSERT_EQ(cds.RecordCount(), static_cast<int>(valores.size()));
-    int linha = 0;
-    for (cds.First(); !cds.Eof(); cds.Next(), ++linha)
-        for (const auto& [nome, valor] : valores[linha])
-            EXPECT_EQ(cds.FieldByName(nome).AsString(), valor) << nome << " row " << linha + 1;
-}
 
 bj::value SessaoPdv()
 {

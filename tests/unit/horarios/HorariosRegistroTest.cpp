@@ -69,6 +69,11 @@ const char* const kContratoTrecho[] = {
     "ConsultarVagasDisponiveisNaViagemTrechoATrecho(Viagem_Id: int32, Origem_Codigo: string, Destino_Codigo: string): variant",
 };
 
+// Schedule search packet.
+const char* const kContratoBusca[] = {
+    "CarregarHorariosParam(vConsHorario: object): variant",
+};
+
 // Next trip with a free special-pass place.
 const char* const kContratoProximaVaga[] = {
     "VerificarHorarioProximaVaga(Horario_Id: int32, DataSaida: datetime, Embarque_Codigo: string, Desembarque_Codigo: string, Agencia_Codigo: string, TipoPesquisa: string): datetime",
@@ -94,6 +99,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
     esperados.insert(esperados.end(), std::begin(kContratoConexao), std::end(kContratoConexao));
     esperados.insert(esperados.end(), std::begin(kContratoTrecho), std::end(kContratoTrecho));
+    esperados.insert(esperados.end(), std::begin(kContratoBusca), std::end(kContratoBusca));
     esperados.insert(esperados.end(), std::begin(kContratoProximaVaga), std::end(kContratoProximaVaga));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);

@@ -1,0 +1,476 @@
+// TSMHorarios: the schedule search packet. One schedule search on the session's read connection for
+// the request's day and leg; each schedule found becomes one record of a 115-field packet with its
+// times, line, vehicle, special seats, trip situation, cash-back, fare class, loyalty, and either the
+// category fares of a direct trip or the whole fare of a connection from the connection search.
+// Any failure answers an unassigned result: the point of sale never sees half a packet.
+#include "common/ZuHorario.h"
+#include "common/ZuTarifa.h"
+#include "common/ZuUtils.h"
+#include "common/uTipo.h"
+#include "host/uParametro.h"
+#include "host/uSMContainer.h"
+#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/uSMHorarios.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using rtl::Currency;
+
+namespace {
+
+const char* const kUFSeccionamento =
+    "SELECT UF.Sigla FROM Seccionamento JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
+    " JOIN UF ON UF.Id = Localidade.UF_Id WHERE Seccionamento.Codigo = :Codigo ";
+const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
+const char* const kProcRestricao =
+    "CALL Proc_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem,   :Destino, :Embarque, :Desembarque, :Poltrona,"
+    " :Tipo, :TipoRestricao);";
+const char* const kRestricao = "SELECT BloquearAproveitamento, Mensagem FROM Proc_VerificarViagemRestricaoVenda";
+
+struct CampoBusca {
+    const char* Nome;
+    data::TFieldType Tipo;
+    int Tamanho;
+};
+
+// The fields of the schedule search packet, in their order.
+constexpr CampoBusca kCamposBusca[] = {
+    {"Horario_Id", data::ftInteger, 0},
+    {"Viagem_Id", data::ftInteger, 0},
+    {"Conexao_Id", data::ftInteger, 0},
+    {"DataHoraSaida", data::ftDateTime, 0},
+    {"DataHoraInicial", data::ftDateTime, 0},
+    {"DataHoraViagem", data::ftDateTime, 0},
+    {"Tipo", data::ftString, 12},
+    {"Linha_Id", data::ftInteger, 0},
+    {"Linha_Codigo", data::ftString, 5},
+    {"Linha_Descricao", data::ftString, 100},
+    {"Linha_Prefixo", data::ftString, 15},
+    {"Descricao", data::ftString, 100},
+    {"Sentido", data::ftString, 5},
+    {"TarifaVisualizar", data::ftString, 35},
+    {"Tarifa", data::ftCurrency, 0},
+    {"TarifaMax", data::ftCurrency, 0},
+    {"TarifaPromocional", data::ftInteger, 0},
+    {"TarifaPromocionalMsgVigencia", data::ftString, 170},
+    {"ListaDescontoPoltrona", data::ftString, 2000},
+    {"ListaTarifaPoltrona", data::ftString, 2000},
+    {"Empresa_Codigo", data::ftString, 5},
+    {"Empresa_Nome", data::ftString, 50},
+    {"CategVisualizar", data::ftString, 100},
+    {"CategoriaSAT_Lista", data::ftString, 100},
+    {"Categoria_DescricaoReduzida_Lista", data::ftString, 100},
+    {"Categoria_Codigo", data::ftString, 2},
+    {"Categoria_Descricao", data::ftString, 15},
+    {"Categoria_DescricaoReduzida", data::ftString, 5},
+    {"DataHoraChegada", data::ftDateTime, 0},
+    {"TempoViagem", data::ftInteger, 0},
+    {"ReceitaTotal", data::ftCurrency, 0},
+    {"ReceitaEncomendas", data::ftCurrency, 0},
+    {"KmTotal", data::ftCurrency, 0},
+    {"ReceitaKm", data::ftCurrency, 0},
+    {"TipoVeiculo_Id", data::ftInteger, 0},
+    {"PoltronaEspecialJovem", data::ftInteger, 0},
+    {"PoltronaEspecialIdoso", data::ftInteger, 0},
+    {"PoltronaEspecialIdosoParcial", data::ftInteger, 0},
+    {"PoltronaEspecialDeficiente", data::ftInteger, 0},
+    {"PoltronaEspecialAcaoPromo", data::ftInteger, 0},
+    {"PoltronaEspecialEspacoMulher", data::ftInteger, 0},
+    {"PoltronaEspecialJovemIdent", data::ftString, 100},
+    {"PoltronaEspecialIdosoIdent", data::ftString, 100},
+    {"PoltronaEspecialIdosoParcialIdent", data::ftString, 100},
+    {"PoltronaEspecialDeficienteIdent", data::ftString, 100},
+    {"PoltronaEspecialAcaoPromoIdent", data::ftString, 100},
+    {"PoltronaEspecialEspacoMulherIdent", data::ftString, 100},
+    {"Viagem_Situacao", data::ftString, 10},
+    {"Viagem_TipoBloqueio", data::ftString, 10},
+    {"Viagem_Restricao", data::ftString, 60},
+    {"Horario_Paralisado", data::ftBoolean, 0},
+    {"DataViagem", data::ftDateTime, 0},
+    {"HoraViagem", data::ftDateTime, 0},
+    {"DataChegada", data::ftDateTime, 0},
+    {"HoraChegada", data::ftDateTime, 0},
+    {"DataSaidaRef", data::ftDateTime, 0},
+    {"HoraSaidaRef", data::ftDateTime, 0},
+    {"DataSaidaInicial", data::ftDateTime, 0},
+    {"HoraSaidaInicial", data::ftDateTime, 0},
+    {"Linha_Recurso", data::ftInteger, 0},
+    {"Linha_Tipo", data::ftString, 20},
+    {"TipoVeiculo_DescEmpresa", data::ftString, 65},
+    {"TarifaBase", data::ftCurrency, 0},
+    {"TarifaPrecificada", data::ftCurrency, 0},
+    {"Adicionais", data::ftCurrency, 0},
+    {"PrecoApOtimo", data::ftCurrency, 0},
+    {"PrecoApBom", data::ftCurrency, 0},
+    {"PrecoApMedio", data::ftCurrency, 0},
+    {"PrecoApMinimo", data::ftCurrency, 0},
+    {"PrecoApNenhum", data::ftCurrency, 0},
+    {"PrecoEspacoPanoramico", data::ftCurrency, 0},
+    {"PrecoEspacoConfort", data::ftCurrency, 0},
+    {"PrecoEspacoEconomico", data::ftCurrency, 0},
+    {"PrecoEspacoMulher", data::ftCurrency, 0},
+    {"PrecoEspacoNenhum", data::ftCurrency, 0},
+    {"ListaAcrescimoDescontoPoltronaPrecificacao", data::ftString, 2000},
+    {"ListaTarifaCategoria", data::ftString, 50},
+    {"Precificacao_Id", data::ftInteger, 0},
+    {"ListaPrecoEspacoNenhum", data::ftString, 2000},
+    {"ListaPrecoEspacoPanoramico", data::ftString, 2000},
+    {"ListaPrecoEspacoConfort", data::ftString, 2000},
+    {"ListaPrecoEspacoEconomico", data::ftString, 2000},
+    {"ListaPrecoEspacoMulher", data::ftString, 2000},
+    {"ListaPrecoApOtimo", data::ftString, 2000},
+    {"ListaPrecoApBom", data::ftString, 2000},
+    {"ListaPrecoApMedio", data::ftString, 2000},
+    {"ListaPrecoApMinimo", data::ftString, 2000},
+    {"ListaPrecoApNenhum", data::ftString, 2000},
+    {"ListaTarifaPrecificada", data::ftString, 2000},
+    {"ListaIdPrecificacao", data::ftString, 100},
+    {"ListaAdicionaisCategoria", data::ftString, 100},
+    {"ListaTarifaPrecificadaPorCategoria", data::ftString, 100},
+    {"ListaPoltrona", data::ftString, 2000},
+    {"ListaPrecificacaoVedidIrir", data::ftString, 2000},
+    {"Fidelidade_Id", data::ftInteger, 0},
+    {"Fidelidade_Descricao", data::ftString, 40},
+    {"Fidelidade_Percentual", data::ftCurrency, 0},
+    {"Fidelidade_TarifaVisualizar", data::ftString, 30},
+    {"Fidelidade_VendaEmAberto", data::ftBoolean, 0},
+    {"Fidelidade_VendaAntecipada", data::ftBoolean, 0},
+    {"Fidelidade_Ativo", data::ftBoolean, 0},
+    {"DescontoForma_FidelidadeComPix", data::ftString, 30},
+    {"DescontoForma_Pix", data::ftString, 30},
+    {"CashBack_Ativo", data::ftBoolean, 0},
+    {"CashBack_Id", data::ftInteger, 0},
+    {"CashBack_Tipo", data::ftString, 20},
+    {"CashBack_Descricao", data::ftString, 50},
+    {"CashBack_Valor", data::ftCurrency, 0},
+    {"CashBack_VendaEmAberto", data::ftBoolean, 0},
+    {"ClasseTarifaria_Id", data::ftInteger, 0},
+    {"ClasseTarifaria_Descricao", data::ftString, 50},
+    {"ClasseTarifaria_PercentualLight", data::ftCurrency, 0},
+    {"ClasseTarifaria_PercentualStandard", data::ftCurrency, 0},
+    {"ClasseTarifaria_PercentualPremium", data::ftCurrency, 0},
+    {"Horario_OperacaoSimultanea", data::ftBoolean, 0},
+};
+
+// The call's own number formats: those the service sets for the whole process when it starts.
+rtl::TFormatSettings FormatoDaBusca()
+{
+    rtl::TFormatSettings f;
+    f.DecimalSeparator = ',';
+    f.ThousandSeparator = '.';
+    f.CurrencyString = "R$ ";
+    f.CurrencyFormat = 0;
+    f.CurrencyDecimals = 2;
+    return f;
+}
+
+std::string UFSeccionamento(const std::string& codigo)
+{
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(kUFSeccionamento);
+    q->ParamByName("Codigo").SetAsString(codigo);
+    q->Open();
+    return q->IsEmpty() ? std::string() : q->FieldByName("Sigla").AsString();
+}
+
+// The stops handed to the fare steps and to the restriction check.
+struct ParadasTarifa {
+    std::string Origem, Destino, Embarque, Desembarque;
+};
+
+// What one call shares between its rows; the request-wide answers are asked once, when first needed.
+struct BuscaHorarios {
+    BuscaHorarios(TSMHorarios& modulo, const TConsHorarioParam& pedido)
+        : Modulo(modulo), Pedido(pedido), Sessao(pedido.Sessao() ? pedido.Sessao() : std::make_shared<TSessao>()),
+          DataViagem(rtl::DateOf(pedido.DataViagem()))
+    {
+    }
+
+    TSMHorarios& Modulo;
+    const TConsHorarioParam& Pedido;
+    std::shared_ptr<TSessao> Sessao; // never null: an absent session object reads as an empty one
+    rtl::TFormatSettings Formato = FormatoDaBusca();
+    rtl::TDateTime DataViagem;
+    TParametro Parametros{KorvaneServidor->ConexaoMysqlLeitura()};
+    std::optional<bool> RegraRO;
+    std::optional<Currency> Pix;
+    std::optional<bool> PodeVerRestrito;
+    std::optional<bool> BloqueiaTarifa;
+
+    bool EstadualRO()
+    {
+        if (!RegraRO) {
+            const std::string uf = UFSeccionamento(Pedido.Origem());
+            RegraRO = uf == UFSeccionamento(Pedido.Destino()) && uf == "RO";
+        }
+        return *RegraRO;
+    }
+    Currency PercentualPix()
+    {
+        if (!Pix)
+            Pix = Modulo.PercentualDescontoPix(Sessao->Seccionamento_Id, DataViagem);
+        return *Pix;
+    }
+    bool Permissao(std::optional<bool>& valor, const char* acao)
+    {
+        if (!valor)
+            valor = Modulo.VerificarPermissaoAcao(acao, Sessao->Usuario_Id);
+        return *valor;
+    }
+
+    bool ViagemComRestricaoVenda(const TZuHorario& h, const ParadasTarifa& p);
+    void MontarLinhaHorario(const TZuHorario& h, data::TClientDataSet& cds);
+    void TarifaConexao(const TZuHorario& h, const ParadasTarifa& p, data::TDataSet& registro);
+};
+
+bool BuscaHorarios::ViagemComRestricaoVenda(const TZuHorario& h, const ParadasTarifa& p)
+{
+    if (Permissao(PodeVerRestrito, "actConsultarTarifaHorarioRestrito"))
+        return false;
+    auto q = KorvaneServidor->CriarADQueryGravacao();
+    q->SetSQL(kProcRestricao);
+    q->ParamByName("Viagem_Id").SetAsInteger(h.Viagem_Id);
+    q->ParamByName("Origem").SetAsString(p.Origem);
+    q->ParamByName("Destino").SetAsString(p.Destino);
+    q->ParamByName("Embarque").SetAsString(p.Embarque);
+    q->ParamByName("Desembarque").SetAsString(p.Desembarque);
+    db::TParam& poltrona = q->ParamByName("Poltrona");
+    poltrona.DataType = data::ftString;
+    poltrona.Clear();
+    q->ParamByName("Tipo").SetAsString("Agência");
+    q->ParamByName("TipoRestricao").SetAsString("Ambos");
+    q->Prepare();
+    q->ExecSQL();
+    q->Close();
+    q->SetSQL(kRestricao);
+    q->Open();
+    const bool restrita = !q->IsEmpty() && !q->FieldByName("Mensagem").AsString().empty();
+    q->Close();
+    return restrita;
+}
+
+// Each category of every leg once, in order of first appearance, with the whole connection's fare.
+std::string ListaTarifaCategoriaConexao(const rtl::Variant& trechos, Currency tarifa, const rtl::TFormatSettings& formato)
+{
+    if (trechos.IsEmpty() || trechos.IsNull())
+        return std::string();
+    const std::string valor = rtl::FormatFloat("#0.00", tarifa.ToExtended(), formato);
+    data::TClientDataSet legs;
+    legs.SetData(trechos.AsBytes());
+    std::vector<std::string> chaves;
+    rtl::TStringList saida;
+    saida.Delimiter = ';';
+    for (legs.First(); !legs.Eof(); legs.Next()) {
+        const data::TField* lista = legs.FindField("ListaTarifaCategoria");
+        if (!lista)
+            continue;
+        rtl::TStringList entradas;
+        entradas.Delimiter = ';';
+        entradas.SetDelimitedText(rtl::Trim(lista->AsString()));
+        for (int i = 0; i < entradas.Count(); ++i) {
+            const std::string& entrada = entradas[i];
+            const auto igual = entrada.find('=');
+            const std::string chave = igual == std::string::npos ? std::string() : entrada.substr(0, igual);
+            bool existe = false;
+            for (const std::string& c : chaves)
+                existe = existe || c == chave;
+            if (!existe) {
+                chaves.push_back(chave);
+                saida.Add(chave + "=" + valor);
+            }
+        }
+    }
+    return saida.DelimitedText();
+}
+
+void BuscaHorarios::TarifaConexao(const TZuHorario& h, const ParadasTarifa& p, data::TDataSet& registro)
+{
+    // Emptied for each row, so that a connection whose legs are not found shows no earlier totals.
+    rtl::Variant totais;
+    rtl::Variant trechos;
+    const std::string conexao = std::to_string(h.Conexao_Id);
+    if (Parametros.AsBoolean("HabilitaPrecificacaoConexao"))
+        trechos = Modulo.CarregarHorariosConexao_V2(conexao, p.Origem, p.Destino, p.Embarque, p.Desembarque,
+                                                   Pedido.Sessao(), totais);
+    else
+        trechos = Modulo.CarregarHorariosConexao(conexao, p.Origem, p.Destino, p.Embarque, p.Desembarque,
+                                                Sessao->Seccionamento_Codigo, totais);
+    if (totais.IsEmpty() || totais.IsNull())
+        return;
+    data::TClientDataSet cds;
+    cds.SetData(totais.AsBytes());
+    if (cds.IsEmpty())
+        return;
+    cds.First();
+    const Currency tarifa = cds.FieldByName("TarifaConexao").AsCurrency();
+    horarios::AplicarCategoriaVisualizar(registro, true);
+    registro.FieldByName("TarifaVisualizar").SetAsString(rtl::FormatFloat("#0.00", tarifa.ToExtended(), Formato));
+    data::TField& lista = registro.FieldByName("ListaTarifaCategoria");
+    lista.SetAsString(horarios::CortarLista(ListaTarifaCategoriaConexao(trechos, tarifa, Formato), lista.Size()));
+}
+
+void BuscaHorarios::MontarLinhaHorario(const TZuHorario& h, data::TClientDataSet& cds)
+{
+    const TConsHorarioParam& r = Pedido;
+    // 1-2. The switches of the module, the fare search lowered by the state rule.
+    bool recursoEncontrado = false;
+    bool buscarTarifa = Modulo.FpHabilitarBuscaTarifaConsultaDeHorario;
+    const bool descartarSemRecurso = Modulo.FpDesabilitarHorarioDeLinhaSemRecursoCadastrado;
+    if (Modulo.FDesabilitarBuscaTarifaConsultaDeHorarioEstadualRO && EstadualRO() && buscarTarifa)
+        buscarTarifa = r.MostrarTarifa();
+
+    // 3-4. The row's fare object and stops.
+    bool incluir = true;
+    auto tarifa = std::make_shared<TTarifaV1>();
+    ParadasTarifa p{r.Origem(), r.Destino(), r.Embarque(), r.Desembarque()};
+
+    // 5. A direct trip on a resource line is priced between the resource's ends in the direction of
+    // travel, unless the passenger boards or alights elsewhere than at the journey's ends.
+    if (h.Conexao_Id == 0) {
+        if (h.Linha().Recurso == 1) {
+            auto q = KorvaneServidor->CriarADQueryLeitura();
+            q->SetSQL(kRecurso);
+            q->ParamByName("Linha_Codigo").SetAsString(h.Linha().Codigo);
+            q->ParamByName("Embarque_Codigo").SetAsString(r.Origem());
+            q->ParamByName("Desembarque_Codigo").SetAsString(r.Destino());
+            q->Prepare();
+            q->Open();
+            if (!q->IsEmpty()) {
+                recursoEncontrado = true;
+                const std::string o = q->FieldByName("Origem").AsString();
+                const std::string d = q->FieldByName("Destino").AsString();
+                const bool ida = IgualTexto(h.Sentido(), "Ida");
+                p.Origem = ida ? o : d;
+                p.Destino = ida ? d : o;
+                p.Embarque = r.Origem();
+                p.Desembarque = r.Destino();
+            }
+            q->Close();
+        }
+        if (!(r.Origem() == r.Embarque() && r.Destino() == r.Desembarque())) {
+            p = ParadasTarifa{r.Origem(), r.Destino(), r.Embarque(), r.Desembarque()};
+            if (!recursoEncontrado && descartarSemRecurso)
+                incluir = false;
+        }
+    }
+    // 6.
+    if (!incluir)
+        return;
+
+    // 7. The schedule's own columns, the trip's revenue and kilometres, the fare columns cleared.
+    cds.Append();
+    horarios::PreencherCamposHorario(cds, h, DataViagem);
+    cds.FieldByName("Conexao_Id").SetAsInteger(h.Conexao_Id);
+    const Currency km = Modulo.ViagemKmTotal(h);
+    const Currency receita = Modulo.ReceitaViagem(h);
+    cds.FieldByName("KmTotal").SetAsCurrency(km);
+    cds.FieldByName("ReceitaTotal").SetAsCurrency(receita);
+    if (km > Currency())
+        cds.FieldByName("ReceitaKm").SetAsCurrency(receita / km);
+    cds.FieldByName("ReceitaEncomendas").SetAsCurrency(Currency());
+    horarios::LimparTarifas(cds);
+
+    // 8. Cash-back found by the search for the selling agency.
+    horarios::PreencherCashBack(cds, h, Parametros.AsBoolean("HabilitaCashback"));
+
+    // 9. Fare class of the line for the journey's ends.
+    auto classe = std::make_shared<TClasseTarifaria>();
+    const bool temClasse = Modulo.ConsultarClasseTarifaria(DataViagem, h.Linha().Id, r.Origem(), r.Destino(), classe);
+    horarios::PreencherClasseTarifaria(cds, classe, temClasse);
+
+    // 10. No fare search: the zero text with a point, and the category text.
+    if (!buscarTarifa) {
+        const bool diretaLivre = h.Conexao_Id == 0 && !ViagemComRestricaoVenda(h, p);
+        cds.FieldByName("TarifaVisualizar").SetAsString("0.00");
+        const bool varias =
+            diretaLivre && horarios::DividirCategorias(cds.FieldByName("CategoriaSAT_Lista").AsString()).size() >= 2;
+        horarios::AplicarCategoriaVisualizar(cds, varias);
+    }
+
+    // 11. Loyalty, before the fares, which read its percentage back from the record.
+    cds.FieldByName("Fidelidade_Ativo").SetAsBoolean(false);
+    if (Parametros.AsBoolean("HabilitarProgramaFidelidade")) {
+        TFidelidade regra;
+        KorvaneServidor->ConsRegraFidalidade(KorvaneServidor->DataHoraSeccionamento(Sessao->Seccionamento_Id), DataViagem,
+                                             h.Linha().Id, h.Id, h.Viagem_Id, Sessao->Seccionamento_Id, p.Origem,
+                                             p.Destino, p.Embarque, p.Desembarque, regra);
+        horarios::PreencherFidelidade(cds, regra);
+    }
+
+    // 12-13. Fares: the categories of a direct trip without restriction, or the connection's.
+    if (buscarTarifa && r.MostrarTarifa()) {
+        const bool diretaLivre = h.Conexao_Id == 0 && !ViagemComRestricaoVenda(h, p);
+        if (diretaLivre) {
+            horarios::TContextoTarifa contexto;
+            contexto.Sessao = Sessao;
+            contexto.Origem_Codigo = p.Origem;
+            contexto.Destino_Codigo = p.Destino;
+            contexto.Embarque_Codigo = p.Embarque;
+            contexto.Desembarque_Codigo = p.Desembarque;
+            contexto.DataViagem = DataViagem;
+            contexto.PercentualPix = PercentualPix();
+            contexto.Formato = Formato;
+            horarios::TValoresCategoria valores;
+            Modulo.PrecificarCategorias(h, contexto, tarifa, cds, valores);
+            if (Permissao(BloqueiaTarifa, "actBloquearVisualizarTarifa"))
+                cds.FieldByName("TarifaVisualizar").SetAsString(horarios::TextoMoeda(Currency(), Formato));
+        } else if (h.Conexao_Id > 0) {
+            TarifaConexao(h, p, cds);
+        }
+    }
+    // 14.
+    cds.Post();
+}
+
+} // namespace
+
+rtl::Variant TSMHorarios::CarregarHorariosParam(const std::shared_ptr<TConsHorarioParam>& vConsHorario)
+{
+    auto trava = TravarChamada();
+    try {
+        if (!vConsHorario)
+            throw rtl::Exception("Pedido de consulta de horários não informado.");
+        const TConsHorarioParam& pedido = *vConsHorario;
+        BuscaHorarios busca(*this, pedido);
+
+        data::TClientDataSet cds;
+        for (const CampoBusca& c : kCamposBusca)
+            cds.FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+        cds.CreateDataSet();
+
+        TZuHorarioBusca horarios;
+        horarios.Connection = KorvaneServidor->ConexaoMysqlLeitura();
+        horarios.Origem = pedido.Origem();
+        horarios.Destino = pedido.Destino();
+        horarios.Embarque = pedido.Embarque();
+        horarios.Desembarque = pedido.Desembarque();
+        horarios.DataViagem = busca.DataViagem;
+        if (!pedido.Linha_Codigo().empty())
+            horarios.Linha = pedido.Linha_Codigo();
+        if (!pedido.Horario_Sentido().empty())
+            horarios.SetSentido(pedido.Horario_Sentido());
+        if (pedido.Horario_HorarioSaida().Value != 0)
+            horarios.HoraSaida = pedido.Horario_HorarioSaida();
+        horarios.IncluirCarroDigitado = true;
+        horarios.MostrarSomenteHorarioFretamento = pedido.MostrarSomenteHorarioFretamento();
+        horarios.ConsultarCashBack = true;
+        horarios.AgenciaEmitente = busca.Sessao->Seccionamento_Codigo;
+        horarios.Executar();
+        for (const auto& h : horarios.Horarios())
+            if (h)
+                busca.MontarLinhaHorario(*h, cds);
+        horarios.Limpar();
+        return rtl::Variant(cds.Data());
+    } catch (const std::exception& e) {
+        KorvaneServidor->LogTarifaHorario(std::string(e.what()) + rtl::ExceptionClassName(e) + "TSMHorarios");
+        return rtl::Variant();
+    }
+}
