@@ -364,6 +364,19 @@ public:
     // unassigned variant.
     rtl::Variant CarregarHorariosParam(const std::shared_ptr<TConsHorarioParam>& vConsHorario);
 
+    // ---- Schedule search with plain arguments (uSMHorariosBuscaV3.cpp) -----------------------------
+    // One row per schedule of the day (59 fields), each category priced by the database's fare,
+    // discount-rule, discounted-fare and per-seat routines on the session's write connection; the
+    // travel date keeps its time of day. A connection whose first trip is also offered directly is
+    // not offered. Any failure answers an empty (unassigned) result.
+    rtl::Variant CarregarHorariosParam_v3(const std::string& Origem, const std::string& Destino,
+                                          const std::string& Embarque, const std::string& Desembarque,
+                                          rtl::TDateTime DataViagem, const std::string& Sessao_AgenciaCodigo,
+                                          std::int32_t Sessao_FuncionarioId, std::int32_t Sessao_UsuarioId,
+                                          bool MostrarTarifa, bool MostrarSomenteHorarioFretamento,
+                                          const std::string& Linha_Codigo, const std::string& Horario_Sentido,
+                                          rtl::TDateTime Horario_HoraSaida);
+
     // ---- Next trip with a free special-pass place (uSMHorariosProximaVaga.cpp) ----------------------
     // TipoPesquisa names the kind, letter case ignored: "Idoso gratuito", "Deficiente" or (newer call
     // only) "Jovem"; any other text selects none, and then no trip has a place and no map is loaded.

@@ -131,6 +131,13 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
     static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
         .Method("CarregarHorariosParam", &TSMHorarios::CarregarHorariosParam, {"vConsHorario"});
 
+    // Schedule search with plain arguments
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("CarregarHorariosParam_v3", &TSMHorarios::CarregarHorariosParam_v3,
+                {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "Sessao_AgenciaCodigo",
+                 "Sessao_FuncionarioId", "Sessao_UsuarioId", "MostrarTarifa", "MostrarSomenteHorarioFretamento",
+                 "Linha_Codigo", "Horario_Sentido", "Horario_HoraSaida"});
+
     // Next trip with a free special-pass place
     static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
         .Method("VerificarHorarioProximaVaga", &TSMHorarios::VerificarHorarioProximaVaga,

@@ -9,6 +9,7 @@
 --     seats are empty or hold the leg's; a NULL seat, direction or time matches no restricted row.
 -- Among those: the highest Prioridade, then the larger percentage, then the newer rule. With
 -- progressive steps reached (days from sale to travel), the step's percentage replaces the rule's.
+-- Desconto_Progressivo is 1 for a rule with progressive steps (whether or not one is reached), else 0.
 -- pFuncionario_Id is accepted for the callers' contract.
 DROP PROCEDURE IF EXISTS Proc_ConsDesconto1;
 DELIMITER $$
@@ -34,7 +35,8 @@ BEGIN
                   ORDER BY P.DiasAntecedencia DESC LIMIT 1), R.Percentagem) AS Desconto_Percentagem,
          R.TipoTarifa AS Desconto_TipoTarifa, IFNULL(R.MsgPassagem, '') AS Desconto_MsgPassagem,
          IFNULL(R.MsgVigencia, '') AS Desconto_MsgVigencia, R.ValorLiquido AS Desconto_ValorLiquido,
-         R.ValorCheio AS Desconto_ValorCheio, R.ValorTarifa AS Desconto_ValorTarifa
+         R.ValorCheio AS Desconto_ValorCheio, R.ValorTarifa AS Desconto_ValorTarifa,
+         EXISTS (SELECT 1 FROM DescontoRegraProgressivo P WHERE P.DescontoRegra_Id = R.Id) AS Desconto_Progressivo
     FROM DescontoRegra R
    WHERE R.Tipo = pDesconto_Tipo AND R.Ativo = 1
      AND (R.VendaInicial IS NULL OR R.VendaInicial <= vVenda) AND (R.VendaFinal IS NULL OR R.VendaFinal >= vVenda)

@@ -1,0 +1,78 @@
+// The schedule search with plain arguments on the demo network as the seed files load it.
+#include "modules/horarios/uSMHorarios.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/db/horarioconexao/ConexaoTeste.h"
+#include "tests/support/RedeDemo.h"
+#include "tests/support/ServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace korvane::test;
+
+namespace {
+
+// Beside the demo network's tables, those of its fares, discounts, running days and connections,
+// emptied before the files below load them anew.
+const char* const kLimparTarifas = R"SQL( DELETE FROM Tarifa; DELETE FROM TarifaSeguro;
+DELETE FROM TarifaAdicional; DELETE FROM Pedagio; DELETE FROM Balsa; DELETE FROM LinhaRecurso; DELETE FROM EstaduaisLinha;
+DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho; DELETE FROM DescontoRegraAgencia;
+DELETE FROM DescontoRegraCategoria; DELETE FROM DescontoRegraPoltrona; DELETE FROM DescontoRegraProgressivo;
+DELETE FROM ViagemDescontoPoltrona; DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho;
+DELETE FROM ViagemRestricaoVenda; DELETE FROM Frequencia; DELETE FROM FrequenciaVigencia; DELETE FROM HorarioFrequencia;
+DELETE FROM HorarioSituacao; DELETE FROM ViagemSituacao; DELETE FROM HorarioParalisacao; DELETE FROM HorarioData;
+DELETE FROM Feriado; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade; DELETE FROM HorarioVia;
+DELETE FROM LinhaVia; DELETE FROM PoderConcedente; DELETE FROM Cashback; DELETE FROM ParametroSeccionamento;
+DELETE FROM Parametro WHERE Id IN (40, 41);
+DELETE FROM Parametro WHERE Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',
+  'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');
+INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),
+  ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
+)SQL";
+
+class DemoBuscaParam : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ExecRaw(kLimparRedeDemo);
+        ExecRaw(kLimparTarifas);
+        for (const char* f : {"db/seed/ZGV/010_Localidades.sql", "db/seed/ZGV/020_Agencias.sql", "db/seed/ZGV/040_Rede.sql",
+                              "db/seed/ZGV/050_Horarios.sql", "db/seed/ZGV/080_Tarifas.sql", "db/seed/ZGV/130_Descontos.sql",
+                              "db/seed/ZGV/265_HorariosParam.sql"})
+            ExecRaw(ReadText(SourcePath(f)));
+    }
+    SessaoDeTeste sessao;
+    TSMHorarios horarios;
+};
+
+TEST_F(DemoBuscaParam, TomorrowsTripsOfTheDemoLineWithTheirSeatLists)
+{
+    const rtl::TDateTime amanha = rtl::IncDay(rtl::Date(), 1);
+    const std::vector<Linha> linhas = Linhas(horarios.CarregarHorariosParam_v3(
+        "0002", "0005", "0002", "0005", amanha, "0002", 0, 7, true, false, "", "", rtl::TDateTime(0)));
+    std::vector<std::string> viagens;
+    for (const Linha& l : linhas)
+        viagens.push_back(l.at("Viagem_Id") + " " + l.at("CategVisualizar") + " " + l.at("TarifaVisualizar"));
+    ASSERT_EQ(viagens.size(), 3u) << ::testing::PrintToString(viagens);
+    // 08:00, the extra 08:30 and 22:00.
+    EXPECT_EQ(linhas[0].at("Viagem_Id"), "111");
+    EXPECT_EQ(linhas[2].at("Viagem_Id"), "112");
+    // Trip 111: seats 1, 2 and 40 with their own discounts.
+    EXPECT_TRUE(std::regex_match(linhas[0].at("ListaDescontoPoltrona"),
+                                 std::regex(R"(01=[0-9]+,[0-9]{2}&15,00;02=[0-9]+,[0-9]{2}&10,00;40=[0-9]+,[0-9]{2}&5,00)")))
+        << linhas[0].at("ListaDescontoPoltrona");
+    // Trip 112: 44 seats do not fit; the list ends after its last whole entry.
+    const std::string lista = linhas[2].at("ListaDescontoPoltrona");
+    EXPECT_LE(lista.size(), 700u);
+    EXPECT_TRUE(std::regex_match(lista, std::regex(R"((\d\d=[0-9]+,\d\d&10,00;)*\d\d=[0-9]+,\d\d&10,00)"))) << lista;
+    EXPECT_EQ(linhas[2].at("TarifaPromocional"), "1");
+    // Entries of 15 characters: seats 01 to 43 fit, seat 44 would pass the 700.
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), ';'), 42);
+    EXPECT_EQ(lista.substr(lista.size() - 15, 3), "43=");
+}
+
+} // namespace
