@@ -25,9 +25,10 @@
 // (uSMHorariosConsultas.cpp), trip, connection and seat checks and marking
 // (uSMHorariosVerificacao.cpp), seat-map packets (uSMHorariosMapaPoltrona.cpp, layouts in
 // MapaPoltronaLayout.h), special-seat vacancies and seat category (uSMHorariosVagas.cpp), the
-// category fares of a schedule row (uSMHorariosTarifaCategoria.cpp) and the connection search
-// (uSMHorariosConexao.cpp) and the free seats leg by leg (uSMHorariosTrecho.cpp). The server class and its published methods are registered in
-// uSMHorariosRegistro.cpp.
+// category fares of a schedule row (uSMHorariosTarifaCategoria.cpp), the connection search
+// (uSMHorariosConexao.cpp), the free seats leg by leg (uSMHorariosTrecho.cpp) and the next trip with a
+// free special-pass place (uSMHorariosProximaVaga.cpp). The server class and its published methods are
+// registered in uSMHorariosRegistro.cpp.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -375,6 +376,25 @@ public:
                                           bool MostrarTarifa, bool MostrarSomenteHorarioFretamento,
                                           const std::string& Linha_Codigo, const std::string& Horario_Sentido,
                                           rtl::TDateTime Horario_HoraSaida);
+
+    // ---- Next trip with a free special-pass place (uSMHorariosProximaVaga.cpp) ----------------------
+    // TipoPesquisa names the kind, letter case ignored: "Idoso gratuito", "Deficiente" or (newer call
+    // only) "Jovem"; any other text selects none, and then no trip has a place and no map is loaded.
+    // Each trip examined is loaded into FMapaLugar (which keeps the last one) and its passes on every
+    // leg are counted. A database error or a seat-map refusal ends the call.
+    //
+    // When the first later normal trip of the schedule with a place reaches the boarding stop; the
+    // zero date-time when none has a place or that trip's arrival is unknown (write connection).
+    rtl::TDateTime VerificarHorarioProximaVaga(std::int32_t Horario_Id, rtl::TDateTime DataSaida,
+                                               const std::string& Embarque_Codigo,
+                                               const std::string& Desembarque_Codigo,
+                                               const std::string& Agencia_Codigo, const std::string& TipoPesquisa);
+    // The trips of the 60 days from DataSaida of every line whose itinerary runs between the two stops,
+    // with a place and a known arrival, in arrival order (read connection): Viagem_Id, Horario_Id,
+    // DataHoraSaida, Viagem_PrevisaoChegada, Horario_Descricao, Linha_Codigo, Qtd_Disponivel.
+    rtl::Variant VerificarHorarioProximaVaga_NEW(rtl::TDateTime DataSaida, const std::string& Embarque_Codigo,
+                                                 const std::string& Desembarque_Codigo,
+                                                 const std::string& Agencia_Codigo, const std::string& TipoPesquisa);
 };
 
 // Registers the server class DSCHorarios (module TSMHorarios) and its published methods.

@@ -137,4 +137,11 @@ void RegistrarSMHorarios(rpc::TDSServer& server)
                 {"Origem", "Destino", "Embarque", "Desembarque", "DataViagem", "Sessao_AgenciaCodigo",
                  "Sessao_FuncionarioId", "Sessao_UsuarioId", "MostrarTarifa", "MostrarSomenteHorarioFretamento",
                  "Linha_Codigo", "Horario_Sentido", "Horario_HoraSaida"});
+
+    // Next trip with a free special-pass place
+    static_cast<rpc::TDSServerClassOf<TSMHorarios>&>(*server.FindServerClass("TSMHorarios"))
+        .Method("VerificarHorarioProximaVaga", &TSMHorarios::VerificarHorarioProximaVaga,
+                {"Horario_Id", "DataSaida", "Embarque_Codigo", "Desembarque_Codigo", "Agencia_Codigo", "TipoPesquisa"})
+        .Method("VerificarHorarioProximaVaga_NEW", &TSMHorarios::VerificarHorarioProximaVaga_NEW,
+                {"DataSaida", "Embarque_Codigo", "Desembarque_Codigo", "Agencia_Codigo", "TipoPesquisa"});
 }

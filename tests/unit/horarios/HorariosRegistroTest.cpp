@@ -79,6 +79,12 @@ const char* const kContratoBuscaV3[] = {
     "CarregarHorariosParam_v3(Origem: string, Destino: string, Embarque: string, Desembarque: string, DataViagem: datetime, Sessao_AgenciaCodigo: string, Sessao_FuncionarioId: int32, Sessao_UsuarioId: int32, MostrarTarifa: bool, MostrarSomenteHorarioFretamento: bool, Linha_Codigo: string, Horario_Sentido: string, Horario_HoraSaida: datetime): variant",
 };
 
+// Next trip with a free special-pass place.
+const char* const kContratoProximaVaga[] = {
+    "VerificarHorarioProximaVaga(Horario_Id: int32, DataSaida: datetime, Embarque_Codigo: string, Desembarque_Codigo: string, Agencia_Codigo: string, TipoPesquisa: string): datetime",
+    "VerificarHorarioProximaVaga_NEW(DataSaida: datetime, Embarque_Codigo: string, Desembarque_Codigo: string, Agencia_Codigo: string, TipoPesquisa: string): variant",
+};
+
 // The server lists its methods by name without regard to case.
 bool MenorSemCaixa(const std::string& a, const std::string& b)
 {
@@ -100,6 +106,7 @@ TEST(HorariosRegistro, PublishedMethodsMatchTheGoldenList)
     esperados.insert(esperados.end(), std::begin(kContratoTrecho), std::end(kContratoTrecho));
     esperados.insert(esperados.end(), std::begin(kContratoBusca), std::end(kContratoBusca));
     esperados.insert(esperados.end(), std::begin(kContratoBuscaV3), std::end(kContratoBuscaV3));
+    esperados.insert(esperados.end(), std::begin(kContratoProximaVaga), std::end(kContratoProximaVaga));
     std::sort(publicados.begin(), publicados.end(), MenorSemCaixa);
     std::sort(esperados.begin(), esperados.end(), MenorSemCaixa);
     EXPECT_EQ(publicados, esperados);
