@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <mutex>
 #include <thread>
 
 using carrotest::CarroTransitoDb;
@@ -131,6 +132,8 @@ TEST_F(CarroTransitoDb, TwoSessionsSavingAStopsFirstRecordLeaveOneRow)
         ExecRaw("DELETE FROM CarroTransito");
         std::barrier largada(2);
         std::atomic<int> falhas{0};
+        std::mutex mensagensTrava;
+        std::string mensagens;
         auto salvar = [&](int passageiros) {
             korvane::test::SessaoDeTeste propria;
             TSMCarroTransito modulo;
@@ -139,14 +142,16 @@ TEST_F(CarroTransitoDb, TwoSessionsSavingAStopsFirstRecordLeaveOneRow)
             largada.arrive_and_wait();
             try {
                 modulo.GravarDigitacao(d, "", "", "", "", 7);
-            } catch (...) {
+            } catch (const std::exception& e) {
                 ++falhas;
+                std::lock_guard<std::mutex> trava(mensagensTrava);
+                mensagens += std::string(e.what()) + "\n";
             }
         };
         std::thread a(salvar, 1), b(salvar, 2);
         a.join();
         b.join();
-        EXPECT_EQ(falhas.load(), 0) << rodada;
+        EXPECT_EQ(falhas.load(), 0) << rodada << ": " << mensagens;
         ASSERT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarroTransito WHERE ViagemItem_Id = 103"), "1") << rodada;
     }
 }

@@ -27,7 +27,7 @@ DELETE FROM ViagemRestricaoVenda; DELETE FROM Frequencia; DELETE FROM Frequencia
 DELETE FROM HorarioSituacao; DELETE FROM ViagemSituacao; DELETE FROM HorarioParalisacao; DELETE FROM HorarioData;
 DELETE FROM Feriado; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade; DELETE FROM HorarioVia;
 DELETE FROM LinhaVia; DELETE FROM PoderConcedente; DELETE FROM Cashback; DELETE FROM ParametroSeccionamento;
-DELETE FROM Parametro WHERE Id IN (40, 41);
+DELETE FROM Parametro WHERE Id IN (40, 41) OR Nome IN ('TempoMarcacaoPoltrona', 'AgenciaDigital');
 DELETE FROM Parametro WHERE Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',
   'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');
 INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),
