@@ -33,6 +33,28 @@ std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db
     return q;
 }
 
+bool ViagemComRestricaoVendaAgencia(std::int32_t Viagem_Id, const std::string& Origem, const std::string& Destino,
+                                    const std::string& Embarque, const std::string& Desembarque)
+{
+    auto q = Preparar(Gravacao,
+                      "CALL Proc_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem, :Destino, :Embarque, :Desembarque,"
+                      " :Poltrona, :Tipo, :TipoRestricao);",
+                      {{"Viagem_Id", Viagem_Id},
+                       {"Origem", Origem},
+                       {"Destino", Destino},
+                       {"Embarque", Embarque},
+                       {"Desembarque", Desembarque},
+                       {"Tipo", std::string("Agência")},
+                       {"TipoRestricao", std::string("Ambos")}});
+    db::TParam& poltrona = q->ParamByName("Poltrona");
+    poltrona.DataType = data::ftString;
+    poltrona.Clear();
+    q->ExecSQL();
+    q->Close();
+    auto r = Abrir(Gravacao, "SELECT BloquearAproveitamento, Mensagem FROM Proc_VerificarViagemRestricaoVenda");
+    return !r->IsEmpty() && !r->FieldByName("Mensagem").AsString().empty();
+}
+
 } // namespace horarios
 
 // ---- Life cycle ------------------------------------------------------------------------------------

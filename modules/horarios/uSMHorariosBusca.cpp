@@ -9,6 +9,7 @@
 #include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/RegistroHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
@@ -30,10 +31,6 @@ const char* const kUFSeccionamento =
     "SELECT UF.Sigla FROM Seccionamento JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
     " JOIN UF ON UF.Id = Localidade.UF_Id WHERE Seccionamento.Codigo = :Codigo ";
 const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
-const char* const kProcRestricao =
-    "CALL Proc_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem,   :Destino, :Embarque, :Desembarque, :Poltrona,"
-    " :Tipo, :TipoRestricao);";
-const char* const kRestricao = "SELECT BloquearAproveitamento, Mensagem FROM Proc_VerificarViagemRestricaoVenda";
 
 struct CampoBusca {
     const char* Nome;
@@ -235,26 +232,7 @@ bool BuscaHorarios::ViagemComRestricaoVenda(const TZuHorario& h, const ParadasTa
 {
     if (Permissao(PodeVerRestrito, "actConsultarTarifaHorarioRestrito"))
         return false;
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kProcRestricao);
-    q->ParamByName("Viagem_Id").SetAsInteger(h.Viagem_Id);
-    q->ParamByName("Origem").SetAsString(p.Origem);
-    q->ParamByName("Destino").SetAsString(p.Destino);
-    q->ParamByName("Embarque").SetAsString(p.Embarque);
-    q->ParamByName("Desembarque").SetAsString(p.Desembarque);
-    db::TParam& poltrona = q->ParamByName("Poltrona");
-    poltrona.DataType = data::ftString;
-    poltrona.Clear();
-    q->ParamByName("Tipo").SetAsString("Agência");
-    q->ParamByName("TipoRestricao").SetAsString("Ambos");
-    q->Prepare();
-    q->ExecSQL();
-    q->Close();
-    q->SetSQL(kRestricao);
-    q->Open();
-    const bool restrita = !q->IsEmpty() && !q->FieldByName("Mensagem").AsString().empty();
-    q->Close();
-    return restrita;
+    return horarios::ViagemComRestricaoVendaAgencia(h.Viagem_Id, p.Origem, p.Destino, p.Embarque, p.Desembarque);
 }
 
 // Each category of every leg once, in order of first appearance, with the whole connection's fare.

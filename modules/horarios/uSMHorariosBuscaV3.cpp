@@ -7,6 +7,7 @@
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
 #include "host/uSMContainer.h"
+#include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/BuscaHorariosV3.h"
 #include "modules/horarios/RegistroHorario.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -27,9 +28,6 @@ using rtl::Currency;
 namespace {
 
 const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
-const char* const kRestricao = "CALL Proc_VerificarViagemRestricaoVenda(:Viagem_Id, :Origem,   :Destino, :Embarque, "
-                               ":Desembarque, :Poltrona, :Tipo, :TipoRestricao);";
-const char* const kLerRestricao = "SELECT BloquearAproveitamento, Mensagem FROM Proc_VerificarViagemRestricaoVenda";
 const char* const kTarifa = "CALL Proc_ConsTarifaDS(  :Linha,   :Origem,   :Destino,   :Embarque,   :Desembarque,   "
                             ":TipoVeiculo,   :DataOperacao,   :BuscarLinhaEstadual,   :BuscarTarifaAdicional);";
 const char* const kDesconto =
@@ -250,22 +248,8 @@ bool TBuscaV3::ViagemComRestricaoVenda(const Linha& l)
 {
     if (modulo.VerificarPermissaoAcao("actConsultarTarifaHorarioRestrito", ctx.Usuario_Id))
         return false;
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kRestricao);
-    q->ParamByName("Viagem_Id").SetAsInteger(l.Horario->Viagem_Id);
-    q->ParamByName("Origem").SetAsString(l.Tarifa.Origem);
-    q->ParamByName("Destino").SetAsString(l.Tarifa.Destino);
-    q->ParamByName("Embarque").SetAsString(l.Tarifa.Embarque);
-    q->ParamByName("Desembarque").SetAsString(l.Tarifa.Desembarque);
-    NuloTexto(*q, "Poltrona");
-    q->ParamByName("Tipo").SetAsString("Agência");
-    q->ParamByName("TipoRestricao").SetAsString("Ambos");
-    q->ExecSQL();
-    q->Close();
-    q->Params().Clear();
-    q->SetSQL(kLerRestricao);
-    q->Open();
-    return !q->IsEmpty() && !q->FieldByName("Mensagem").AsString().empty();
+    return horarios::ViagemComRestricaoVendaAgencia(l.Horario->Viagem_Id, l.Tarifa.Origem, l.Tarifa.Destino,
+                                                    l.Tarifa.Embarque, l.Tarifa.Desembarque);
 }
 
 void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& categoria)
