@@ -4,6 +4,7 @@
 // benchmark with arguments; a run on several threads only by name and thread count ("BM_X/threads:16").
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,3 +28,23 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// Prints the ratio of `chamada` to `direto` for one caller, and the share of `direto`'s throughput that
+// `chamada` keeps with `sessoes` threads (each threaded time is one thread's wall time per iteration, so
+// throughput is its inverse); `alvoUm` and `alvoJuntos` are the targets shown beside them.
+inline void ImprimirRazoes(const RatioReporter& r, const std::string& direto, const std::string& chamada, int sessoes,
+                           double alvoUm, int alvoJuntos)
+{
+    auto tempo = [&](const std::string& nome) {
+        auto it = r.times.find(nome);
+        return it == r.times.end() ? 0.0 : it->second.first;
+    };
+    const double d = tempo(direto), c = tempo(chamada);
+    if (d > 0 && c > 0)
+        std::printf("one call: %s / %s = %.2f (at most %.1f)\n", chamada.c_str(), direto.c_str(), c / d, alvoUm);
+    const std::string juntos = "/threads:" + std::to_string(sessoes);
+    const double dj = tempo(direto + juntos), cj = tempo(chamada + juntos);
+    if (dj > 0 && cj > 0)
+        std::printf("%d sessions at once: throughput of %s / %s = %.0f%% (at least %d%%)\n", sessoes, chamada.c_str(),
+                    direto.c_str(), 100.0 * dj / cj, alvoJuntos);
+}

@@ -145,19 +145,7 @@ int main(int argc, char** argv)
     korvane::test::ExecRaw(kDados);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) {
-        auto it = reporter.times.find(nome);
-        return it == reporter.times.end() ? 0.0 : it->second.first;
-    };
-    const double direto = tempo("BM_Direto"), consulta = tempo("BM_Consulta");
-    if (direto > 0 && consulta > 0)
-        std::printf("one call: BM_Consulta / BM_Direto = %.2f (at most 1.5)\n", consulta / direto);
-    // With threads, each time is the wall time per iteration of one thread: throughput is its inverse.
-    const std::string juntos = "/threads:" + std::to_string(kAgencias);
-    const double diretoJuntos = tempo("BM_Direto" + juntos), consultaJuntos = tempo("BM_Consulta" + juntos);
-    if (diretoJuntos > 0 && consultaJuntos > 0)
-        std::printf("%d agencies at once: throughput of BM_Consulta / BM_Direto = %.0f%% (at least 70%%)\n", kAgencias,
-                    100.0 * diretoJuntos / consultaJuntos);
+    ImprimirRazoes(reporter, "BM_Direto", "BM_Consulta", kAgencias, 1.5, 70);
     korvane::test::ExecRaw(kFim);
     benchmark::Shutdown();
     return 0;

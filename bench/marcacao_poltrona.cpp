@@ -133,19 +133,7 @@ int main(int argc, char** argv)
     korvane::test::ExecRaw(kDados);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) {
-        auto it = reporter.times.find(nome);
-        return it == reporter.times.end() ? 0.0 : it->second.first;
-    };
-    const double direto = tempo("BM_Direto"), marcacao = tempo("BM_Marcacao");
-    if (direto > 0 && marcacao > 0)
-        std::printf("one check: BM_Marcacao / BM_Direto = %.2f (at most 1.5)\n", marcacao / direto);
-    // With threads, each time is the wall time per iteration of one thread: throughput is its inverse.
-    const std::string juntos = "/threads:" + std::to_string(kSessoes);
-    const double diretoJuntos = tempo("BM_Direto" + juntos), marcacaoJuntos = tempo("BM_Marcacao" + juntos);
-    if (diretoJuntos > 0 && marcacaoJuntos > 0)
-        std::printf("%d sessions at once: throughput of BM_Marcacao / BM_Direto = %.0f%% (at least 60%%)\n", kSessoes,
-                    100.0 * diretoJuntos / marcacaoJuntos);
+    ImprimirRazoes(reporter, "BM_Direto", "BM_Marcacao", kSessoes, 1.5, 60);
     korvane::test::ExecRaw(kFim);
     benchmark::Shutdown();
     return 0;
