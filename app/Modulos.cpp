@@ -6,6 +6,7 @@
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/atualizacao/uSMAtualizacao.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
+#include "modules/carteira/uSMCarteiraDigital.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/devolucao/uSMDevolucao.h"
@@ -14,6 +15,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/monitor/uSMMonitor.h"
+#include "modules/pagamento/uSMPagamento.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/principal/uSMPrincipal.h"
@@ -27,6 +29,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMAgencia,
         &RegistrarSMAtualizacao,
         &RegistrarSMCarroTransito,
+        &RegistrarSMCarteiraDigital,
         &RegistrarSMCashBack,
         &RegistrarSMDesconto,
         &RegistrarSMDevolucao,
@@ -35,6 +38,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMHorarios,
         &RegistrarSMImpressos,
         &RegistrarSMMonitor,
+        &RegistrarSMPagamento,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
         &RegistrarSMPrincipal,
