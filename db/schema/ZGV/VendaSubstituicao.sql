@@ -1,4 +1,5 @@
 -- The values of a ticket substituted by another (PassagemVinculo links the old and the new ticket).
+-- SubstituicaoIsencao_Id: the waiver applied (difference and/or fine), NULL when none.
 CREATE TABLE VendaSubstituicao (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Venda_Id INT NULL,
@@ -6,5 +7,9 @@ CREATE TABLE VendaSubstituicao (
   ValorDiferenca DECIMAL(18,4) NOT NULL DEFAULT 0,
   ValorRecebido DECIMAL(18,4) NOT NULL DEFAULT 0,
   ValorRestituirViaAgencia DECIMAL(18,4) NOT NULL DEFAULT 0,
+  SubstituicaoIsencao_Id INT NULL,
+  DataHoraRegistro DATETIME NULL,
+  TipoEmissao VARCHAR(20) NULL,
+  ValorRestituirViaFatura DECIMAL(18,4) NOT NULL DEFAULT 0,
   KEY IX_VendaSubstituicao_Vinculo (PassagemVinculo_Id)
 ) ENGINE=InnoDB;
