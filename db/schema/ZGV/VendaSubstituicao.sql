@@ -1,5 +1,4 @@
 -- The values of a ticket substituted by another (PassagemVinculo links the old and the new ticket).
--- SubstituicaoIsencao_Id: the waiver applied (difference and/or fine), NULL when none.
 CREATE TABLE VendaSubstituicao (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Venda_Id INT NULL,
@@ -7,9 +6,12 @@ CREATE TABLE VendaSubstituicao (
   ValorDiferenca DECIMAL(18,4) NOT NULL DEFAULT 0,
   ValorRecebido DECIMAL(18,4) NOT NULL DEFAULT 0,
   ValorRestituirViaAgencia DECIMAL(18,4) NOT NULL DEFAULT 0,
-  SubstituicaoIsencao_Id INT NULL,
-  DataHoraRegistro DATETIME NULL,
-  TipoEmissao VARCHAR(20) NULL,
-  ValorRestituirViaFatura DECIMAL(18,4) NOT NULL DEFAULT 0,
   KEY IX_VendaSubstituicao_Vinculo (PassagemVinculo_Id)
 ) ENGINE=InnoDB;
+-- SubstituicaoIsencao_Id: the waiver applied (difference and/or fine), NULL when none; TipoEmissao: how
+-- the new ticket was issued; ValorRestituirViaFatura: the part given back on the customer's invoice.
+ALTER TABLE VendaSubstituicao
+  ADD COLUMN SubstituicaoIsencao_Id INT NULL,
+  ADD COLUMN DataHoraRegistro DATETIME NULL,
+  ADD COLUMN TipoEmissao VARCHAR(20) NULL,
+  ADD COLUMN ValorRestituirViaFatura DECIMAL(18,4) NOT NULL DEFAULT 0;
