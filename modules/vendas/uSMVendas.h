@@ -22,12 +22,15 @@
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class TBPe_Bilhete;
 class THistoricoPassagem;
 class TMSGPA50;
 namespace db {
 class Connection;
+class Query;
 }
 
 class TSMVendas : public rpc::TDSServerModule {
@@ -94,6 +97,26 @@ public:
                                                 const std::string& TipoBilhete, const std::string& CodOrigem,
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
+
+    // ---- Ticket series, issuer and ticket look-ups (uSMVendasServicos.cpp) -------------------------
+    // The BPe series and next number of a company at an agency (the host's routine: model "BPE"
+    // becomes "BPE" + agency + UF; every call advances the counter). Empty fields when the company,
+    // agency and model have no numbering.
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilheteUF(const std::string& Agencia, const std::string& Empresa,
+                                                             const std::string& Modelo, const std::string& UF);
+    // Whether the company has a BPe issuer at the stop (Func_EmpresaBpe above 0). An empty company or
+    // stop raises.
+    bool VerificarEmpresaEmitenteBPe(const std::string& Empresa_Codigo, const std::string& Seccionamento_Codigo);
+    // The legacy ticket of the identity as stored (company, padded model, series and number), with its
+    // passenger's contacts and its discount sums by type, as a data packet; empty when there is none.
+    rtl::Variant VerificarPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                   const std::string& Bilhete);
+    // The same rows as an opened dataset on the read connection, for the sale steps that read the
+    // ticket in process. Not published.
+    std::unique_ptr<db::Query> VerificarPassagemDataSet(const std::string& Empresa, const std::string& Modelo,
+                                                        const std::string& Serie, const std::string& Bilhete);
+    // Whether the sale is priced by the travel date (the fare module's rule by date).
+    bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

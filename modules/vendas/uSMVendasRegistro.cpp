@@ -2,6 +2,7 @@
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
 #include "host/ServerClasses.h"
+#include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
 
 void RegistrarSMVendas(rpc::TDSServer& server)
@@ -21,5 +22,13 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                  "QtdOfertada"})
         .Method("VerificaPoltronaEspecialPorTipoBilhete", &TSMVendas::VerificaPoltronaEspecialPorTipoBilhete,
                 {"Linha_Codigo", "Sentido", "TipoBilhete", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
-                 "QtdOfertada"});
+                 "QtdOfertada"})
+        // Ticket series, issuer and ticket look-ups (VerificarPassagemDataSet answers a dataset and is
+        // not published)
+        .Method("BPe_CalcularSerieBilheteUF", &TSMVendas::BPe_CalcularSerieBilheteUF,
+                {"Agencia", "Empresa", "Modelo", "UF"})
+        .Method("VerificarEmpresaEmitenteBPe", &TSMVendas::VerificarEmpresaEmitenteBPe,
+                {"Empresa_Codigo", "Seccionamento_Codigo"})
+        .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"});
 }

@@ -53,6 +53,11 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "HorarioMarcarPoltrona_V2(var FHorarioMarcarPoltrona: json, out fMsg: string): bool",
                   "VerificarPoltronaEspecial(Linha_Codigo: string, Sentido: string, TipoGratuidade: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
                   "VerificaPoltronaEspecialPorTipoBilhete(Linha_Codigo: string, Sentido: string, TipoBilhete: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
+                  // Ticket series, issuer and ticket look-ups
+                  "BPe_CalcularSerieBilheteUF(Agencia: string, Empresa: string, Modelo: string, UF: string): object",
+                  "VerificarEmpresaEmitenteBPe(Empresa_Codigo: string, Seccionamento_Codigo: string): bool",
+                  "VerificarPassagem(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
+                  "VendaPorDataViagemVigencia(DataViagem: datetime): bool",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
