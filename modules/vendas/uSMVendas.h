@@ -94,6 +94,17 @@ public:
                                                 const std::string& TipoBilhete, const std::string& CodOrigem,
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
+
+    // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
+    // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON
+    // object form) into the client's priced-seat packet: on success FcdsPassagem holds exactly that
+    // row. A refusal raises with its message alone; the packet then stays as sent. Nothing is written
+    // apart from the ticket-series counter.
+    bool ConfirmarMarcacaoPoltronaPDV(boost::json::value& FJSONHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                      rpc::Out<std::string>& fMsg);
+    // Refuses a pass that already has QtdMaxPasseLivreNormal or more tickets with a seat on the day of
+    // Saida (kind "Normal", write connection). Shared by every confirmation; not published.
+    void VerificarQuantidadePasseLivre(std::int32_t PessoaPasse_Id, rtl::TDateTime Saida);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.
