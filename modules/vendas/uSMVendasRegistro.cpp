@@ -24,5 +24,11 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                  "QtdOfertada"})
         // Seat confirmation
         .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
-                {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"});
+                {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // Card-operator postings of a sale
+        .Method("ZucardVendaTransacaoCartao", &TSMVendas::ZucardVendaTransacaoCartao,
+                {"iTipo", "iSeccionamento_Id", "iVenda_Id", "iALP_Id", "iDevolucaoPassagem_Id", "cValor", "iObservacao"})
+        .Method("VendaCartaoZuCARD", &TSMVendas::VendaCartaoZuCARD, {"iVenda_Id", "vValor"})
+        .Method("CancelamentoCartaoZuCARD", &TSMVendas::CancelamentoCartaoZuCARD,
+                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"});
 }
