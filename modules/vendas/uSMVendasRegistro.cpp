@@ -30,5 +30,14 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("VerificarEmpresaEmitenteBPe", &TSMVendas::VerificarEmpresaEmitenteBPe,
                 {"Empresa_Codigo", "Seccionamento_Codigo"})
         .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
-        .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"});
+        .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Seat confirmation
+        .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
+                {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // Card-operator postings of a sale
+        .Method("ZucardVendaTransacaoCartao", &TSMVendas::ZucardVendaTransacaoCartao,
+                {"iTipo", "iSeccionamento_Id", "iVenda_Id", "iALP_Id", "iDevolucaoPassagem_Id", "cValor", "iObservacao"})
+        .Method("VendaCartaoZuCARD", &TSMVendas::VendaCartaoZuCARD, {"iVenda_Id", "vValor"})
+        .Method("CancelamentoCartaoZuCARD", &TSMVendas::CancelamentoCartaoZuCARD,
+                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"});
 }

@@ -58,6 +58,12 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "VerificarEmpresaEmitenteBPe(Empresa_Codigo: string, Seccionamento_Codigo: string): bool",
                   "VerificarPassagem(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
                   "VendaPorDataViagemVigencia(DataViagem: datetime): bool",
+                  // Seat confirmation at the point of sale
+                  "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
+                  // Card-operator postings of a sale
+                  "ZucardVendaTransacaoCartao(iTipo: string, iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, iDevolucaoPassagem_Id: int32, cValor: currency, iObservacao: string): void",
+                  "VendaCartaoZuCARD(iVenda_Id: int32, out vValor: currency): bool",
+                  "CancelamentoCartaoZuCARD(iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, cValor: currency): void",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
