@@ -25,7 +25,9 @@
 #include <string>
 
 class THistoricoPassagem;
+class TImpressoPersistent;
 class TMSGPA50;
+class TSessao;
 namespace db {
 class Connection;
 }
@@ -94,6 +96,23 @@ public:
                                                 const std::string& TipoBilhete, const std::string& CodOrigem,
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
+
+    // ---- Printed-form check before a confirmation (uSMVendasImpresso.cpp) ---------------------------
+    // The printed-form product of company, model and series (Produto.Tipo "Impresso") with its stock
+    // record of that number when there is one; false, the object untouched, when there is no product.
+    // Otherwise the object gets the identity from the arguments and the product's and record's state.
+    bool ExisteImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                        std::int32_t Numero, TImpressoPersistent& Impresso);
+    // Whether the form is expired: the validity date of the first confirmed, not reversed stock entry
+    // of the product whose range holds the number has come (from the first moment of that day).
+    bool ValidadeImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                          std::int32_t Numero);
+    // Loads the form into FImpresso and raises when it may not be confirmed for the agency and the
+    // session's user; the refusals come in a fixed order (see the source). Not published: the seat
+    // confirmations call it in process.
+    void VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa, const std::string& Modelo,
+                           const std::string& Serie, std::int32_t Bilhete, bool BilheteIdoso,
+                           TImpressoPersistent& FImpresso, const TSessao& FSessao);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.
