@@ -97,6 +97,17 @@ public:
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
 
+    // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
+    // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON
+    // object form) into the client's priced-seat packet: on success FcdsPassagem holds exactly that
+    // row. A refusal raises with its message alone; the packet then stays as sent. Nothing is written
+    // apart from the ticket-series counter.
+    bool ConfirmarMarcacaoPoltronaPDV(boost::json::value& FJSONHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                      rpc::Out<std::string>& fMsg);
+    // Refuses a pass that already has QtdMaxPasseLivreNormal or more tickets with a seat on the day of
+    // Saida (kind "Normal", write connection). Shared by every confirmation; not published.
+    void VerificarQuantidadePasseLivre(std::int32_t PessoaPasse_Id, rtl::TDateTime Saida);
+
     // ---- Printed-form check before a confirmation (uSMVendasImpresso.cpp) ---------------------------
     // The printed-form product of company, model and series (Produto.Tipo "Impresso") with its stock
     // record of that number when there is one; false, the object untouched, when there is no product.

@@ -21,5 +21,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                  "QtdOfertada"})
         .Method("VerificaPoltronaEspecialPorTipoBilhete", &TSMVendas::VerificaPoltronaEspecialPorTipoBilhete,
                 {"Linha_Codigo", "Sentido", "TipoBilhete", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
-                 "QtdOfertada"});
+                 "QtdOfertada"})
+        // Seat confirmation
+        .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
+                {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"});
 }

@@ -53,6 +53,8 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "HorarioMarcarPoltrona_V2(var FHorarioMarcarPoltrona: json, out fMsg: string): bool",
                   "VerificarPoltronaEspecial(Linha_Codigo: string, Sentido: string, TipoGratuidade: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
                   "VerificaPoltronaEspecialPorTipoBilhete(Linha_Codigo: string, Sentido: string, TipoBilhete: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
+                  // Seat confirmation at the point of sale
+                  "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
