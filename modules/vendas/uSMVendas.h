@@ -22,9 +22,11 @@
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class THistoricoPassagem;
+class THorarioConfirmarFastPrecificacao;
 class TImpressoPersistent;
 class TMSGPA50;
 class TSessao;
@@ -124,6 +126,28 @@ public:
     void VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa, const std::string& Modelo,
                            const std::string& Serie, std::int32_t Bilhete, bool BilheteIdoso,
                            TImpressoPersistent& FImpresso, const TSessao& FSessao);
+
+    // ---- List and simultaneous-operation confirmations (uSMVendasConfirmacaoLista.cpp) ----------------
+    // Price every "Nova" marking of the markings packet (FcdsMarcacaoConexao when DadosHorario.Conexao_Id
+    // is not 0, else FcdsMarcacaoNova), by direction and seat, into the client's priced-seat packet; the
+    // ticket number runs over the markings. On success FcdsPassagem holds one row per marking and
+    // FcdsMarcacaoNova the markings packet that was read. A refusal raises with its message alone and
+    // leaves the packets as sent. fVendaCasada (FVendaCadada) is not read.
+    bool ConfirmarMarcacaoPoltrona(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                   rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                   rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+    bool ConfirmarMarcacaoPoltronaClasseTarifaria(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                                  rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                                  rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+    bool ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(boost::json::value& FHorarioConfirmar,
+                                                         rtl::Variant& FcdsPassagem, rtl::Variant& FcdsMarcacaoNova,
+                                                         rtl::Variant& FcdsMarcacaoConexao,
+                                                         rpc::Out<std::string>& fMsg, bool FVendaCadada,
+                                                         bool FIdaEVolta);
+    // One seat of a simultaneous operation: the request arrives as an object and comes back; a
+    // connection seat always gets the connection rule; eOperacaoSimultanea is not written.
+    bool ConfirmarMarcacaoPoltronaOperacaoSimultanea(std::shared_ptr<THorarioConfirmarFastPrecificacao>& FHorarioConfirmar,
+                                                     rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

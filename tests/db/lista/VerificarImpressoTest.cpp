@@ -3,6 +3,7 @@
 // that comes first in the check wins.
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
+#include "tests/db/lista/Estoque.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -22,13 +23,10 @@ namespace {
 // validity date. Users: 76001 holds no grant, 76002 holds the three grants the check asks.
 void ReiniciarEstoque()
 {
+    ExecRaw(listatest::kApagarEstoque);
     ExecRaw(R"SQL(
-DELETE FROM Produto WHERE Id BETWEEN 76000 AND 76999; DELETE FROM ProdutoImpresso WHERE Id BETWEEN 76000 AND 76999;
-DELETE FROM ProdutoIndividual WHERE Id BETWEEN 76000 AND 76999; DELETE FROM ModeloImpresso WHERE Id BETWEEN 76000 AND 76999;
-DELETE FROM SerieImpresso WHERE Id BETWEEN 76000 AND 76999; DELETE FROM PessoaEmpresa WHERE Id BETWEEN 76000 AND 76999;
-DELETE FROM PessoaFuncionario WHERE Id BETWEEN 76000 AND 76999; DELETE FROM Seccionamento WHERE Id BETWEEN 76000 AND 76999;
-DELETE FROM EntradaEstoque WHERE Id BETWEEN 76000 AND 76999; DELETE FROM EntradaEstoqueItem WHERE Id BETWEEN 76000 AND 76999;
-DELETE FROM EstornoEntradaEstoque WHERE Id BETWEEN 76000 AND 76999;
+DELETE FROM PessoaEmpresa WHERE Id BETWEEN 76000 AND 76999; DELETE FROM PessoaFuncionario WHERE Id BETWEEN 76000 AND 76999;
+DELETE FROM Seccionamento WHERE Id BETWEEN 76000 AND 76999;
 DELETE FROM Usuarios WHERE IdUser BETWEEN 76000 AND 76999; DELETE FROM Permissoes WHERE Id BETWEEN 76000 AND 76999;
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (76000, '07600', 76000);
 INSERT INTO ModeloImpresso (Id, Codigo) VALUES (76000, 'BIL');

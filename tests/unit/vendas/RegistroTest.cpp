@@ -55,6 +55,11 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "VerificaPoltronaEspecialPorTipoBilhete(Linha_Codigo: string, Sentido: string, TipoBilhete: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
                   // Seat confirmation at the point of sale
                   "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
+                  // List and simultaneous-operation confirmations
+                  "ConfirmarMarcacaoPoltrona(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
+                  "ConfirmarMarcacaoPoltronaClasseTarifaria(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
+                  "ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, FVendaCadada: bool, FIdaEVolta: bool): bool",
+                  "ConfirmarMarcacaoPoltronaOperacaoSimultanea(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
