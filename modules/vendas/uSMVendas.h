@@ -15,6 +15,7 @@
 // published methods are registered in uSMVendasRegistro.cpp.
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <boost/json/fwd.hpp>
@@ -25,6 +26,7 @@
 #include <string>
 
 class THistoricoPassagem;
+class TSessao;
 class TMSGPA50;
 namespace db {
 class Connection;
@@ -94,6 +96,23 @@ public:
                                                 const std::string& TipoBilhete, const std::string& CodOrigem,
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
+
+    // ---- Wallet credits (uSMVendasCarteira.cpp) ------------------------------------------------------
+    // Not published: the refund and substitution confirmations call them in process, inside their own
+    // transaction on the session's write connection.
+    // Credits pTotalCredito of kind pCarteiraDigitalItemTipo ("Devolução") to the customer's wallet, in
+    // the caller's transaction: a wallet in state "Normal" (or a new one) gets a "Normal" state row and
+    // the credit; a wallet in any other state gets nothing. A failure is written to the debug log and
+    // raised unchanged.
+    void GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int32_t pUsuario_Id,
+                                      std::int32_t pAgenciaEmitente_Id, std::int32_t pReferencia_Id,
+                                      const std::string& pCarteiraDigitalItemTipo, rtl::Currency pTotalCredito,
+                                      rtl::TDateTime pDataValidade);
+    // Credits the cash-back of each ticket row of pDados (Cashback_Id other than 0 and a passenger's
+    // CPF) to the wallet of the ticket's customer through the cash-back module, valid for 12 calendar
+    // months from the agency's date; rows without ticket, customer or an unblocked wallet are skipped.
+    // iVenda_Id is not used. Always true; a credit refused stops the walk.
+    bool VerificarEIncluirCashbackVenda(std::int32_t iVenda_Id, const rtl::Variant& pDados, const TSessao& FSessao);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.
