@@ -214,14 +214,14 @@ TEST_F(Cadastro, CashbackOfSoldTicketsReachesTheCustomersThatMayHaveIt)
     Carteira(82104, 82004, {"Normal", "Bloqueado"});
     Carteira(82103, 82003, {"Suspenso"}); // not blocked: it takes cash-back
     const std::vector<Bilhete> bilhetes = {
-        {5, "222.333.444-55", "1"},
-        {5, "222.333.444-55", "2", 1.005L},
-        {5, "111.222.333-44", "3"},
-        {5, "999.888.777-66", "4"},
-        {0, "111.222.333-44", "5"}, // no cash-back
+        {5, "821.002.002-02", "1"},
+        {5, "821.002.002-02", "2", 1.005L},
+        {5, "821.001.001-01", "3"},
+        {5, "821.009.009-09", "4"},
+        {0, "821.001.001-01", "5"}, // no cash-back
         {5, "", "7"},               // no CPF
-        {5, "999.888.777-66", "6"}, // no person
-        {5, "111.222.333-44", "99"}, // no such ticket
+        {5, "821.009.009-09", "6"}, // no person
+        {5, "821.001.001-01", "99"}, // no such ticket
     };
     EXPECT_TRUE(vendas.VerificarEIncluirCashbackVenda(0, PacoteCashback(bilhetes), SessaoPdv()));
 
@@ -256,7 +256,7 @@ TEST_F(Cadastro, CashbackValidityAddsTwelveCalendarMonths)
         ExecRaw("DELETE FROM CarteiraDigitalItem; DELETE FROM CarteiraDigitalItemCashback");
         Relogio(c.agora);
         // A value of its own each time, so that the cash-back module writes a new credit.
-        vendas.VerificarEIncluirCashbackVenda(0, PacoteCashback({{5, "111.222.333-44", "1", static_cast<long double>(++n)}}),
+        vendas.VerificarEIncluirCashbackVenda(0, PacoteCashback({{5, "821.001.001-01", "1", static_cast<long double>(++n)}}),
                                               SessaoPdv());
         Relogio("");
         EXPECT_EQ(ScalarRaw("SELECT DataValidade FROM CarteiraDigitalItem"), c.validade);
@@ -271,7 +271,7 @@ TEST_F(Cadastro, CashbackRefusedByTheCashbackModuleStopsTheWalk)
     ExecRaw("CREATE TRIGGER CarteiraTesteRecusa BEFORE INSERT ON CarteiraDigitalItem FOR EACH ROW"
             " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'");
     const std::string m = Mensagem([&] {
-        vendas.VerificarEIncluirCashbackVenda(0, PacoteCashback({{5, "111.222.333-44", "3"}}), SessaoPdv());
+        vendas.VerificarEIncluirCashbackVenda(0, PacoteCashback({{5, "821.001.001-01", "3"}}), SessaoPdv());
     });
     ExecRaw("DROP TRIGGER CarteiraTesteRecusa");
     EXPECT_EQ(m.rfind("Erro ao gerar crédito digital no cash back: ", 0), 0u) << m;

@@ -1,8 +1,9 @@
 #pragma once
 // The wallet, sale and agency modules on a test session, and the small world the wallet tests share:
 // agency 82001 ("8201"), persons 82001..82004 (82001 Ana Lima, a natural person with CPF
-// 111.222.333-44). Wallets, states, credits, details and payments are written by each test with the
-// helpers below; the wallet tables are emptied before every test.
+// 821.001.001-01; the CPFs beginning "821." are the tests' own). Wallets, states, credits, details and
+// payments are written by each test with the helpers below; the wallet tables are emptied before
+// every test.
 #include "common/uTipo.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/carteira/uSMCarteiraDigital.h"
@@ -33,14 +34,14 @@ inline const char* const kTabelas =
     " DELETE FROM CarteiraDigitalRestituicao; DELETE FROM CarteiraDigitalRestituicaoItem;"
     " DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoPassagem;"
     " DELETE FROM Seccionamento WHERE Id = 82001 OR Codigo = '8201';"
-    " DELETE FROM Pessoa WHERE Id BETWEEN 82001 AND 82004; DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 82001 AND 82004;"
+    " DELETE FROM Pessoa WHERE Id BETWEEN 82001 AND 82004; DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 82001 AND 82004 OR CPF LIKE '821.%';"
     " DELETE FROM Venda WHERE Id BETWEEN 82000 AND 82999; DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 82000 AND 82999;"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 82000 AND 82999;"
     " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 82000 AND 82999;"
     " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (82001, '8201', 'Carteira Centro', 'Agência Própria');"
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (82001, 'Ana Lima', 'Ana'), (82002, 'Bruno Reis', 'Bruno'),"
     "  (82003, 'Carla Dias', 'Carla'), (82004, 'Davi Melo', 'Davi');"
-    " INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (82001, '111.222.333-44')";
+    " INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (82001, '821.001.001-01')";
 
 inline void ReiniciarTabelas() { ExecRaw(kTabelas); }
 
