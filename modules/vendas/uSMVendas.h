@@ -30,6 +30,7 @@ class TBPe_Bilhete;
 class THistoricoPassagem;
 class THorarioConfirmarFastPrecificacao;
 class TImpressoPersistent;
+class TSessao;
 class TMSGPA50;
 class TSessao;
 namespace db {
@@ -185,6 +186,22 @@ public:
     // connection seat always gets the connection rule; eOperacaoSimultanea is not written.
     bool ConfirmarMarcacaoPoltronaOperacaoSimultanea(std::shared_ptr<THorarioConfirmarFastPrecificacao>& FHorarioConfirmar,
                                                      rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+    // ---- Wallet credits (uSMVendasCarteira.cpp) ------------------------------------------------------
+    // Not published: the refund and substitution confirmations call them in process, inside their own
+    // transaction on the session's write connection.
+    // Credits pTotalCredito of kind pCarteiraDigitalItemTipo ("Devolução") to the customer's wallet, in
+    // the caller's transaction: a wallet in state "Normal" (or a new one) gets a "Normal" state row and
+    // the credit; a wallet in any other state gets nothing. A failure is written to the debug log and
+    // raised unchanged.
+    void GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int32_t pUsuario_Id,
+                                      std::int32_t pAgenciaEmitente_Id, std::int32_t pReferencia_Id,
+                                      const std::string& pCarteiraDigitalItemTipo, rtl::Currency pTotalCredito,
+                                      rtl::TDateTime pDataValidade);
+    // Credits the cash-back of each ticket row of pDados (Cashback_Id other than 0 and a passenger's
+    // CPF) to the wallet of the ticket's customer through the cash-back module, valid for 12 calendar
+    // months from the agency's date; rows without ticket, customer or an unblocked wallet are skipped.
+    // iVenda_Id is not used. Always true; a credit refused stops the walk.
+    bool VerificarEIncluirCashbackVenda(std::int32_t iVenda_Id, const rtl::Variant& pDados, const TSessao& FSessao);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.
