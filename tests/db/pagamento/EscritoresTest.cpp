@@ -6,7 +6,9 @@
 #include "tests/support/ServerProcess.h"
 
 #include <cstdio>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 using namespace pagamentotest;
 
@@ -208,4 +210,45 @@ TEST_F(Escritores, TheTefLogTellsWhatEachCardElementFound)
         linhas.push_back(l.substr(36));
     }
     EXPECT_EQ(linhas, esperado);
+}
+
+TEST_F(Escritores, SixteenSessionsPayingTheirOwnSalesAtOnce)
+{
+    // Sales 80011..80026 of two tickets each, paid at the same moment by sessions of their own.
+    ExecRaw("INSERT INTO Venda (Id, Seccionamento_Id) SELECT 80010 + seq, 80001 FROM seq_1_to_16;"
+            " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) SELECT 80010 + seq, 80001 FROM seq_1_to_16;"
+            " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) SELECT 80010 + seq, 80002 FROM seq_1_to_16");
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        SCOPED_TRACE(rodada);
+        V respostas(16);
+        std::latch largada(16);
+        std::vector<std::thread> sessoes;
+        for (int i = 0; i < 16; ++i)
+            sessoes.emplace_back([&, i] {
+                korvane::test::SessaoDeTeste propria("pagamento" + std::to_string(i));
+                TSMPagamento modulo;
+                const int venda = 80011 + i;
+                largada.arrive_and_wait();
+                rpc::Out<std::int32_t> r;
+                respostas[i] = Mensagem([&] {
+                    modulo.GerarPagamento_EmpresaV2(
+                        Lista(std::vector{Dinheiro(30, venda),
+                                          Cartao(tpCredito, "CC", 70, "R" + std::to_string(rodada) + "-" + std::to_string(i),
+                                                 "AUT", venda)}),
+                        r);
+                });
+            });
+        for (auto& t : sessoes) t.join();
+        EXPECT_EQ(respostas, V(16, "(sem erro)"));
+    }
+    // Each sale: 90 in cash (a row of 30 raised to 60 by the second call, a new row of 30 by the third, as
+    // the look-up wants the cash total), one card row, three details, and shares that add up.
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM (SELECT Venda_Id FROM VendaPagamento WHERE Venda_Id > 80010 AND Tipo = 'Dinheiro'"
+                        " GROUP BY Venda_Id HAVING SUM(Valor) = 90 AND COUNT(*) = 2) D"),
+              "16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaPagamento WHERE Venda_Id > 80010 AND Tipo = 'Cartão de crédito'"), "16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaPagamentoItem"), "48");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM (SELECT P.Id FROM VendaPagamento P JOIN VendaPagamentoPassagem S"
+                        " ON S.VendaPagamento_Id = P.Id GROUP BY P.Id HAVING SUM(S.Valor) = MAX(P.Valor)) D"),
+              "48");
 }
