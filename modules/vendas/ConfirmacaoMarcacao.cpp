@@ -435,7 +435,7 @@ std::string TConfirmacaoMarcacao::ModeloEmissor()
 
 std::unique_ptr<TBPe_Bilhete> TConfirmacaoMarcacao::PedirSerie(const std::string& Empresa, const std::string& Modelo)
 {
-    auto bilhete = KorvaneServidor->BPe_CalcularSerieBilheteUF(Pedido.Sessao->Seccionamento_Codigo, Empresa, Modelo,
+    auto bilhete = Vendas.BPe_CalcularSerieBilheteUF(Pedido.Sessao->Seccionamento_Codigo, Empresa, Modelo,
                                                      BuscarUFSeccionamento(Trecho.Origem_Codigo));
     if (!bilhete) bilhete = std::make_unique<TBPe_Bilhete>();
     return bilhete;
@@ -830,15 +830,15 @@ rtl::Variant TConfirmacaoMarcacao::Passo36_Postar()
 
 bool TConfirmacaoMarcacao::EmpresaEmiteBPe(const std::string& Empresa, const std::string& Seccionamento)
 {
-    if (Empresa.empty()) GerarErro("Empresa não informada!");
-    if (Seccionamento.empty()) GerarErro("Seccionamento não informado!");
-    return KorvaneServidor->BPe_ConsEmpresaEmitente(Empresa, Seccionamento) > 0;
+    return Vendas.VerificarEmpresaEmitenteBPe(Empresa, Seccionamento);
 }
 
-std::unique_ptr<data::TDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string&, const std::string&,
-                                                                          const std::string&, const std::string&)
+std::unique_ptr<data::TDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string& Empresa,
+                                                                    const std::string& Modelo,
+                                                                    const std::string& Serie,
+                                                                    const std::string& Bilhete)
 {
-    return nullptr;
+    return Vendas.VerificarPassagemDataSet(Empresa, Modelo, Serie, Bilhete);
 }
 
 // ---- Nested routines -------------------------------------------------------------------------------
@@ -881,7 +881,7 @@ void TConfirmacaoMarcacao::CalcularTarifa(bool ExclusivoConexao, bool DescontoCo
     // dates: the operation date is the travel day when the date rule of sale by travel date covers it
     t.SetDataOperacao(p.DataVenda);
     const rtl::TDateTime diaViagem = rtl::DateOf(h.DataHoraViagem);
-    if (diaViagem.Value != 0 && TSMHorarios().VendaPorDataViagemVigencia(diaViagem)) t.SetDataOperacao(diaViagem);
+    if (diaViagem.Value != 0 && Vendas.VendaPorDataViagemVigencia(diaViagem)) t.SetDataOperacao(diaViagem);
     t.SetDataViagem(h.DataHoraViagem);
     t.SetDataVenda(p.DataVenda);
     if (Geracao.TarifaLista) {

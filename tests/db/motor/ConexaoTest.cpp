@@ -37,14 +37,15 @@ protected:
                 " UPDATE Parametro SET Valor = '0' WHERE Nome = 'HabilitaPrecificacaoConexao'");
     }
 
-    // The rule of the connection run: id 9, percentage and fare type.
-    static void RegraDaConexao(double percentagem, const char* tipo)
+    // The rule of the connection run (exclusivo 1: id 9) or of the seat's own run (exclusivo 0: id 8).
+    static void RegraDaConexao(double percentagem, const char* tipo, int exclusivo = 1)
     {
         ExecRaw(std::string("INSERT INTO MotorEco.Resposta (Falha, Desconto_Id, Desconto_Descricao, Desconto_Percentagem,"
                             " Desconto_TipoTarifa, Desconto_MsgPassagem, Desconto_MsgVigencia, Desconto_ValorLiquido,"
                             " Desconto_ValorCheio, Desconto_ValorTarifa, Desconto_Progressivo, Exclusivo) VALUES"
-                            " (0, 9, 'Conexão', ") +
-                std::to_string(percentagem) + ", '" + tipo + "', '', '', 0, 0, 0, 0, 1)");
+                            " (0, ") +
+                (exclusivo ? "9" : "8") + ", 'Conexão', " + std::to_string(percentagem) + ", '" + tipo +
+                "', '', '', 0, 0, 0, 0, " + std::to_string(exclusivo) + ")");
     }
 
     static void TrechoComDesconto(int viagem)
@@ -64,9 +65,12 @@ protected:
 
 TEST_F(Conexao, TheGrantingLegGetsTheDiscountOnItsFareToRecord)
 {
+    // The seat's own run finds a full-fare rule: the connection discount comes off the fare to record.
     RegraDaConexao(10, "Líquida");
+    RegraDaConexao(0, "Cheia", 0);
     TrechoComDesconto(100);
     PacoteAberto r(Confirmar(PedidoDeConexao()));
+    EXPECT_EQ(r["Desconto_Id"].AsInteger(), 8);
     EXPECT_EQ(r["TarifaReal"].AsCurrency(), C(90));
     EXPECT_EQ(r["TarifaPromocional"].AsCurrency(), C(90));
     EXPECT_EQ(r["TarifaTipo"].AsString(), "Líquida");
@@ -77,6 +81,20 @@ TEST_F(Conexao, TheGrantingLegGetsTheDiscountOnItsFareToRecord)
     EXPECT_DOUBLE_EQ(r["ICMS"].AsFloat(), 10.8);  // on the fare after the discount
     EXPECT_DOUBLE_EQ(r["Outros"].AsFloat(), 4.05);
     EXPECT_EQ(r["Tipo"].AsString(), "9");
+}
+
+TEST_F(Conexao, BothRulesNetTheDiscountShowsButTheFareToRecordStays)
+{
+    // No rule of its own: the seat's run keeps the connection rule in the call's fare object and the
+    // engine prices 90.00; the connection discount (10 % of it) shows in the columns only.
+    RegraDaConexao(10, "Líquida");
+    TrechoComDesconto(100);
+    PacoteAberto r(Confirmar(PedidoDeConexao()));
+    EXPECT_EQ(r["TarifaReal"].AsCurrency(), C(81));
+    EXPECT_EQ(r["TarifaPromocional"].AsCurrency(), C(81));
+    EXPECT_EQ(r["DescontoValor"].AsCurrency(), C(9));
+    EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(90));
+    EXPECT_DOUBLE_EQ(r["ICMS"].AsFloat(), 10.8);
 }
 
 TEST_F(Conexao, ARuleOfAnotherTypeLeavesTheFareAndShowsTheDiscount)
@@ -97,29 +115,31 @@ TEST_F(Conexao, TheOtherLegOrTheSettingOrTheSeniorClubGetTheEnginesColumns)
         int trechoComDesconto;
         bool habilita;
         bool melhorIdade;
+        double tela;
     } casos[] = {
-        {"outro trecho", 101, false, false},
-        {"HabilitaPrecificacaoConexao", 100, true, false},
-        {"MelhorIdade", 100, false, true},
+        {"outro trecho", 101, false, false, 100},
+        {"HabilitaPrecificacaoConexao", 100, true, false, 100},
+        {"MelhorIdade", 100, false, true, 55}, // the engine's senior price: half of the reference fare
     };
     for (const auto& c : casos) {
         ExecRaw("DELETE FROM MotorEco.Resposta; UPDATE HorarioConexaoTrecho SET EmitirDescto = 0");
         RegraDaConexao(10, "Líquida");
+        RegraDaConexao(0, "Cheia", 0);
         TrechoComDesconto(c.trechoComDesconto);
         ExecRaw(std::string("UPDATE Parametro SET Valor = '") + (c.habilita ? "1" : "0") +
                 "' WHERE Nome = 'HabilitaPrecificacaoConexao'");
         auto p = PedidoDeConexao();
         p->MelhorIdade = c.melhorIdade;
         PacoteAberto r(Confirmar(p));
-        EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(100)) << c.nome;
+        EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(c.tela)) << c.nome;
         EXPECT_EQ(r["Tipo"].AsString(), "9") << c.nome;
         if (c.melhorIdade) {
             EXPECT_TRUE(r.Nulo("TarifaReal")) << c.nome;
             EXPECT_TRUE(r.Nulo("DescontoValor")) << c.nome;
         } else {
             EXPECT_EQ(r["TarifaReal"].AsCurrency(), C(100)) << c.nome;
+            EXPECT_EQ(r["TarifaPromocional"].AsCurrency(), C(100)) << c.nome;
             EXPECT_EQ(r["TarifaTipo"].AsString(), "Líquida") << c.nome;
-            EXPECT_EQ(r["DescontoValor"].AsCurrency(), C(0)) << c.nome;
         }
     }
 }

@@ -37,7 +37,7 @@ INSERT INTO HorarioConexao (Id, Seccionamento_Id_Origem, Seccionamento_Id_Destin
 INSERT INTO HorarioConexaoTrecho (HorarioConexao_Id, Ordem, Horario_Id, Viagem_Id, Seccionamento_Id_Inicial,
   Seccionamento_Id_Final, EmitirDescto) VALUES (75001, 1, 10, 100, 2, 3, 0), (75001, 2, 10, 101, 3, 5, 0);
 INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaPrecificacaoConexao', '0'), ('MotivoViagemObrigatorio', '0'),
-  ('OutrosTributos', '4.5'), ('QtdMaxPasseLivreNormal', '2'), ('HabilitarBuscaTarifaConsultaDeHorario', 'N'),
+  ('OutrosTributos', '4,5'), ('QtdMaxPasseLivreNormal', '2'), ('HabilitarBuscaTarifaConsultaDeHorario', 'N'),
   ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
 )SQL";
 

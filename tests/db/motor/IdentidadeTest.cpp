@@ -28,6 +28,8 @@ struct CasoIdentidade {
     const char* outroModelo = nullptr;
 };
 
+void PrintTo(const CasoIdentidade& c, std::ostream* os) { *os << c.nome; }
+
 class Identidade : public ConfirmacaoTeste, public ::testing::WithParamInterface<CasoIdentidade> {};
 
 TEST_P(Identidade, RowIdentityAndNumbersTaken)

@@ -26,6 +26,8 @@ TEST_F(Preco, OrdinarySeatTakesTheEnginesFareFeesAndTaxes)
     EXPECT_EQ(r["TaxaEmbarque"].AsCurrency(), C(5));
     EXPECT_EQ(r["TaxaEmbarqueTemp"].AsCurrency(), C(5));
     EXPECT_EQ(r["Seguro"].AsCurrency(), C(0));
+    EXPECT_EQ(r["Adicional"].AsCurrency(), C(1.5));
+    EXPECT_EQ(r["AdicionalTemp"].AsCurrency(), C(1.5));
     EXPECT_EQ(r["DescontoAutorizado"].AsCurrency(), C(0));
     EXPECT_EQ(r["DescontoLimite"].AsCurrency(), C(0));
     EXPECT_EQ(r["DescontoPercentagem"].AsFloat(), 0.0);
@@ -41,8 +43,10 @@ struct CasoBeneficio {
     double tarifaTela;
     double percentagem;
     const char* msg;       // DescontoMsgPassagem
-    bool tarifaGravar;     // TarifaGravar written
+    double tarifaGravar;   // TarifaGravar (-1: not written)
 };
+
+void PrintTo(const CasoBeneficio& c, std::ostream* os) { *os << c.nome; }
 
 class Beneficio : public ConfirmacaoTeste, public ::testing::WithParamInterface<CasoBeneficio> {};
 
@@ -56,15 +60,14 @@ TEST_P(Beneficio, Columns)
     EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(c.tarifaTela));
     EXPECT_EQ(r["DescontoPercentagem"].AsFloat(), c.percentagem);
     EXPECT_EQ(r["DescontoMsgPassagem"].AsString(), c.msg);
-    EXPECT_EQ(!r.Nulo("TarifaGravar"), c.tarifaGravar);
+    EXPECT_EQ(r.Nulo("TarifaGravar") ? -1.0 : r["TarifaGravar"].AsCurrency().ToDouble(), c.tarifaGravar);
     if (c.percentagem == 100) {
         EXPECT_EQ(r["DescontoValor"].AsCurrency(), gravar);
         EXPECT_EQ(r["DescontoBeneficio"].AsCurrency(), gravar);
         EXPECT_EQ(r["TarifaReal"].AsCurrency(), gravar);
         EXPECT_EQ(r["DescontoRecurso"].AsCurrency(), C(0));
     }
-    if (c.tarifaGravar) {
-        EXPECT_EQ(r["TarifaGravar"].AsCurrency(), C(c.tarifaTela));
+    if (c.percentagem == 50) {
         EXPECT_EQ(r["TarifaTipo"].AsString(), "Líquida");
         EXPECT_EQ(r["DescontoValor"].AsCurrency(), r["TarifaReal"].AsCurrency() - C(c.tarifaTela));
     }
@@ -73,14 +76,16 @@ TEST_P(Beneficio, Columns)
 INSTANTIATE_TEST_SUITE_P(
     Passagens, Beneficio,
     ::testing::Values(
-        CasoBeneficio{"Crianca", [](auto& p) { p.Crianca = true; }, 0, 100, "Gratuidade", false},
-        CasoBeneficio{"IdosoGratuito", [](auto& p) { p.IdosoGratuito = true; }, 0, 100, "Gratuidade", false},
-        CasoBeneficio{"JovemParcial", [](auto& p) { p.JovemParcial = true; }, 50, 50, "", true},
+        CasoBeneficio{"Crianca", [](auto& p) { p.Crianca = true; }, 0, 100, "Gratuidade", -1},
+        CasoBeneficio{"IdosoGratuito", [](auto& p) { p.IdosoGratuito = true; }, 0, 100, "Gratuidade", -1},
+        // the half fare is the engine's; the step writes the columns
+        CasoBeneficio{"JovemParcial", [](auto& p) { p.JovemParcial = true; }, 50, 50, "", 50},
         // both a partial and a free flag end with the free columns, TarifaGravar of the partial step kept
-        CasoBeneficio{"ParcialEGratuito", [](auto& p) { p.JovemParcial = true; p.Jovem = true; }, 0, 100, "Gratuidade", true},
-        // the senior club suppresses both benefit steps
-        CasoBeneficio{"MelhorIdade", [](auto& p) { p.MelhorIdade = true; p.Crianca = true; p.IdosoParcial = true; }, 100, 0, "",
-                      false}),
+        CasoBeneficio{"ParcialEGratuito", [](auto& p) { p.JovemParcial = true; p.Jovem = true; }, 0, 100, "Gratuidade", 50},
+        // the senior club suppresses both benefit steps: the engine's senior fare (half the reference
+        // fare 110.00) with the ordinary columns
+        CasoBeneficio{"MelhorIdade", [](auto& p) { p.MelhorIdade = true; p.Crianca = true; p.IdosoParcial = true; }, 55, 0, "",
+                      -1}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Preco, APassAloneGivesTheHolderAsPassengerAndTheOrdinaryFare)
@@ -136,6 +141,8 @@ struct CasoContrato {
     double valorDesconto;       // Contrato_ValorDesconto (-1: not written)
 };
 
+void PrintTo(const CasoContrato& c, std::ostream* os) { *os << c.nome; }
+
 class Contrato : public ConfirmacaoTeste, public ::testing::WithParamInterface<CasoContrato> {};
 
 TEST_P(Contrato, TermsOnTheContractBase)
@@ -150,7 +157,7 @@ TEST_P(Contrato, TermsOnTheContractBase)
         k.Origem_Codigo = "0002";
         k.Destino_Codigo = "0005";
         k.Itinerario_Id = 75021;
-        k.Itinerario_Valor = C(123.45);
+        k.Itinerario_Valor = C(124.95); // less the fare's additional 1.50: base 123.45
     }
     PacoteAberto r(Confirmar(p));
     auto valor = [&r](const char* campo) { return r.Nulo(campo) ? -1.0 : r[campo].AsCurrency().ToDouble(); };
@@ -176,14 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Preco, ContractBalanceCoversTheSeatToTheCent)
 {
-    // amount: base 123.45 + boarding fee 5.00 = 128.45
+    // amount: base 123.45 (itinerary value less the fare's additional 1.50) + boarding fee 5.00 +
+    // additional 1.50 = 129.95
     struct {
         double saldo;
         bool liberado;
         const char* esperado;
     } casos[] = {
-        {128.45, false, "(aceita)"},
-        {128.44, false, "Saldo insuficiente."},
+        {129.95, false, "(aceita)"},
+        {129.94, false, "Saldo insuficiente."},
         {0, false, "(aceita)"},      // no balance: no check
         {1, true, "(aceita)"},       // released contract: no check
     };
@@ -193,7 +201,7 @@ TEST_F(Preco, ContractBalanceCoversTheSeatToTheCent)
         k.Id = 75020;
         k.Origem_Codigo = "0002";
         k.Destino_Codigo = "0005";
-        k.Itinerario_Valor = C(123.45);
+        k.Itinerario_Valor = C(124.95);
         k.Saldo = C(c.saldo);
         k.Liberado = c.liberado;
         EXPECT_EQ(Recusa(p), c.esperado) << "saldo " << c.saldo;

@@ -1,7 +1,7 @@
 // The point of sale's seat confirmation served by korvane-servidor, over TCP as the point of sale
-// calls it and over REST: the full packet sent, the answer decoded field by field (types, identity,
-// "code - name" stop names, fares, fees, taxes, TarifaPadrao = TarifaTela, untouched fields null), and
-// one refusal per transport.
+// calls it: the full packet sent, the answer decoded field by field (types, identity, "code - name"
+// stop names, fares, fees, taxes, TarifaPadrao = TarifaTela, untouched fields null); over REST, whose
+// answer is the first output alone (the request, as sent); one refusal per transport.
 #include "tests/db/motor/ConfirmacaoTeste.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
@@ -46,7 +46,8 @@ protected:
     }
     void SetUp() override { motorconf::ReiniciarNumeracao(); }
 
-    // A BPe seat of company 00001 boarding at Campinas.
+    // A BPe seat of company 00001 boarding at Campinas (the leg 0003 x 0005 is priced: 33.33, no
+    // boarding fee there).
     static motorconf::Pedido Pedido()
     {
         auto p = motorconf::PedidoPadrao();
@@ -86,13 +87,13 @@ protected:
         EXPECT_EQ(r["Desembarque_Nome"].AsString(), "0005 - Belo Horizonte");
         EXPECT_EQ(r["Poltrona"].AsInteger(), 4);
         // money
-        EXPECT_EQ(r["TarifaReal"].AsCurrency(), C(100));
-        EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(100));
+        EXPECT_EQ(r["TarifaReal"].AsCurrency(), C(33.33));
+        EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(33.33));
         EXPECT_EQ(r["TarifaPadrao"].AsCurrency(), r["TarifaTela"].AsCurrency());
-        EXPECT_EQ(r["TaxaEmbarque"].AsCurrency(), C(5));
-        EXPECT_EQ(r["TaxaEmbarqueTemp"].AsCurrency(), C(5));
-        EXPECT_DOUBLE_EQ(r["ICMS"].AsFloat(), 12.0);
-        EXPECT_DOUBLE_EQ(r["Outros"].AsFloat(), 4.5);
+        EXPECT_EQ(r["TaxaEmbarque"].AsCurrency(), C(0));
+        EXPECT_EQ(r["TaxaEmbarqueTemp"].AsCurrency(), C(0));
+        EXPECT_DOUBLE_EQ(r["ICMS"].AsFloat(), 4.0);  // 12 % of 33.33 = 3.9996
+        EXPECT_DOUBLE_EQ(r["Outros"].AsFloat(), 1.5); // 4.5 % of 33.33 = 1.49985
         EXPECT_FALSE(r["Registrada"].AsBoolean());
         EXPECT_EQ(r["Semaforo_Id"].AsInteger(), 75555);
         // what no confirmation touches comes back null
@@ -116,8 +117,10 @@ TEST_F(ConfirmacaoPdv, OverTcp)
     EXPECT_EQ(resposta[2], bj::value(""));
     EXPECT_EQ(resposta[3], bj::value(true));
 
-    // A balance one cent short of the seat (100.00 + 5.00 boarding fee on the itinerary value 100.00).
+    // A balance one cent short of the seat: itinerary value 100.00 less the additional 1.50, plus the
+    // boarding fee 5.00 and the additional 1.50.
     auto curto = Pedido();
+    curto->Embarque_Codigo = "0002";
     curto->Contrato->Id = 75020;
     curto->Contrato->Origem_Codigo = "0002";
     curto->Contrato->Destino_Codigo = "0005";
@@ -134,10 +137,9 @@ TEST_F(ConfirmacaoPdv, OverRest)
     auto r = Post(korvane::test::PedidoJson(Pedido()), korvane::test::PacoteJson(korvane::test::PacotePassagem()));
     ASSERT_EQ(r.Status, 200) << r.Body;
     const bj::value corpo = bj::parse(r.Body);
-    const bj::array& resposta = corpo.at("result").as_array();
-    ASSERT_EQ(resposta.size(), 4u);
-    ConferirLinha(resposta[1]);
-    EXPECT_EQ(resposta[3], bj::value(true));
+    EXPECT_EQ(json::Marshal(json::Unmarshal<THorarioConfirmarFastPrecificacao>(corpo)),
+              json::Marshal(json::Unmarshal<THorarioConfirmarFastPrecificacao>(korvane::test::PedidoJson(Pedido()))));
+    EXPECT_EQ(motorconf::UltimoBilhete("00001", "BPE0002SP"), 1002);
 
     // A packet without TarifaTela fails in the point of sale's words.
     korvane::test::OpcoesPacotePassagem sem;
