@@ -752,7 +752,7 @@ void TConfirmacaoMarcacao::PassagemRegistrada()
 
 void TConfirmacaoMarcacao::Passo32_Recusas()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     const std::int32_t numero = NumeroBilhete;
     if (rtl::StrToIntDef(r.FieldByName("Poltrona").AsString(), 0) > 0)
         GerarErroFmt("A passagem %d não pode ser confirmada porque já está marcada.", {numero});
@@ -769,7 +769,7 @@ void TConfirmacaoMarcacao::Passo32_Recusas()
 
 void TConfirmacaoMarcacao::Passo33_Passageiro()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     Linha.Gravar("DataVenda", r.FieldByName("Venda").Value());
     Linha.Texto("Passageiro_Nome", r.FieldByName("NomePass").AsString());
     Linha.Texto("Passageiro_Telefone", r.FieldByName("Fone").AsString());
@@ -792,7 +792,7 @@ void TConfirmacaoMarcacao::Passo33_Passageiro()
 
 void TConfirmacaoMarcacao::Passo34_Valores()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     auto moeda = [&r](const char* campo) { return r.FieldByName(campo).AsCurrency(); };
     Linha.Moeda("TarifaTela", moeda("Tarifa"));
     Linha.Moeda("DescontoRecurso", moeda("DescontoRecurso"));
@@ -835,7 +835,7 @@ bool TConfirmacaoMarcacao::EmpresaEmiteBPe(const std::string& Empresa, const std
     return KorvaneServidor->BPe_ConsEmpresaEmitente(Empresa, Seccionamento) > 0;
 }
 
-std::shared_ptr<data::TClientDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string&, const std::string&,
+std::unique_ptr<data::TDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string&, const std::string&,
                                                                           const std::string&, const std::string&)
 {
     return nullptr;
