@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/lista/Estoque.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
+#include "tests/support/ErrorMessage.h"
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/TestEnv.h"
 
@@ -366,4 +367,24 @@ TEST_F(ConfirmacaoLista, SimultaneousOperationWritesItsFlagOnEveryRow)
         EXPECT_EQ(Coluna(r.passagem, "eOperacaoSimultanea"), (std::vector<std::string>{texto, texto, texto}));
         EXPECT_EQ(Coluna(r.passagem, "TarifaTela"), (std::vector<std::string>{"100,00", "100,00", "100,00"}));
     }
+}
+
+// The list forms post their rows without the passenger's name and the sale date, which the point of
+// sale marks required; any other required field still fails the call.
+TEST_F(ConfirmacaoLista, OnlyThePassengerNameAndTheSaleDateStopBeingRequired)
+{
+    korvane::test::OpcoesPacotePassagem opcoes;
+    opcoes.Obrigatorios = {"DataVenda", "Passageiro_Nome"};
+    Resposta r{korvane::test::PacotePassagem(opcoes), PacoteMarcacoes(kTres), PacoteMarcacoes({}), {}};
+    boost::json::value pedido = json::Marshal(Pedido());
+    rpc::Out<std::string> msg;
+    ASSERT_TRUE(vendas.ConfirmarMarcacaoPoltrona(pedido, r.passagem, r.nova, r.conexao, msg, false, false));
+    EXPECT_EQ(PacoteAberto(r.passagem).Linhas(), 3);
+
+    opcoes.Obrigatorios.push_back("Passageiro_Celular");
+    rtl::Variant passagem = korvane::test::PacotePassagem(opcoes);
+    EXPECT_EQ(korvane::test::ErrorMessage([&] {
+                  vendas.ConfirmarMarcacaoPoltrona(pedido, passagem, r.nova, r.conexao, msg, false, false);
+              }),
+              "Field 'Passageiro_Celular' must have a value");
 }
