@@ -35,6 +35,8 @@ const char* const kSqlUFSeccionamento =
     " JOIN UF ON UF.Id = Localidade.UF_Id"
     " WHERE Seccionamento.Codigo = :Codigo";
 
+const char* const kSqlLinhaId = "SELECT Id FROM Linha WHERE Codigo = :Codigo";
+
 const char* const kSqlNomeSeccionamento = "SELECT Nome FROM Seccionamento WHERE Codigo = :Codigo";
 
 // The validity in force today of a confirmed pass, leaving out cancelled validities.
@@ -61,8 +63,6 @@ std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const std::string& sql
 
 db::Connection* W() { return KorvaneServidor->ConexaoMysqlGravacao(); }
 db::Connection* R() { return KorvaneServidor->ConexaoMysqlLeitura(); }
-
-rtl::Currency Arredondar2(rtl::Currency valor) { return rtl::Currency(Arredondar(valor.ToExtended(), 2)); }
 
 rtl::Currency Arredondar1(rtl::Currency valor) { return rtl::Currency(Arredondar(valor.ToExtended(), 1)); }
 
@@ -178,14 +178,16 @@ template <class P> void CopiarDadosHorario(const P& p, TPedidoConfirmacao& n)
     CopiarHorario(Exigir(p.DadosHorario, "DadosHorario"), n.DadosHorario);
 }
 
-// The effective discount rule of a fare; an empty rule when the engine left none.
+
+} // namespace
+
+rtl::Currency Arredondar2(rtl::Currency valor) { return rtl::Currency(Arredondar(valor.ToExtended(), 2)); }
+
 const TZuDescontoRegra& Efetivo(const TTarifaV1& tarifa)
 {
     static const TZuDescontoRegra vazia{};
     return tarifa.Efetivo() ? *tarifa.Efetivo() : vazia;
 }
-
-} // namespace
 
 // ---- Normalised request ------------------------------------------------------------------------
 
@@ -374,6 +376,12 @@ rtl::Variant TConfirmacaoMarcacao::ConfirmarUmaPoltrona(const rtl::Variant& Fcds
     Passo05_IdentidadeImpresso();
     Passo06_EsvaziarPacote();
     Passo07_RegraConexao();
+    ConstruirLinha();
+    return Passo36_Postar();
+}
+
+void TConfirmacaoMarcacao::ConstruirLinha()
+{
     Passagem.Append();
     Passo08_Viagem();
     Passo09_NomesParadas();
@@ -387,7 +395,6 @@ rtl::Variant TConfirmacaoMarcacao::ConfirmarUmaPoltrona(const rtl::Variant& Fcds
     else
         NovaPassagem();
     Passo35_Fechar();
-    return Passo36_Postar();
 }
 
 void TConfirmacaoMarcacao::Passo01_Inicio()
@@ -547,7 +554,8 @@ void TConfirmacaoMarcacao::Passo13_IdentidadeLinha()
 
 void TConfirmacaoMarcacao::Passo14_PassageiroPasse()
 {
-    if (!Pedido.PasseDeficiente && !Pedido.PasseLivre) return;
+    const bool parcial = Geracao.PassageiroPasseParcial && Pedido.PasseDeficienteParcial;
+    if (!Pedido.PasseDeficiente && !Pedido.PasseLivre && !parcial) return;
     const TPasseLivre& passe = *Pedido.DadosPasseLivre;
     Linha.Texto("Passageiro_Nome", passe.Pessoa_Nome);
     Linha.Texto("Passageiro_CPF", passe.Pessoa_CPF);
@@ -840,6 +848,12 @@ std::string TConfirmacaoMarcacao::BuscarUFSeccionamento(const std::string& Codig
     return q->IsEmpty() ? std::string() : q->FieldByName("Sigla").AsString();
 }
 
+std::int32_t TConfirmacaoMarcacao::BuscarLinhaId(const std::string& Codigo)
+{
+    auto q = Abrir(R(), kSqlLinhaId, {{"Codigo", Codigo}});
+    return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
+}
+
 std::string TConfirmacaoMarcacao::BuscarNomeSeccionamento(const std::string& Codigo)
 {
     auto q = Abrir(R(), kSqlNomeSeccionamento, {{"Codigo", Codigo}});
@@ -863,26 +877,31 @@ void TConfirmacaoMarcacao::CalcularTarifa(bool ExclusivoConexao, bool DescontoCo
     const rtl::TDateTime diaViagem = rtl::DateOf(h.DataHoraViagem);
     if (diaViagem.Value != 0 && TSMHorarios().VendaPorDataViagemVigencia(diaViagem)) t.SetDataOperacao(diaViagem);
     t.SetDataViagem(h.DataHoraViagem);
-    t.SetHoraViagem(h.DataHoraViagem);
     t.SetDataVenda(p.DataVenda);
-    t.SetDataSaida(h.DataHoraSaida);
-    t.SetHoraSaida(h.DataHoraSaida);
+    if (Geracao.TarifaLista) {
+        t.SetDataSaida(rtl::DateOf(h.DataHoraSaida));
+        t.SetHoraSaida(rtl::TimeOf(h.DataHoraSaida));
+    } else {
+        t.SetHoraViagem(h.DataHoraViagem);
+        t.SetDataSaida(h.DataHoraSaida);
+        t.SetHoraSaida(h.DataHoraSaida);
+    }
     // ids
     t.SetHorario_Sentido(h.Sentido);
     t.SetAgencia_Id(p.Sessao->Seccionamento_Id);
-    t.SetLinha_Id(h.Linha_Id);
+    t.SetLinha_Id(Geracao.TarifaLista ? BuscarLinhaId(h.Linha_Codigo) : h.Linha_Id);
     t.SetHorario_Id(h.Horario_Id);
-    t.SetViagem_Id(h.Viagem_Id);
+    t.SetViagem_Id(Geracao.TarifaLista ? Trecho.Viagem_Id : h.Viagem_Id);
     t.SetSessao(p.Sessao);
     t.SetPoltrona(p.MelhorIdade ? 0 : p.PoltronaSelecionada);
     t.SetTipoAproveitamento(p.Aproveitamento);
-    t.SeteVendaCasada(p.VendaCasada);
+    if (!Geracao.TarifaLista) t.SeteVendaCasada(p.VendaCasada);
     // switches
     t.SetBuscarLinhaEstadual(true);
     t.SetBuscarTarifaAdicional(false);
     t.SeteExclusivoConexao(ExclusivoConexao);
-    if (!Geracao.TarifaEnxuta) t.SeteDescontoConexao(DescontoConexaoAtivo);
-    if (ExclusivoConexao) {
+    if (!Geracao.TarifaEnxuta && !Geracao.TarifaLista) t.SeteDescontoConexao(DescontoConexaoAtivo);
+    if (ExclusivoConexao && !Geracao.TarifaLista) {
         t.SetConexao_Origem(p.ConexaoOrigem_Codigo);
         t.SetConexao_Destino(p.ConexaoDestino_Codigo);
         t.SetConexao_Embarque(p.ConexaoEmbarque_Codigo);
@@ -913,9 +932,12 @@ void TConfirmacaoMarcacao::PreencherDescontoConexao()
 {
     TTarifaCalculadaV1& c = *Tarifa->TarifaCalculada();
     const TZuDescontoRegra& efetivo = Efetivo(*Tarifa);
+    const bool lista = Geracao.DescontoConexaoLista;
     Linha.Inteiro("Desconto_Id", efetivo.Id());
-    if (ViagemDesconto == Pedido.DadosHorario.Viagem_Id && ConexaoPercentual > rtl::Currency()) {
-        rtl::Currency f = c.TarifaGravar();
+    if (ViagemDesconto == Trecho.Viagem_Id && ConexaoPercentual > rtl::Currency()) {
+        rtl::Currency f = !lista                                  ? c.TarifaGravar()
+                          : Tarifa->KmRecurso() > rtl::Currency() ? Tarifa->Tarifa()
+                                                                  : Tarifa->TarifaCalc();
         const rtl::Currency d = Percentual(ConexaoPercentual, f);
         DescontoConexao = d;
         if (IgualTexto(ConexaoTipoTarifa, kLiquida)) {
@@ -923,26 +945,26 @@ void TConfirmacaoMarcacao::PreencherDescontoConexao()
             if (IgualTexto(efetivo.TipoTarifa(), kLiquida)) {
                 DescontoConexao = {};
             } else {
-                f = Arredondar2(c.TarifaGravar()) - d;
+                f = Arredondar2(lista ? c.TarifaReal() : c.TarifaGravar()) - d;
                 DescontoRecursoContrato = Arredondar2(c.DescontoRecurso());
                 DescontoConexao = {};
                 if (Geracao.DescontoConexaoNaTarifa) c.SetTarifaGravar(f);
             }
         }
         BaseContrato = f;
-        Linha.Moeda("TarifaReal", Geracao.DescontoConexaoNaTarifa ? f : c.TarifaGravar());
+        Linha.Moeda("TarifaReal", lista ? c.TarifaReal() : Geracao.DescontoConexaoNaTarifa ? f : c.TarifaGravar());
         Linha.Moeda("TarifaPromocional", f);
-        Linha.Texto("TarifaTipo", kLiquida);
+        Linha.Texto("TarifaTipo", lista ? ConexaoTipoTarifa : std::string(kLiquida));
         Linha.Moeda("DescontoValor", d);
         Linha.Moeda("DescontoPercentagem", ConexaoPercentual);
     } else {
-        Linha.Moeda("TarifaReal", c.TarifaGravar());
-        Linha.Moeda("TarifaPromocional", c.TarifaGravar());
-        Linha.Texto("TarifaTipo", kLiquida);
+        Linha.Moeda("TarifaReal", lista ? c.TarifaReal() : c.TarifaGravar());
+        Linha.Moeda("TarifaPromocional", lista ? c.TarifaPromocional() : c.TarifaGravar());
+        Linha.Texto("TarifaTipo", lista ? c.TarifaTipo() : std::string(kLiquida));
         Linha.Moeda("DescontoValor", c.DescontoValor());
         Linha.Moeda("DescontoPercentagem", c.DescontoPercentual());
     }
-    Linha.Texto("DescontoMsgPassagem", Tarifa->TarifaPromocionalMsgVigencia());
+    Linha.Texto("DescontoMsgPassagem", lista ? c.DescontoMsgPassagem() : Tarifa->TarifaPromocionalMsgVigencia());
     Linha.Moeda("DescontoBeneficio", c.DescontoBeneficio());
     Linha.Real("ValorTotalPago", 0.0);
 }

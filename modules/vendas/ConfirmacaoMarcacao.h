@@ -141,6 +141,16 @@ struct TGeracao {
     bool DescontoConexaoNaTarifa = true;           // PreencherDescontoConexao may replace FTarifaGravar and
                                                    // writes TarifaReal := F; else TarifaReal := FTarifaGravar
     bool GravarTarifaGravar = true;                // step 28: TarifaGravar of a partial-benefit seat
+    bool PassageiroPasseParcial = false;           // step 14: the pass holder is the passenger also with
+                                                   // only PasseDeficienteParcial
+    bool DescontoConexaoLista = false;             // PreencherDescontoConexao of the list forms: F from the
+                                                   // leg fare (TarifaCalc, or Tarifa on a resource leg) and
+                                                   // FTarifaReal, the connection fare type and the engine's
+                                                   // columns on the row, FTarifaGravar left alone
+    bool TarifaLista = false;                      // CalcularTarifa of the list forms: the line's Id looked up
+                                                   // (BuscarLinhaId), the trip of the row being built,
+                                                   // departure day and time apart, no travel time, no combined
+                                                   // sale, connection discount or connection stops
 };
 
 extern const TGeracao GeracaoPDV;                   // ConfirmarMarcacaoPoltronaPDV
@@ -148,6 +158,13 @@ extern const TGeracao GeracaoOperacaoSimultanea;    // ConfirmarMarcacaoPoltrona
 extern const TGeracao GeracaoFastPrecificacao;      // ConfirmarMarcacaoPoltronaFastPrecificacao
 extern const TGeracao GeracaoFastPrecificacaoV2;    // ConfirmarMarcacaoPoltronaFastPrecificacaoV2
 extern const TGeracao GeracaoFastPrecificacaoV3;    // ConfirmarMarcacaoPoltronaFastPrecificacaoV3
+
+// ---- Money and fare helpers of the steps ------------------------------------------------------------
+
+// `Arredondar` to cents (half away from zero).
+rtl::Currency Arredondar2(rtl::Currency valor);
+// The effective discount rule of a fare; an empty rule when the engine left none.
+const TZuDescontoRegra& Efetivo(const TTarifaV1& tarifa);
 
 // ---- Row writer ------------------------------------------------------------------------------------
 
@@ -218,6 +235,9 @@ public:
     // Steps 1 and 3 to 36 of one seat: the answer packet with its one row. Raises on any refusal;
     // the client's packet is only read.
     virtual rtl::Variant ConfirmarUmaPoltrona(const rtl::Variant& FcdsPassagem);
+    // Steps 8 to 35 of one seat on a row appended to the answer packet (not posted); the list forms
+    // run it once per marking.
+    void ConstruirLinha();
 
     // ---- Numbered steps ----
     virtual void Passo01_Inicio();                      // working values; HabilitaPrecificacaoConexao
@@ -259,6 +279,8 @@ public:
     static rtl::Currency Percentual(rtl::Currency a, rtl::Currency b);
     std::string BuscarUFSeccionamento(const std::string& Codigo);
     std::string BuscarNomeSeccionamento(const std::string& Codigo);
+    // Linha.Id of a line code (read connection); 0 when there is none.
+    std::int32_t BuscarLinhaId(const std::string& Codigo);
     // The fare hook: fills the fare object from the request and the current trip, and prices it.
     virtual void CalcularTarifa(bool ExclusivoConexao, bool DescontoConexao);
     virtual void PreencherDescontoConexao();

@@ -29,7 +29,11 @@
 class TBPe_Bilhete;
 class THorarioConfirmarFast;
 class THistoricoPassagem;
+class THorarioConfirmarFastPrecificacao;
+class TImpressoPersistent;
+class TSessao;
 class TMSGPA50;
+class TSessao;
 namespace db {
 class Connection;
 class Query;
@@ -153,6 +157,61 @@ public:
     // transaction; nothing when cValor is 0.
     void CancelamentoCartaoZuCARD(std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id, std::int32_t iALP_Id,
                                   rtl::Currency cValor);
+
+    // ---- Printed-form check before a confirmation (uSMVendasImpresso.cpp) ---------------------------
+    // The printed-form product of company, model and series (Produto.Tipo "Impresso") with its stock
+    // record of that number when there is one; false, the object untouched, when there is no product.
+    // Otherwise the object gets the identity from the arguments and the product's and record's state.
+    bool ExisteImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                        std::int32_t Numero, TImpressoPersistent& Impresso);
+    // Whether the form is expired: the validity date of the first confirmed, not reversed stock entry
+    // of the product whose range holds the number has come (from the first moment of that day).
+    bool ValidadeImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                          std::int32_t Numero);
+    // Loads the form into FImpresso and raises when it may not be confirmed for the agency and the
+    // session's user; the refusals come in a fixed order (see the source). Not published: the seat
+    // confirmations call it in process.
+    void VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa, const std::string& Modelo,
+                           const std::string& Serie, std::int32_t Bilhete, bool BilheteIdoso,
+                           TImpressoPersistent& FImpresso, const TSessao& FSessao);
+
+    // ---- List and simultaneous-operation confirmations (uSMVendasConfirmacaoLista.cpp) ----------------
+    // Price every "Nova" marking of the markings packet (FcdsMarcacaoConexao when DadosHorario.Conexao_Id
+    // is not 0, else FcdsMarcacaoNova), by direction and seat, into the client's priced-seat packet; the
+    // ticket number runs over the markings. On success FcdsPassagem holds one row per marking and
+    // FcdsMarcacaoNova the markings packet that was read. A refusal raises with its message alone and
+    // leaves the packets as sent. fVendaCasada (FVendaCadada) is not read.
+    bool ConfirmarMarcacaoPoltrona(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                   rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                   rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+    bool ConfirmarMarcacaoPoltronaClasseTarifaria(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                                  rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                                  rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+    bool ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(boost::json::value& FHorarioConfirmar,
+                                                         rtl::Variant& FcdsPassagem, rtl::Variant& FcdsMarcacaoNova,
+                                                         rtl::Variant& FcdsMarcacaoConexao,
+                                                         rpc::Out<std::string>& fMsg, bool FVendaCadada,
+                                                         bool FIdaEVolta);
+    // One seat of a simultaneous operation: the request arrives as an object and comes back; a
+    // connection seat always gets the connection rule; eOperacaoSimultanea is not written.
+    bool ConfirmarMarcacaoPoltronaOperacaoSimultanea(std::shared_ptr<THorarioConfirmarFastPrecificacao>& FHorarioConfirmar,
+                                                     rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+    // ---- Wallet credits (uSMVendasCarteira.cpp) ------------------------------------------------------
+    // Not published: the refund and substitution confirmations call them in process, inside their own
+    // transaction on the session's write connection.
+    // Credits pTotalCredito of kind pCarteiraDigitalItemTipo ("Devolução") to the customer's wallet, in
+    // the caller's transaction: a wallet in state "Normal" (or a new one) gets a "Normal" state row and
+    // the credit; a wallet in any other state gets nothing. A failure is written to the debug log and
+    // raised unchanged.
+    void GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int32_t pUsuario_Id,
+                                      std::int32_t pAgenciaEmitente_Id, std::int32_t pReferencia_Id,
+                                      const std::string& pCarteiraDigitalItemTipo, rtl::Currency pTotalCredito,
+                                      rtl::TDateTime pDataValidade);
+    // Credits the cash-back of each ticket row of pDados (Cashback_Id other than 0 and a passenger's
+    // CPF) to the wallet of the ticket's customer through the cash-back module, valid for 12 calendar
+    // months from the agency's date; rows without ticket, customer or an unblocked wallet are skipped.
+    // iVenda_Id is not used. Always true; a credit refused stops the walk.
+    bool VerificarEIncluirCashbackVenda(std::int32_t iVenda_Id, const rtl::Variant& pDados, const TSessao& FSessao);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

@@ -1,6 +1,7 @@
 // The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
@@ -42,5 +43,18 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"iTipo", "iSeccionamento_Id", "iVenda_Id", "iALP_Id", "iDevolucaoPassagem_Id", "cValor", "iObservacao"})
         .Method("VendaCartaoZuCARD", &TSMVendas::VendaCartaoZuCARD, {"iVenda_Id", "vValor"})
         .Method("CancelamentoCartaoZuCARD", &TSMVendas::CancelamentoCartaoZuCARD,
-                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"});
+                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"})
+        // List and simultaneous-operation confirmations
+        .Method("ConfirmarMarcacaoPoltrona", &TSMVendas::ConfirmarMarcacaoPoltrona,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
+                 "FIdaEVolta"})
+        .Method("ConfirmarMarcacaoPoltronaClasseTarifaria", &TSMVendas::ConfirmarMarcacaoPoltronaClasseTarifaria,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
+                 "FIdaEVolta"})
+        .Method("ConfirmarMarcacaoSubstituicaoOperacaoSimultanea",
+                &TSMVendas::ConfirmarMarcacaoSubstituicaoOperacaoSimultanea,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "FVendaCadada",
+                 "FIdaEVolta"})
+        .Method("ConfirmarMarcacaoPoltronaOperacaoSimultanea", &TSMVendas::ConfirmarMarcacaoPoltronaOperacaoSimultanea,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"});
 }

@@ -66,6 +66,11 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "ZucardVendaTransacaoCartao(iTipo: string, iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, iDevolucaoPassagem_Id: int32, cValor: currency, iObservacao: string): void",
                   "VendaCartaoZuCARD(iVenda_Id: int32, out vValor: currency): bool",
                   "CancelamentoCartaoZuCARD(iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, cValor: currency): void",
+                  // List and simultaneous-operation confirmations
+                  "ConfirmarMarcacaoPoltrona(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
+                  "ConfirmarMarcacaoPoltronaClasseTarifaria(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
+                  "ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, FVendaCadada: bool, FIdaEVolta: bool): bool",
+                  "ConfirmarMarcacaoPoltronaOperacaoSimultanea(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
