@@ -17,3 +17,8 @@ CREATE TABLE CarteiraDigitalItem (
   KEY IX_CarteiraDigitalItem_Carteira (CarteiraDigital_Id, Tipo, DataHoraRegistro),
   KEY IX_CarteiraDigitalItem_Referencia (Referencia_Id, Tipo)
 ) ENGINE=InnoDB;
+-- The database fills the moment of registration when a writer leaves it out; Utilizado compares
+-- without regard to case or accents, so "NÃO" and "Não" are both available.
+ALTER TABLE CarteiraDigitalItem
+  MODIFY DataHoraRegistro DATETIME NULL DEFAULT CURRENT_TIMESTAMP,
+  MODIFY Utilizado VARCHAR(20) CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci NOT NULL DEFAULT 'Não';

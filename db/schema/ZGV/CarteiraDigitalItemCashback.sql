@@ -17,3 +17,5 @@ CREATE TABLE CarteiraDigitalItemCashback (
   UNIQUE KEY UX_CarteiraDigitalItemCashback_Devolucao (DevolucaoPassagem_Id, CarteiraDigitalItem_Id_Restituido),
   KEY IX_CarteiraDigitalItemCashback_Passagem (Passagem_Id)
 ) ENGINE=InnoDB;
+-- The database fills the moment of registration when a writer leaves it out.
+ALTER TABLE CarteiraDigitalItemCashback MODIFY DataHoraRegistro DATETIME NULL DEFAULT CURRENT_TIMESTAMP;

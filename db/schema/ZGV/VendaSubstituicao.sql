@@ -8,3 +8,10 @@ CREATE TABLE VendaSubstituicao (
   ValorRestituirViaAgencia DECIMAL(18,4) NOT NULL DEFAULT 0,
   KEY IX_VendaSubstituicao_Vinculo (PassagemVinculo_Id)
 ) ENGINE=InnoDB;
+-- SubstituicaoIsencao_Id: the waiver applied (difference and/or fine), NULL when none; TipoEmissao: how
+-- the new ticket was issued; ValorRestituirViaFatura: the part given back on the customer's invoice.
+ALTER TABLE VendaSubstituicao
+  ADD COLUMN SubstituicaoIsencao_Id INT NULL,
+  ADD COLUMN DataHoraRegistro DATETIME NULL,
+  ADD COLUMN TipoEmissao VARCHAR(20) NULL,
+  ADD COLUMN ValorRestituirViaFatura DECIMAL(18,4) NOT NULL DEFAULT 0;
