@@ -15,6 +15,7 @@
 // published methods are registered in uSMVendasRegistro.cpp.
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <boost/json/fwd.hpp>
@@ -94,6 +95,31 @@ public:
                                                 const std::string& TipoBilhete, const std::string& CodOrigem,
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
+
+    // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
+    // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON
+    // object form) into the client's priced-seat packet: on success FcdsPassagem holds exactly that
+    // row. A refusal raises with its message alone; the packet then stays as sent. Nothing is written
+    // apart from the ticket-series counter.
+    bool ConfirmarMarcacaoPoltronaPDV(boost::json::value& FJSONHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                      rpc::Out<std::string>& fMsg);
+    // Refuses a pass that already has QtdMaxPasseLivreNormal or more tickets with a seat on the day of
+    // Saida (kind "Normal", write connection). Shared by every confirmation; not published.
+    void VerificarQuantidadePasseLivre(std::int32_t PessoaPasse_Id, rtl::TDateTime Saida);
+    // ---- Card-operator (ZuCard) postings of a sale (uSMVendasZuCard.cpp) ---------------------------
+    // A posting of iTipo with the agency's first active credential that has a token, in the caller's
+    // transaction, at the agency's local time; nothing when cValor is 0. Empty texts and ids of 0
+    // are written as NULL.
+    void ZucardVendaTransacaoCartao(const std::string& iTipo, std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id,
+                                    std::int32_t iALP_Id, std::int32_t iDevolucaoPassagem_Id, rtl::Currency cValor,
+                                    const std::string& iObservacao);
+    // The sale's card-operator balance ("Venda" less "Devolução" postings) in vValor; false, with
+    // vValor untouched, when the sale has no "Venda" posting.
+    bool VendaCartaoZuCARD(std::int32_t iVenda_Id, rpc::Out<rtl::Currency>& vValor);
+    // A "Cancelamento" posting with the agency's first credential, active or not, in the caller's
+    // transaction; nothing when cValor is 0.
+    void CancelamentoCartaoZuCARD(std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id, std::int32_t iALP_Id,
+                                  rtl::Currency cValor);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

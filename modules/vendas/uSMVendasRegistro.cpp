@@ -21,5 +21,14 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                  "QtdOfertada"})
         .Method("VerificaPoltronaEspecialPorTipoBilhete", &TSMVendas::VerificaPoltronaEspecialPorTipoBilhete,
                 {"Linha_Codigo", "Sentido", "TipoBilhete", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
-                 "QtdOfertada"});
+                 "QtdOfertada"})
+        // Seat confirmation
+        .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
+                {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // Card-operator postings of a sale
+        .Method("ZucardVendaTransacaoCartao", &TSMVendas::ZucardVendaTransacaoCartao,
+                {"iTipo", "iSeccionamento_Id", "iVenda_Id", "iALP_Id", "iDevolucaoPassagem_Id", "cValor", "iObservacao"})
+        .Method("VendaCartaoZuCARD", &TSMVendas::VendaCartaoZuCARD, {"iVenda_Id", "vValor"})
+        .Method("CancelamentoCartaoZuCARD", &TSMVendas::CancelamentoCartaoZuCARD,
+                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"});
 }

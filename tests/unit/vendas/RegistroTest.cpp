@@ -53,6 +53,12 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "HorarioMarcarPoltrona_V2(var FHorarioMarcarPoltrona: json, out fMsg: string): bool",
                   "VerificarPoltronaEspecial(Linha_Codigo: string, Sentido: string, TipoGratuidade: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
                   "VerificaPoltronaEspecialPorTipoBilhete(Linha_Codigo: string, Sentido: string, TipoBilhete: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
+                  // Seat confirmation at the point of sale
+                  "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
+                  // Card-operator postings of a sale
+                  "ZucardVendaTransacaoCartao(iTipo: string, iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, iDevolucaoPassagem_Id: int32, cValor: currency, iObservacao: string): void",
+                  "VendaCartaoZuCARD(iVenda_Id: int32, out vValor: currency): bool",
+                  "CancelamentoCartaoZuCARD(iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, cValor: currency): void",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
