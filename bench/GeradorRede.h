@@ -21,6 +21,10 @@
 // GerarViagemVinteParadas() adds the busy 20-stop trip: line 1's first schedule on day 1 (Viagem
 // 10100, stops B000..B019, map 1) with its own stop rows, 276 tickets that change seat hands along
 // the way and a per-seat discount on every seat.
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
 #include <string>
@@ -154,6 +158,18 @@ inline void ConfigurarBusca()
         " ('PedagioAdicionalIntegrado', 'N');"
         "DELETE FROM Usuarios WHERE IdUser IN (7, 70); DELETE FROM Permissoes WHERE IdUser IN (7, 70);"
         "INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70);");
+}
+
+// What the search benchmarks set up before their run: the service, the REST user, the network from
+// today and the searches' settings. Answers today.
+inline rtl::TDateTime PrepararBusca()
+{
+    korvane::test::ServicoDeTeste();
+    e2e::ResetTables();
+    const rtl::TDateTime hoje = rtl::Date();
+    GerarRede(rtl::FormatDateTime("yyyy-mm-dd", hoje));
+    ConfigurarBusca();
+    return hoje;
 }
 
 } // namespace bench

@@ -84,11 +84,7 @@ void Capturar(rtl::TDateTime dia)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    korvane::test::ServicoDeTeste();
-    e2e::ResetTables();
-    const rtl::TDateTime hoje = rtl::Date();
-    bench::GerarRede(rtl::FormatDateTime("yyyy-mm-dd", hoje));
-    bench::ConfigurarBusca();
+    const rtl::TDateTime hoje = bench::PrepararBusca();
     std::printf("trip %d: 20 stops, %d tickets\n", bench::kViagemVinteParadas, bench::GerarViagemVinteParadas());
     // Day 1 of the network, the day of the busy trip.
     const rtl::TDateTime dia = rtl::IncDay(hoje, 1);
@@ -98,10 +94,7 @@ int main(int argc, char** argv)
     gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const char* nome) {
-        auto it = reporter.times.find(nome);
-        return it == reporter.times.end() ? 0.0 : it->second.first;
-    };
+    auto tempo = [&](const std::string& nome) { return reporter.Tempo(nome); };
     const double rest = tempo("BM_Rest"), direto = tempo("BM_Direto");
     std::printf("20 stops, v3: REST %.3f ms, statements %.3f ms, ratio %.2f (recorded, no target)\n", rest, direto,
                 direto > 0 ? rest / direto : 0.0);

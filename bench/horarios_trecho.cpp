@@ -109,10 +109,7 @@ int main(int argc, char** argv)
     gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) {
-        auto it = reporter.times.find(nome);
-        return it == reporter.times.end() ? 0.0 : it->second.first;
-    };
+    auto tempo = [&](const std::string& nome) { return reporter.Tempo(nome); };
     for (int i = 0; i < 2; ++i) {
         const double rest = tempo("BM_Rest/" + std::to_string(i)), direto = tempo("BM_Direto/" + std::to_string(i));
         std::printf("20 stops, reuse class %d: REST %.3f ms, statements %.3f ms, ratio %.2f (recorded, no target)\n",
