@@ -23,12 +23,19 @@
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class TBPe_Bilhete;
 class THistoricoPassagem;
+class THorarioConfirmarFastPrecificacao;
+class TImpressoPersistent;
+class TSessao;
 class TMSGPA50;
+class TSessao;
 namespace db {
 class Connection;
+class Query;
 }
 
 class TSMVendas : public rpc::TDSServerModule {
@@ -96,6 +103,36 @@ public:
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
 
+    // ---- Ticket series, issuer and ticket look-ups (uSMVendasServicos.cpp) -------------------------
+    // The BPe series and next number of a company at an agency (the host's routine: model "BPE"
+    // becomes "BPE" + agency + UF; every call advances the counter). Empty fields when the company,
+    // agency and model have no numbering.
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilheteUF(const std::string& Agencia, const std::string& Empresa,
+                                                             const std::string& Modelo, const std::string& UF);
+    // Whether the company has a BPe issuer at the stop (Func_EmpresaBpe above 0). An empty company or
+    // stop raises.
+    bool VerificarEmpresaEmitenteBPe(const std::string& Empresa_Codigo, const std::string& Seccionamento_Codigo);
+    // The legacy ticket of the identity as stored (company, padded model, series and number), with its
+    // passenger's contacts and its discount sums by type, as a data packet; empty when there is none.
+    rtl::Variant VerificarPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                   const std::string& Bilhete);
+    // The same rows as an opened dataset on the read connection, for the sale steps that read the
+    // ticket in process. Not published.
+    std::unique_ptr<db::Query> VerificarPassagemDataSet(const std::string& Empresa, const std::string& Modelo,
+                                                        const std::string& Serie, const std::string& Bilhete);
+    // Whether the sale is priced by the travel date (the fare module's rule by date).
+    bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
+
+    // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
+    // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON
+    // object form) into the client's priced-seat packet: on success FcdsPassagem holds exactly that
+    // row. A refusal raises with its message alone; the packet then stays as sent. Nothing is written
+    // apart from the ticket-series counter.
+    bool ConfirmarMarcacaoPoltronaPDV(boost::json::value& FJSONHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                      rpc::Out<std::string>& fMsg);
+    // Refuses a pass that already has QtdMaxPasseLivreNormal or more tickets with a seat on the day of
+    // Saida (kind "Normal", write connection). Shared by every confirmation; not published.
+    void VerificarQuantidadePasseLivre(std::int32_t PessoaPasse_Id, rtl::TDateTime Saida);
     // ---- Card-operator (ZuCard) postings of a sale (uSMVendasZuCard.cpp) ---------------------------
     // A posting of iTipo with the agency's first active credential that has a token, in the caller's
     // transaction, at the agency's local time; nothing when cValor is 0. Empty texts and ids of 0
@@ -110,6 +147,61 @@ public:
     // transaction; nothing when cValor is 0.
     void CancelamentoCartaoZuCARD(std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id, std::int32_t iALP_Id,
                                   rtl::Currency cValor);
+
+    // ---- Printed-form check before a confirmation (uSMVendasImpresso.cpp) ---------------------------
+    // The printed-form product of company, model and series (Produto.Tipo "Impresso") with its stock
+    // record of that number when there is one; false, the object untouched, when there is no product.
+    // Otherwise the object gets the identity from the arguments and the product's and record's state.
+    bool ExisteImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                        std::int32_t Numero, TImpressoPersistent& Impresso);
+    // Whether the form is expired: the validity date of the first confirmed, not reversed stock entry
+    // of the product whose range holds the number has come (from the first moment of that day).
+    bool ValidadeImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                          std::int32_t Numero);
+    // Loads the form into FImpresso and raises when it may not be confirmed for the agency and the
+    // session's user; the refusals come in a fixed order (see the source). Not published: the seat
+    // confirmations call it in process.
+    void VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa, const std::string& Modelo,
+                           const std::string& Serie, std::int32_t Bilhete, bool BilheteIdoso,
+                           TImpressoPersistent& FImpresso, const TSessao& FSessao);
+
+    // ---- List and simultaneous-operation confirmations (uSMVendasConfirmacaoLista.cpp) ----------------
+    // Price every "Nova" marking of the markings packet (FcdsMarcacaoConexao when DadosHorario.Conexao_Id
+    // is not 0, else FcdsMarcacaoNova), by direction and seat, into the client's priced-seat packet; the
+    // ticket number runs over the markings. On success FcdsPassagem holds one row per marking and
+    // FcdsMarcacaoNova the markings packet that was read. A refusal raises with its message alone and
+    // leaves the packets as sent. fVendaCasada (FVendaCadada) is not read.
+    bool ConfirmarMarcacaoPoltrona(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                   rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                   rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+    bool ConfirmarMarcacaoPoltronaClasseTarifaria(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                                  rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                                  rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+    bool ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(boost::json::value& FHorarioConfirmar,
+                                                         rtl::Variant& FcdsPassagem, rtl::Variant& FcdsMarcacaoNova,
+                                                         rtl::Variant& FcdsMarcacaoConexao,
+                                                         rpc::Out<std::string>& fMsg, bool FVendaCadada,
+                                                         bool FIdaEVolta);
+    // One seat of a simultaneous operation: the request arrives as an object and comes back; a
+    // connection seat always gets the connection rule; eOperacaoSimultanea is not written.
+    bool ConfirmarMarcacaoPoltronaOperacaoSimultanea(std::shared_ptr<THorarioConfirmarFastPrecificacao>& FHorarioConfirmar,
+                                                     rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+    // ---- Wallet credits (uSMVendasCarteira.cpp) ------------------------------------------------------
+    // Not published: the refund and substitution confirmations call them in process, inside their own
+    // transaction on the session's write connection.
+    // Credits pTotalCredito of kind pCarteiraDigitalItemTipo ("Devolução") to the customer's wallet, in
+    // the caller's transaction: a wallet in state "Normal" (or a new one) gets a "Normal" state row and
+    // the credit; a wallet in any other state gets nothing. A failure is written to the debug log and
+    // raised unchanged.
+    void GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int32_t pUsuario_Id,
+                                      std::int32_t pAgenciaEmitente_Id, std::int32_t pReferencia_Id,
+                                      const std::string& pCarteiraDigitalItemTipo, rtl::Currency pTotalCredito,
+                                      rtl::TDateTime pDataValidade);
+    // Credits the cash-back of each ticket row of pDados (Cashback_Id other than 0 and a passenger's
+    // CPF) to the wallet of the ticket's customer through the cash-back module, valid for 12 calendar
+    // months from the agency's date; rows without ticket, customer or an unblocked wallet are skipped.
+    // iVenda_Id is not used. Always true; a credit refused stops the walk.
+    bool VerificarEIncluirCashbackVenda(std::int32_t iVenda_Id, const rtl::Variant& pDados, const TSessao& FSessao);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

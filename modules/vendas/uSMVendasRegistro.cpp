@@ -1,7 +1,9 @@
 // The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
 
 void RegistrarSMVendas(rpc::TDSServer& server)
@@ -22,10 +24,34 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("VerificaPoltronaEspecialPorTipoBilhete", &TSMVendas::VerificaPoltronaEspecialPorTipoBilhete,
                 {"Linha_Codigo", "Sentido", "TipoBilhete", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
                  "QtdOfertada"})
+        // Ticket series, issuer and ticket look-ups (VerificarPassagemDataSet answers a dataset and is
+        // not published)
+        .Method("BPe_CalcularSerieBilheteUF", &TSMVendas::BPe_CalcularSerieBilheteUF,
+                {"Agencia", "Empresa", "Modelo", "UF"})
+        .Method("VerificarEmpresaEmitenteBPe", &TSMVendas::VerificarEmpresaEmitenteBPe,
+                {"Empresa_Codigo", "Seccionamento_Codigo"})
+        .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Seat confirmation
+        .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
+                {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})
         // Card-operator postings of a sale
         .Method("ZucardVendaTransacaoCartao", &TSMVendas::ZucardVendaTransacaoCartao,
                 {"iTipo", "iSeccionamento_Id", "iVenda_Id", "iALP_Id", "iDevolucaoPassagem_Id", "cValor", "iObservacao"})
         .Method("VendaCartaoZuCARD", &TSMVendas::VendaCartaoZuCARD, {"iVenda_Id", "vValor"})
         .Method("CancelamentoCartaoZuCARD", &TSMVendas::CancelamentoCartaoZuCARD,
-                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"});
+                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"})
+        // List and simultaneous-operation confirmations
+        .Method("ConfirmarMarcacaoPoltrona", &TSMVendas::ConfirmarMarcacaoPoltrona,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
+                 "FIdaEVolta"})
+        .Method("ConfirmarMarcacaoPoltronaClasseTarifaria", &TSMVendas::ConfirmarMarcacaoPoltronaClasseTarifaria,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
+                 "FIdaEVolta"})
+        .Method("ConfirmarMarcacaoSubstituicaoOperacaoSimultanea",
+                &TSMVendas::ConfirmarMarcacaoSubstituicaoOperacaoSimultanea,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "FVendaCadada",
+                 "FIdaEVolta"})
+        .Method("ConfirmarMarcacaoPoltronaOperacaoSimultanea", &TSMVendas::ConfirmarMarcacaoPoltronaOperacaoSimultanea,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"});
 }

@@ -1,6 +1,7 @@
 #include "platform/data/ClientDataSet.h"
 
 #include "platform/data/DataPacketCodec.h"
+#include "platform/data/FieldNames.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -37,6 +38,48 @@ bool SameValue(const Variant& a, const Variant& b) {
 }
 
 bool IsTextField(TFieldType t) { return IsStringType(t) || IsMemoType(t); }
+
+template <class T> int Order(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+// Order of two values of one field as the index sorts them: NULL first, then by value (texts and
+// bytes by byte order). Values of one field share their kind; mixed numbers compare as numbers.
+int CompareValues(const Variant& a, const Variant& b) {
+    bool an = a.IsEmptyOrNull(), bn = b.IsEmptyOrNull();
+    if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
+    if (a.VarType() == b.VarType()) {
+        switch (a.VarType()) {
+        case rtl::TVarType::varBoolean: return Order(*a.Get<bool>(), *b.Get<bool>());
+        case rtl::TVarType::varInteger: return Order(*a.Get<std::int32_t>(), *b.Get<std::int32_t>());
+        case rtl::TVarType::varInt64: return Order(*a.Get<std::int64_t>(), *b.Get<std::int64_t>());
+        case rtl::TVarType::varDouble: return Order(*a.Get<double>(), *b.Get<double>());
+        case rtl::TVarType::varCurrency: return Order(a.Get<rtl::Currency>()->Raw(), b.Get<rtl::Currency>()->Raw());
+        case rtl::TVarType::varString: return Order(*a.Get<std::string>(), *b.Get<std::string>());
+        case rtl::TVarType::varDate: return Order(a.Get<rtl::TDateTime>()->Value, b.Get<rtl::TDateTime>()->Value);
+        case rtl::TVarType::varBytes: return Order(*a.Get<rtl::TBytes>(), *b.Get<rtl::TBytes>());
+        default: break;
+        }
+    }
+    auto numeric = [](const Variant& v) {
+        switch (v.VarType()) {
+        case rtl::TVarType::varInteger:
+        case rtl::TVarType::varInt64:
+        case rtl::TVarType::varDouble:
+        case rtl::TVarType::varCurrency:
+        case rtl::TVarType::varDate: return true;
+        default: return false;
+        }
+    };
+    if (numeric(a) && numeric(b)) return Order(a.AsExtended(), b.AsExtended());
+    return Order(rtl::VarToStr(a), rtl::VarToStr(b));
+}
+
+// Lexicographic order of the first `n` index values of a row against a key.
+int CompareKey(const std::vector<Variant>& row, const std::vector<int>& fields, const std::vector<Variant>& key) {
+    for (std::size_t k = 0; k < key.size(); ++k)
+        if (int c = CompareValues(row[static_cast<std::size_t>(fields[k])], key[k])) return c;
+    return 0;
+}
+
 
 PacketField FieldOfDef(const TFieldDef& d) {
     PacketField f;
@@ -301,6 +344,9 @@ void TClientDataSet::InternalClose() {
     pending_.clear();
     view_.clear();
     viewActive_ = false;
+    ranged_ = false;
+    rangeStart_.clear();
+    rangeEnd_.clear();
     lastDetailRows_ = nullptr;
     if (!IsDetail()) {
         rows_.clear();
@@ -532,8 +578,9 @@ void TClientDataSet::InternalPost(bool inserting, int record, std::vector<Varian
     if (!rows) DatabaseError("Cannot modify a nested dataset without a master record");
     for (std::size_t k = 0; k < schema_.size() && k < buffer.size(); ++k)
         if (schema_[k].DataType == ftDataSet) buffer[k] = rtl::Null;
-    const bool accepted = !viewActive_ || Accept(buffer);
+    const bool accepted = !viewActive_ || ((!FilterActive() || Accept(buffer)) && InRange(buffer));
     if (IsDetail()) master_->DetailChanging();
+    postedRecord_ = record;
     if (inserting) {
         int actual = ActualInsert(record);
         PacketRow row;
@@ -557,6 +604,11 @@ void TClientDataSet::InternalPost(bool inserting, int record, std::vector<Varian
             for (int& v : view_)
                 if (v >= actual) ++v;
             if (accepted) view_.insert(view_.begin() + std::clamp(record, 0, static_cast<int>(view_.size())), actual);
+            if (!indexFields_.empty()) {
+                SortView();
+                auto at = std::find(view_.begin(), view_.end(), actual);
+                if (at != view_.end()) postedRecord_ = static_cast<int>(at - view_.begin());
+            }
         }
         return;
     }
@@ -572,6 +624,16 @@ void TClientDataSet::InternalPost(bool inserting, int record, std::vector<Varian
             if (schema_[k].DataType != ftDataSet) row.Values[k] = std::move(buffer[k]);
     }
     if (viewActive_ && !accepted) view_.erase(view_.begin() + record);
+    if (viewActive_ && accepted && changed && !indexFields_.empty()) {
+        SortView();
+        postedRecord_ = static_cast<int>(std::find(view_.begin(), view_.end(), actual) - view_.begin());
+    }
+}
+
+int TClientDataSet::PostedRecord(int record) const {
+    if (!viewActive_ || indexFields_.empty()) return record;
+    int n = static_cast<int>(view_.size());
+    return n == 0 ? record : std::min(postedRecord_, n - 1);
 }
 
 void TClientDataSet::InternalDelete(int record) {
@@ -731,7 +793,9 @@ void TClientDataSet::Refilter() {
     if (!Active() || IsDetail()) return;
     CheckBrowseMode();
     for (Condition& c : conditions_) c.Field = FieldByName(c.Name).Index();
-    if (filtered_ && (!conditions_.empty() || OnFilterRecord)) {
+    ResolveIndex();
+    const bool filtering = FilterActive();
+    if (filtering || !indexFields_.empty()) {
         // The filter event reads the fields of the row being tested: the cursor points at it.
         struct Probe {
             bool& flag;
@@ -742,13 +806,81 @@ void TClientDataSet::Refilter() {
         std::vector<int> view;
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             probeRecord_ = static_cast<int>(r);
-            if (Accept(rows_[r].Values)) view.push_back(static_cast<int>(r));
+            if ((!filtering || Accept(rows_[r].Values)) && InRange(rows_[r].Values)) view.push_back(static_cast<int>(r));
         }
         probing_ = false;
         view_ = std::move(view);
         viewActive_ = true;
+        SortView();
     }
     ResetCursor();
+}
+
+// ---- index and range -----------------------------------------------------------------------------
+
+void TClientDataSet::ResolveIndex() {
+    indexFields_.clear();
+    for (const std::string& name : SplitFieldNames(indexText_)) indexFields_.push_back(FieldByName(name).Index());
+}
+
+void TClientDataSet::SetIndexFieldNames(const std::string& names) {
+    if (IsDetail()) DatabaseError("A nested dataset cannot be indexed");
+    if (Active()) {
+        CheckBrowseMode();
+        for (const std::string& name : SplitFieldNames(names)) FieldByName(name); // refuses an unknown field
+    }
+    if (names != indexText_) {
+        ranged_ = false;
+        rangeStart_.clear();
+        rangeEnd_.clear();
+    }
+    indexText_ = names;
+    if (Active()) Refilter();
+}
+
+void TClientDataSet::SetRange(const std::vector<Variant>& startValues, const std::vector<Variant>& endValues) {
+    CheckActive();
+    CheckBrowseMode();
+    if (indexFields_.empty()) DatabaseError("No index currently active");
+    if (startValues.size() > indexFields_.size() || endValues.size() > indexFields_.size())
+        DatabaseError("Too many range values for the index '" + indexText_ + "'");
+    auto convert = [&](const std::vector<Variant>& values) {
+        std::vector<Variant> out;
+        for (std::size_t k = 0; k < values.size(); ++k)
+            out.push_back(values[k].IsEmptyOrNull() ? Variant(rtl::Null)
+                                                    : Fields(indexFields_[k]).Normalize(values[k]));
+        return out;
+    };
+    rangeStart_ = convert(startValues);
+    rangeEnd_ = convert(endValues);
+    ranged_ = true;
+    Refilter();
+}
+
+void TClientDataSet::CancelRange() {
+    if (!ranged_) return;
+    ranged_ = false;
+    rangeStart_.clear();
+    rangeEnd_.clear();
+    if (Active()) Refilter();
+}
+
+bool TClientDataSet::InRange(const std::vector<Variant>& values) const {
+    if (!ranged_) return true;
+    return CompareKey(values, indexFields_, rangeStart_) >= 0 && CompareKey(values, indexFields_, rangeEnd_) <= 0;
+}
+
+int TClientDataSet::CompareRows(int a, int b) const {
+    const auto& ra = rows_[static_cast<std::size_t>(a)].Values;
+    const auto& rb = rows_[static_cast<std::size_t>(b)].Values;
+    for (int f : indexFields_)
+        if (int c = CompareValues(ra[static_cast<std::size_t>(f)], rb[static_cast<std::size_t>(f)])) return c;
+    return Order(a, b);
+}
+
+void TClientDataSet::SortView() {
+    if (indexFields_.empty()) return;
+    std::sort(view_.begin(), view_.end(), [this](int a, int b) { return CompareRows(a, b) < 0; });
 }
 
 } // namespace data

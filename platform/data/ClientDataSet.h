@@ -14,6 +14,13 @@
 // Filter: Filtered with a Filter text of conditions `Field = 'text'` or `Field = number` joined by AND
 // (field names may be written [Like This]), and/or OnFilterRecord. RecordCount, the cursor and Locate
 // see the rows that pass. Data() and Delta() carry every row.
+//
+// Index and range: IndexFieldNames "A;B;C" shows the rows ordered by those fields, ascending (NULL
+// first, texts by byte order, equal keys in stored order); "" shows the stored order. SetRange keeps
+// only the rows whose leading index fields lie between the start and the end values, both included
+// (fewer values than index fields compare only the leading ones); CancelRange lifts it. A row posted
+// while indexed moves to its place and stays current; one posted outside the range leaves the view.
+// Changing the index or closing the dataset lifts the range. Data() and Delta() keep the stored order.
 #include "platform/data/DataPacket.h"
 #include "platform/data/DataSet.h"
 
@@ -73,6 +80,15 @@ public:
     // Evaluates the filter again (after OnFilterRecord changed).
     void Refresh();
 
+    // Index and range (top-level datasets only).
+    const std::string& IndexFieldNames() const { return indexText_; }
+    void SetIndexFieldNames(const std::string& names); // EDatabaseError for a field it has not
+    // The values are converted to the index fields' types. EDatabaseError without an index, or with
+    // more values than index fields.
+    void SetRange(const std::vector<rtl::Variant>& startValues, const std::vector<rtl::Variant>& endValues);
+    void CancelRange();
+    bool Ranged() const { return ranged_; }
+
     // The field descriptors of the dataset (with nested children), as the packet carries them.
     std::vector<packet::PacketField> Schema() const;
 
@@ -85,6 +101,7 @@ protected:
     void InternalPost(bool inserting, int record, std::vector<rtl::Variant>& buffer) override;
     void InternalDelete(int record) override;
     void InternalCancel() override;
+    int PostedRecord(int record) const override;
 
 private:
     struct RowLog {
@@ -111,6 +128,11 @@ private:
     bool Accept(const std::vector<rtl::Variant>& values);
     bool Matches(const rtl::Variant& v, const Condition& c) const;
     void Refilter();
+    bool FilterActive() const { return filtered_ && (!conditions_.empty() || OnFilterRecord); }
+    void ResolveIndex();
+    bool InRange(const std::vector<rtl::Variant>& values) const;
+    int CompareRows(int a, int b) const; // stored rows by the index fields
+    void SortView();
     void ParseFilter();
     void LoadPacket(packet::DataPacket&& packet);
     packet::PacketRows* CurrentDetails(std::size_t detail);
@@ -143,6 +165,13 @@ private:
     std::vector<int> view_;
     bool probing_ = false;
     int probeRecord_ = -1;
+
+    // Index state: the fields of IndexFieldNames (resolved when open) and the range in their types.
+    std::string indexText_;
+    std::vector<int> indexFields_;
+    bool ranged_ = false;
+    std::vector<rtl::Variant> rangeStart_, rangeEnd_;
+    int postedRecord_ = -1;                      // visible position of the row posted last
 };
 
 } // namespace data

@@ -1,5 +1,6 @@
 #include "platform/data/DataSet.h"
 
+#include "platform/data/FieldNames.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Math.h"
@@ -923,16 +924,8 @@ bool TDataSet::Locate(const std::string& keyFields, const std::vector<Variant>& 
 {
     CheckBrowseMode();
     std::vector<TField*> keys;
-    std::size_t start = 0;
-    while (start <= keyFields.size()) {
-        auto semi = keyFields.find(';', start);
-        std::string name = rtl::Trim(keyFields.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
-        if (!name.empty())
-            keys.push_back(&FieldByName(name));
-        if (semi == std::string::npos)
-            break;
-        start = semi + 1;
-    }
+    for (const std::string& name : SplitFieldNames(keyFields))
+        keys.push_back(&FieldByName(name));
     if (keys.empty() || keys.size() != keyValues.size())
         return false;
     int n = GetRecordCount();
@@ -1010,7 +1003,7 @@ void TDataSet::Post()
     buffer_.clear();
     state_ = dsBrowse;
     modified_ = false;
-    current_ = record;
+    current_ = PostedRecord(record);
     bof_ = eof_ = false;
     DoAfterPost();
 }
@@ -1078,6 +1071,22 @@ void TDataSet::CheckRequiredFields()
     for (const auto& f : fields_)
         if (f->Required && !f->ReadOnly && buffer_[static_cast<std::size_t>(f->Index())].IsEmptyOrNull())
             DatabaseError("Field " + Quoted(f->DisplayName()) + " must have a value");
+}
+
+std::vector<std::string> SplitFieldNames(const std::string& names)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= names.size()) {
+        auto semi = names.find(';', start);
+        std::string name = rtl::Trim(names.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+        if (!name.empty())
+            out.push_back(std::move(name));
+        if (semi == std::string::npos)
+            break;
+        start = semi + 1;
+    }
+    return out;
 }
 
 } // namespace data

@@ -261,6 +261,9 @@ protected:
     virtual void InternalPost(bool inserting, int record, std::vector<rtl::Variant>& buffer);
     virtual void InternalDelete(int record);
     virtual void InternalCancel() {}
+    // The visible position of the row just stored by InternalPost at `record` (a subclass that orders
+    // its rows may have moved it); the cursor goes there.
+    virtual int PostedRecord(int record) const { return record; }
     // Writes one normalised value into the edit buffer; a subclass may watch the changes.
     virtual void SetFieldData(int field, rtl::Variant value);
     // Called by Post before the row is stored: runs BeforePost. A subclass may check more.

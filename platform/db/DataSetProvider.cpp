@@ -1,5 +1,6 @@
 #include "platform/db/DataSetProvider.h"
 
+#include "platform/data/FieldNames.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -16,19 +17,6 @@ using rtl::Variant;
 namespace {
 
 [[noreturn]] void DatabaseError(const std::string& msg) { throw rtl::EDatabaseError(msg); }
-
-std::vector<std::string> SplitNames(const std::string& list) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        auto semi = list.find(';', start);
-        std::string name = rtl::Trim(list.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
-        if (!name.empty()) out.push_back(name);
-        if (semi == std::string::npos) break;
-        start = semi + 1;
-    }
-    return out;
-}
 
 bool InList(const std::vector<std::string>& names, std::string_view name) {
     return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return rtl::SameText(n, name); });
@@ -276,8 +264,8 @@ void Applier::Level(const TProviderDataSet& src, const std::string& name, const 
         q.Open();
         opened.push_back(&q);
     }
-    const std::vector<std::string> keys = SplitNames(src.KeyFields);
-    const std::vector<std::string> noUpdate = SplitNames(src.NoUpdateFields);
+    const std::vector<std::string> keys = data::SplitFieldNames(src.KeyFields);
+    const std::vector<std::string> noUpdate = data::SplitFieldNames(src.NoUpdateFields);
     std::vector<FieldInfo> info(fields.size());
     for (std::size_t k = 0; k < fields.size(); ++k) {
         FieldInfo& fi = info[k];

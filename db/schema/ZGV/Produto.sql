@@ -7,3 +7,8 @@ CREATE TABLE Produto (
   Pessoa_Id_Empresa INT NULL,
   UNIQUE KEY UK_Produto_Codigo (Codigo)
 ) ENGINE=InnoDB;
+-- Tipo: "Impresso" for printed forms. ControlaEstoque: every number of the product must exist as a
+-- stock record.
+ALTER TABLE Produto
+  ADD COLUMN Tipo VARCHAR(20) NULL,
+  ADD COLUMN ControlaEstoque TINYINT(1) NOT NULL DEFAULT 0;

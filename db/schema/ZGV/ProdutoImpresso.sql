@@ -7,3 +7,8 @@ CREATE TABLE ProdutoImpresso (
   SerieImpresso_id INT NOT NULL,
   KEY IX_ProdutoImpresso_Produto (Produto_id)
 ) ENGINE=InnoDB;
+-- SubTipo: "Normal", "Cortesia", "Deficiente", ... Informatizado: numbers issued by the system rather
+-- than pre-printed.
+ALTER TABLE ProdutoImpresso
+  ADD COLUMN SubTipo VARCHAR(20) NULL,
+  ADD COLUMN Informatizado TINYINT(1) NOT NULL DEFAULT 0;

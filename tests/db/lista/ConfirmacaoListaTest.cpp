@@ -1,0 +1,369 @@
+// The list confirmations and the simultaneous-operation confirmations on a test session, on the fare
+// engine's small network (trip 100, 0002 x 0005, fare 100.00, boarding fee 5.00): every "Nova"
+// marking of the markings packet becomes one priced row, walked by direction and seat.
+#include "modules/vendas/uSMVendas.h"
+#include "platform/data/ClientDataSet.h"
+#include "tests/db/lista/Estoque.h"
+#include "tests/db/motortarifa/MotorTarifaTeste.h"
+#include "tests/support/PacotePassagem.h"
+#include "tests/support/TestEnv.h"
+
+#include <boost/json.hpp>
+
+#include <string>
+#include <vector>
+
+using korvane::test::ExecRaw;
+using korvane::test::PacoteAberto;
+
+namespace {
+
+struct Marcacao {
+    std::string tipo = "Nova";
+    std::string sentido = "Ida";
+    int poltrona = 1;
+    int bilhete = 0;           // the marking's own printed-form number
+    int viagem = 100;
+    std::string modelo = "RODOV";
+};
+
+const rtl::TDateTime kViagem(rtl::EncodeDate(2027, 3, 10) + rtl::EncodeTime(8, 0, 0, 0));
+
+// The point of sale's markings packet, rows in the order given.
+rtl::Variant PacoteMarcacoes(const std::vector<Marcacao>& marcacoes)
+{
+    data::TClientDataSet m;
+    for (const char* campo : {"TipoMarcacao", "Marcacao_Sentido", "Codigo", "Modelo", "Serie", "Empresa_Codigo",
+                              "Linha_Codigo", "Linha_Descricao", "Linha_Prefixo", "Sentido", "Categoria_Codigo",
+                              "Origem_Codigo", "Destino_Codigo", "Embarque_Codigo", "Desembarque_Codigo"})
+        m.FieldDefs().Add(campo, data::ftString, 40);
+    for (const char* campo : {"Poltrona", "Bilhete", "Viagem_Id", "Semaforo_Id"}) m.FieldDefs().Add(campo, data::ftInteger);
+    for (const char* campo : {"DataHoraSaida", "DataHoraViagem"}) m.FieldDefs().Add(campo, data::ftDateTime);
+    m.CreateDataSet();
+    for (const Marcacao& x : marcacoes) {
+        m.Append();
+        auto s = [&](const char* campo, const std::string& v) { m.FieldByName(campo).SetAsString(v); };
+        s("TipoMarcacao", x.tipo);
+        s("Marcacao_Sentido", x.sentido);
+        s("Codigo", "00001");
+        s("Modelo", x.modelo);
+        s("Serie", "A");
+        s("Empresa_Codigo", "00001");
+        s("Linha_Codigo", "1001");
+        s("Linha_Descricao", "São Paulo - Belo Horizonte");
+        s("Linha_Prefixo", "SP-BH");
+        s("Sentido", "Ida");
+        s("Categoria_Codigo", "01");
+        s("Origem_Codigo", "0002");
+        s("Destino_Codigo", "0005");
+        s("Embarque_Codigo", "0002");
+        s("Desembarque_Codigo", "0005");
+        m.FieldByName("Poltrona").SetAsInteger(x.poltrona);
+        m.FieldByName("Bilhete").SetAsInteger(x.bilhete);
+        m.FieldByName("Viagem_Id").SetAsInteger(x.viagem);
+        m.FieldByName("Semaforo_Id").SetAsInteger(76500 + x.poltrona);
+        m.FieldByName("DataHoraSaida").SetAsDateTime(kViagem);
+        m.FieldByName("DataHoraViagem").SetAsDateTime(kViagem);
+        m.Post();
+    }
+    return rtl::Variant(m.Data());
+}
+
+// The request of a list: printed form 00001 RODOV A from 1000 at agency 0002, user 7, no benefit.
+template <class P> std::shared_ptr<P> PedidoLista()
+{
+    auto p = std::make_shared<P>();
+    p->Sessao = std::make_shared<TSessao>();
+    p->DadosPasseLivre = std::make_shared<TPasseLivre>();
+    p->FImpresso = std::make_shared<TImpressoPersistent>();
+    p->Contrato = std::make_shared<TContrato>();
+    p->Agencia_Codigo = "0002";
+    p->DataVenda = rtl::TDateTime(rtl::EncodeDate(2027, 3, 1) + rtl::EncodeTime(9, 15, 0, 0));
+    p->DataViagem = kViagem;
+    p->Origem_Codigo = p->Embarque_Codigo = "0002";
+    p->Destino_Codigo = p->Desembarque_Codigo = "0005";
+    p->Empresa_Codigo = "00001";
+    p->Modelo_Codigo = "RODOV";
+    p->Serie_Codigo = "A";
+    p->Bilhete_Inicial = 1000;
+    p->TipoConfirmacao = tpConfirmacao;
+    p->Sessao->Usuario_Id = 7;
+    p->Sessao->Seccionamento_Id = 2;
+    p->Sessao->Seccionamento_Codigo = "0002";
+    return p;
+}
+
+// Trip 100 of line 1001, leaving 2027-03-10 08:00 outbound, category 01.
+template <class H> void Horario(H& h)
+{
+    h.DataHoraViagem = h.DataHoraSaida = kViagem;
+    h.Linha_Codigo = "1001";
+    h.Empresa_Codigo = "00001";
+    h.Sentido = "Ida";
+    h.Horario_Id = 10;
+    h.Viagem_Id = 100;
+    h.Categoria = "01";
+}
+
+std::shared_ptr<THorarioConfirmar> Pedido()
+{
+    auto p = PedidoLista<THorarioConfirmar>();
+    p->DadosHorario = std::make_shared<TDadosConsultaHorario>();
+    Horario(*p->DadosHorario);
+    return p;
+}
+
+// The stock of the printed forms 00001 RODOV A: a ticket form that does not control its stock, so
+// every number passes the printed-form check unless a record says otherwise.
+void ReiniciarEstoque()
+{
+    ExecRaw(listatest::kApagarEstoque);
+    ExecRaw(R"SQL(
+INSERT INTO ModeloImpresso (Id, Codigo) VALUES (76000, 'RODOV');
+INSERT INTO SerieImpresso (Id, Codigo) VALUES (76000, 'A');
+INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo, ControlaEstoque)
+  VALUES (76000, 'RODOV00001', 'Bilhete de passagem', 1, 'Impresso', 0);
+INSERT INTO ProdutoImpresso (Id, Produto_id, Tipo, SubTipo, Informatizado, ModeloImpresso_id, SerieImpresso_id)
+  VALUES (76000, 76000, 'Passagem', 'Normal', 0, 76000, 76000);
+)SQL");
+}
+
+// Beside the fare network: company 00001 (person 1), travel reasons 1 "Lazer" and 2 "Acompanhante",
+// user 7 without grants, connection 75001 of trips 100 (0002 x 0003) and 101 (0003 x 0005), and the
+// settings the confirmations read.
+const char* const kRedeVenda = R"SQL(
+DELETE FROM PessoaEmpresa; DELETE FROM ICMSUFEquivalencia; DELETE FROM ViagemMotivoTipo; DELETE FROM Usuarios;
+DELETE FROM Permissoes; DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho; DELETE FROM PessoaPasse;
+DELETE FROM PessoaPasseVigencia; DELETE FROM PessoaPassePassagem; DELETE FROM MyOrb.MSGPA50; DELETE FROM RegrasPorData;
+INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
+INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('SP', 'MG', 12);
+INSERT INTO ViagemMotivoTipo (Id, Codigo, Descricao) VALUES (1, '01', 'Lazer'), (2, '02', 'Acompanhante');
+INSERT INTO Usuarios (IdUser, Login, Nome, Perfil) VALUES (7, 'ana', 'Ana', 100);
+INSERT INTO HorarioConexao (Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataViagem) VALUES
+  (75001, 2, 5, '2027-03-10');
+INSERT INTO HorarioConexaoTrecho (HorarioConexao_Id, Ordem, Horario_Id, Viagem_Id, Seccionamento_Id_Inicial,
+  Seccionamento_Id_Final, EmitirDescto) VALUES (75001, 1, 10, 100, 2, 3, 0), (75001, 2, 10, 101, 3, 5, 0);
+INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaPrecificacaoConexao', '0'), ('MotivoViagemObrigatorio', '0'),
+  ('OutrosTributos', '4,5'), ('QtdMaxPasseLivreNormal', '2'), ('HabilitarBuscaTarifaConsultaDeHorario', 'N'),
+  ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
+)SQL";
+
+class ConfirmacaoLista : public motortest::MotorTeste {
+protected:
+    static void SetUpTestSuite()
+    {
+        MotorTeste::SetUpTestSuite();
+        ExecRaw(kRedeVenda);
+    }
+    void SetUp() override
+    {
+        MotorTeste::SetUp();
+        ReiniciarEstoque();
+    }
+
+    TSMVendas vendas;
+
+    struct Resposta {
+        rtl::Variant passagem, nova, conexao;
+        std::string msg;
+    };
+
+    template <class P>
+    Resposta Lista(const std::shared_ptr<P>& p, const std::vector<Marcacao>& nova,
+                   const std::vector<Marcacao>& conexao = {}, bool idaEVolta = false, bool classeTarifaria = false)
+    {
+        Resposta r{korvane::test::PacotePassagem(), PacoteMarcacoes(nova), PacoteMarcacoes(conexao), {}};
+        boost::json::value pedido = json::Marshal(p);
+        rpc::Out<std::string> msg;
+        bool ok;
+        if constexpr (std::is_same_v<P, THorarioConfirmarFastPrecificacao>)
+            ok = vendas.ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(pedido, r.passagem, r.nova, r.conexao, msg, false,
+                                                                        idaEVolta);
+        else if (classeTarifaria)
+            ok = vendas.ConfirmarMarcacaoPoltronaClasseTarifaria(pedido, r.passagem, r.nova, r.conexao, msg, false,
+                                                                 idaEVolta);
+        else
+            ok = vendas.ConfirmarMarcacaoPoltrona(pedido, r.passagem, r.nova, r.conexao, msg, false, idaEVolta);
+        EXPECT_TRUE(ok);
+        return r;
+    }
+
+    // The refusal of a list call, and whether the packets stayed as sent.
+    std::string Recusa(const std::shared_ptr<THorarioConfirmar>& p, const std::vector<Marcacao>& nova)
+    {
+        rtl::Variant passagem = korvane::test::PacotePassagem(), marcas = PacoteMarcacoes(nova), conexao;
+        const rtl::TBytes enviado = passagem.AsBytes(), marcasEnviadas = marcas.AsBytes();
+        boost::json::value pedido = json::Marshal(p);
+        rpc::Out<std::string> msg;
+        try {
+            vendas.ConfirmarMarcacaoPoltrona(pedido, passagem, marcas, conexao, msg, false, false);
+        } catch (const std::exception& e) {
+            EXPECT_EQ(passagem.AsBytes(), enviado) << "the priced-seat packet changed on a refusal";
+            EXPECT_EQ(marcas.AsBytes(), marcasEnviadas) << "the markings packet changed on a refusal";
+            EXPECT_NE(msg.Value.find(e.what()), std::string::npos);
+            return e.what();
+        }
+        return "(aceita)";
+    }
+
+    // A column of every row of an answer, as text.
+    static std::vector<std::string> Coluna(const rtl::Variant& pacote, const char* campo)
+    {
+        PacoteAberto a(pacote);
+        std::vector<std::string> out;
+        for (int i = 0; i < a.Linhas(); ++i) {
+            a.Linha(i);
+            out.push_back(a[campo].AsString());
+        }
+        return out;
+    }
+};
+
+const std::vector<Marcacao> kTres = {
+    {"Nova", "Volta", 2}, {"Reservada", "Ida", 1}, {"Nova", "Ida", 10}, {"Nova", "Ida", 3},
+};
+
+} // namespace
+
+TEST_F(ConfirmacaoLista, NumbersTheNewMarkingsInTheOrderOfDirectionAndSeat)
+{
+    Resposta r = Lista(Pedido(), kTres);
+    EXPECT_EQ(Coluna(r.passagem, "Poltrona"), (std::vector<std::string>{"3", "10", "2"}));
+    EXPECT_EQ(Coluna(r.passagem, "Marcacao_Sentido"), (std::vector<std::string>{"Ida", "Ida", "Volta"}));
+    EXPECT_EQ(Coluna(r.passagem, "Bilhete_Numero"), (std::vector<std::string>{"1000", "1001", "1002"}));
+    EXPECT_EQ(Coluna(r.passagem, "Bilhete_Modelo"), (std::vector<std::string>{"RODOV", "RODOV", "RODOV"}));
+    EXPECT_EQ(Coluna(r.passagem, "Semaforo_Id"), (std::vector<std::string>{"76503", "76510", "76502"}));
+    PacoteAberto a(r.passagem);
+    for (int i = 0; i < a.Linhas(); ++i) {
+        a.Linha(i);
+        EXPECT_EQ(a["TarifaTela"].AsCurrency(), rtl::Currency(100));
+        EXPECT_EQ(a["TarifaPadrao"].AsCurrency(), rtl::Currency(100));
+        EXPECT_EQ(a["TaxaEmbarque"].AsCurrency(), rtl::Currency(5));
+        EXPECT_EQ(a["Origem_Nome"].AsString(), "0002 - São Paulo");
+        EXPECT_TRUE(a.Nulo("SeguroViagem"));       // not written by the list forms
+        EXPECT_TRUE(a.Nulo("eOperacaoSimultanea"));
+    }
+    // The markings come back as they were sent, every row in its stored order.
+    EXPECT_EQ(Coluna(r.nova, "Poltrona"), (std::vector<std::string>{"2", "1", "10", "3"}));
+
+    // On a round trip every marking keeps its own printed form.
+    std::vector<Marcacao> proprios = kTres;
+    for (Marcacao& m : proprios) m.bilhete = 5000 + m.poltrona;
+    r = Lista(Pedido(), proprios, {}, true);
+    EXPECT_EQ(Coluna(r.passagem, "Bilhete_Numero"), (std::vector<std::string>{"5003", "5010", "5002"}));
+}
+
+TEST_F(ConfirmacaoLista, WithoutNewMarkingsAnswersAnEmptyPacket)
+{
+    Resposta r = Lista(Pedido(), {{"Reservada", "Ida", 1}, {"Antiga", "Ida", 2}});
+    EXPECT_EQ(PacoteAberto(r.passagem).Linhas(), 0);
+    EXPECT_EQ(PacoteAberto(r.nova).Linhas(), 2);
+}
+
+TEST_F(ConfirmacaoLista, AConnectionReadsTheConnectionMarkings)
+{
+    auto p = Pedido();
+    p->DadosHorario->Conexao_Id = 75001;
+    Resposta r = Lista(p, {{"Nova", "Ida", 1, 0}}, {{"Nova", "Ida", 4, 7004}, {"Nova", "Ida", 5, 7005}});
+    EXPECT_EQ(Coluna(r.passagem, "Poltrona"), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(Coluna(r.passagem, "Bilhete_Numero"), (std::vector<std::string>{"7004", "7005"}));
+    EXPECT_EQ(Coluna(r.passagem, "Tipo"), (std::vector<std::string>{"9", "9"}));
+    EXPECT_EQ(Coluna(r.nova, "Poltrona"), (std::vector<std::string>{"4", "5"}));
+}
+
+TEST_F(ConfirmacaoLista, CompanionRowsOfADisabledPassHolder)
+{
+    auto p = Pedido();
+    p->PasseDeficiente = true;
+    p->DadosPasseLivre->Id = 76001;
+    p->DadosPasseLivre->Pessoa_Id = 76001;
+    p->DadosPasseLivre->Pessoa_Nome = "Titular do Passe";
+    p->DadosPasseLivre->Pessoa_RG = "12345";
+    p->DadosPasseLivre->Pessoa_Telefone = "1199";
+    p->DadosPasseLivre->Pessoa_Acompanhante = "Acompanhante do Titular";
+    const std::vector<Marcacao> tres = {{"Nova", "Ida", 1}, {"Nova", "Ida", 2}, {"Nova", "Ida", 3}};
+    Resposta r = Lista(p, tres);
+    EXPECT_EQ(Coluna(r.passagem, "Passageiro_Nome"),
+              (std::vector<std::string>{"Titular do Passe", "Acompanhante do Titular", "Titular do Passe"}));
+    EXPECT_EQ(Coluna(r.passagem, "Passageiro_RG"), (std::vector<std::string>{"12345", "", "12345"}));
+    EXPECT_EQ(Coluna(r.passagem, "Passageiro_Telefone"), (std::vector<std::string>{"1199", "", "1199"}));
+    EXPECT_EQ(Coluna(r.passagem, "MotivoViagem"), (std::vector<std::string>{"Lazer", "Acompanhante", "Lazer"}));
+    EXPECT_EQ(Coluna(r.passagem, "DescontoMsgPassagem"),
+              (std::vector<std::string>{"Gratuidade", "Gratuidade", "Gratuidade"}));
+
+    // On a connection the second and the third rows carry the companion.
+    p->DadosHorario->Conexao_Id = 75001;
+    std::vector<Marcacao> conexao = tres;
+    for (Marcacao& m : conexao) m.bilhete = 7000 + m.poltrona;
+    r = Lista(p, {}, conexao);
+    EXPECT_EQ(Coluna(r.passagem, "Passageiro_Nome"),
+              (std::vector<std::string>{"Titular do Passe", "Acompanhante do Titular", "Acompanhante do Titular"}));
+}
+
+TEST_F(ConfirmacaoLista, PartialBenefitsAreWrittenAsPartialSenior)
+{
+    auto p = Pedido();
+    p->JovemParcial = true;
+    Resposta r = Lista(p, {{"Nova", "Ida", 1}});
+    PacoteAberto a(r.passagem);
+    const rtl::Currency gravar = a["TarifaTela"].AsCurrency();
+    ASSERT_GT(gravar, rtl::Currency());
+    EXPECT_EQ(a["TarifaReal"].AsCurrency(), gravar * 2);
+    EXPECT_EQ(a["DescontoValor"].AsCurrency(), gravar);
+    EXPECT_EQ(a["DescontoBeneficio"].AsCurrency(), gravar);
+    EXPECT_EQ(a["DescontoPercentagem"].AsCurrency(), rtl::Currency(50));
+    EXPECT_EQ(a["DescontoMsgPassagem"].AsString(), "Idoso Parcial");
+}
+
+TEST_F(ConfirmacaoLista, TheContractBalanceCoversEveryNewMarking)
+{
+    // Per seat: itinerary 45.00 and boarding fee 5.00, three seats 150.00.
+    auto p = Pedido();
+    p->Contrato->Id = 76001;
+    p->Contrato->Origem_Codigo = "0002";
+    p->Contrato->Destino_Codigo = "0005";
+    p->Contrato->Itinerario_Valor = rtl::Currency(45);
+    const std::vector<Marcacao> tres = {{"Nova", "Ida", 1}, {"Nova", "Ida", 2}, {"Nova", "Ida", 3}, {"Reservada", "Ida", 4}};
+    p->Contrato->Saldo = rtl::Currency::FromRaw(1499900);
+    EXPECT_EQ(Recusa(p, tres), "Saldo insuficiente.");
+    p->Contrato->Saldo = rtl::Currency(150);
+    EXPECT_EQ(PacoteAberto(Lista(p, tres).passagem).Linhas(), 3);
+}
+
+TEST_F(ConfirmacaoLista, ChecksThePrintedFormOfEveryMarking)
+{
+    // The second number of the list is cancelled in the stock: the call fails and nothing comes back.
+    ExecRaw("UPDATE Produto SET ControlaEstoque = 1 WHERE Id = 76000;"
+            "INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero, Seccionamento_Id) VALUES"
+            " (76000, 76000, 1000, 2), (76001, 76000, 1001, 2), (76002, 76000, 1002, 2);"
+            "UPDATE ProdutoIndividual SET Cancelado = 1 WHERE Id = 76001");
+    EXPECT_EQ(Recusa(Pedido(), kTres),
+              "Operação não permitida porque o impresso está cancelado.\rEmpresa: 00001, Modelo: RODOV, Série: A, Número: 1001.");
+
+    // An ECF model skips the check; so does a sale (tpVenda), numbered from the form it brings.
+    auto ecf = Pedido();
+    ecf->Modelo_Codigo = "ecf01";
+    EXPECT_EQ(PacoteAberto(Lista(ecf, kTres).passagem).Linhas(), 3);
+    auto venda = Pedido();
+    venda->TipoConfirmacao = tpVenda;
+    venda->FImpresso->Empresa_Codigo = "00001";
+    venda->FImpresso->Modelo_Codigo = "RODOV";
+    venda->FImpresso->Serie_Codigo = "A";
+    venda->FImpresso->Bilhete_Numero = 1001;
+    EXPECT_EQ(Coluna(Lista(venda, kTres).passagem, "Bilhete_Numero"), (std::vector<std::string>{"1001", "1002", "1003"}));
+}
+
+TEST_F(ConfirmacaoLista, SimultaneousOperationWritesItsFlagOnEveryRow)
+{
+    for (bool simultanea : {true, false}) {
+        auto p = PedidoLista<THorarioConfirmarFastPrecificacao>();
+        p->DadosHorario = std::make_shared<TDadosConsultaHorarioFastPrecificacao>();
+        Horario(*p->DadosHorario);
+        p->eOperacaoSimultanea = simultanea;
+        p->Crianca = true; // not a free flag of the list form
+        Resposta r = Lista(p, kTres);
+        const std::string texto = simultanea ? "True" : "False";
+        EXPECT_EQ(Coluna(r.passagem, "eOperacaoSimultanea"), (std::vector<std::string>{texto, texto, texto}));
+        EXPECT_EQ(Coluna(r.passagem, "TarifaTela"), (std::vector<std::string>{"100,00", "100,00", "100,00"}));
+    }
+}
