@@ -1,10 +1,12 @@
 // The list confirmations and the simultaneous-operation confirmations on a test session, on the fare
 // engine's small network (trip 100, 0002 x 0005, fare 100.00, boarding fee 5.00): every "Nova"
 // marking of the markings packet becomes one priced row, walked by direction and seat.
+#include "modules/precificacao/uSMPrecificacaoVedidIrir.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/lista/Estoque.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
+#include "tests/fakes/FakePrecificacao.h"
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/TestEnv.h"
 
@@ -159,6 +161,7 @@ protected:
     {
         MotorTeste::SetUp();
         ReiniciarEstoque();
+        ExecRaw("UPDATE Parametro SET Valor = '0' WHERE Nome = 'HabilitaPrecificacaoConexao'");
     }
 
     TSMVendas vendas;
@@ -366,4 +369,94 @@ TEST_F(ConfirmacaoLista, SimultaneousOperationWritesItsFlagOnEveryRow)
         EXPECT_EQ(Coluna(r.passagem, "eOperacaoSimultanea"), (std::vector<std::string>{texto, texto, texto}));
         EXPECT_EQ(Coluna(r.passagem, "TarifaTela"), (std::vector<std::string>{"100,00", "100,00", "100,00"}));
     }
+}
+
+namespace {
+
+// The outside pricing service of schedule 10 answers nothing usable: the first fare run leaves the
+// leg at 0.
+class SegundaTentativa : public ConfirmacaoLista {
+protected:
+    static void SetUpTestSuite()
+    {
+        ConfirmacaoLista::SetUpTestSuite();
+        TSMPrecificacaoVedidIrir::DefinirTempos(2000, 1000);
+    }
+    static void TearDownTestSuite()
+    {
+        TSMPrecificacaoVedidIrir::DefinirTempos(60000, 60000);
+        ExecRaw("DELETE FROM Precificacao.Precificacao; DELETE FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL'");
+        ConfirmacaoLista::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ConfirmacaoLista::SetUp();
+        ExecRaw("DELETE FROM Precificacao.Precificacao; DELETE FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL';"
+                " INSERT INTO Parametro (Nome, Valor) VALUES ('PrecificacaoVedidIrirURL', " +
+                korvane::test::QuotedRaw(fake.UrlBase()) + ");"
+                " INSERT INTO Precificacao.Precificacao (Id, Descricao, Tipo, Forma, Horario_Id) VALUES"
+                " (76090, 'Fora', 'VedidIrir', 'Acréscimo', 10)");
+        fake.ResponderCorpo("indisponível", 503);
+    }
+
+    fakes::FakePrecificacao fake;
+};
+
+} // namespace
+
+TEST_F(SegundaTentativa, OnlyThePlainListPricesAgainWithoutTheService)
+{
+    const std::vector<Marcacao> duas = {{"Nova", "Ida", 1}, {"Nova", "Ida", 2}};
+    EXPECT_EQ(Coluna(Lista(Pedido(), duas).passagem, "TarifaTela"), (std::vector<std::string>{"100,00", "100,00"}));
+    auto classe = PedidoLista<THorarioConfirmarClasseTarifaria>();
+    classe->DadosHorario = std::make_shared<TDadosConsultaHorario>();
+    Horario(*classe->DadosHorario);
+    EXPECT_EQ(Coluna(Lista(classe, duas, {}, false, true).passagem, "TarifaTela"),
+              (std::vector<std::string>{"0,00", "0,00"}));
+}
+
+// The single-seat method: the request object comes back, eOperacaoSimultanea is never written, and a
+// connection seat gets the connection fare run whatever HabilitaPrecificacaoConexao says.
+TEST_F(ConfirmacaoLista, TheSingleSeatSimultaneousOperationAlwaysRunsTheConnectionRule)
+{
+    ExecRaw("UPDATE Parametro SET Valor = '1' WHERE Nome = 'HabilitaPrecificacaoConexao'");
+    auto p = korvane::test::PedidoConfirmacao<THorarioConfirmarFastPrecificacao>();
+    Horario(*p->DadosHorario);
+    p->DadosHorario->Linha_Id = 1;
+    p->DadosHorario->Conexao_Id = 75001;
+    p->Agencia_Codigo = "0002";
+    p->DataVenda = rtl::TDateTime(rtl::EncodeDate(2027, 3, 1) + rtl::EncodeTime(9, 15, 0, 0));
+    p->DataViagem = kViagem;
+    p->Origem_Codigo = p->Embarque_Codigo = "0002";
+    p->Destino_Codigo = p->Desembarque_Codigo = "0005";
+    p->Empresa_Codigo = p->FImpresso->Empresa_Codigo = "00001";
+    p->Modelo_Codigo = "RODOV";
+    p->Serie_Codigo = "A";
+    p->Bilhete_Inicial = 1000;
+    p->PoltronaSelecionada = 4;
+    p->eOperacaoSimultanea = true;
+    p->Sessao->Usuario_Id = 7;
+    p->Sessao->Seccionamento_Id = 2;
+    p->Sessao->Seccionamento_Codigo = "0002";
+    rtl::Variant pacote = korvane::test::PacotePassagem();
+    rpc::Out<std::string> msg;
+    auto pedido = p;
+    ASSERT_TRUE(vendas.ConfirmarMarcacaoPoltronaOperacaoSimultanea(pedido, pacote, msg));
+    EXPECT_EQ(pedido, p);
+    PacoteAberto a(pacote);
+    ASSERT_EQ(a.Linhas(), 1);
+    EXPECT_TRUE(a.Nulo("eOperacaoSimultanea"));
+    EXPECT_EQ(a["Tipo"].AsString(), "9");
+    // The rule searches of the fare runs, by their exclusive-connection argument: the connection run
+    // and the seat's own.
+    std::vector<std::string> exclusivo;
+    for (const std::string& c : motortest::Chamadas()) {
+        std::vector<std::string> partes;
+        std::size_t de = 0;
+        for (std::size_t ate; (ate = c.find('|', de)) != std::string::npos; de = ate + 1) partes.push_back(c.substr(de, ate - de));
+        partes.push_back(c.substr(de));
+        ASSERT_EQ(partes.size(), 20u) << c;
+        exclusivo.push_back(partes[17]);
+    }
+    EXPECT_EQ(exclusivo, (std::vector<std::string>{"1", "0"}));
 }
