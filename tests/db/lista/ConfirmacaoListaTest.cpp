@@ -7,6 +7,7 @@
 #include "tests/db/lista/ListaTeste.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
 #include "tests/fakes/FakePrecificacao.h"
+#include "tests/support/ErrorMessage.h"
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/TestEnv.h"
 
@@ -331,4 +332,24 @@ TEST_F(ConfirmacaoLista, TheSingleSeatSimultaneousOperationAlwaysRunsTheConnecti
         exclusivo.push_back(partes[17]);
     }
     EXPECT_EQ(exclusivo, (std::vector<std::string>{"1", "0"}));
+}
+
+// The list forms post their rows without the passenger's name and the sale date, which the point of
+// sale marks required; any other required field still fails the call.
+TEST_F(ConfirmacaoLista, OnlyThePassengerNameAndTheSaleDateStopBeingRequired)
+{
+    korvane::test::OpcoesPacotePassagem opcoes;
+    opcoes.Obrigatorios = {"DataVenda", "Passageiro_Nome"};
+    Resposta r{korvane::test::PacotePassagem(opcoes), PacoteMarcacoes(kTres), PacoteMarcacoes({}), {}};
+    boost::json::value pedido = json::Marshal(Pedido());
+    rpc::Out<std::string> msg;
+    ASSERT_TRUE(vendas.ConfirmarMarcacaoPoltrona(pedido, r.passagem, r.nova, r.conexao, msg, false, false));
+    EXPECT_EQ(PacoteAberto(r.passagem).Linhas(), 3);
+
+    opcoes.Obrigatorios.push_back("Passageiro_Celular");
+    rtl::Variant passagem = korvane::test::PacotePassagem(opcoes);
+    EXPECT_EQ(korvane::test::ErrorMessage([&] {
+                  vendas.ConfirmarMarcacaoPoltrona(pedido, passagem, r.nova, r.conexao, msg, false, false);
+              }),
+              "Field 'Passageiro_Celular' must have a value");
 }
