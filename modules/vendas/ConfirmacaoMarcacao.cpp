@@ -700,10 +700,7 @@ void TConfirmacaoMarcacao::Passo28_29_Beneficios()
         Linha.Moeda("DescontoValor", c.TarifaReal() - gravar);
         Linha.Moeda("DescontoPercentagem", rtl::Currency(50));
         Linha.Texto("DescontoMsgPassagem", "");
-        Linha.Moeda("DescontoRecurso", zero);
-        Linha.Moeda("DescontoEfetivo", zero);
-        Linha.Moeda("DescontoAutorizado", zero);
-        Linha.Real("ValorTotalPago", 0.0);
+        ZerarDescontos();
         Linha.Moeda("TarifaTela", gravar);
         if (Geracao.GravarTarifaGravar) Linha.Moeda("TarifaGravar", gravar);
         Linha.Moeda("DescontoBeneficio", zero);
@@ -718,10 +715,7 @@ void TConfirmacaoMarcacao::Passo28_29_Beneficios()
         Linha.Texto("TarifaTipo", c.TarifaTipo());
         Linha.Moeda("DescontoPercentagem", rtl::Currency(100));
         Linha.Texto("DescontoMsgPassagem", "Gratuidade");
-        Linha.Moeda("DescontoRecurso", zero);
-        Linha.Moeda("DescontoEfetivo", zero);
-        Linha.Moeda("DescontoAutorizado", zero);
-        Linha.Real("ValorTotalPago", 0.0);
+        ZerarDescontos();
         Linha.Moeda("TarifaTela", zero);
     } else {
         Linha.Moeda("TarifaTela", gravar);
@@ -988,7 +982,7 @@ void TConfirmacaoMarcacao::AplicarContrato()
     if (!contrato.Liberado) {
         if (!contrato.Origem_Codigo.empty() && !contrato.Destino_Codigo.empty()) {
             if (contrato.Itinerario_Valor > zero)
-                BaseContrato = contrato.Itinerario_Valor - Tarifa->Seguro() - Tarifa->Adicional();
+                BaseContrato = contrato.Itinerario_Valor - SeguroEAdicional();
             if (contrato.Itinerario_Id > 0) Linha.Inteiro("Contrato_ItinerarioID", contrato.Itinerario_Id);
         }
         if (contrato.Saldo > zero) {
@@ -1015,6 +1009,16 @@ void TConfirmacaoMarcacao::AplicarContrato()
         Linha.Moeda("Contrato_ValorDesconto", contrato.ValorDesconto);
     }
 }
+
+void TConfirmacaoMarcacao::ZerarDescontos()
+{
+    Linha.Moeda("DescontoRecurso", {});
+    Linha.Moeda("DescontoEfetivo", {});
+    Linha.Moeda("DescontoAutorizado", {});
+    Linha.Real("ValorTotalPago", 0.0);
+}
+
+rtl::Currency TConfirmacaoMarcacao::SeguroEAdicional() const { return Tarifa->Seguro() + Tarifa->Adicional(); }
 
 void TConfirmacaoMarcacao::VerificarVigenciaPasse()
 {

@@ -285,6 +285,11 @@ public:
     virtual void CalcularTarifa(bool ExclusivoConexao, bool DescontoConexao);
     virtual void PreencherDescontoConexao();
     void AplicarContrato();
+    // The fees that the contract's itinerary value carries besides the fare (the fare's Seguro and
+    // Adicional); a generation priced by another fare object answers its own.
+    virtual rtl::Currency SeguroEAdicional() const;
+    // DescontoRecurso, DescontoEfetivo, DescontoAutorizado and ValorTotalPago := 0 (a benefit seat's row).
+    void ZerarDescontos();
     void VerificarVigenciaPasse();
 
     // The model M of steps 5 and 13: trimmed; a printed-form ticket unless it begins with "BPE" or
