@@ -16,8 +16,8 @@
 //
 // Families, one source file each: the permission check (uSMAgenciaPermissao.cpp), boardings and
 // their passenger list (uSMAgenciaEmbarque.cpp), baggage tags (uSMAgenciaBagagem.cpp), the
-// non-boarding check (uSMAgenciaNaoEmbarque.cpp). The server class and its published methods are
-// registered in uSMAgenciaRegistro.cpp.
+// non-boarding check (uSMAgenciaNaoEmbarque.cpp), the digital wallet (uSMAgenciaCarteira.cpp). The
+// server class and its published methods are registered in uSMAgenciaRegistro.cpp.
 #include "platform/db/Params.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/DateTime.h"
@@ -105,6 +105,19 @@ public:
     rtl::Variant ConsVeiculo(std::int32_t pViagem_id);
     rtl::Variant ConsEscalaViagemMotorista(std::int32_t pViagem_id, std::int32_t pViagemItemID_Origem,
                                            std::int32_t pViagemItemID_Destino);
+
+    // ---- Digital wallet (uSMAgenciaCarteira.cpp) -----------------------------------------------------
+    // Pays out the credits named by the packet's CarteiraDigitalItem_Id in one transaction: one
+    // withdrawal "Reembolso", one item per credit at the credit's stored amount, the credit marked
+    // "Restituição". Only available credits of that wallet are paid out; any other credit, an empty
+    // packet or any error rolls everything back. Agency and user must be given.
+    bool ConfirmarSaqueCarteiraDigital(const rtl::Variant& cdsDados, std::int32_t CarteiraDigital_Id,
+                                       std::int32_t Seccionamento_Id, std::int32_t Usuario_Id);
+    // The statement of every credit of the person's wallets (read connection), with running sums and
+    // a "TOTAL" row; Opcao other than 0 keeps only available credits still valid.
+    rtl::Variant ConsultarExtratoCarteiraDigital(std::int32_t Pessoa_Id, std::int32_t Opcao);
+    // The printable statement: every credit of the person's wallets as formatted columns.
+    rtl::Variant ImprimirExtratoCarteiraDigital(std::int32_t Pessoa_Id);
 
 private:
     // The transfer object of a call; a call without one (null) is refused with an error.

@@ -54,5 +54,10 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("ConsResumoViagem", &TSMAgencia::ConsResumoViagem, {"pViagem_id"})
         .Method("ConsVeiculo", &TSMAgencia::ConsVeiculo, {"pViagem_id"})
         .Method("ConsEscalaViagemMotorista", &TSMAgencia::ConsEscalaViagemMotorista,
-                {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"});
+                {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"})
+        // Digital wallet
+        .Method("ConfirmarSaqueCarteiraDigital", &TSMAgencia::ConfirmarSaqueCarteiraDigital,
+                {"cdsDados", "CarteiraDigital_Id", "Seccionamento_Id", "Usuario_Id"})
+        .Method("ConsultarExtratoCarteiraDigital", &TSMAgencia::ConsultarExtratoCarteiraDigital, {"Pessoa_Id", "Opcao"})
+        .Method("ImprimirExtratoCarteiraDigital", &TSMAgencia::ImprimirExtratoCarteiraDigital, {"Pessoa_Id"});
 }

@@ -7,7 +7,7 @@
 #include "host/uFiltroEstruturado.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
-#include "modules/tarifa/TarifaSql.h"
+#include "modules/tarifa/VendaPorData.h"
 #include "platform/db/Query.h"
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/FormatSettings.h"
@@ -279,13 +279,9 @@ rtl::Variant TSMHorarios::ConsultarTempoAtrasoETelemetria(std::int32_t pViagem_I
     return KorvaneServidor->ResultOleVariant(kSqlTempoAtraso, {{"Viagem_Id", pViagem_Id}});
 }
 
-// The statement the fare module asks too: a rule by date of type 2 in force and not cancelled.
+// The rule by date that the fare and sales modules ask too.
 bool TSMHorarios::VendaPorDataViagemVigencia(rtl::TDateTime DataViagem)
 {
     auto trava = TravarChamada();
-    auto q = horarios::Preparar(Leitura, tarifasql::kVendaPorDataViagem);
-    q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
-    q->ParamByName("DataViagem2").SetAsDate(rtl::DateOf(DataViagem));
-    q->Open();
-    return !q->IsEmpty();
+    return tarifa::VendaPorDataViagemVigencia(DataViagem);
 }

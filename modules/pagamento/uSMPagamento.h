@@ -11,12 +11,76 @@
 //
 // Families, one source file each; the server class and its published methods are registered in
 // uSMPagamentoRegistro.cpp.
+#include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
+
+#include <boost/json/fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TVendaPagamento;
+class TVendaPagamentoEmpresa;
 
 class TSMPagamento : public rpc::TDSServerModule {
 public:
     TSMPagamento();
     ~TSMPagamento() override;
+
+    // ---- Card (TEF) transaction records and card-operator postings ------------------------------
+    // One entry of the daily TEF log (modules/pagamento/LogTEF.h); the payment writers log through it.
+    // Card-operator postings are written with the routines of modules/pagamento/TransacaoCartaoZuCard.h.
+    void GravarLogTEF(const std::string& Texto);
+    // The card-operator refund of a sale, in one transaction: a "Devolução" of its cash payments (of
+    // its "Venda" postings when it has none) less what was already refunded with the credential its
+    // postings name, written whatever the amount; and, for a BPe sale that replaced a ticket, the
+    // replaced sale's cash once. Nothing when the sale has no "Venda" posting. vValor is not used.
+    bool DevolucaoVendaZuCard(std::int32_t iVenda_Id, rtl::Currency vValor);
+
+    // Terminal transactions (uSMPagamentoTEF.cpp), each in one transaction; the request comes back with
+    // the payment and item ids used and, where "CC"/"CD" are normalised, the stored type. A value of 0
+    // is refused before anything is written; any other failure rolls back, is logged and is raised
+    // under the method's prefix.
+    // Always a new payment, item and situation ("Cancelado" for a cancellation).
+    void GravarTransacaoTEF(std::shared_ptr<TVendaPagamento>& pVendaPagamento);
+    // A cancellation of a known item adds its receipt and the "Cancelado" situation once; a payment
+    // reported again with the same transaction data gets its missing situation and the duplicate log;
+    // anything else is a new payment of the company.
+    void GravarTransacaoTEF_Empresa(std::shared_ptr<TVendaPagamentoEmpresa>& pVendaPagamento);
+    // A hand-typed transaction: the day's payment row of that type and amount at the agency (or a new
+    // one) gets the item, unless the terminal data were already recorded that day ("Já existe uma
+    // transação informada!"); a cash payment of the amount registered that day is replaced (with its
+    // card-operator refund); a system log row and an e-mail go with it.
+    void GravarTransacaoTEFManual(std::shared_ptr<TVendaPagamento>& pVendaPagamento);
+    void GravarTransacaoTEFManual_Empresa(std::shared_ptr<TVendaPagamentoEmpresa>& pVendaPagamento);
+
+    // The duplicate-payment log: five entries in PagamentoDuplicado/dd-mm-yy.txt, the payment and its
+    // item as statement texts, the card number masked and the receipts left out.
+    void GravarLogPagamentoDuplicado(const TVendaPagamentoEmpresa& pVendaPagamento);
+    // The user's name, "Usuário não encontrado" when there is none (read connection).
+    std::string NomeUsuario(std::int32_t Usuario_Id);
+
+    // ---- Sale payment writers (uSMPagamentoGerar.cpp, uSMPagamentoDinheiro.cpp) -------------------
+    // A sale's payments as a JSON array of payment objects, written in one transaction: True with
+    // Resultado 1000 when the whole array was written; any failure rolls everything back, logs and
+    // raises "Erro ao finalizar acerto: " + the error. Resultado stays 0 until the end.
+    //   GerarPagamento: TVendaPagamento elements, no company; the wallet credit named by the element.
+    //   GerarPagamento_Empresa: TVendaPagamentoEmpresa elements, the company written and matched.
+    //   GerarPagamento_EmpresaV2: as _Empresa, the passenger's own wallet spent in its order, then the
+    //   payments spread over the tickets (Proc_RegistrarRateioPagamentoPassagem).
+    bool GerarPagamento(const boost::json::value& pPagamento, rpc::Out<std::int32_t>& Resultado);
+    bool GerarPagamento_Empresa(const boost::json::value& pPagamento, rpc::Out<std::int32_t>& Resultado);
+    bool GerarPagamento_EmpresaV2(const boost::json::value& pPagamento, rpc::Out<std::int32_t>& Resultado);
+    // A cash payment added by hand, with its card-operator posting, its system-log row and its e-mail,
+    // in one transaction; a failure raises "Erro ao gerar pahamento em dinheiro: " + the error.
+    bool GerarPagamentoDinheiro(std::int32_t iVenda_Id, std::int32_t iUsuario_Id, rtl::Currency cValor);
+    bool GerarPagamentoDinheiro_Empresa(std::int32_t iVenda_Id, std::int32_t iUsuario_Id, std::int32_t iEmpresa_Id,
+                                        rtl::Currency cValor);
+    // The payment of a parcel, written once; a later call for at most the paid amount writes nothing,
+    // one for more is refused. Runs in the caller's transaction, if any.
+    bool GravarEncomendaPagamento(std::int32_t pEncomenda_Id, const std::string& cTipo, rtl::Currency vValor);
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

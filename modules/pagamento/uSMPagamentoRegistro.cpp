@@ -1,9 +1,26 @@
 // The server class DSPagamento and the published methods of TSMPagamento, with their parameter names
 // (the wire contract with the point of sale).
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "modules/pagamento/uSMPagamento.h"
 
 void RegistrarSMPagamento(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMPagamento>(server, "TSMPagamento");
+    host::CreateServerClass<TSMPagamento>(server, "TSMPagamento")
+        // Terminal transactions and card-operator postings
+        .Method("GravarTransacaoTEF", &TSMPagamento::GravarTransacaoTEF, {"pVendaPagamento"})
+        .Method("GravarTransacaoTEF_Empresa", &TSMPagamento::GravarTransacaoTEF_Empresa, {"pVendaPagamento"})
+        .Method("GravarTransacaoTEFManual", &TSMPagamento::GravarTransacaoTEFManual, {"pVendaPagamento"})
+        .Method("GravarTransacaoTEFManual_Empresa", &TSMPagamento::GravarTransacaoTEFManual_Empresa,
+                {"pVendaPagamento"})
+        .Method("DevolucaoVendaZuCard", &TSMPagamento::DevolucaoVendaZuCard, {"iVenda_Id", "vValor"})
+        // Sale payment writers
+        .Method("GerarPagamento", &TSMPagamento::GerarPagamento, {"pPagamento", "Resultado"})
+        .Method("GerarPagamento_Empresa", &TSMPagamento::GerarPagamento_Empresa, {"pPagamento", "Resultado"})
+        .Method("GerarPagamento_EmpresaV2", &TSMPagamento::GerarPagamento_EmpresaV2, {"pPagamento", "Resultado"})
+        .Method("GerarPagamentoDinheiro", &TSMPagamento::GerarPagamentoDinheiro, {"iVenda_Id", "iUsuario_Id", "cValor"})
+        .Method("GerarPagamentoDinheiro_Empresa", &TSMPagamento::GerarPagamentoDinheiro_Empresa,
+                {"iVenda_Id", "iUsuario_Id", "iEmpresa_Id", "cValor"})
+        .Method("GravarEncomendaPagamento", &TSMPagamento::GravarEncomendaPagamento,
+                {"pEncomenda_Id", "cTipo", "vValor"});
 }

@@ -8,7 +8,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"
-#include "modules/tarifa/TarifaSql.h"
+#include "modules/tarifa/VendaPorData.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/db/Query.h"
 #include "platform/rpc/Out.h"
@@ -204,12 +204,7 @@ void DividirRecurso(const TZuTarifa& c, TTarifaDesconto_v2& p)
 
 bool TSMTarifa::VendaPorDataViagemVigencia(rtl::TDateTime DataViagem)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
-    q->SetSQL(tarifasql::kVendaPorDataViagem);
-    q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
-    q->ParamByName("DataViagem2").SetAsDate(rtl::DateOf(DataViagem));
-    q->Open();
-    return !q->IsEmpty();
+    return tarifa::VendaPorDataViagemVigencia(DataViagem);
 }
 
 bool TSMTarifa::BuscarTarifa(const std::shared_ptr<TTarifaClass>& TarifaIn,

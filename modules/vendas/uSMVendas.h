@@ -15,6 +15,7 @@
 // published methods are registered in uSMVendasRegistro.cpp.
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <boost/json/fwd.hpp>
@@ -25,13 +26,17 @@
 #include <memory>
 #include <string>
 
+class TBPe_Bilhete;
+class THorarioConfirmarFast;
 class THistoricoPassagem;
 class THorarioConfirmarFastPrecificacao;
 class TImpressoPersistent;
+class TSessao;
 class TMSGPA50;
 class TSessao;
 namespace db {
 class Connection;
+class Query;
 }
 
 class TSMVendas : public rpc::TDSServerModule {
@@ -99,6 +104,35 @@ public:
                                                 const std::string& CodDestino, rtl::TDateTime DataSaida,
                                                 rtl::TDateTime HoraSaida, std::int32_t QtdOfertada);
 
+    // ---- Ticket series, issuer and ticket look-ups (uSMVendasServicos.cpp) -------------------------
+    // The BPe series and next number of a company at an agency (the host's routine: model "BPE"
+    // becomes "BPE" + agency + UF; every call advances the counter). Empty fields when the company,
+    // agency and model have no numbering.
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilheteUF(const std::string& Agencia, const std::string& Empresa,
+                                                             const std::string& Modelo, const std::string& UF);
+    // Whether the company has a BPe issuer at the stop (Func_EmpresaBpe above 0). An empty company or
+    // stop raises.
+    bool VerificarEmpresaEmitenteBPe(const std::string& Empresa_Codigo, const std::string& Seccionamento_Codigo);
+    // The legacy ticket of the identity as stored (company, padded model, series and number), with its
+    // passenger's contacts and its discount sums by type, as a data packet; empty when there is none.
+    rtl::Variant VerificarPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                   const std::string& Bilhete);
+    // The same rows as an opened dataset on the read connection, for the sale steps that read the
+    // ticket in process. Not published.
+    std::unique_ptr<db::Query> VerificarPassagemDataSet(const std::string& Empresa, const std::string& Modelo,
+                                                        const std::string& Serie, const std::string& Bilhete);
+    // Whether the sale is priced by the travel date (the fare module's rule by date).
+    bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
+
+    // ---- Seat confirmations priced by the fare module (uSMVendasConfirmacaoTarifa.cpp) -------------
+    // The one marked seat of the request object into the client's priced-seat packet, priced by
+    // TSMTarifa.BuscarTarifaDesconto_v2; the benefit fares, the connection discount and the contract
+    // change the working fare, which the row shows (TarifaTela) and taxes. The request comes back
+    // with what the steps wrote into its printed form and contract. A refusal raises with its message
+    // alone; the packet then stays as sent.
+    bool ConfirmarMarcacaoPoltronaFast(std::shared_ptr<THorarioConfirmarFast>& FHorarioConfirmar,
+                                       rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+
     // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
     // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON
     // object form) into the client's priced-seat packet: on success FcdsPassagem holds exactly that
@@ -109,6 +143,20 @@ public:
     // Refuses a pass that already has QtdMaxPasseLivreNormal or more tickets with a seat on the day of
     // Saida (kind "Normal", write connection). Shared by every confirmation; not published.
     void VerificarQuantidadePasseLivre(std::int32_t PessoaPasse_Id, rtl::TDateTime Saida);
+    // ---- Card-operator (ZuCard) postings of a sale (uSMVendasZuCard.cpp) ---------------------------
+    // A posting of iTipo with the agency's first active credential that has a token, in the caller's
+    // transaction, at the agency's local time; nothing when cValor is 0. Empty texts and ids of 0
+    // are written as NULL.
+    void ZucardVendaTransacaoCartao(const std::string& iTipo, std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id,
+                                    std::int32_t iALP_Id, std::int32_t iDevolucaoPassagem_Id, rtl::Currency cValor,
+                                    const std::string& iObservacao);
+    // The sale's card-operator balance ("Venda" less "Devolução" postings) in vValor; false, with
+    // vValor untouched, when the sale has no "Venda" posting.
+    bool VendaCartaoZuCARD(std::int32_t iVenda_Id, rpc::Out<rtl::Currency>& vValor);
+    // A "Cancelamento" posting with the agency's first credential, active or not, in the caller's
+    // transaction; nothing when cValor is 0.
+    void CancelamentoCartaoZuCARD(std::int32_t iSeccionamento_Id, std::int32_t iVenda_Id, std::int32_t iALP_Id,
+                                  rtl::Currency cValor);
 
     // ---- Printed-form check before a confirmation (uSMVendasImpresso.cpp) ---------------------------
     // The printed-form product of company, model and series (Produto.Tipo "Impresso") with its stock
@@ -148,6 +196,22 @@ public:
     // connection seat always gets the connection rule; eOperacaoSimultanea is not written.
     bool ConfirmarMarcacaoPoltronaOperacaoSimultanea(std::shared_ptr<THorarioConfirmarFastPrecificacao>& FHorarioConfirmar,
                                                      rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+    // ---- Wallet credits (uSMVendasCarteira.cpp) ------------------------------------------------------
+    // Not published: the refund and substitution confirmations call them in process, inside their own
+    // transaction on the session's write connection.
+    // Credits pTotalCredito of kind pCarteiraDigitalItemTipo ("Devolução") to the customer's wallet, in
+    // the caller's transaction: a wallet in state "Normal" (or a new one) gets a "Normal" state row and
+    // the credit; a wallet in any other state gets nothing. A failure is written to the debug log and
+    // raised unchanged.
+    void GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int32_t pUsuario_Id,
+                                      std::int32_t pAgenciaEmitente_Id, std::int32_t pReferencia_Id,
+                                      const std::string& pCarteiraDigitalItemTipo, rtl::Currency pTotalCredito,
+                                      rtl::TDateTime pDataValidade);
+    // Credits the cash-back of each ticket row of pDados (Cashback_Id other than 0 and a passenger's
+    // CPF) to the wallet of the ticket's customer through the cash-back module, valid for 12 calendar
+    // months from the agency's date; rows without ticket, customer or an unblocked wallet are skipped.
+    // iVenda_Id is not used. Always true; a credit refused stops the walk.
+    bool VerificarEIncluirCashbackVenda(std::int32_t iVenda_Id, const rtl::Variant& pDados, const TSessao& FSessao);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

@@ -3,6 +3,7 @@
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
 
 void RegistrarSMVendas(rpc::TDSServer& server)
@@ -23,9 +24,26 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("VerificaPoltronaEspecialPorTipoBilhete", &TSMVendas::VerificaPoltronaEspecialPorTipoBilhete,
                 {"Linha_Codigo", "Sentido", "TipoBilhete", "CodOrigem", "CodDestino", "DataSaida", "HoraSaida",
                  "QtdOfertada"})
+        // Ticket series, issuer and ticket look-ups (VerificarPassagemDataSet answers a dataset and is
+        // not published)
+        .Method("BPe_CalcularSerieBilheteUF", &TSMVendas::BPe_CalcularSerieBilheteUF,
+                {"Agencia", "Empresa", "Modelo", "UF"})
+        .Method("VerificarEmpresaEmitenteBPe", &TSMVendas::VerificarEmpresaEmitenteBPe,
+                {"Empresa_Codigo", "Seccionamento_Codigo"})
+        .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Seat confirmations priced by the fare module
+        .Method("ConfirmarMarcacaoPoltronaFast", &TSMVendas::ConfirmarMarcacaoPoltronaFast,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
         // Seat confirmation
         .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
                 {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // Card-operator postings of a sale
+        .Method("ZucardVendaTransacaoCartao", &TSMVendas::ZucardVendaTransacaoCartao,
+                {"iTipo", "iSeccionamento_Id", "iVenda_Id", "iALP_Id", "iDevolucaoPassagem_Id", "cValor", "iObservacao"})
+        .Method("VendaCartaoZuCARD", &TSMVendas::VendaCartaoZuCARD, {"iVenda_Id", "vValor"})
+        .Method("CancelamentoCartaoZuCARD", &TSMVendas::CancelamentoCartaoZuCARD,
+                {"iSeccionamento_Id", "iVenda_Id", "iALP_Id", "cValor"})
         // List and simultaneous-operation confirmations
         .Method("ConfirmarMarcacaoPoltrona", &TSMVendas::ConfirmarMarcacaoPoltrona,
                 {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",

@@ -137,4 +137,13 @@ struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<json::TransferObject<T>>> 
     static std::shared_ptr<T> From(const boost::json::value& v) { return json::Unmarshal<T>(StructuredFromJson(v)); }
 };
 
+// A result handed over as an owned object goes out in the same object form; it is never an input.
+template <class T>
+struct JsonCodec<std::unique_ptr<T>, std::enable_if_t<json::TransferObject<T>>> {
+    static boost::json::value To(const std::unique_ptr<T>& x)
+    {
+        return json::Marshal<T>(std::shared_ptr<T>(std::shared_ptr<T>(), x.get())); // not owning
+    }
+};
+
 } // namespace rpc

@@ -1,4 +1,5 @@
--- Fare details of a ticket, one row per ticket, and the passenger's person (Pessoa_Id).
+-- Fare details of a ticket, one row per ticket, the buyer's person (Pessoa_Id) and the passenger's
+-- (Passageiro_Id, NULL when the buyer travels).
 CREATE TABLE MSGPA50Complemento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   MSGPA50_Id INT NOT NULL,
@@ -9,6 +10,7 @@ CREATE TABLE MSGPA50Complemento (
   TaxaServicoPercentagem DECIMAL(18,4) NULL,
   Pessoa_Id INT NULL,
   PassageiroDataNascimento DATE NULL,
+  Passageiro_Id INT NULL,
   UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id),
   KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;

@@ -13,3 +13,7 @@ CREATE TABLE VendaTransacaoCartao (
   KEY IX_VendaTransacaoCartao_Venda (Venda_Id),
   KEY IX_VendaTransacaoCartao_ALP (ALP_Id)
 ) ENGINE=InnoDB;
+-- Free text of a posting; NULL when none.
+ALTER TABLE VendaTransacaoCartao ADD COLUMN Observacao VARCHAR(200) NULL;
+-- A posting written without a type (the sale module's writer given an empty one) keeps it NULL.
+ALTER TABLE VendaTransacaoCartao MODIFY Tipo VARCHAR(20) NULL;

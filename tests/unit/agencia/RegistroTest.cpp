@@ -17,7 +17,7 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
     std::vector<std::string> publicados = ContratoPublicado(&RegistrarSMAgencia, "TSMAgencia", classe);
     EXPECT_EQ(classe, "DSCAgencia");
     std::sort(publicados.begin(), publicados.end());
-    const std::vector<std::string> esperados = {
+    std::vector<std::string> esperados = {
         "AS_ApplyUpdates(ProviderName: string, Delta: variant, MaxErrors: int32, out ErrorCount: int32, var OwnerData: variant): variant",
         "AS_DataRequest(ProviderName: string, Data: variant): variant",
         "AS_Execute(ProviderName: string, CommandText: string, var Params: variant, var OwnerData: variant): void",
@@ -52,6 +52,11 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "VerificarNaoEmbarques(): variant",
         "VerificarNaoEmbarquesFiltro(pDataInicial: datetime, pDataFinal: datetime): variant",
         "VerificarPermissao(Permissao: string, IdUser: int32): bool",
+        // Digital wallet
+        "ConfirmarSaqueCarteiraDigital(cdsDados: variant, CarteiraDigital_Id: int32, Seccionamento_Id: int32, Usuario_Id: int32): bool",
+        "ConsultarExtratoCarteiraDigital(Pessoa_Id: int32, Opcao: int32): variant",
+        "ImprimirExtratoCarteiraDigital(Pessoa_Id: int32): variant",
     };
+    std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
 }

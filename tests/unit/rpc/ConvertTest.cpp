@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ public:
         return rtl::Null;
     }
     void Nada() {}
+    // An owned result; none for an empty name.
+    std::unique_ptr<TPessoaTeste> Dono(const std::string& nome)
+    {
+        if (nome.empty()) return nullptr;
+        auto p = std::make_unique<TPessoaTeste>();
+        p->Id = 9;
+        p->Nome = nome;
+        return p;
+    }
     std::string CreatedIn() const { return session_; }
 
 private:
@@ -81,6 +91,7 @@ protected:
             .Method("Pessoa", &TSMTipos::Round<std::shared_ptr<TPessoaTeste>>, {"In", "Var", "Out"})
             .Method("Kind", &TSMTipos::Kind, {"Kind"})
             .Method("Nada", &TSMTipos::Nada, {})
+            .Method("Dono", &TSMTipos::Dono, {"Nome"})
             .Method("CreatedIn", &TSMTipos::CreatedIn, {});
         session = sessions.CreateSession(rpc::ProtocolTcp);
     }
@@ -150,6 +161,9 @@ TEST_F(RpcConversion, TransferObjects)
     EXPECT_EQ(a[0].at("fields").at("Nome"), "Ana");
     EXPECT_EQ(a[1].at("fields").at("Id"), 7);
     EXPECT_TRUE(a[2].is_null()); // the var's old value: no object
+    // An owned result goes out in the same object form.
+    EXPECT_EQ(Call("Dono", R"(["Bia"])"), R"([{"type":"uTeste.TPessoaTeste","id":1,"fields":{"Id":9,"Nome":"Bia"}}])");
+    EXPECT_EQ(Call("Dono", R"([""])"), "[null]");
 }
 
 TEST_F(RpcConversion, VariantKindsAndVoid)

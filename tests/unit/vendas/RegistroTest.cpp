@@ -53,8 +53,19 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "HorarioMarcarPoltrona_V2(var FHorarioMarcarPoltrona: json, out fMsg: string): bool",
                   "VerificarPoltronaEspecial(Linha_Codigo: string, Sentido: string, TipoGratuidade: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
                   "VerificaPoltronaEspecialPorTipoBilhete(Linha_Codigo: string, Sentido: string, TipoBilhete: string, CodOrigem: string, CodDestino: string, DataSaida: datetime, HoraSaida: datetime, QtdOfertada: int32): bool",
+                  // Ticket series, issuer and ticket look-ups
+                  "BPe_CalcularSerieBilheteUF(Agencia: string, Empresa: string, Modelo: string, UF: string): object",
+                  "VerificarEmpresaEmitenteBPe(Empresa_Codigo: string, Seccionamento_Codigo: string): bool",
+                  "VerificarPassagem(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
+                  "VendaPorDataViagemVigencia(DataViagem: datetime): bool",
+                  // Seat confirmations priced by the fare module
+                  "ConfirmarMarcacaoPoltronaFast(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   // Seat confirmation at the point of sale
                   "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
+                  // Card-operator postings of a sale
+                  "ZucardVendaTransacaoCartao(iTipo: string, iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, iDevolucaoPassagem_Id: int32, cValor: currency, iObservacao: string): void",
+                  "VendaCartaoZuCARD(iVenda_Id: int32, out vValor: currency): bool",
+                  "CancelamentoCartaoZuCARD(iSeccionamento_Id: int32, iVenda_Id: int32, iALP_Id: int32, cValor: currency): void",
                   // List and simultaneous-operation confirmations
                   "ConfirmarMarcacaoPoltrona(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
                   "ConfirmarMarcacaoPoltronaClasseTarifaria(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
