@@ -166,6 +166,15 @@ TEST_F(ConfirmacaoLista, CompanionRowsOfADisabledPassHolder)
     EXPECT_EQ(Coluna(r.passagem, "MotivoViagem"), (std::vector<std::string>{"Lazer", "Acompanhante", "Lazer"}));
     EXPECT_EQ(Coluna(r.passagem, "DescontoMsgPassagem"),
               (std::vector<std::string>{"Gratuidade", "Gratuidade", "Gratuidade"}));
+    // Free seats: nothing to pay, the benefit is the real fare less the engine's discount.
+    PacoteAberto livre(r.passagem);
+    for (int i = 0; i < livre.Linhas(); ++i) {
+        livre.Linha(i);
+        EXPECT_EQ(livre["TarifaTela"].AsCurrency(), rtl::Currency());
+        EXPECT_EQ(livre["DescontoPercentagem"].AsCurrency(), rtl::Currency(100));
+        EXPECT_EQ(livre["DescontoBeneficio"].AsCurrency(),
+                  livre["TarifaReal"].AsCurrency() - livre["DescontoValor"].AsCurrency());
+    }
 
     // On a connection the second and the third rows carry the companion.
     p->DadosHorario->Conexao_Id = 75001;
