@@ -746,7 +746,7 @@ void TConfirmacaoMarcacao::PassagemRegistrada()
 
 void TConfirmacaoMarcacao::Passo32_Recusas()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     const std::int32_t numero = NumeroBilhete;
     if (rtl::StrToIntDef(r.FieldByName("Poltrona").AsString(), 0) > 0)
         GerarErroFmt("A passagem %d não pode ser confirmada porque já está marcada.", {numero});
@@ -763,7 +763,7 @@ void TConfirmacaoMarcacao::Passo32_Recusas()
 
 void TConfirmacaoMarcacao::Passo33_Passageiro()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     Linha.Gravar("DataVenda", r.FieldByName("Venda").Value());
     Linha.Texto("Passageiro_Nome", r.FieldByName("NomePass").AsString());
     Linha.Texto("Passageiro_Telefone", r.FieldByName("Fone").AsString());
@@ -786,7 +786,7 @@ void TConfirmacaoMarcacao::Passo33_Passageiro()
 
 void TConfirmacaoMarcacao::Passo34_Valores()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     auto moeda = [&r](const char* campo) { return r.FieldByName(campo).AsCurrency(); };
     Linha.Moeda("TarifaTela", moeda("Tarifa"));
     Linha.Moeda("DescontoRecurso", moeda("DescontoRecurso"));
@@ -829,10 +829,13 @@ bool TConfirmacaoMarcacao::EmpresaEmiteBPe(const std::string& Empresa, const std
     return KorvaneServidor->BPe_ConsEmpresaEmitente(Empresa, Seccionamento) > 0;
 }
 
-std::shared_ptr<data::TClientDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string&, const std::string&,
-                                                                          const std::string&, const std::string&)
+// Read in process: the rows of the sale module's ticket look-up, without a packet.
+std::shared_ptr<data::TDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string& Empresa,
+                                                                    const std::string& Modelo,
+                                                                    const std::string& Serie,
+                                                                    const std::string& Bilhete)
 {
-    return nullptr;
+    return Vendas.VerificarPassagemDataSet(Empresa, Modelo, Serie, Bilhete);
 }
 
 // ---- Nested routines -------------------------------------------------------------------------------

@@ -302,8 +302,8 @@ public:
     // Services of the sale: whether the company issues BPe at the stop; the legacy ticket of an identity
     // (model, series and number already padded), nullptr or empty when there is none.
     virtual bool EmpresaEmiteBPe(const std::string& Empresa, const std::string& Seccionamento);
-    virtual std::shared_ptr<data::TClientDataSet> BuscarPassagem(const std::string& Empresa, const std::string& Modelo,
-                                                                 const std::string& Serie, const std::string& Bilhete);
+    virtual std::shared_ptr<data::TDataSet> BuscarPassagem(const std::string& Empresa, const std::string& Modelo,
+                                                           const std::string& Serie, const std::string& Bilhete);
     bool TemConexao() const { return Pedido.DadosHorario.Conexao_Id > 0; }
     bool DescontoConexaoNaTarifaAtiva() const;   // the connection fare run of steps 7 and 18 is made
 
@@ -315,7 +315,7 @@ public:
     std::shared_ptr<TTarifaV1> Tarifa;            // the fare of the call (V1 engine)
     TZuClientDataSet Passagem;                    // the answer packet
     TLinhaPassagem Linha{Passagem};
-    std::shared_ptr<data::TClientDataSet> Registrada; // step 16's look-up
+    std::shared_ptr<data::TDataSet> Registrada;   // step 16's look-up
 
     // Working values (all start at zero or empty).
     bool HabilitaPrecificacaoConexao{};
