@@ -57,7 +57,7 @@ std::shared_ptr<THorarioConfirmarFast> Pedido()
 {
     auto p = std::make_shared<THorarioConfirmarFast>();
     p->Sessao = std::make_shared<TSessao>();
-    p->Sessao->Usuario_Id = 1;
+    p->Sessao->Usuario_Id = 77001;
     p->Sessao->Seccionamento_Id = 2;
     p->Sessao->Seccionamento_Codigo = "0002";
     p->DadosHorario = std::make_shared<TDadosConsultaHorarioFast>();
@@ -406,4 +406,66 @@ TEST_F(ConfirmacaoFastRegras, TheNetDiscountValueOfANetEffectiveDiscount)
     motor.EfetivoTipo = "Líquida";
     EXPECT_NE(ErrorMessage([&] { motor.ConfirmarUmaPoltrona(PacotePassagem({.Sem = {"DescontoLiquido"}})); }),
               "(no error)");
+}
+
+// ---- A ticket the legacy record already holds -----------------------------------------------------
+
+namespace {
+
+// Ticket 5001 of the printed form 00001 / A1 / 1, sold on 2027-02-20 without a seat; user 77001
+// without grants.
+const char* const kRegistrada = R"SQL(
+DELETE FROM Usuarios WHERE IdUser = 77001;
+INSERT INTO Usuarios (IdUser, Login, Nome, Perfil) VALUES (77001, 'fast', 'Fast', 100);
+DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 77000 AND 77999; DELETE FROM MyOrb.DescontoItem WHERE Desconto_Id = 77001;
+INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, Venda, Poltrona, TipoBilh, NomePass, Fone, NumDoc,
+  OrgExp, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Pedagio, Balsa, SitBilh) VALUES
+ (77001, '00001', '        A1', '    1', '0000005001', '2027-02-20 10:00:00', NULL, '00', 'ANA', '1130000000',
+  '12345678', 'cnh', '0002', '0005', 45.5, 1.2, 5.25, 2, 0.5, 'N');
+INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES
+ (77001, '00001', '        A1', '    1', '0000005001', 'Recurso', 4.55);
+)SQL";
+
+} // namespace
+
+TEST_F(ConfirmacaoFast, ARecordedTicketIsCopiedAfterItsRefusals)
+{
+    ExecRaw(kRegistrada);
+    auto pedido = Pedido();
+    pedido->TipoConfirmacao = tpConfirmacao;
+    pedido->FImpresso->Utilizado = true;
+    PacoteAberto p(Confirmar(pedido));
+    EXPECT_TRUE(p["Registrada"].AsBoolean());
+    EXPECT_EQ(M(p, "TarifaTela"), C(45.5));
+    EXPECT_EQ(M(p, "TarifaPadrao"), C(45.5));
+    EXPECT_EQ(M(p, "DescontoRecurso"), C(4.55));
+    EXPECT_EQ(M(p, "Adicional"), C(2.5)); // toll and ferry
+    EXPECT_EQ(p["Passageiro_Nome"].AsString(), "ANA");
+    EXPECT_EQ(p["Passageiro_OrgaoExp"].AsString(), "cnh");
+
+    // Not yet used: priced as a new ticket.
+    pedido = Pedido();
+    pedido->TipoConfirmacao = tpConfirmacao;
+    PacoteAberto nova(Confirmar(pedido));
+    EXPECT_FALSE(nova["Registrada"].AsBoolean());
+    EXPECT_EQ(M(nova, "TarifaTela"), C(100));
+
+    // A seat already marked, another boarding stop.
+    const struct {
+        const char* sql;
+        const char* erro;
+    } recusas[] = {
+        {"UPDATE MyOrb.MSGPA50 SET Poltrona = '07' WHERE Id = 77001",
+         "A passagem 5001 não pode ser confirmada porque já está marcada."},
+        {"UPDATE MyOrb.MSGPA50 SET Poltrona = NULL, CodEmb = '0003' WHERE Id = 77001",
+         "Não é permitido alterar o embarque da passagem 5001."},
+    };
+    for (const auto& r : recusas) {
+        ExecRaw(r.sql);
+        auto recusado = Pedido();
+        recusado->TipoConfirmacao = tpConfirmacao;
+        recusado->FImpresso->Utilizado = true;
+        EXPECT_EQ(Falha(recusado), r.erro);
+    }
+    ExecRaw("DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 77000 AND 77999; DELETE FROM MyOrb.DescontoItem WHERE Desconto_Id = 77001");
 }
