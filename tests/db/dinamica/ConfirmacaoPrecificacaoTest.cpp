@@ -38,6 +38,7 @@ const char* Nome(Geracao g) { return g == G1 ? "first" : g == G2 ? "second" : "t
 // The request fields a test sets, applied to the request class of any generation (a field the class
 // lacks is left out).
 struct Ajustes {
+    std::int32_t Conexao_Id = 0;
     bool Crianca = false;
     bool IdosoParcial = false;
     bool eOperacaoSimultanea = false;
@@ -47,6 +48,11 @@ struct Ajustes {
 
 template <class P> void Aplicar(P& p, const Ajustes& a)
 {
+    if (a.Conexao_Id != 0) {
+        p.DadosHorario->Conexao_Id = a.Conexao_Id;
+        p.ConexaoOrigem_Codigo = p.ConexaoEmbarque_Codigo = "0002";
+        p.ConexaoDestino_Codigo = p.ConexaoDesembarque_Codigo = "0005";
+    }
     p.Crianca = a.Crianca;
     p.IdosoParcial = a.IdosoParcial;
     if constexpr (requires { p.eOperacaoSimultanea; }) p.eOperacaoSimultanea = a.eOperacaoSimultanea;
@@ -278,6 +284,59 @@ TEST_F(ConfirmacaoPrecificacao, TheColumnsOfEachGeneration)
             EXPECT_DOUBLE_EQ(p["Outros"].AsFloat(), 4.50);
         }
     }
+}
+
+// A connection seat on the leg that grants the connection discount: the connection rule ("Líquida"
+// 10 %) comes from the fare run of the exclusive connection; the seat's own run finds no rule, and the
+// call's fare object keeps that rule and its fare to charge of 90.00. Both sides "Líquida": D = 9.00,
+// F = 81.00 and the fare to charge stays 90.00 (TarifaTela, taxes). The first generation writes the
+// engine's 90.00 as TarifaReal, the others F; TarifaPromocional is F in all three.
+TEST_F(ConfirmacaoPrecificacao, TheConnectionDiscountOfEachGeneration)
+{
+    // The rule search answers only the run of the exclusive connection.
+    ExecRaw("ALTER TABLE MotorEco.Resposta ADD COLUMN Exclusivo TINYINT NULL;"
+            " INSERT INTO MotorEco.Resposta (Falha, Desconto_Id, Desconto_Descricao, Desconto_Percentagem,"
+            " Desconto_TipoTarifa, Desconto_MsgPassagem, Desconto_MsgVigencia, Desconto_ValorLiquido, Desconto_ValorCheio,"
+            " Desconto_ValorTarifa, Desconto_Progressivo, Exclusivo) VALUES"
+            " (0, 78010, 'Conexão', 10, 'Líquida', 'Conexão', 'Conexão', 0, 0, 0, 0, 1);"
+            " DROP PROCEDURE IF EXISTS Proc_ConsDesconto1;"
+            " CREATE PROCEDURE Proc_ConsDesconto1(pDesconto_Tipo VARCHAR(20), pDataVenda DATE, pDataViagem DATE,"
+            "  pLinha_Codigo VARCHAR(10), pDataSaida DATE, pHoraSaida TIME, pHorario_Sentido VARCHAR(5),"
+            "  pOrigem_Codigo VARCHAR(10), pDestino_Codigo VARCHAR(10), pEmbarque_Codigo VARCHAR(10),"
+            "  pDesembarque_Codigo VARCHAR(10), pAgencia_Codigo VARCHAR(10), pTipoVeiculo_Id INT, pFuncionario_Id INT,"
+            "  pPoltrona INT, pTarifa DECIMAL(18,4), pExclusivoWEB INT, pExclusivoConexao TINYINT, pVendaCasada TINYINT,"
+            "  pTipoAproveitamento VARCHAR(10))"
+            " SELECT Desconto_Id, Desconto_Descricao, Desconto_Percentagem, Desconto_TipoTarifa, Desconto_MsgPassagem,"
+            "  Desconto_MsgVigencia, Desconto_ValorLiquido, Desconto_ValorCheio, Desconto_ValorTarifa, Desconto_Progressivo"
+            "  FROM MotorEco.Resposta WHERE Falha = 0 AND Exclusivo = pExclusivoConexao;"
+            " DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho;"
+            " INSERT INTO HorarioConexao (Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataViagem)"
+            "  VALUES (78001, 2, 5, '2027-03-10');"
+            " INSERT INTO HorarioConexaoTrecho (HorarioConexao_Id, Ordem, Horario_Id, Viagem_Id, Seccionamento_Id_Inicial,"
+            "  Seccionamento_Id_Final, EmitirDescto) VALUES (78001, 1, 10, 100, 2, 5, 1)");
+    struct Caso {
+        Geracao g;
+        double real, promocional, tela, icms, outros;
+    };
+    const Caso casos[] = {{G1, 90, 81, 90, 10.80, 4.05}, {G2, 81, 81, 90, 10.80, 4.05}, {G3, 81, 81, 90, 10.80, 4.05}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(Nome(c.g));
+        const Resposta r = Confirmar(c.g, {.Conexao_Id = 78001});
+        if (!Aceita(r)) continue;
+        PacoteAberto p(r.pacote);
+        EXPECT_EQ(p["TarifaReal"].AsCurrency(), C(c.real));
+        EXPECT_EQ(p["TarifaPromocional"].AsCurrency(), C(c.promocional));
+        EXPECT_EQ(p["TarifaTela"].AsCurrency(), C(c.tela));
+        EXPECT_EQ(p["DescontoValor"].AsCurrency(), C(9));
+        EXPECT_EQ(p["DescontoPercentagem"].AsFloat(), 10.0);
+        EXPECT_EQ(p["TarifaTipo"].AsString(), "Líquida");
+        EXPECT_EQ(p["Tipo"].AsString(), "9");
+        EXPECT_DOUBLE_EQ(p["ICMS"].AsFloat(), c.icms);
+        EXPECT_DOUBLE_EQ(p["Outros"].AsFloat(), c.outros);
+    }
+    ExecRaw("DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho;"
+            " ALTER TABLE MotorEco.Resposta DROP COLUMN Exclusivo");
+    ExecRaw(motortest::kSubstitutoRegra);
 }
 
 // A partial-benefit seat records its fare in TarifaGravar in every generation; it is the fare shown.
