@@ -27,6 +27,7 @@
 #include <string>
 
 class TBPe_Bilhete;
+class THorarioConfirmarFast;
 class THistoricoPassagem;
 class THorarioConfirmarFastPrecificacao;
 class THorarioConfirmarFastPrecificacaoV2;
@@ -123,6 +124,15 @@ public:
                                                         const std::string& Serie, const std::string& Bilhete);
     // Whether the sale is priced by the travel date (the fare module's rule by date).
     bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
+
+    // ---- Seat confirmations priced by the fare module (uSMVendasConfirmacaoTarifa.cpp) -------------
+    // The one marked seat of the request object into the client's priced-seat packet, priced by
+    // TSMTarifa.BuscarTarifaDesconto_v2; the benefit fares, the connection discount and the contract
+    // change the working fare, which the row shows (TarifaTela) and taxes. The request comes back
+    // with what the steps wrote into its printed form and contract. A refusal raises with its message
+    // alone; the packet then stays as sent.
+    bool ConfirmarMarcacaoPoltronaFast(std::shared_ptr<THorarioConfirmarFast>& FHorarioConfirmar,
+                                       rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
 
     // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
     // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON

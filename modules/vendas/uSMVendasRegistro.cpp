@@ -32,6 +32,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Empresa_Codigo", "Seccionamento_Codigo"})
         .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
         .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Seat confirmations priced by the fare module
+        .Method("ConfirmarMarcacaoPoltronaFast", &TSMVendas::ConfirmarMarcacaoPoltronaFast,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
         // Seat confirmation
         .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
                 {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})

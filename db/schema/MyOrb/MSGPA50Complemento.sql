@@ -14,5 +14,3 @@ CREATE TABLE MSGPA50Complemento (
   UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id),
   KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id)
 ) ENGINE=InnoDB;
--- The passenger's person when the ticket was sold to someone else's account (Pessoa_Id the buyer).
-ALTER TABLE MSGPA50Complemento ADD COLUMN IF NOT EXISTS Passageiro_Id INT NULL;

@@ -58,6 +58,8 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "VerificarEmpresaEmitenteBPe(Empresa_Codigo: string, Seccionamento_Codigo: string): bool",
                   "VerificarPassagem(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
                   "VendaPorDataViagemVigencia(DataViagem: datetime): bool",
+                  // Seat confirmations priced by the fare module
+                  "ConfirmarMarcacaoPoltronaFast(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   // Seat confirmation at the point of sale
                   "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
                   // Card-operator postings of a sale
