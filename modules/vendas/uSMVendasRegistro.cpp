@@ -56,5 +56,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "FVendaCadada",
                  "FIdaEVolta"})
         .Method("ConfirmarMarcacaoPoltronaOperacaoSimultanea", &TSMVendas::ConfirmarMarcacaoPoltronaOperacaoSimultanea,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // Dynamic-pricing seat confirmations
+        .Method("ConfirmarMarcacaoPoltronaFastPrecificacao", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacao,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        .Method("ConfirmarMarcacaoPoltronaFastPrecificacaoV2", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacaoV2,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        .Method("ConfirmarMarcacaoPoltronaFastPrecificacaoV3", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacaoV3,
                 {"FHorarioConfirmar", "FcdsPassagem", "fMsg"});
 }
