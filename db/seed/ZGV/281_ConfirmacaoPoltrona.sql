@@ -21,7 +21,8 @@
 --     IdosoParcialConexaoEstadual "N".
 --
 -- Try it (after scripts/run): exemplos/confirmar-marcacao.sh marks a seat of trip 111 and confirms it
--- with exemplos/confirmacao-pdv.json and the empty packet exemplos/pacote-passagem-vazio.json.
+-- with exemplos/confirmacao-pdv.json and the empty packet exemplos/pacote-passagem-vazio.xml (REST
+-- answers the request object back; a refusal answers its message).
 INSERT IGNORE INTO Parametro (Nome, Valor) VALUES ('MotivoViagemObrigatorio', 'N'), ('IdosoParcialConexaoEstadual', 'N');
 
 INSERT INTO BPeNumeracao (Id, Empresa, Agencia, Modelo, Serie, UltimoBilhete) VALUES
