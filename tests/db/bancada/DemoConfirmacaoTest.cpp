@@ -21,10 +21,8 @@ using namespace korvane::test;
 
 namespace {
 
-// The rows of 040_Rede.sql (beside the network's tables), 180_Servico.sql and 281_ConfirmacaoPoltrona.sql,
-// emptied before they load anew.
+// The rows of 180_Servico.sql and 281_ConfirmacaoPoltrona.sql, emptied before both load anew.
 const char* const kLimpar = R"SQL(
-DELETE FROM Parametro WHERE Id IN (40, 41) OR Nome IN ('TempoMarcacaoPoltrona', 'AgenciaDigital');
 DELETE FROM SeccionamentoCatracaEletronica WHERE Id IN (54001, 54002); DELETE FROM BPeEmpresaEmitente;
 DELETE FROM BPeNumeracao; DELETE FROM Fidelidade WHERE Id = 54001; DELETE FROM ZuPassagem.Gateway WHERE Id = 54001;
 DELETE FROM ZuPassagem.Gateway_Param WHERE Id = 54001; DELETE FROM ModeloImpresso WHERE Id = 79001;
@@ -37,6 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         ExecRaw(kLimparRedeDemo);
+        ExecRaw(kLimparTarifasDemo);
         ExecRaw(kLimpar);
         for (const char* f : {"db/seed/ZGV/010_Localidades.sql", "db/seed/ZGV/020_Agencias.sql", "db/seed/ZGV/040_Rede.sql",
                               "db/seed/ZGV/180_Servico.sql", "db/seed/ZGV/281_ConfirmacaoPoltrona.sql"})
