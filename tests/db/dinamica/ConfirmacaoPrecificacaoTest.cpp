@@ -14,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using korvane::test::ExecRaw;
@@ -473,6 +475,41 @@ TEST_F(ConfirmacaoPrecificacao, TheDebugLogLineOfEachGeneration)
     }
     ConfigLocal().SetSModoDebug(false);
     std::filesystem::remove_all(pasta);
+}
+
+// Sessions at once, each on its own connections, with the service failing: every one gets the fare of
+// its own second attempt, and the service is asked once per call.
+TEST_F(ConfirmacaoPrecificacao, SessionsAtOnceEachPriceTheirSeatAgain)
+{
+    RegraVedidIrir();
+    fake.ResponderCorpo("indisponível", 503);
+    const std::size_t antes = fake.Pedidos().size();
+    constexpr int kSessoes = 8;
+    std::atomic<int> certas{0};
+    std::vector<std::string> erros(kSessoes);
+    std::vector<std::thread> sessoes;
+    for (int s = 0; s < kSessoes; ++s)
+        sessoes.emplace_back([&, s] {
+            korvane::test::SessaoDeTeste propria("dinamica-" + std::to_string(s));
+            TSMVendas modulo;
+            auto p = Pedido<THorarioConfirmarFastPrecificacaoV2>();
+            p->PoltronaSelecionada = 1 + s % 6;
+            rtl::Variant pacote = korvane::test::PacotePassagem();
+            rpc::Out<std::string> msg;
+            try {
+                modulo.ConfirmarMarcacaoPoltronaFastPrecificacaoV2(p, pacote, msg);
+                PacoteAberto linha(pacote);
+                if (linha.Linhas() == 1 && linha["TarifaTela"].AsCurrency() == C(100) &&
+                    linha["Poltrona"].AsInteger() == 1 + s % 6)
+                    ++certas;
+            } catch (const std::exception& e) {
+                erros[static_cast<std::size_t>(s)] = e.what();
+            }
+        });
+    for (auto& t : sessoes) t.join();
+    for (const auto& e : erros) EXPECT_EQ(e, "");
+    EXPECT_EQ(certas.load(), kSessoes);
+    EXPECT_EQ(fake.Pedidos().size() - antes, static_cast<std::size_t>(kSessoes));
 }
 
 } // namespace
