@@ -11,9 +11,10 @@ MODIFIES SQL DATA
 BEGIN
   DECLARE vFim INT DEFAULT 0;
   DECLARE vId INT;
+  DECLARE vPassagem INT;
   DECLARE vValor DECIMAL(18,4);
   DECLARE cAntigas CURSOR FOR
-    SELECT VPP.Id
+    SELECT VPP.VendaPagamento_Id, VPP.Passagem_Id
       FROM VendaPagamentoPassagem VPP
       JOIN VendaPagamento VP ON VP.Id = VPP.VendaPagamento_Id
      WHERE VP.Venda_Id = pVenda_Id;
@@ -23,9 +24,9 @@ BEGIN
 
   OPEN cAntigas;
   antigas: LOOP
-    FETCH cAntigas INTO vId;
+    FETCH cAntigas INTO vId, vPassagem;
     IF vFim THEN LEAVE antigas; END IF;
-    DELETE FROM VendaPagamentoPassagem WHERE Id = vId;
+    DELETE FROM VendaPagamentoPassagem WHERE VendaPagamento_Id = vId AND Passagem_Id = vPassagem;
   END LOOP;
   CLOSE cAntigas;
 
