@@ -60,6 +60,11 @@ std::string TParametro::AsString(const std::string& Nome, const std::string& Sec
 {
     if (FConexao) return LerValor(FConexao, Nome, Seccionamento_Codigo);
     TKorvaneServidor& servidor = Servidor();
+    // Inside a call whose session holds its write connection, that connection answers, so that
+    // sessions reading settings at once do not queue behind the shared connection's lock. A session
+    // without one yet (logging in, or past the connection cap) reads over the shared connection.
+    if (db::Connection* daSessao = servidor.ConexaoMysqlGravacaoExistente())
+        return LerValor(daSessao, Nome, Seccionamento_Codigo);
     std::lock_guard lock(servidor.LockConexaoLocal());
     return LerValor(ConexaoLocal(servidor), Nome, Seccionamento_Codigo);
 }

@@ -2,8 +2,9 @@
 // TParametro: the typed reader of the run-time settings of the table Parametro. A setting is read
 // by name and, where it may differ per agency, by agency code: a setting with rows in
 // ParametroSeccionamento applies only to the agencies listed and reads as empty elsewhere (the form
-// without a code reads with an empty code). Nothing is cached; every read goes to the database over
-// the service's shared local connection, under its lock.
+// without a code reads with an empty code). Nothing is cached; every read goes to the database: inside
+// a call whose session holds its write connection on that connection, otherwise over the service's
+// shared local connection, under its lock.
 //
 // A name that is not configured raises "Parametro não configurado: <name>". The typed readers
 // convert under the process-wide formats (decimal comma, "dd/mm/yyyy"); an empty or malformed text
@@ -28,9 +29,9 @@ class Connection;
 
 class TParametro {
 public:
-    // Reads over the service's shared local connection, under its lock; given a connection (a
-    // session's own, which its call holds), reads on it instead, so that calls of many sessions that
-    // read several settings do not queue behind that lock. The rules are the same either way.
+    // Reads on the calling session's write connection when it holds one, else over the service's
+    // shared local connection under its lock; given a connection (a session's own, which its call holds),
+    // reads on it. The rules are the same either way.
     explicit TParametro(db::Connection* Conexao = nullptr) : FConexao(Conexao) {}
 
     std::string AsString(const std::string& Nome, const std::string& Seccionamento_Codigo);

@@ -145,6 +145,7 @@ public:
     // first use from the INI settings and kept under the calling session's name until the session
     // closes; they must be asked for on a thread that runs a session's call.
     db::Connection* ConexaoMysqlGravacao();      // "ZGV_Gravacao_" + session
+    db::Connection* ConexaoMysqlGravacaoExistente(); // that one when the session has it already, else nullptr
     db::Connection* ConexaoMysqlLeitura();       // "ZGV_Leitura" + session
     db::Connection* ConexaoMysqlLeituraLocal();  // "ZGV_Leitura_local" + session, in the read map
     // The one shared local write connection ("ZGV_Gravacao_Local", names its character set), or

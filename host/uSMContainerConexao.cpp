@@ -152,6 +152,16 @@ db::Connection* TKorvaneServidor::ConexaoDaSessao(TMapaConexoes& mapa, const std
     return c;
 }
 
+db::Connection* TKorvaneServidor::ConexaoMysqlGravacaoExistente()
+{
+    const std::string& sessao = rpc::CurrentSessionName();
+    if (sessao.empty()) return nullptr;
+    TMapaConexoes::Parte& parte = FConexoesGravacao.De(sessao);
+    std::lock_guard guard(parte.Lock);
+    auto it = parte.Mapa.find(sessao);
+    return it == parte.Mapa.end() ? nullptr : it->second.Conexao.get();
+}
+
 db::Connection* TKorvaneServidor::ConexaoMysqlGravacao()
 {
     return ConexaoDaSessao(FConexoesGravacao, "ZGV_Gravacao_");
