@@ -223,3 +223,26 @@ TEST_F(ConfirmacaoTarifaLista, AFailureInOneRowReturnsNoRow)
                  std::exception);
     EXPECT_EQ(passagem.AsBytes(), enviado);
 }
+
+// A connection reads the connection markings, each keeping its own printed form (no stock check),
+// and they come back in FcdsMarcacaoNova. A senior seat on a connection still gets Desconto_Id and
+// the fare's TarifaReal.
+TEST_F(ConfirmacaoTarifaLista, AConnectionPricesItsOwnMarkings)
+{
+    ExecRaw("UPDATE Produto SET ControlaEstoque = 1 WHERE Id = 76000"); // no stock record passes a check
+    for (bool senior : {false, true}) {
+        auto p = Pedido();
+        p->DadosHorario->Conexao_Id = 77001;
+        p->MelhorIdade = senior;
+        std::vector<Marcacao> conexao = {{"Nova", "Ida", 7, 4007, 77001}, {"Nova", "Ida", 5, 4005, 77001}};
+        Resposta r{PacotePassagem(), Marcacoes({{"Nova", "Ida", 1}}), Marcacoes(conexao), {}};
+        boost::json::value pedido = json::Marshal(p);
+        rpc::Out<std::string> msg;
+        ASSERT_TRUE(vendas.ConfirmarMarcacaoPoltrona_v3(pedido, r.passagem, r.nova, r.conexao, msg, false, false));
+        EXPECT_EQ(Coluna(r.passagem, "Poltrona"), (Textos{"5", "7"})) << senior;
+        EXPECT_EQ(Coluna(r.passagem, "Bilhete_Numero"), (Textos{"4005", "4007"})) << senior;
+        EXPECT_EQ(Coluna(r.nova, "Poltrona"), (Textos{"7", "5"})) << senior;
+        EXPECT_EQ(Coluna(r.passagem, "TarifaReal"), (Textos{"100,00", "100,00"})) << senior;
+        if (senior) EXPECT_EQ(Coluna(r.passagem, "TarifaTela"), (Textos{"60,00", "60,00"}));
+    }
+}
