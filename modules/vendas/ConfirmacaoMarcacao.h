@@ -151,6 +151,17 @@ struct TGeracao {
                                                    // (BuscarLinhaId), the trip of the row being built,
                                                    // departure day and time apart, no travel time, no combined
                                                    // sale, connection discount or connection stops
+    // The list form of the fare-module engine:
+    bool BeneficioTarifaLista = false;             // benefit fares: PasseDeficienteParcial is halved with the
+                                                   // partial youth flags; the senior rule runs on MelhorIdade alone;
+                                                   // a same-state senior seat costs TarifaReferencial, and a
+                                                   // same-state IdosoParcial seat without MelhorIdade the whole
+                                                   // TarifaReferencial
+    bool ConexaoIdosoColunas = false;              // step 23: a connection seat with a senior flag still gets
+                                                   // Desconto_Id and TarifaReal
+    bool PromocionalDaTarifa = false;              // step 28: TarifaPromocional is the fare's, not the working fare
+    bool ConexaoParadasDoPedido = false;           // connection fare run: the connection stops are the request's
+                                                   // Origem_Codigo and Destino_Codigo
 };
 
 extern const TGeracao GeracaoPDV;                   // ConfirmarMarcacaoPoltronaPDV

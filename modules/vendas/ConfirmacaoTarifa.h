@@ -94,8 +94,9 @@ public:
         if (Conexao) {
             t->TemConexao = true;
             t->MarcacaoIdosoParcial = t->MelhorIdade = false;
-            t->Conexao_Origem = t->Conexao_Embarque = p.ConexaoOrigem_Codigo;
-            t->Conexao_Destino = t->Conexao_Desembarque = p.ConexaoDestino_Codigo;
+            const bool doPedido = Geracao.ConexaoParadasDoPedido;
+            t->Conexao_Origem = t->Conexao_Embarque = doPedido ? p.Origem_Codigo : p.ConexaoOrigem_Codigo;
+            t->Conexao_Destino = t->Conexao_Desembarque = doPedido ? p.Destino_Codigo : p.ConexaoDestino_Codigo;
         } else {
             t->Origem_Codigo = Trecho.Origem_Codigo;
             t->Destino_Codigo = Trecho.Destino_Codigo;
@@ -167,19 +168,23 @@ public:
     void TarifasDeBeneficio()
     {
         TPedidoConfirmacao& p = Pedido;
+        const bool lista = Geracao.BeneficioTarifaLista;
         if (p.AcaoPromocional)
             AcaoPromocional();
-        else if (p.PasseDeficienteParcial) {
+        else if (p.PasseDeficienteParcial && !lista) {
             TarifaTrabalho = A(F().TarifaReferencial / 2);
             RecursoTrabalho = A(F().DescontoRecurso / 2);
-        } else if (p.IdosoParcial) {
+        } else if (p.IdosoParcial || (lista && p.MelhorIdade)) {
             if (p.MelhorIdade)
                 MelhorIdade();
-            else {
+            else if (lista && MesmoEstado) {
+                TarifaTrabalho = A(F().TarifaReferencial);
+                RecursoTrabalho = A(F().DescontoRecurso);
+            } else {
                 TarifaTrabalho = A(F().TarifaReferencial / 2);
                 RecursoTrabalho = A(F().DescontoRecurso / 2);
             }
-        } else if (p.JovemParcial || p.EstudanteParcial) {
+        } else if (p.JovemParcial || p.EstudanteParcial || p.PasseDeficienteParcial) {
             p.Jovem = false; // not a free youth seat in step 29
             TarifaTrabalho = A(F().TarifaReferencial / 2);
             RecursoTrabalho = A(F().DescontoRecurso / 2);
@@ -237,7 +242,7 @@ public:
             GerarErro(msg);
         const rtl::Currency p = TParametro(W()).AsCurrency("MelhorIdadeDescontoPercentual");
         if (MesmoEstado) {
-            TarifaTrabalho = A(F().TarifaReal);
+            TarifaTrabalho = A(Geracao.BeneficioTarifaLista ? F().TarifaReferencial : F().TarifaReal);
             RecursoTrabalho = A(F().DescontoRecurso);
             EfetivoTrabalho = A(DescEfetivo());
         } else {
@@ -274,10 +279,9 @@ public:
     {
         TDescontoBusca& b = *BuscaAutorizado;
         b.Tipos = "dtAutorizado";
-        b.DataViagem = Trecho.DataHoraViagem;
-        b.DataVenda = Trecho.DataHoraViagem.Value != 0 && tarifa::VendaPorDataViagemVigencia(Trecho.DataHoraViagem)
-                          ? Trecho.DataHoraViagem
-                          : Pedido.DataVenda;
+        const rtl::TDateTime viagem = Pedido.DadosHorario.DataHoraViagem;
+        b.DataViagem = viagem;
+        b.DataVenda = viagem.Value != 0 && tarifa::VendaPorDataViagemVigencia(viagem) ? viagem : Pedido.DataVenda;
         const TImpressoPersistent& impresso = *Pedido.FImpresso;
         if (!b.Bilhete) b.Bilhete = std::make_shared<TZuDescontoBilhete>();
         b.Bilhete->SetEmpresa(impresso.Empresa_Codigo);
@@ -315,7 +319,12 @@ public:
             Linha.Real("ValorTotalPago", 0.0);
             return;
         }
-        if (!Pedido.MelhorIdade && !Pedido.IdosoParcial) PreencherDescontoConexao();
+        if (!Pedido.MelhorIdade && !Pedido.IdosoParcial)
+            PreencherDescontoConexao();
+        else if (Geracao.ConexaoIdosoColunas) {
+            Linha.Inteiro("Desconto_Id", Efetivo().Id());
+            Linha.Moeda("TarifaReal", t.TarifaReal);
+        }
     }
 
     // This group's form: the connection discount replaces the working fare.
@@ -393,7 +402,7 @@ public:
         if ((p.IdosoParcial || p.JovemParcial || p.EstudanteParcial || p.PasseDeficienteParcial) && !p.MelhorIdade) {
             Linha.Inteiro("Desconto_Id", Efetivo().Id());
             Linha.Moeda("TarifaReal", t.TarifaReferencial);
-            Linha.Moeda("TarifaPromocional", TarifaTrabalho);
+            Linha.Moeda("TarifaPromocional", Geracao.PromocionalDaTarifa ? t.TarifaPromocional : TarifaTrabalho);
             Linha.Texto("TarifaTipo", t.TipoTarifa);
             Linha.Moeda("DescontoValor", t.DescontoValor);
             Linha.Moeda("DescontoPercentagem", t.DescontoPercentagem);

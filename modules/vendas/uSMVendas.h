@@ -227,6 +227,17 @@ public:
     bool ConfirmarMarcacaoPoltronaFastPrecificacaoV3(
         std::shared_ptr<THorarioConfirmarFastPrecificacaoV3>& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
         rpc::Out<std::string>& fMsg);
+
+    // ---- List confirmation priced by the fare module (uSMVendasConfirmacaoTarifaLista.cpp) ----------
+    // Prices every "Nova" marking (FcdsMarcacaoConexao when DadosHorario.Conexao_Id is not 0, else
+    // FcdsMarcacaoNova), by direction and seat, with the fare module; the ticket number runs over the
+    // markings. fVendaCasada makes the discount search a combined sale when there are exactly two
+    // markings; FIdaEVolta gives each marking its own printed form. On success FcdsPassagem holds one
+    // row per marking and FcdsMarcacaoNova the markings read; a failure in any row returns no row and
+    // leaves the packets as sent.
+    bool ConfirmarMarcacaoPoltrona_v3(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+                                      rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
+                                      rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

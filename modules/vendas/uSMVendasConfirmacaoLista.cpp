@@ -6,6 +6,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
+#include "modules/vendas/ConfirmacaoLista.h"
 #include "modules/vendas/ConfirmacaoMarcacao.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/rtl/Exceptions.h"
@@ -45,84 +46,16 @@ const TGeracao GeracaoListaClasseTarifaria = FazerLista("ConfirmarMarcacaoPoltro
 const TGeracao GeracaoListaOperacaoSimultanea =
     FazerLista("ConfirmarMarcacaoSubstituicaoOperacaoSimultanea", true, false, true);
 
-// The list walk: steps 1 to 7 once, then one row per "Nova" marking in the order of direction and
-// seat, with a running ticket number and a row counter.
-class TConfirmacaoLista : public TConfirmacaoMarcacao {
+// The list engine of the first generations: the list walk over the pricing engine, with the steps
+// whose list form differs.
+class TConfirmacaoLista : public TPercursoLista<TConfirmacaoMarcacao> {
 public:
-    using TConfirmacaoMarcacao::TConfirmacaoMarcacao;
-
-    // The answer packet; MarcacoesLidas receives the markings packet as it was read. The contract
-    // balance must cover the seat amount times the number of new markings.
-    rtl::Variant ConfirmarLista(const rtl::Variant& FcdsPassagem, const rtl::Variant& Marcacoes, bool IdaEVolta,
-                                rtl::Variant& MarcacoesLidas)
-    {
-        Passo01_Inicio();
-        const std::string modelo = Pedido.Modelo_Codigo;
-        ecf_ = IgualTexto(modelo.substr(0, 3), "ECF");
-        Passo03_CarregarPacote(FcdsPassagem);
-        Passo04_VerificarPasses();
-        marcacoes_.SetData(Marcacoes.AsBytes());
-        for (const char* campo : {"DataVenda", "Passageiro_Nome"})
-            if (data::TField* f = Passagem.FindField(campo)) f->Required = false;
-        marcacoes_.SetIndexFieldNames("TipoMarcacao;Marcacao_Sentido;Poltrona");
-        marcacoes_.SetRange({"Nova"}, {"Nova"});
-        MultiplicadorSaldo = marcacoes_.RecordCount();
-        struct Restricao {
-            data::TClientDataSet& m;
-            ~Restricao() { m.CancelRange(); }
-        } restricao{marcacoes_};
-        Passo05_IdentidadeImpresso();
-        Passo06_EsvaziarPacote();
-        marcacoes_.First();
-        Trecho.Viagem_Id = 0; // the connection run comes before any row
-        Passo07_RegraConexao();
-        contador_ = 0;
-        while (!marcacoes_.Eof()) {
-            TrechoDaMarcacao();
-            IdentidadeDaMarcacao(IdaEVolta);
-            ConstruirLinha();
-            Passagem.Post();
-            marcacoes_.Next();
-            ++NumeroBilhete;
-            ++contador_;
-        }
-        marcacoes_.CancelRange();
-        MarcacoesLidas = rtl::Variant(marcacoes_.Data());
-        return rtl::Variant(Passagem.Data());
-    }
+    using TPercursoLista::TPercursoLista;
 
     void Passo01_Inicio() override
     {
         TConfirmacaoMarcacao::Passo01_Inicio();
         TParametro(W()).AsBoolean("PedagioAdicionalIntegrado"); // must exist; its value changes nothing
-    }
-
-    // No series is asked: the printed form of the request, or the number the sale brought.
-    void Passo05_IdentidadeImpresso() override
-    {
-        TImpressoPersistent& impresso = *Pedido.FImpresso;
-        if (Pedido.TipoConfirmacao == tpVenda) {
-            NumeroBilhete = impresso.Bilhete_Numero;
-            return;
-        }
-        impresso.Empresa_Codigo = Pedido.Empresa_Codigo;
-        impresso.Modelo_Codigo = Pedido.Modelo_Codigo;
-        impresso.Serie_Codigo = Pedido.Serie_Codigo;
-        impresso.Bilhete_Numero = Pedido.Bilhete_Inicial;
-        NumeroBilhete = Pedido.Bilhete_Inicial;
-    }
-
-    void Passo14_PassageiroPasse() override
-    {
-        TConfirmacaoMarcacao::Passo14_PassageiroPasse();
-        // The second row (the second and the third on a connection) carries the companion.
-        const TPedidoConfirmacao& p = Pedido;
-        if (!(p.PasseDeficiente || p.PasseDeficienteParcial) || p.DadosPasseLivre->Pessoa_Acompanhante.empty()) return;
-        if (contador_ != 1 && !(TemConexao() && contador_ == 2)) return;
-        Linha.Texto("Passageiro_Nome", p.DadosPasseLivre->Pessoa_Acompanhante);
-        Linha.Texto("Passageiro_RG", "");
-        Linha.Texto("Passageiro_Telefone", "");
-        Linha.Texto("MotivoViagem", TSMEvento().ViagemMotivoTipo_Acompanhante_Descricao());
     }
 
     // A failure of the fare run comes out as a plain error with its message.
@@ -214,74 +147,10 @@ public:
         }
     }
 
-private:
-    // The trip data of the current marking.
-    void TrechoDaMarcacao()
-    {
-        auto texto = [this](const char* campo) { return marcacoes_.FieldByName(campo).AsString(); };
-        TTrechoLinha& t = Trecho;
-        t.Viagem_Id = marcacoes_.FieldByName("Viagem_Id").AsInteger();
-        t.Empresa_Codigo = texto("Empresa_Codigo");
-        t.Linha_Codigo = texto("Linha_Codigo");
-        t.Linha_Descricao = texto("Linha_Descricao");
-        t.Linha_Prefixo = texto("Linha_Prefixo");
-        t.Sentido = texto("Sentido");
-        t.Marcacao_Sentido = texto("Marcacao_Sentido");
-        t.Categoria_Codigo = texto("Categoria_Codigo");
-        t.Origem_Codigo = texto("Origem_Codigo");
-        t.Destino_Codigo = texto("Destino_Codigo");
-        t.Embarque_Codigo = texto("Embarque_Codigo");
-        t.Desembarque_Codigo = texto("Desembarque_Codigo");
-        t.DataHoraSaida = marcacoes_.FieldByName("DataHoraSaida").AsDateTime();
-        t.DataHoraViagem = marcacoes_.FieldByName("DataHoraViagem").AsDateTime();
-        t.Poltrona = marcacoes_.FieldByName("Poltrona").AsInteger();
-        t.Semaforo_Id = marcacoes_.FieldByName("Semaforo_Id").AsInteger();
-        t.Modelo_Codigo = texto("Modelo");
-        t.EmpresaEmissor = t.Empresa_Codigo;
-    }
-
-    // On a round trip or a connection each marking keeps its own printed form; a confirmation on a
-    // direct trip checks the form against the stock. An ECF model skips both.
-    void IdentidadeDaMarcacao(bool IdaEVolta)
-    {
-        if (ecf_) return;
-        TImpressoPersistent& impresso = *Pedido.FImpresso;
-        if (IdaEVolta || TemConexao()) {
-            impresso.Empresa_Codigo = marcacoes_.FieldByName("Codigo").AsString();
-            impresso.Modelo_Codigo = marcacoes_.FieldByName("Modelo").AsString();
-            impresso.Serie_Codigo = marcacoes_.FieldByName("Serie").AsString();
-            NumeroBilhete = marcacoes_.FieldByName("Bilhete").AsInteger();
-            impresso.Bilhete_Numero = NumeroBilhete;
-        }
-        if (Pedido.TipoConfirmacao == tpConfirmacao && Pedido.DadosHorario.Conexao_Id == 0)
-            Vendas.VerificarImpresso(Pedido.Agencia_Codigo, impresso.Empresa_Codigo, impresso.Modelo_Codigo,
-                                     impresso.Serie_Codigo, NumeroBilhete, Pedido.IdosoGratuito, impresso,
-                                     *Pedido.Sessao);
-    }
-
-    data::TClientDataSet marcacoes_;
-    bool ecf_ = false;
-    int contador_ = 0;
+protected:
+    // The contract balance must cover the seat amount times the number of new markings.
+    void MarcacoesCarregadas(int Quantidade, bool /*VendaCasada*/) override { MultiplicadorSaldo = Quantidade; }
 };
-
-// One list method: the request from its JSON value, the markings of the connection when the trip is
-// one, the answer and the markings read.
-template <class Pedido>
-bool ConfirmarLista(TSMVendas& vendas, const TGeracao& geracao, boost::json::value& FHorarioConfirmar,
-                    rtl::Variant& FcdsPassagem, rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
-                    rpc::Out<std::string>& fMsg, bool FIdaEVolta)
-{
-    return Executar(geracao, fMsg, [&] {
-        auto pedido = PedidoDoJSON<Pedido>(FHorarioConfirmar);
-        TPedidoConfirmacao normal = Normalizar(*pedido);
-        TConfirmacaoLista motor(vendas, geracao, normal);
-        const rtl::Variant& marcacoes = normal.DadosHorario.Conexao_Id != 0 ? FcdsMarcacaoConexao : FcdsMarcacaoNova;
-        rtl::Variant lidas;
-        rtl::Variant passagem = motor.ConfirmarLista(FcdsPassagem, marcacoes, FIdaEVolta, lidas);
-        FcdsPassagem = passagem;
-        FcdsMarcacaoNova = lidas;
-    });
-}
 
 } // namespace confirmacao
 
@@ -289,9 +158,9 @@ bool TSMVendas::ConfirmarMarcacaoPoltrona(boost::json::value& FHorarioConfirmar,
                                           rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
                                           rpc::Out<std::string>& fMsg, bool /*fVendaCasada*/, bool FIdaEVolta)
 {
-    return confirmacao::ConfirmarLista<THorarioConfirmar>(*this, confirmacao::GeracaoLista, FHorarioConfirmar,
-                                                          FcdsPassagem, FcdsMarcacaoNova, FcdsMarcacaoConexao, fMsg,
-                                                          FIdaEVolta);
+    return confirmacao::ConfirmarLista<THorarioConfirmar, confirmacao::TConfirmacaoLista>(
+        *this, confirmacao::GeracaoLista, FHorarioConfirmar, FcdsPassagem, FcdsMarcacaoNova, FcdsMarcacaoConexao, fMsg,
+        false, FIdaEVolta);
 }
 
 bool TSMVendas::ConfirmarMarcacaoPoltronaClasseTarifaria(boost::json::value& FHorarioConfirmar,
@@ -300,9 +169,9 @@ bool TSMVendas::ConfirmarMarcacaoPoltronaClasseTarifaria(boost::json::value& FHo
                                                          rpc::Out<std::string>& fMsg, bool /*fVendaCasada*/,
                                                          bool FIdaEVolta)
 {
-    return confirmacao::ConfirmarLista<THorarioConfirmarClasseTarifaria>(
+    return confirmacao::ConfirmarLista<THorarioConfirmarClasseTarifaria, confirmacao::TConfirmacaoLista>(
         *this, confirmacao::GeracaoListaClasseTarifaria, FHorarioConfirmar, FcdsPassagem, FcdsMarcacaoNova,
-        FcdsMarcacaoConexao, fMsg, FIdaEVolta);
+        FcdsMarcacaoConexao, fMsg, false, FIdaEVolta);
 }
 
 bool TSMVendas::ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(boost::json::value& FHorarioConfirmar,
@@ -312,9 +181,9 @@ bool TSMVendas::ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(boost::json::val
                                                                 rpc::Out<std::string>& fMsg, bool /*FVendaCadada*/,
                                                                 bool FIdaEVolta)
 {
-    return confirmacao::ConfirmarLista<THorarioConfirmarFastPrecificacao>(
+    return confirmacao::ConfirmarLista<THorarioConfirmarFastPrecificacao, confirmacao::TConfirmacaoLista>(
         *this, confirmacao::GeracaoListaOperacaoSimultanea, FHorarioConfirmar, FcdsPassagem, FcdsMarcacaoNova,
-        FcdsMarcacaoConexao, fMsg, FIdaEVolta);
+        FcdsMarcacaoConexao, fMsg, false, FIdaEVolta);
 }
 
 bool TSMVendas::ConfirmarMarcacaoPoltronaOperacaoSimultanea(

@@ -63,5 +63,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ConfirmarMarcacaoPoltronaFastPrecificacaoV2", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacaoV2,
                 {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
         .Method("ConfirmarMarcacaoPoltronaFastPrecificacaoV3", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacaoV3,
-                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"});
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // List confirmation priced by the fare module
+        .Method("ConfirmarMarcacaoPoltrona_v3", &TSMVendas::ConfirmarMarcacaoPoltrona_v3,
+                {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
+                 "FIdaEVolta"});
 }

@@ -81,18 +81,6 @@ protected:
         }
         return "(aceita)";
     }
-
-    // A column of every row of an answer, as text.
-    static std::vector<std::string> Coluna(const rtl::Variant& pacote, const char* campo)
-    {
-        PacoteAberto a(pacote);
-        std::vector<std::string> out;
-        for (int i = 0; i < a.Linhas(); ++i) {
-            a.Linha(i);
-            out.push_back(a[campo].AsString());
-        }
-        return out;
-    }
 };
 
 const std::vector<Marcacao> kTres = {

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/lista/Estoque.h"
+#include "tests/support/PacotePassagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <memory>
@@ -65,6 +66,18 @@ inline rtl::Variant PacoteMarcacoes(const std::vector<Marcacao>& marcacoes)
         m.Post();
     }
     return rtl::Variant(m.Data());
+}
+
+// A column of every row of an answer packet, as text.
+inline std::vector<std::string> Coluna(const rtl::Variant& pacote, const char* campo)
+{
+    korvane::test::PacoteAberto a(pacote);
+    std::vector<std::string> out;
+    for (int i = 0; i < a.Linhas(); ++i) {
+        a.Linha(i);
+        out.push_back(a[campo].AsString());
+    }
+    return out;
 }
 
 // The request of a list: printed form 00001 RODOV A from 1000 at agency 0002, user 7, no benefit.

@@ -75,6 +75,8 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "ConfirmarMarcacaoPoltronaFastPrecificacao(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   "ConfirmarMarcacaoPoltronaFastPrecificacaoV2(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   "ConfirmarMarcacaoPoltronaFastPrecificacaoV3(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
+                  // List confirmation priced by the fare module
+                  "ConfirmarMarcacaoPoltrona_v3(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
