@@ -17,6 +17,14 @@
 //   Connections on day 1 (HorarioConexao 1..9): 2, 4 and 8 legs on consecutive lines of each group
 //   (lines 1.. with 5 schedules, 9.. with 20, 17.. with 80); leg k rides line g + k from its stop 18
 //   to its stop 19 on the line's first schedule. KConexao(legs, trips) gives the id.
+//
+// GerarViagemVinteParadas() adds the busy 20-stop trip: line 1's first schedule on day 1 (Viagem
+// 10100, stops B000..B019, map 1) with its own stop rows, 276 tickets that change seat hands along
+// the way and a per-seat discount on every seat.
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
 #include <string>
@@ -108,6 +116,33 @@ INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) SELECT seq, seq FROM
             " FROM seq_0_to_2 g JOIN seq_0_to_2 n JOIN seq_0_to_7 k WHERE k.seq < POW(2, n.seq + 1);");
 }
 
+// Line 1's first schedule on day 1: the 20-stop trip of GerarViagemVinteParadas.
+inline constexpr int kViagemVinteParadas = 10100;
+
+// The trip's 20 stop rows, and 276 tickets of company 00001 (ids 100001..100276, after the network's
+// own): seat s holds six two-stop stretches from stop s mod 3 on, three stops apart, so that every seat
+// changes hands along the way; and 5 % off every seat for the third-generation search's per-seat step.
+// Call after GerarRede; answers the number of tickets.
+inline int GerarViagemVinteParadas()
+{
+    const std::string v = std::to_string(kViagemVinteParadas);
+    korvane::test::ExecRaw(
+        "DELETE FROM ViagemItem WHERE Viagem_Id = " + v + ";"
+        "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, Ativa)"
+        " SELECT 1000 + k.seq, " + v + ", 100 + k.seq, 30 * k.seq, 1 FROM seq_0_to_19 k;"
+        "DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 100001 AND 100276;"
+        "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Saida, Viagem, CodLin, Sentido, HorInic,"
+        "  HorPart, Poltrona, CodOrig, CodDes, CodEmb, Desemb, TipoBilh, Tipo, Tarifa, SitBilh)"
+        " SELECT 100001 + 6 * (s.seq - 1) + k.seq, '00001', '00001', 'BPE', '    1', LPAD(100001 + 6 * (s.seq - 1) + k.seq, 10, '0'),"
+        "  V.DataSaida, V.DataSaida, 'B001', '1', V.HoraSaida, V.HoraSaida, LPAD(s.seq, 2, '0'),"
+        "  CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3, 3, '0')), CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3 + 2, 3, '0')),"
+        "  CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3, 3, '0')), CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3 + 2, 3, '0')),"
+        "  '01', '1', 50, 'N'"
+        " FROM Viagem V JOIN seq_1_to_46 s JOIN seq_0_to_5 k WHERE V.Id = " + v + ";"
+        "INSERT INTO ViagemDescontoPoltrona (Viagem_Id, Poltrona, Percentagem) SELECT " + v + ", seq, 5 FROM seq_1_to_46;");
+    return 276;
+}
+
 // The schedule and connection searches' settings on the network (fares, cash-back, loyalty and
 // connection pricing on) and the searching user 7 of profile 70.
 inline void ConfigurarBusca()
@@ -123,6 +158,18 @@ inline void ConfigurarBusca()
         " ('PedagioAdicionalIntegrado', 'N');"
         "DELETE FROM Usuarios WHERE IdUser IN (7, 70); DELETE FROM Permissoes WHERE IdUser IN (7, 70);"
         "INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70);");
+}
+
+// What the search benchmarks set up before their run: the service, the REST user, the network from
+// today and the searches' settings. Answers today.
+inline rtl::TDateTime PrepararBusca()
+{
+    korvane::test::ServicoDeTeste();
+    e2e::ResetTables();
+    const rtl::TDateTime hoje = rtl::Date();
+    GerarRede(rtl::FormatDateTime("yyyy-mm-dd", hoje));
+    ConfigurarBusca();
+    return hoje;
 }
 
 } // namespace bench

@@ -13,6 +13,12 @@
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, std::pair<double, double>> times; // real, CPU
+    // The real time of a benchmark by the names above; 0 when it did not run.
+    double Tempo(const std::string& nome) const
+    {
+        auto it = times.find(nome);
+        return it == times.end() ? 0.0 : it->second.first;
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
@@ -35,10 +41,7 @@ public:
 inline void ImprimirRazoes(const RatioReporter& r, const std::string& direto, const std::string& chamada, int sessoes,
                            double alvoUm, int alvoJuntos)
 {
-    auto tempo = [&](const std::string& nome) {
-        auto it = r.times.find(nome);
-        return it == r.times.end() ? 0.0 : it->second.first;
-    };
+    auto tempo = [&](const std::string& nome) { return r.Tempo(nome); };
     const double d = tempo(direto), c = tempo(chamada);
     if (d > 0 && c > 0)
         std::printf("one call: %s / %s = %.2f (at most %.1f)\n", chamada.c_str(), direto.c_str(), c / d, alvoUm);

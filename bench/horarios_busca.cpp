@@ -130,11 +130,7 @@ void Capturar()
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    korvane::test::ServicoDeTeste();
-    e2e::ResetTables();
-    const rtl::TDateTime hoje = rtl::Date();
-    bench::GerarRede(rtl::FormatDateTime("yyyy-mm-dd", hoje));
-    bench::ConfigurarBusca();
+    const rtl::TDateTime hoje = bench::PrepararBusca();
     // Day 1 of the network, the day that holds its tickets.
     const rtl::TDateTime dia = rtl::IncDay(hoje, 1);
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,5 @@
 // The seat plan leg by leg (TSMHorarios.ConsultarVagasTrechoATrecho) served by korvane-servidor over
-// REST on a 20-stop trip of the generated network (bench/GeradorRede.h) holding a few hundred tickets,
+// REST on the 20-stop trip of the generated network (bench/GeradorRede.h) holding a few hundred tickets,
 // beside the statements one call issues, captured once in process by the bench-only statement trace
 // and replayed directly through Connector/C with the same binds; with and without the reuse class.
 // The older generation is timed over REST too. Recorded, no target. Needs the test database
@@ -24,8 +24,8 @@
 
 namespace {
 
-// Line 1's first schedule on day 1: trip 10100, stops B000..B019, the 46-seat map 1.
-const int kViagem = 10100;
+// The generator's busy trip: stops B000..B019, the 46-seat map 1.
+const int kViagem = bench::kViagemVinteParadas;
 
 struct Caso {
     int aproveitamento;
@@ -98,20 +98,9 @@ int main(int argc, char** argv)
     e2e::ResetTables();
     const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
     bench::GerarRede(hoje);
-    // The trip's 20 stops, and 276 tickets of company 00001: seat s holds six two-stop stretches from
-    // stop s mod 3 on, three stops apart, so every seat changes hands along the way.
+    const int bilhetes = bench::GerarViagemVinteParadas();
+    std::printf("trip %d: 20 stops, %d tickets\n", kViagem, bilhetes);
     korvane::test::ExecRaw(
-        "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, Ativa)"
-        " SELECT 73100 + k.seq, " + std::to_string(kViagem) + ", 100 + k.seq, 30 * k.seq, 1 FROM seq_0_to_19 k;"
-        "DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 73100 AND 73999;"
-        "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Saida, Viagem, CodLin, Sentido, HorInic,"
-        "  HorPart, Poltrona, CodOrig, CodDes, CodEmb, Desemb, TipoBilh, Tipo, Tarifa, SitBilh)"
-        " SELECT 73100 + 6 * (s.seq - 1) + k.seq, '00001', '00001', 'BPE', '    1', LPAD(73100 + 6 * (s.seq - 1) + k.seq, 10, '0'),"
-        "  V.DataSaida, V.DataSaida, 'B001', '1', V.HoraSaida, V.HoraSaida, LPAD(s.seq, 2, '0'),"
-        "  CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3, 3, '0')), CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3 + 2, 3, '0')),"
-        "  CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3, 3, '0')), CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3 + 2, 3, '0')),"
-        "  '01', '1', 50, 'N'"
-        " FROM Viagem V JOIN seq_1_to_46 s JOIN seq_0_to_5 k WHERE V.Id = " + std::to_string(kViagem) + ";"
         "DELETE FROM Parametro WHERE Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',"
         " 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');"
         "INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'N'),"
@@ -120,10 +109,7 @@ int main(int argc, char** argv)
     gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) {
-        auto it = reporter.times.find(nome);
-        return it == reporter.times.end() ? 0.0 : it->second.first;
-    };
+    auto tempo = [&](const std::string& nome) { return reporter.Tempo(nome); };
     for (int i = 0; i < 2; ++i) {
         const double rest = tempo("BM_Rest/" + std::to_string(i)), direto = tempo("BM_Direto/" + std::to_string(i));
         std::printf("20 stops, reuse class %d: REST %.3f ms, statements %.3f ms, ratio %.2f (recorded, no target)\n",

@@ -11,8 +11,11 @@
 //
 // Families, one source file each; the server class and its published methods are registered in
 // uSMPagamentoRegistro.cpp.
+#include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
+
+#include <boost/json/fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +61,26 @@ public:
     void GravarLogPagamentoDuplicado(const TVendaPagamentoEmpresa& pVendaPagamento);
     // The user's name, "Usuário não encontrado" when there is none (read connection).
     std::string NomeUsuario(std::int32_t Usuario_Id);
+
+    // ---- Sale payment writers (uSMPagamentoGerar.cpp, uSMPagamentoDinheiro.cpp) -------------------
+    // A sale's payments as a JSON array of payment objects, written in one transaction: True with
+    // Resultado 1000 when the whole array was written; any failure rolls everything back, logs and
+    // raises "Erro ao finalizar acerto: " + the error. Resultado stays 0 until the end.
+    //   GerarPagamento: TVendaPagamento elements, no company; the wallet credit named by the element.
+    //   GerarPagamento_Empresa: TVendaPagamentoEmpresa elements, the company written and matched.
+    //   GerarPagamento_EmpresaV2: as _Empresa, the passenger's own wallet spent in its order, then the
+    //   payments spread over the tickets (Proc_RegistrarRateioPagamentoPassagem).
+    bool GerarPagamento(const boost::json::value& pPagamento, rpc::Out<std::int32_t>& Resultado);
+    bool GerarPagamento_Empresa(const boost::json::value& pPagamento, rpc::Out<std::int32_t>& Resultado);
+    bool GerarPagamento_EmpresaV2(const boost::json::value& pPagamento, rpc::Out<std::int32_t>& Resultado);
+    // A cash payment added by hand, with its card-operator posting, its system-log row and its e-mail,
+    // in one transaction; a failure raises "Erro ao gerar pahamento em dinheiro: " + the error.
+    bool GerarPagamentoDinheiro(std::int32_t iVenda_Id, std::int32_t iUsuario_Id, rtl::Currency cValor);
+    bool GerarPagamentoDinheiro_Empresa(std::int32_t iVenda_Id, std::int32_t iUsuario_Id, std::int32_t iEmpresa_Id,
+                                        rtl::Currency cValor);
+    // The payment of a parcel, written once; a later call for at most the paid amount writes nothing,
+    // one for more is refused. Runs in the caller's transaction, if any.
+    bool GravarEncomendaPagamento(std::int32_t pEncomenda_Id, const std::string& cTipo, rtl::Currency vValor);
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

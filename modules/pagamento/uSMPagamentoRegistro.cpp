@@ -13,5 +13,14 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
         .Method("GravarTransacaoTEFManual", &TSMPagamento::GravarTransacaoTEFManual, {"pVendaPagamento"})
         .Method("GravarTransacaoTEFManual_Empresa", &TSMPagamento::GravarTransacaoTEFManual_Empresa,
                 {"pVendaPagamento"})
-        .Method("DevolucaoVendaZuCard", &TSMPagamento::DevolucaoVendaZuCard, {"iVenda_Id", "vValor"});
+        .Method("DevolucaoVendaZuCard", &TSMPagamento::DevolucaoVendaZuCard, {"iVenda_Id", "vValor"})
+        // Sale payment writers
+        .Method("GerarPagamento", &TSMPagamento::GerarPagamento, {"pPagamento", "Resultado"})
+        .Method("GerarPagamento_Empresa", &TSMPagamento::GerarPagamento_Empresa, {"pPagamento", "Resultado"})
+        .Method("GerarPagamento_EmpresaV2", &TSMPagamento::GerarPagamento_EmpresaV2, {"pPagamento", "Resultado"})
+        .Method("GerarPagamentoDinheiro", &TSMPagamento::GerarPagamentoDinheiro, {"iVenda_Id", "iUsuario_Id", "cValor"})
+        .Method("GerarPagamentoDinheiro_Empresa", &TSMPagamento::GerarPagamentoDinheiro_Empresa,
+                {"iVenda_Id", "iUsuario_Id", "iEmpresa_Id", "cValor"})
+        .Method("GravarEncomendaPagamento", &TSMPagamento::GravarEncomendaPagamento,
+                {"pEncomenda_Id", "cTipo", "vValor"});
 }

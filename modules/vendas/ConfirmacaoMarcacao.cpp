@@ -435,7 +435,7 @@ std::string TConfirmacaoMarcacao::ModeloEmissor()
 
 std::unique_ptr<TBPe_Bilhete> TConfirmacaoMarcacao::PedirSerie(const std::string& Empresa, const std::string& Modelo)
 {
-    auto bilhete = KorvaneServidor->BPe_CalcularSerieBilheteUF(Pedido.Sessao->Seccionamento_Codigo, Empresa, Modelo,
+    auto bilhete = Vendas.BPe_CalcularSerieBilheteUF(Pedido.Sessao->Seccionamento_Codigo, Empresa, Modelo,
                                                      BuscarUFSeccionamento(Trecho.Origem_Codigo));
     if (!bilhete) bilhete = std::make_unique<TBPe_Bilhete>();
     return bilhete;
@@ -700,10 +700,7 @@ void TConfirmacaoMarcacao::Passo28_29_Beneficios()
         Linha.Moeda("DescontoValor", c.TarifaReal() - gravar);
         Linha.Moeda("DescontoPercentagem", rtl::Currency(50));
         Linha.Texto("DescontoMsgPassagem", "");
-        Linha.Moeda("DescontoRecurso", zero);
-        Linha.Moeda("DescontoEfetivo", zero);
-        Linha.Moeda("DescontoAutorizado", zero);
-        Linha.Real("ValorTotalPago", 0.0);
+        ZerarDescontos();
         Linha.Moeda("TarifaTela", gravar);
         if (Geracao.GravarTarifaGravar) Linha.Moeda("TarifaGravar", gravar);
         Linha.Moeda("DescontoBeneficio", zero);
@@ -718,10 +715,7 @@ void TConfirmacaoMarcacao::Passo28_29_Beneficios()
         Linha.Texto("TarifaTipo", c.TarifaTipo());
         Linha.Moeda("DescontoPercentagem", rtl::Currency(100));
         Linha.Texto("DescontoMsgPassagem", "Gratuidade");
-        Linha.Moeda("DescontoRecurso", zero);
-        Linha.Moeda("DescontoEfetivo", zero);
-        Linha.Moeda("DescontoAutorizado", zero);
-        Linha.Real("ValorTotalPago", 0.0);
+        ZerarDescontos();
         Linha.Moeda("TarifaTela", zero);
     } else {
         Linha.Moeda("TarifaTela", gravar);
@@ -752,7 +746,7 @@ void TConfirmacaoMarcacao::PassagemRegistrada()
 
 void TConfirmacaoMarcacao::Passo32_Recusas()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     const std::int32_t numero = NumeroBilhete;
     if (rtl::StrToIntDef(r.FieldByName("Poltrona").AsString(), 0) > 0)
         GerarErroFmt("A passagem %d não pode ser confirmada porque já está marcada.", {numero});
@@ -769,7 +763,7 @@ void TConfirmacaoMarcacao::Passo32_Recusas()
 
 void TConfirmacaoMarcacao::Passo33_Passageiro()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     Linha.Gravar("DataVenda", r.FieldByName("Venda").Value());
     Linha.Texto("Passageiro_Nome", r.FieldByName("NomePass").AsString());
     Linha.Texto("Passageiro_Telefone", r.FieldByName("Fone").AsString());
@@ -792,7 +786,7 @@ void TConfirmacaoMarcacao::Passo33_Passageiro()
 
 void TConfirmacaoMarcacao::Passo34_Valores()
 {
-    const data::TClientDataSet& r = *Registrada;
+    const data::TDataSet& r = *Registrada;
     auto moeda = [&r](const char* campo) { return r.FieldByName(campo).AsCurrency(); };
     Linha.Moeda("TarifaTela", moeda("Tarifa"));
     Linha.Moeda("DescontoRecurso", moeda("DescontoRecurso"));
@@ -830,15 +824,15 @@ rtl::Variant TConfirmacaoMarcacao::Passo36_Postar()
 
 bool TConfirmacaoMarcacao::EmpresaEmiteBPe(const std::string& Empresa, const std::string& Seccionamento)
 {
-    if (Empresa.empty()) GerarErro("Empresa não informada!");
-    if (Seccionamento.empty()) GerarErro("Seccionamento não informado!");
-    return KorvaneServidor->BPe_ConsEmpresaEmitente(Empresa, Seccionamento) > 0;
+    return Vendas.VerificarEmpresaEmitenteBPe(Empresa, Seccionamento);
 }
 
-std::shared_ptr<data::TClientDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string&, const std::string&,
-                                                                          const std::string&, const std::string&)
+std::unique_ptr<data::TDataSet> TConfirmacaoMarcacao::BuscarPassagem(const std::string& Empresa,
+                                                                    const std::string& Modelo,
+                                                                    const std::string& Serie,
+                                                                    const std::string& Bilhete)
 {
-    return nullptr;
+    return Vendas.VerificarPassagemDataSet(Empresa, Modelo, Serie, Bilhete);
 }
 
 // ---- Nested routines -------------------------------------------------------------------------------
@@ -881,7 +875,7 @@ void TConfirmacaoMarcacao::CalcularTarifa(bool ExclusivoConexao, bool DescontoCo
     // dates: the operation date is the travel day when the date rule of sale by travel date covers it
     t.SetDataOperacao(p.DataVenda);
     const rtl::TDateTime diaViagem = rtl::DateOf(h.DataHoraViagem);
-    if (diaViagem.Value != 0 && TSMHorarios().VendaPorDataViagemVigencia(diaViagem)) t.SetDataOperacao(diaViagem);
+    if (diaViagem.Value != 0 && Vendas.VendaPorDataViagemVigencia(diaViagem)) t.SetDataOperacao(diaViagem);
     t.SetDataViagem(h.DataHoraViagem);
     t.SetDataVenda(p.DataVenda);
     if (Geracao.TarifaLista) {
@@ -988,7 +982,7 @@ void TConfirmacaoMarcacao::AplicarContrato()
     if (!contrato.Liberado) {
         if (!contrato.Origem_Codigo.empty() && !contrato.Destino_Codigo.empty()) {
             if (contrato.Itinerario_Valor > zero)
-                BaseContrato = contrato.Itinerario_Valor - Tarifa->Seguro() - Tarifa->Adicional();
+                BaseContrato = contrato.Itinerario_Valor - SeguroEAdicional();
             if (contrato.Itinerario_Id > 0) Linha.Inteiro("Contrato_ItinerarioID", contrato.Itinerario_Id);
         }
         if (contrato.Saldo > zero) {
@@ -1015,6 +1009,16 @@ void TConfirmacaoMarcacao::AplicarContrato()
         Linha.Moeda("Contrato_ValorDesconto", contrato.ValorDesconto);
     }
 }
+
+void TConfirmacaoMarcacao::ZerarDescontos()
+{
+    Linha.Moeda("DescontoRecurso", {});
+    Linha.Moeda("DescontoEfetivo", {});
+    Linha.Moeda("DescontoAutorizado", {});
+    Linha.Real("ValorTotalPago", 0.0);
+}
+
+rtl::Currency TConfirmacaoMarcacao::SeguroEAdicional() const { return Tarifa->Seguro() + Tarifa->Adicional(); }
 
 void TConfirmacaoMarcacao::VerificarVigenciaPasse()
 {

@@ -285,6 +285,11 @@ public:
     virtual void CalcularTarifa(bool ExclusivoConexao, bool DescontoConexao);
     virtual void PreencherDescontoConexao();
     void AplicarContrato();
+    // The fees that the contract's itinerary value carries besides the fare (the fare's Seguro and
+    // Adicional); a generation priced by another fare object answers its own.
+    virtual rtl::Currency SeguroEAdicional() const;
+    // DescontoRecurso, DescontoEfetivo, DescontoAutorizado and ValorTotalPago := 0 (a benefit seat's row).
+    void ZerarDescontos();
     void VerificarVigenciaPasse();
 
     // The model M of steps 5 and 13: trimmed; a printed-form ticket unless it begins with "BPE" or
@@ -297,7 +302,7 @@ public:
     // Services of the sale: whether the company issues BPe at the stop; the legacy ticket of an identity
     // (model, series and number already padded), nullptr or empty when there is none.
     virtual bool EmpresaEmiteBPe(const std::string& Empresa, const std::string& Seccionamento);
-    virtual std::shared_ptr<data::TClientDataSet> BuscarPassagem(const std::string& Empresa, const std::string& Modelo,
+    virtual std::unique_ptr<data::TDataSet> BuscarPassagem(const std::string& Empresa, const std::string& Modelo,
                                                                  const std::string& Serie, const std::string& Bilhete);
     bool TemConexao() const { return Pedido.DadosHorario.Conexao_Id > 0; }
     bool DescontoConexaoNaTarifaAtiva() const;   // the connection fare run of steps 7 and 18 is made
@@ -310,7 +315,7 @@ public:
     std::shared_ptr<TTarifaV1> Tarifa;            // the fare of the call (V1 engine)
     TZuClientDataSet Passagem;                    // the answer packet
     TLinhaPassagem Linha{Passagem};
-    std::shared_ptr<data::TClientDataSet> Registrada; // step 16's look-up
+    std::unique_ptr<data::TDataSet> Registrada;     // step 16's look-up
 
     // Working values (all start at zero or empty).
     bool HabilitaPrecificacaoConexao{};

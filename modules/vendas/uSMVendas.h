@@ -27,10 +27,12 @@
 #include <string>
 
 class TBPe_Bilhete;
+class THorarioConfirmarFast;
 class THistoricoPassagem;
 class THorarioConfirmarFastPrecificacao;
+class THorarioConfirmarFastPrecificacaoV2;
+class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
-class TSessao;
 class TMSGPA50;
 class TSessao;
 namespace db {
@@ -123,6 +125,15 @@ public:
     // Whether the sale is priced by the travel date (the fare module's rule by date).
     bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
 
+    // ---- Seat confirmations priced by the fare module (uSMVendasConfirmacaoTarifa.cpp) -------------
+    // The one marked seat of the request object into the client's priced-seat packet, priced by
+    // TSMTarifa.BuscarTarifaDesconto_v2; the benefit fares, the connection discount and the contract
+    // change the working fare, which the row shows (TarifaTela) and taxes. The request comes back
+    // with what the steps wrote into its printed form and contract. A refusal raises with its message
+    // alone; the packet then stays as sent.
+    bool ConfirmarMarcacaoPoltronaFast(std::shared_ptr<THorarioConfirmarFast>& FHorarioConfirmar,
+                                       rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+
     // ---- Seat confirmation at the point of sale (uSMVendasConfirmacao.cpp, ConfirmacaoMarcacao.h) ----
     // Prices the one marked seat of the request (a THorarioConfirmarFastPrecificacao in the JSON
     // object form) into the client's priced-seat packet: on success FcdsPassagem holds exactly that
@@ -202,6 +213,20 @@ public:
     // months from the agency's date; rows without ticket, customer or an unblocked wallet are skipped.
     // iVenda_Id is not used. Always true; a credit refused stops the walk.
     bool VerificarEIncluirCashbackVenda(std::int32_t iVenda_Id, const rtl::Variant& pDados, const TSessao& FSessao);
+
+    // ---- Dynamic-pricing seat confirmations (uSMVendasConfirmacaoPrecificacao.cpp) ------------------
+    // Three generations of the single-seat confirmation of the point of sale, each with its request
+    // object (in and out: the printed-form identity goes back in FImpresso). They price one marked seat
+    // into the priced-seat packet FcdsPassagem, which comes back holding that one row. The first two
+    // price again without the outside pricing service when the first fare run leaves no leg fare.
+    bool ConfirmarMarcacaoPoltronaFastPrecificacao(std::shared_ptr<THorarioConfirmarFastPrecificacao>& FHorarioConfirmar,
+                                                   rtl::Variant& FcdsPassagem, rpc::Out<std::string>& fMsg);
+    bool ConfirmarMarcacaoPoltronaFastPrecificacaoV2(
+        std::shared_ptr<THorarioConfirmarFastPrecificacaoV2>& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+        rpc::Out<std::string>& fMsg);
+    bool ConfirmarMarcacaoPoltronaFastPrecificacaoV3(
+        std::shared_ptr<THorarioConfirmarFastPrecificacaoV3>& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
+        rpc::Out<std::string>& fMsg);
 };
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

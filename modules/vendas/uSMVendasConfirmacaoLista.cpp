@@ -51,7 +51,8 @@ class TConfirmacaoLista : public TConfirmacaoMarcacao {
 public:
     using TConfirmacaoMarcacao::TConfirmacaoMarcacao;
 
-    // The answer packet; Marcacoes receives the markings packet as it was read.
+    // The answer packet; MarcacoesLidas receives the markings packet as it was read. The contract
+    // balance must cover the seat amount times the number of new markings.
     rtl::Variant ConfirmarLista(const rtl::Variant& FcdsPassagem, const rtl::Variant& Marcacoes, bool IdaEVolta,
                                 rtl::Variant& MarcacoesLidas)
     {

@@ -32,6 +32,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Empresa_Codigo", "Seccionamento_Codigo"})
         .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
         .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Seat confirmations priced by the fare module
+        .Method("ConfirmarMarcacaoPoltronaFast", &TSMVendas::ConfirmarMarcacaoPoltronaFast,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
         // Seat confirmation
         .Method("ConfirmarMarcacaoPoltronaPDV", &TSMVendas::ConfirmarMarcacaoPoltronaPDV,
                 {"FJSONHorarioConfirmar", "FcdsPassagem", "fMsg"})
@@ -53,5 +56,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "FVendaCadada",
                  "FIdaEVolta"})
         .Method("ConfirmarMarcacaoPoltronaOperacaoSimultanea", &TSMVendas::ConfirmarMarcacaoPoltronaOperacaoSimultanea,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        // Dynamic-pricing seat confirmations
+        .Method("ConfirmarMarcacaoPoltronaFastPrecificacao", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacao,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        .Method("ConfirmarMarcacaoPoltronaFastPrecificacaoV2", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacaoV2,
+                {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
+        .Method("ConfirmarMarcacaoPoltronaFastPrecificacaoV3", &TSMVendas::ConfirmarMarcacaoPoltronaFastPrecificacaoV3,
                 {"FHorarioConfirmar", "FcdsPassagem", "fMsg"});
 }

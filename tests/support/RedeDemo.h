@@ -20,4 +20,22 @@ DELETE FROM HorarioPoltronaEspecialNumero; DELETE FROM ALPPassagemReserva;
 DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento
 )SQL";
 
+// Beside the demo network's tables, those of its fares, discounts, running days and connections,
+// emptied before a test loads their seed files anew; the schedule searches' three fare switches set.
+inline const char* const kLimparTarifasDemo = R"SQL( DELETE FROM Tarifa; DELETE FROM TarifaSeguro;
+DELETE FROM TarifaAdicional; DELETE FROM Pedagio; DELETE FROM Balsa; DELETE FROM LinhaRecurso; DELETE FROM EstaduaisLinha;
+DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho; DELETE FROM DescontoRegraAgencia;
+DELETE FROM DescontoRegraCategoria; DELETE FROM DescontoRegraPoltrona; DELETE FROM DescontoRegraProgressivo;
+DELETE FROM ViagemDescontoPoltrona; DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho;
+DELETE FROM ViagemRestricaoVenda; DELETE FROM Frequencia; DELETE FROM FrequenciaVigencia; DELETE FROM HorarioFrequencia;
+DELETE FROM HorarioSituacao; DELETE FROM ViagemSituacao; DELETE FROM HorarioParalisacao; DELETE FROM HorarioData;
+DELETE FROM Feriado; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade; DELETE FROM HorarioVia;
+DELETE FROM LinhaVia; DELETE FROM PoderConcedente; DELETE FROM Cashback; DELETE FROM ParametroSeccionamento;
+DELETE FROM Parametro WHERE Id IN (40, 41) OR Nome IN ('TempoMarcacaoPoltrona', 'AgenciaDigital');
+DELETE FROM Parametro WHERE Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',
+  'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');
+INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),
+  ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
+)SQL";
+
 } // namespace korvane::test

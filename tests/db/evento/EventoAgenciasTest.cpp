@@ -49,7 +49,7 @@ INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, BloquearReserv
   (4, '0004', 'Administração Sul', 'Administração', 3, 0, 0, 0, 1, 'Todos', '2020-01-01', CURRENT_DATE - INTERVAL 1 DAY, NULL, NULL),
   (5, '0005', 'Agência Cinco', 'Agência Própria', 1, 0, 0, 0, 0, NULL, NULL, NULL, NULL, 2);
 INSERT INTO SeccionamentoAgenciadora VALUES (1, 2, 1), (2, 2, 2);
-INSERT INTO SeccionamentoCartaoZucard VALUES (1, 2, 1), (2, 3, 0);
+INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (1, 2, 1), (2, 3, 0);
 INSERT INTO TaxaEmbarque (Id, Seccionamento_id) VALUES (1, 2);
 INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'Geral', ' com espaços '), (2, 'SoCuritiba', 'PR'),
   (3, 'DataSnapWebPassword', 'segredo'), (4, 'DataSnapWebUser', 'web'), (5, 'TempoVencSenha', '30'),

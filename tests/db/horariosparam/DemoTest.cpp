@@ -16,30 +16,12 @@ using namespace korvane::test;
 
 namespace {
 
-// Beside the demo network's tables, those of its fares, discounts, running days and connections,
-// emptied before the files below load them anew.
-const char* const kLimparTarifas = R"SQL( DELETE FROM Tarifa; DELETE FROM TarifaSeguro;
-DELETE FROM TarifaAdicional; DELETE FROM Pedagio; DELETE FROM Balsa; DELETE FROM LinhaRecurso; DELETE FROM EstaduaisLinha;
-DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho; DELETE FROM DescontoRegraAgencia;
-DELETE FROM DescontoRegraCategoria; DELETE FROM DescontoRegraPoltrona; DELETE FROM DescontoRegraProgressivo;
-DELETE FROM ViagemDescontoPoltrona; DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho;
-DELETE FROM ViagemRestricaoVenda; DELETE FROM Frequencia; DELETE FROM FrequenciaVigencia; DELETE FROM HorarioFrequencia;
-DELETE FROM HorarioSituacao; DELETE FROM ViagemSituacao; DELETE FROM HorarioParalisacao; DELETE FROM HorarioData;
-DELETE FROM Feriado; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade; DELETE FROM HorarioVia;
-DELETE FROM LinhaVia; DELETE FROM PoderConcedente; DELETE FROM Cashback; DELETE FROM ParametroSeccionamento;
-DELETE FROM Parametro WHERE Id IN (40, 41) OR Nome IN ('TempoMarcacaoPoltrona', 'AgenciaDigital');
-DELETE FROM Parametro WHERE Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',
-  'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');
-INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),
-  ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
-)SQL";
-
 class DemoBuscaParam : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         ExecRaw(kLimparRedeDemo);
-        ExecRaw(kLimparTarifas);
+        ExecRaw(kLimparTarifasDemo);
         for (const char* f : {"db/seed/ZGV/010_Localidades.sql", "db/seed/ZGV/020_Agencias.sql", "db/seed/ZGV/040_Rede.sql",
                               "db/seed/ZGV/050_Horarios.sql", "db/seed/ZGV/080_Tarifas.sql", "db/seed/ZGV/130_Descontos.sql",
                               "db/seed/ZGV/265_HorariosParam.sql"})

@@ -1,10 +1,13 @@
 // The list confirmations and the simultaneous-operation confirmations on a test session, on the fare
 // engine's small network (trip 100, 0002 x 0005, fare 100.00, boarding fee 5.00): every "Nova"
 // marking of the markings packet becomes one priced row, walked by direction and seat.
+#include "modules/precificacao/uSMPrecificacaoVedidIrir.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
-#include "tests/db/lista/Estoque.h"
+#include "tests/db/lista/ListaTeste.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
+#include "tests/fakes/FakePrecificacao.h"
+#include "tests/support/ErrorMessage.h"
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/TestEnv.h"
 
@@ -16,137 +19,9 @@
 using korvane::test::ExecRaw;
 using korvane::test::PacoteAberto;
 
+using namespace listatest;
+
 namespace {
-
-struct Marcacao {
-    std::string tipo = "Nova";
-    std::string sentido = "Ida";
-    int poltrona = 1;
-    int bilhete = 0;           // the marking's own printed-form number
-    int viagem = 100;
-    std::string modelo = "RODOV";
-};
-
-const rtl::TDateTime kViagem(rtl::EncodeDate(2027, 3, 10) + rtl::EncodeTime(8, 0, 0, 0));
-
-// The point of sale's markings packet, rows in the order given.
-rtl::Variant PacoteMarcacoes(const std::vector<Marcacao>& marcacoes)
-{
-    data::TClientDataSet m;
-    for (const char* campo : {"TipoMarcacao", "Marcacao_Sentido", "Codigo", "Modelo", "Serie", "Empresa_Codigo",
-                              "Linha_Codigo", "Linha_Descricao", "Linha_Prefixo", "Sentido", "Categoria_Codigo",
-                              "Origem_Codigo", "Destino_Codigo", "Embarque_Codigo", "Desembarque_Codigo"})
-        m.FieldDefs().Add(campo, data::ftString, 40);
-    for (const char* campo : {"Poltrona", "Bilhete", "Viagem_Id", "Semaforo_Id"}) m.FieldDefs().Add(campo, data::ftInteger);
-    for (const char* campo : {"DataHoraSaida", "DataHoraViagem"}) m.FieldDefs().Add(campo, data::ftDateTime);
-    m.CreateDataSet();
-    for (const Marcacao& x : marcacoes) {
-        m.Append();
-        auto s = [&](const char* campo, const std::string& v) { m.FieldByName(campo).SetAsString(v); };
-        s("TipoMarcacao", x.tipo);
-        s("Marcacao_Sentido", x.sentido);
-        s("Codigo", "00001");
-        s("Modelo", x.modelo);
-        s("Serie", "A");
-        s("Empresa_Codigo", "00001");
-        s("Linha_Codigo", "1001");
-        s("Linha_Descricao", "São Paulo - Belo Horizonte");
-        s("Linha_Prefixo", "SP-BH");
-        s("Sentido", "Ida");
-        s("Categoria_Codigo", "01");
-        s("Origem_Codigo", "0002");
-        s("Destino_Codigo", "0005");
-        s("Embarque_Codigo", "0002");
-        s("Desembarque_Codigo", "0005");
-        m.FieldByName("Poltrona").SetAsInteger(x.poltrona);
-        m.FieldByName("Bilhete").SetAsInteger(x.bilhete);
-        m.FieldByName("Viagem_Id").SetAsInteger(x.viagem);
-        m.FieldByName("Semaforo_Id").SetAsInteger(76500 + x.poltrona);
-        m.FieldByName("DataHoraSaida").SetAsDateTime(kViagem);
-        m.FieldByName("DataHoraViagem").SetAsDateTime(kViagem);
-        m.Post();
-    }
-    return rtl::Variant(m.Data());
-}
-
-// The request of a list: printed form 00001 RODOV A from 1000 at agency 0002, user 7, no benefit.
-template <class P> std::shared_ptr<P> PedidoLista()
-{
-    auto p = std::make_shared<P>();
-    p->Sessao = std::make_shared<TSessao>();
-    p->DadosPasseLivre = std::make_shared<TPasseLivre>();
-    p->FImpresso = std::make_shared<TImpressoPersistent>();
-    p->Contrato = std::make_shared<TContrato>();
-    p->Agencia_Codigo = "0002";
-    p->DataVenda = rtl::TDateTime(rtl::EncodeDate(2027, 3, 1) + rtl::EncodeTime(9, 15, 0, 0));
-    p->DataViagem = kViagem;
-    p->Origem_Codigo = p->Embarque_Codigo = "0002";
-    p->Destino_Codigo = p->Desembarque_Codigo = "0005";
-    p->Empresa_Codigo = "00001";
-    p->Modelo_Codigo = "RODOV";
-    p->Serie_Codigo = "A";
-    p->Bilhete_Inicial = 1000;
-    p->TipoConfirmacao = tpConfirmacao;
-    p->Sessao->Usuario_Id = 7;
-    p->Sessao->Seccionamento_Id = 2;
-    p->Sessao->Seccionamento_Codigo = "0002";
-    return p;
-}
-
-// Trip 100 of line 1001, leaving 2027-03-10 08:00 outbound, category 01.
-template <class H> void Horario(H& h)
-{
-    h.DataHoraViagem = h.DataHoraSaida = kViagem;
-    h.Linha_Codigo = "1001";
-    h.Empresa_Codigo = "00001";
-    h.Sentido = "Ida";
-    h.Horario_Id = 10;
-    h.Viagem_Id = 100;
-    h.Categoria = "01";
-}
-
-std::shared_ptr<THorarioConfirmar> Pedido()
-{
-    auto p = PedidoLista<THorarioConfirmar>();
-    p->DadosHorario = std::make_shared<TDadosConsultaHorario>();
-    Horario(*p->DadosHorario);
-    return p;
-}
-
-// The stock of the printed forms 00001 RODOV A: a ticket form that does not control its stock, so
-// every number passes the printed-form check unless a record says otherwise.
-void ReiniciarEstoque()
-{
-    ExecRaw(listatest::kApagarEstoque);
-    ExecRaw(R"SQL(
-INSERT INTO ModeloImpresso (Id, Codigo) VALUES (76000, 'RODOV');
-INSERT INTO SerieImpresso (Id, Codigo) VALUES (76000, 'A');
-INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo, ControlaEstoque)
-  VALUES (76000, 'RODOV00001', 'Bilhete de passagem', 1, 'Impresso', 0);
-INSERT INTO ProdutoImpresso (Id, Produto_id, Tipo, SubTipo, Informatizado, ModeloImpresso_id, SerieImpresso_id)
-  VALUES (76000, 76000, 'Passagem', 'Normal', 0, 76000, 76000);
-)SQL");
-}
-
-// Beside the fare network: company 00001 (person 1), travel reasons 1 "Lazer" and 2 "Acompanhante",
-// user 7 without grants, connection 75001 of trips 100 (0002 x 0003) and 101 (0003 x 0005), and the
-// settings the confirmations read.
-const char* const kRedeVenda = R"SQL(
-DELETE FROM PessoaEmpresa; DELETE FROM ICMSUFEquivalencia; DELETE FROM ViagemMotivoTipo; DELETE FROM Usuarios;
-DELETE FROM Permissoes; DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho; DELETE FROM PessoaPasse;
-DELETE FROM PessoaPasseVigencia; DELETE FROM PessoaPassePassagem; DELETE FROM MyOrb.MSGPA50; DELETE FROM RegrasPorData;
-INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
-INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('SP', 'MG', 12);
-INSERT INTO ViagemMotivoTipo (Id, Codigo, Descricao) VALUES (1, '01', 'Lazer'), (2, '02', 'Acompanhante');
-INSERT INTO Usuarios (IdUser, Login, Nome, Perfil) VALUES (7, 'ana', 'Ana', 100);
-INSERT INTO HorarioConexao (Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataViagem) VALUES
-  (75001, 2, 5, '2027-03-10');
-INSERT INTO HorarioConexaoTrecho (HorarioConexao_Id, Ordem, Horario_Id, Viagem_Id, Seccionamento_Id_Inicial,
-  Seccionamento_Id_Final, EmitirDescto) VALUES (75001, 1, 10, 100, 2, 3, 0), (75001, 2, 10, 101, 3, 5, 0);
-INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaPrecificacaoConexao', '0'), ('MotivoViagemObrigatorio', '0'),
-  ('OutrosTributos', '4,5'), ('QtdMaxPasseLivreNormal', '2'), ('HabilitarBuscaTarifaConsultaDeHorario', 'N'),
-  ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
-)SQL";
 
 class ConfirmacaoLista : public motortest::MotorTeste {
 protected:
@@ -159,6 +34,7 @@ protected:
     {
         MotorTeste::SetUp();
         ReiniciarEstoque();
+        ExecRaw("UPDATE Parametro SET Valor = '0' WHERE Nome = 'HabilitaPrecificacaoConexao'");
     }
 
     TSMVendas vendas;
@@ -290,6 +166,15 @@ TEST_F(ConfirmacaoLista, CompanionRowsOfADisabledPassHolder)
     EXPECT_EQ(Coluna(r.passagem, "MotivoViagem"), (std::vector<std::string>{"Lazer", "Acompanhante", "Lazer"}));
     EXPECT_EQ(Coluna(r.passagem, "DescontoMsgPassagem"),
               (std::vector<std::string>{"Gratuidade", "Gratuidade", "Gratuidade"}));
+    // Free seats: nothing to pay, the benefit is the real fare less the engine's discount.
+    PacoteAberto livre(r.passagem);
+    for (int i = 0; i < livre.Linhas(); ++i) {
+        livre.Linha(i);
+        EXPECT_EQ(livre["TarifaTela"].AsCurrency(), rtl::Currency());
+        EXPECT_EQ(livre["DescontoPercentagem"].AsCurrency(), rtl::Currency(100));
+        EXPECT_EQ(livre["DescontoBeneficio"].AsCurrency(),
+                  livre["TarifaReal"].AsCurrency() - livre["DescontoValor"].AsCurrency());
+    }
 
     // On a connection the second and the third rows carry the companion.
     p->DadosHorario->Conexao_Id = 75001;
@@ -366,4 +251,114 @@ TEST_F(ConfirmacaoLista, SimultaneousOperationWritesItsFlagOnEveryRow)
         EXPECT_EQ(Coluna(r.passagem, "eOperacaoSimultanea"), (std::vector<std::string>{texto, texto, texto}));
         EXPECT_EQ(Coluna(r.passagem, "TarifaTela"), (std::vector<std::string>{"100,00", "100,00", "100,00"}));
     }
+}
+
+namespace {
+
+// The outside pricing service of schedule 10 answers nothing usable: the first fare run leaves the
+// leg at 0.
+class SegundaTentativa : public ConfirmacaoLista {
+protected:
+    static void SetUpTestSuite()
+    {
+        ConfirmacaoLista::SetUpTestSuite();
+        TSMPrecificacaoVedidIrir::DefinirTempos(2000, 1000);
+    }
+    static void TearDownTestSuite()
+    {
+        TSMPrecificacaoVedidIrir::DefinirTempos(60000, 60000);
+        ExecRaw("DELETE FROM Precificacao.Precificacao; DELETE FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL'");
+        ConfirmacaoLista::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ConfirmacaoLista::SetUp();
+        ExecRaw("DELETE FROM Precificacao.Precificacao; DELETE FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL';"
+                " INSERT INTO Parametro (Nome, Valor) VALUES ('PrecificacaoVedidIrirURL', " +
+                korvane::test::QuotedRaw(fake.UrlBase()) + ");"
+                " INSERT INTO Precificacao.Precificacao (Id, Descricao, Tipo, Forma, Horario_Id) VALUES"
+                " (76090, 'Fora', 'VedidIrir', 'Acréscimo', 10)");
+        fake.ResponderCorpo("indisponível", 503);
+    }
+
+    fakes::FakePrecificacao fake;
+};
+
+} // namespace
+
+TEST_F(SegundaTentativa, OnlyThePlainListPricesAgainWithoutTheService)
+{
+    const std::vector<Marcacao> duas = {{"Nova", "Ida", 1}, {"Nova", "Ida", 2}};
+    EXPECT_EQ(Coluna(Lista(Pedido(), duas).passagem, "TarifaTela"), (std::vector<std::string>{"100,00", "100,00"}));
+    auto classe = PedidoLista<THorarioConfirmarClasseTarifaria>();
+    classe->DadosHorario = std::make_shared<TDadosConsultaHorario>();
+    Horario(*classe->DadosHorario);
+    EXPECT_EQ(Coluna(Lista(classe, duas, {}, false, true).passagem, "TarifaTela"),
+              (std::vector<std::string>{"0,00", "0,00"}));
+}
+
+// The single-seat method: the request object comes back, eOperacaoSimultanea is never written, and a
+// connection seat gets the connection fare run whatever HabilitaPrecificacaoConexao says.
+TEST_F(ConfirmacaoLista, TheSingleSeatSimultaneousOperationAlwaysRunsTheConnectionRule)
+{
+    ExecRaw("UPDATE Parametro SET Valor = '1' WHERE Nome = 'HabilitaPrecificacaoConexao'");
+    auto p = korvane::test::PedidoConfirmacao<THorarioConfirmarFastPrecificacao>();
+    Horario(*p->DadosHorario);
+    p->DadosHorario->Linha_Id = 1;
+    p->DadosHorario->Conexao_Id = 75001;
+    p->Agencia_Codigo = "0002";
+    p->DataVenda = rtl::TDateTime(rtl::EncodeDate(2027, 3, 1) + rtl::EncodeTime(9, 15, 0, 0));
+    p->DataViagem = kViagem;
+    p->Origem_Codigo = p->Embarque_Codigo = "0002";
+    p->Destino_Codigo = p->Desembarque_Codigo = "0005";
+    p->Empresa_Codigo = p->FImpresso->Empresa_Codigo = "00001";
+    p->Modelo_Codigo = "RODOV";
+    p->Serie_Codigo = "A";
+    p->Bilhete_Inicial = 1000;
+    p->PoltronaSelecionada = 4;
+    p->eOperacaoSimultanea = true;
+    p->Sessao->Usuario_Id = 7;
+    p->Sessao->Seccionamento_Id = 2;
+    p->Sessao->Seccionamento_Codigo = "0002";
+    rtl::Variant pacote = korvane::test::PacotePassagem();
+    rpc::Out<std::string> msg;
+    auto pedido = p;
+    ASSERT_TRUE(vendas.ConfirmarMarcacaoPoltronaOperacaoSimultanea(pedido, pacote, msg));
+    EXPECT_EQ(pedido, p);
+    PacoteAberto a(pacote);
+    ASSERT_EQ(a.Linhas(), 1);
+    EXPECT_TRUE(a.Nulo("eOperacaoSimultanea"));
+    EXPECT_EQ(a["Tipo"].AsString(), "9");
+    // The rule searches of the fare runs, by their exclusive-connection argument: the connection run
+    // and the seat's own.
+    std::vector<std::string> exclusivo;
+    for (const std::string& c : motortest::Chamadas()) {
+        std::vector<std::string> partes;
+        std::size_t de = 0;
+        for (std::size_t ate; (ate = c.find('|', de)) != std::string::npos; de = ate + 1) partes.push_back(c.substr(de, ate - de));
+        partes.push_back(c.substr(de));
+        ASSERT_EQ(partes.size(), 20u) << c;
+        exclusivo.push_back(partes[17]);
+    }
+    EXPECT_EQ(exclusivo, (std::vector<std::string>{"1", "0"}));
+}
+
+// The list forms post their rows without the passenger's name and the sale date, which the point of
+// sale marks required; any other required field still fails the call.
+TEST_F(ConfirmacaoLista, OnlyThePassengerNameAndTheSaleDateStopBeingRequired)
+{
+    korvane::test::OpcoesPacotePassagem opcoes;
+    opcoes.Obrigatorios = {"DataVenda", "Passageiro_Nome"};
+    Resposta r{korvane::test::PacotePassagem(opcoes), PacoteMarcacoes(kTres), PacoteMarcacoes({}), {}};
+    boost::json::value pedido = json::Marshal(Pedido());
+    rpc::Out<std::string> msg;
+    ASSERT_TRUE(vendas.ConfirmarMarcacaoPoltrona(pedido, r.passagem, r.nova, r.conexao, msg, false, false));
+    EXPECT_EQ(PacoteAberto(r.passagem).Linhas(), 3);
+
+    opcoes.Obrigatorios.push_back("Passageiro_Celular");
+    rtl::Variant passagem = korvane::test::PacotePassagem(opcoes);
+    EXPECT_EQ(korvane::test::ErrorMessage([&] {
+                  vendas.ConfirmarMarcacaoPoltrona(pedido, passagem, r.nova, r.conexao, msg, false, false);
+              }),
+              "Field 'Passageiro_Celular' must have a value");
 }

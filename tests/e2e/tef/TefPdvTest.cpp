@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <tuple>
 
 namespace bj = boost::json;
@@ -124,6 +125,43 @@ TEST_F(TefPdv, TheSalesCardOperatorBalanceIsAnOutValue)
     auto rest = e2e::Get(servidor_->HttpPort, "/datasnap/rest/TSMVendas/VendaCartaoZuCARD/81001", Web());
     ASSERT_EQ(rest.Status, 200) << rest.Body;
     EXPECT_EQ(rest.Json().to_number<double>(), 70);
+}
+
+// ---- The example beside the README ---------------------------------------------------------------
+
+// Agency 0002 and the web user of the demo, for the demo rows of the card-operator seed file.
+const char* const kDemo =
+    "DELETE FROM SeccionamentoCartaoZucard WHERE Seccionamento_Id = 2; DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002';"
+    " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (2, '0002', 'Rodoviária do Tietê', 'Agência Própria');"
+    " UPDATE Parametro SET Valor = 'pdvweb' WHERE Nome = 'DataSnapWebUser';"
+    " UPDATE Parametro SET Valor = 'demo-senha' WHERE Nome = 'DataSnapWebPassword'";
+
+class TefExemplo : public e2e::EventoNoServidor<kDemo> {
+protected:
+    static void SetUpTestSuite()
+    {
+        e2e::EventoNoServidor<kDemo>::SetUpTestSuite();
+        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/292_CartaoZuCard.sql")));
+    }
+};
+
+TEST_F(TefExemplo, TheHandTypedDebitOfTheExampleZeroesTheSalesCardOperatorBalance)
+{
+    const std::string comando = "KORVANE_HTTP=" + std::to_string(servidor_->HttpPort) + " bash " +
+                                korvane::test::SourcePath("exemplos/tef-pagamento-manual.sh") + " 2>&1";
+    std::string saida;
+    if (FILE* f = popen(comando.c_str(), "r")) {
+        char bloco[512];
+        while (std::fgets(bloco, sizeof bloco, f)) saida += bloco;
+        pclose(f);
+    }
+    EXPECT_NE(saida.find("saldo antes: 45"), std::string::npos) << saida;
+    EXPECT_NE(saida.find("saldo depois: 0"), std::string::npos) << saida;
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(CONCAT_WS('|', Tipo, Valor) ORDER BY Id) FROM VendaPagamento WHERE Venda_Id = 81001"),
+              "Cartão de débito|45.0000");
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(CONCAT_WS('|', Tipo, SeccionamentoCartaoZuCard_Id, Valor) ORDER BY Id)"
+                        " FROM VendaTransacaoCartao WHERE Venda_Id = 81001"),
+              "Venda|81001|45.0000,Devolução|81001|45.0000");
 }
 
 } // namespace

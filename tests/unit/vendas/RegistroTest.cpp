@@ -58,6 +58,8 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "VerificarEmpresaEmitenteBPe(Empresa_Codigo: string, Seccionamento_Codigo: string): bool",
                   "VerificarPassagem(Empresa: string, Modelo: string, Serie: string, Bilhete: string): variant",
                   "VendaPorDataViagemVigencia(DataViagem: datetime): bool",
+                  // Seat confirmations priced by the fare module
+                  "ConfirmarMarcacaoPoltronaFast(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   // Seat confirmation at the point of sale
                   "ConfirmarMarcacaoPoltronaPDV(var FJSONHorarioConfirmar: json, var FcdsPassagem: variant, out fMsg: string): bool",
                   // Card-operator postings of a sale
@@ -69,6 +71,10 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "ConfirmarMarcacaoPoltronaClasseTarifaria(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
                   "ConfirmarMarcacaoSubstituicaoOperacaoSimultanea(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, FVendaCadada: bool, FIdaEVolta: bool): bool",
                   "ConfirmarMarcacaoPoltronaOperacaoSimultanea(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
+                  // Dynamic-pricing seat confirmations
+                  "ConfirmarMarcacaoPoltronaFastPrecificacao(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
+                  "ConfirmarMarcacaoPoltronaFastPrecificacaoV2(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
+                  "ConfirmarMarcacaoPoltronaFastPrecificacaoV3(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
