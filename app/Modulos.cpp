@@ -15,6 +15,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/monitor/uSMMonitor.h"
+#include "modules/movimento/uSMMovimentoFinanceiro.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -38,6 +39,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMHorarios,
         &RegistrarSMImpressos,
         &RegistrarSMMonitor,
+        &RegistrarSMMovimentoFinanceiro,
         &RegistrarSMPagamento,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,

@@ -2,6 +2,7 @@
 #include "common/ZuDialogs.h"
 #include "host/uHistoricoPassagem.h"
 #include "host/uSMContainer.h"
+#include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -12,6 +13,11 @@ constexpr const char* kSqlMovimentoFinanceiroItem =
     "  DocumentoFinanceiro_Documento_Id, ValorEntrada, ValorSaida)"
     " VALUES (:MovimentoFinanceiro_Id, :DocumentoFinanceiro_Id, :DocumentoFinanceiro_Documento_Id,"
     "  :ValorEntrada, :ValorSaida)";
+
+// The movement's row, share-locked to the end of the caller's transaction (or of the writer's own): a
+// close waits for the items in flight, and an item written after a close sees it closed.
+constexpr const char* kSqlMovimentoTravado =
+    "SELECT DataHoraFechamento FROM MovimentoFinanceiro WHERE Id = :Id LOCK IN SHARE MODE";
 
 // A currency amount, NULL when zero.
 void Valor(db::TParam& p, rtl::Currency v)
@@ -37,17 +43,38 @@ bool TKorvaneServidor::GravarMovimentoFinanceiro(std::int32_t iMovimentoFinancei
                                                  std::int32_t iDocumentoFinanceiro_Documento_Id,
                                                  rtl::Currency vValorEntrada, rtl::Currency vValorSaida)
 {
-    auto q = CriarADQueryGravacao();
-    q->SetSQL(kSqlMovimentoFinanceiroItem);
-    q->ParamByName("MovimentoFinanceiro_Id").SetAsInteger(iMovimentoFinanceiro_Id);
-    q->ParamByName("DocumentoFinanceiro_Id").SetAsInteger(iDocumentoFinanceiro_Id);
-    q->ParamByName("DocumentoFinanceiro_Documento_Id").SetAsInteger(iDocumentoFinanceiro_Documento_Id);
-    Valor(q->ParamByName("ValorEntrada"), vValorEntrada);
-    Valor(q->ParamByName("ValorSaida"), vValorSaida);
+    const std::string prefixo = "Não foi possível gravar na tabela MovimentoFinanceiroItem: ";
+    std::string recusa;
     try {
-        q->ExecSQL();
+        // A transaction of its own when the caller has none, a savepoint inside the caller's.
+        db::NivelTransacao nivel(ConexaoMysqlGravacao());
+        auto m = CriarADQueryGravacao();
+        m->SetSQL(kSqlMovimentoTravado);
+        m->ParamByName("Id").SetAsInteger(iMovimentoFinanceiro_Id);
+        m->Open();
+        if (m->IsEmpty())
+            recusa = "o movimento financeiro " + std::to_string(iMovimentoFinanceiro_Id) + " não existe.";
+        else if (!m->Fields(0).IsNull())
+            recusa = "o movimento financeiro " + std::to_string(iMovimentoFinanceiro_Id) + " já está fechado.";
+        else {
+            auto q = CriarADQueryGravacao();
+            q->SetSQL(kSqlMovimentoFinanceiroItem);
+            q->ParamByName("MovimentoFinanceiro_Id").SetAsInteger(iMovimentoFinanceiro_Id);
+            q->ParamByName("DocumentoFinanceiro_Id").SetAsInteger(iDocumentoFinanceiro_Id);
+            db::TParam& documento = q->ParamByName("DocumentoFinanceiro_Documento_Id");
+            documento.DataType = data::ftInteger;
+            if (iDocumentoFinanceiro_Documento_Id == 0)
+                documento.Clear();
+            else
+                documento.SetAsInteger(iDocumentoFinanceiro_Documento_Id);
+            Valor(q->ParamByName("ValorEntrada"), vValorEntrada);
+            Valor(q->ParamByName("ValorSaida"), vValorSaida);
+            q->ExecSQL();
+            nivel.Confirmar();
+        }
     } catch (const rtl::EDatabaseError& e) {
-        GerarErro(std::string("Não foi possível gravar na tabela MovimentoFinanceiroItem: ") + e.what());
+        GerarErro(prefixo + e.what());
     }
+    if (!recusa.empty()) GerarErro(prefixo + recusa);
     return true;
 }

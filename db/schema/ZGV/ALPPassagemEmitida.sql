@@ -5,3 +5,6 @@ CREATE TABLE ALPPassagemEmitida (
   MSGPA50_Id INT NOT NULL,
   KEY IX_ALPPassagemEmitida_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- The voucher line (ALPPassagem) the ticket was issued against.
+ALTER TABLE ALPPassagemEmitida
+  ADD COLUMN ALPPassagem_Id INT NULL;

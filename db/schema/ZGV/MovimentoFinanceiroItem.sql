@@ -10,3 +10,6 @@ CREATE TABLE MovimentoFinanceiroItem (
   KEY IX_MovimentoFinanceiroItem_Movimento (MovimentoFinanceiro_Id, DocumentoFinanceiro_Id),
   KEY IX_MovimentoFinanceiroItem_Documento (DocumentoFinanceiro_Id, DocumentoFinanceiro_Documento_Id)
 ) ENGINE=InnoDB;
+-- An item without a document (a withdrawal, a supply) stores NULL as its document id.
+ALTER TABLE MovimentoFinanceiroItem
+  MODIFY DocumentoFinanceiro_Documento_Id INT NULL;

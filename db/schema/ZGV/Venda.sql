@@ -8,3 +8,7 @@ CREATE TABLE Venda (
   Pessoa_Id_Cliente INT NULL,
   KEY IX_Venda_Seccionamento (Seccionamento_Id)
 ) ENGINE=InnoDB;
+-- Usuarios_Id: the operator who made the sale; DataOperacao: its business day.
+ALTER TABLE Venda
+  ADD COLUMN Usuarios_Id INT NULL,
+  ADD COLUMN DataOperacao DATE NULL;

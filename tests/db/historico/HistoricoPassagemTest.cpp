@@ -57,7 +57,9 @@ protected:
     void SetUp() override
     {
         PrepararPassagens();
-        ExecRaw("DELETE FROM MovimentoFinanceiroItem");
+        // The items go to open movement 55001.
+        ExecRaw("DELETE FROM MovimentoFinanceiroItem; DELETE FROM MovimentoFinanceiro WHERE Id = 55001;"
+                " INSERT INTO MovimentoFinanceiro (Id, Seccionamento_Id, Usuario_Id) VALUES (55001, 2, 80)");
     }
     db::Connection* Conexao() { return ServicoDeTeste().ConexaoMysqlGravacao(); }
 

@@ -1,0 +1,12 @@
+-- The cash amount of a pre-paid voucher: its payment lines of plan 10; 0 when none.
+DROP FUNCTION IF EXISTS Func_ALPValor_Dinheiro;
+DELIMITER $$
+CREATE FUNCTION Func_ALPValor_Dinheiro(pALP_Id INT) RETURNS DECIMAL(18,4)
+READS SQL DATA
+BEGIN
+  RETURN IFNULL((SELECT SUM(PA.Valor)
+                   FROM ALPPlanoAcerto AP
+                   JOIN PlanoAcerto PA ON PA.Id = AP.PlanoAcerto_Id
+                  WHERE AP.ALP_Id = pALP_Id AND PA.Planopagto_Id = 10), 0);
+END$$
+DELIMITER ;

@@ -1,0 +1,13 @@
+-- A ticket refund: what goes back on the invoice and at the agency, the fine, and whether the fine is
+-- charged (CobrarMulta) and the boarding fee given back (DevolverTaxaEmb).
+CREATE TABLE DevolucaoPassagem (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Numero INT NULL,
+  Situacao VARCHAR(20) NULL,
+  Pessoa_Id_Cliente INT NULL,
+  ValorRestituirViaFatura DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ValorRestituirViaAgencia DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ValorMulta DECIMAL(18,4) NOT NULL DEFAULT 0,
+  CobrarMulta TINYINT(1) NOT NULL DEFAULT 0,
+  DevolverTaxaEmb TINYINT(1) NOT NULL DEFAULT 0
+) ENGINE=InnoDB;

@@ -1,0 +1,6 @@
+-- One payment line: its plan (Planopagto) and amount.
+CREATE TABLE PlanoAcerto (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Planopagto_Id INT NOT NULL,
+  Valor DECIMAL(18,4) NOT NULL DEFAULT 0
+) ENGINE=InnoDB;
