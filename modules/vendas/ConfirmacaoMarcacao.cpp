@@ -53,12 +53,7 @@ const char* const kSqlVigenciaPasse =
 
 std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const std::string& sql, const db::TParamValues& valores)
 {
-    auto q = std::make_unique<db::Query>();
-    q->SetConnection(conexao);
-    q->SetSQL(sql);
-    db::AssignParams(q->Params(), valores);
-    q->Open();
-    return q;
+    return KorvaneServidor->GetDataSet(sql, conexao, valores);
 }
 
 db::Connection* W() { return KorvaneServidor->ConexaoMysqlGravacao(); }

@@ -94,12 +94,7 @@ const char* const kSqlValidadeImpresso =
 
 std::unique_ptr<db::Query> AbrirLeitura(const char* sql, const db::TParamValues& valores)
 {
-    auto q = std::make_unique<db::Query>();
-    q->SetConnection(KorvaneServidor->ConexaoMysqlLeitura());
-    q->SetSQL(sql);
-    db::AssignParams(q->Params(), valores);
-    q->Open();
-    return q;
+    return KorvaneServidor->GetDataSet(sql, KorvaneServidor->ConexaoMysqlLeitura(), valores);
 }
 
 [[noreturn]] void Recusar(const std::string& texto) { throw rtl::Exception(texto); }
