@@ -12,3 +12,6 @@ CREATE TABLE Venda (
 ALTER TABLE Venda
   ADD COLUMN Usuarios_Id INT NULL,
   ADD COLUMN DataOperacao DATE NULL;
+-- Pessoa_Id_Vendedor: the person who sold (the loyalty transaction's owner).
+ALTER TABLE Venda
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Vendedor INT NULL;
