@@ -45,7 +45,7 @@ public:
     // One list: its statement, its failure prefix (nullptr: the failure reaches the client as raised)
     // and how it tests the agent and company codes.
     struct Lista {
-        const char* Sql;
+        std::string Sql;
         const char* Prefixo = nullptr;
         Codigo Agente = Codigo::Aparado;
         Codigo Empresa = Codigo::Aparado;
@@ -67,8 +67,4 @@ public:
     // their rows themselves (totals, fixed packets). The caller frees the query.
     static std::unique_ptr<db::Query> Abrir(const Lista& lista, const Filtro& filtro,
                                             const db::TParamValues& extra = {});
-
-    // The ticket conditions of the agent's ticket list, a fragment of its WHERE clause over the ticket
-    // (alias Passagem) shared with the count of substituted tickets.
-    static const char* const CondicoesPassagemAgente;
 };

@@ -12,6 +12,9 @@ CREATE TABLE Venda (
 ALTER TABLE Venda
   ADD COLUMN Usuarios_Id INT NULL,
   ADD COLUMN DataOperacao DATE NULL;
+-- Pessoa_Id_Vendedor: the person who sold (the loyalty transaction's owner).
+ALTER TABLE Venda
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Vendedor INT NULL;
 -- Sistema: the channel that made the sale ("zupassagem" for the online channel); Pessoa_Id_Vendedor:
 -- the seller; DataRegistro, HoraRegistro: when the sale was recorded (the settlement period's date).
 ALTER TABLE Venda
