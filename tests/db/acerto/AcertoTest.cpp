@@ -3,6 +3,9 @@
 #include "tests/db/acerto/AcertoFixture.h"
 #include "tests/support/LinhasDoPacote.h"
 
+#include <latch>
+#include <thread>
+
 using namespace acertotest;
 using korvane::test::LinhasDoPacote;
 
@@ -248,4 +251,45 @@ TEST_F(Acerto, PaymentAndVoucherChecksAnswerTheirRows)
     EXPECT_EQ(LinhasDoPacote(dados->AsBytes()), V{"85001|05/03/2026|09:00:00||||1||12,5|0"});
     EXPECT_FALSE(vendas.ALPTelevendaConfirmadaPlanoAcerto(85003, 85001, 0, dados));
     EXPECT_FALSE(vendas.ALPTelevendaConfirmadaPlanoAcerto(85001, 85002, 0, dados));
+}
+
+TEST_F(Acerto, ManySessionsSettleAtOnceEachArrayWholeOrNothing)
+{
+    ExecRaw("INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (85001, 85001, 1);"
+            " INSERT INTO Venda (Id, Seccionamento_Id) SELECT 85100 + seq, 85001 FROM seq_1_to_12");
+    constexpr int kSessoes = 12;
+    V respostas(kSessoes);
+    std::latch largada(kSessoes);
+    std::vector<std::thread> sessoes;
+    for (int i = 0; i < kSessoes; ++i)
+        sessoes.emplace_back([&, i] {
+            korvane::test::SessaoDeTeste propria("acerto" + std::to_string(i));
+            TSMVendas modulo;
+            const int venda = 85101 + i;
+            largada.arrive_and_wait();
+            std::string r;
+            for (int rodada = 0; rodada < 4; ++rodada) {
+                auto cartao = Elemento(acCartao, mdVenda, 14, 33.33, venda);
+                cartao->TEF->NSU = "S" + std::to_string(i) + "-" + std::to_string(rodada);
+                // Every other array fails on its last element and must leave nothing behind.
+                const double ultimo = rodada % 2 ? 0 : 0.01;
+                rpc::Out<std::int32_t> resultado;
+                r += Mensagem([&] {
+                    modulo.AcertoTEF_PorEmpresa("", Lista({Elemento(acDinheiro, mdVenda, 10, 10.10, venda), cartao,
+                                                           Elemento(acPIX, mdVenda, 39, ultimo, venda)}),
+                                                resultado);
+                }) + ";";
+            }
+            respostas[i] = r;
+        });
+    for (auto& t : sessoes) t.join();
+    EXPECT_EQ(respostas, V(kSessoes, "(no error);Erro ao finalizar acerto: Acerto TEF sem valor;(no error);"
+                                     "Erro ao finalizar acerto: Acerto TEF sem valor;"));
+    // Two arrays of 43.44 per sale, to the cent; one cash posting per sale.
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(COUNT(*), '|', SUM(PA.Valor)) FROM VendaPlanoAcerto V JOIN PlanoAcerto PA"
+                        " ON PA.Id = V.PlanoAcerto_Id WHERE V.Venda_Id BETWEEN 85101 AND 85112 GROUP BY V.Venda_Id"),
+              V(kSessoes, "6|86.8800"));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaTransacaoCartao WHERE Venda_Id BETWEEN 85101 AND 85112"), "12");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM AcertoTEF"), "48"); // a card and a PIX record per array kept
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PlanoAcerto"), "72");
 }
