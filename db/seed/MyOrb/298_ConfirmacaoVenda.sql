@@ -14,9 +14,9 @@ VALUES
   (84002, '00001', '00001', '   VOUCHER', '    1', '0000084002', NOW(), CURRENT_DATE + INTERVAL 1 DAY,
    CURRENT_DATE + INTERVAL 1 DAY, '1001', '1001', '1', '10:30:00', '10:30:00', '06', '23', '0002', '0005', '0002', '0005',
    89.90, 4.50, 0, 0, '0002', '0002', '01', 'N', 'JOAO PEREIRA', '34.567.890-2');
-INSERT INTO MSGPA50Complemento (Id, MSGPA50_Id, TarifaReal, TarifaPromocional, ValorTotalPago, ICMSValor, ICMSPercentagem,
+INSERT INTO MSGPA50Complemento (MSGPA50_Id, TarifaReal, TarifaPromocional, ValorTotalPago, ICMSValor, ICMSPercentagem,
   OutrosTributosValor)
 VALUES
-  (84000, 84000, 89.90, 89.90, 94.40, 0.57, 0.6, 3.45),
-  (84001, 84001, 89.90, 89.90, 94.40, 0.57, 0.6, 3.45),
-  (84002, 84002, 89.90, 89.90, 94.40, 0.57, 0.6, 3.45);
+  (84000, 89.90, 89.90, 94.40, 0.57, 0.6, 3.45),
+  (84001, 89.90, 89.90, 94.40, 0.57, 0.6, 3.45),
+  (84002, 89.90, 89.90, 94.40, 0.57, 0.6, 3.45);

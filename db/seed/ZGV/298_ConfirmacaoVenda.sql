@@ -12,7 +12,7 @@
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataHora, Usuarios_Id, DataOperacao)
 VALUES (84000, 2, 'Venda', 0, NOW(), 60002, CURRENT_DATE);
 INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (84000, 84000), (84000, 84001), (84000, 84002);
-INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor, PessoaEmpresa_Id)
-VALUES (84000, 84000, 'Dinheiro', 100.00, 1), (84001, 84000, 'Cartão de crédito', 173.21, 1);
+INSERT INTO VendaPagamento (Venda_Id, Tipo, Valor, PessoaEmpresa_Id)
+VALUES (84000, 'Dinheiro', 100.00, 1), (84000, 'Cartão de crédito', 173.21, 1);
 
 INSERT IGNORE INTO Parametro (Nome, Valor) VALUES ('UFICMSTotal', 'SP');

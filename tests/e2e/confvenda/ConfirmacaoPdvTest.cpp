@@ -89,9 +89,9 @@ TEST_F(ConfirmacaoPdv, TheExampleConfirmsTheDemoSale)
 {
     using korvane::test::ExecRaw;
     ExecRaw("DELETE FROM Venda WHERE Id = 84000; DELETE FROM VendaItemBPe WHERE Venda_Id = 84000;"
-            " DELETE FROM VendaPagamento WHERE Venda_Id = 84000 OR Id IN (84000, 84001);"
+            " DELETE FROM VendaPagamento WHERE Venda_Id = 84000;"
             " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 84000 AND 84002;"
-            " DELETE FROM MyOrb.MSGPA50Complemento WHERE Id BETWEEN 84000 AND 84002 OR MSGPA50_Id BETWEEN 84000 AND 84002;"
+            " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 84000 AND 84002;"
             " DELETE FROM Seccionamento WHERE Id IN (2, 5) OR Codigo IN ('0002', '0005');"
             " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 84001),"
             "  (5, '0005', 'Rodoviária de Belo Horizonte', 84003);"
