@@ -144,10 +144,12 @@ void BM_Direto(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime()->Threads(kSessoes);
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime()->Threads(kSessoes);
+// Five repetitions of each, interleaved at random (unless the command line says otherwise), so that a
+// busy machine weighs on both sides alike; the ratios are those of the means.
+BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Threads(kSessoes)->Repetitions(5);
+BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Threads(kSessoes)->Repetitions(5);
 
 // One call in process with the trace on, after a call that opens the connections and prepares the
 // statements on another sale.
@@ -174,7 +176,13 @@ void Capturar()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> argumentos(argv, argv + argc);
+    std::string intercalar = "--benchmark_enable_random_interleaving=true";
+    bool informado = false;
+    for (char* a : argumentos) informado = informado || std::strstr(a, "random_interleaving") != nullptr;
+    if (!informado) argumentos.push_back(intercalar.data());
+    int quantos = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&quantos, argumentos.data());
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     korvane::test::ExecRaw(kLimpar);
