@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+class TFormaPagamentoPDV;
 class TVendaPagamento;
 class TVendaPagamentoEmpresa;
 
@@ -128,6 +129,32 @@ public:
                                   const std::string& Ramal, const std::string& TipoChamada);
     // The call centre's time-out (tests lower it).
     static void DefinirTempoCentralTelefonica(long ms);
+
+    // ---- Sale confirmation and apportionment (uSMPagamentoConfirmacao.cpp) -----------------------
+    // A surcharge given at the till is spread over the sale's tickets (Proc_VendaRateioDoTotal) into
+    // VendaPagamentoAcrescimo; otherwise a discount is spread into the tickets' fares, complements and
+    // taxes (ICMS and other taxes rounded to the cent, halves to the even cent). A discount share above
+    // its ticket's fare is refused, so no fare goes negative. Each ends with the residue below. One
+    // transaction; any failure rolls everything back and is raised under the method's prefix.
+    //   ConfirmarVendaPagamento_Id: marks the sale confirmed unless it has a payment link or spans
+    //   several companies (then only the company's tickets are spread); "Erro ao confirmar venda e
+    //   pagamentos: ".
+    //   ConfirmarPagamento: the spread and the residue from plain arguments, never confirming the
+    //   sale; "Erro ao confirmar pagamentos: ".
+    //   ConfirmarVenda: confirmation and residue, nothing at all for a sale with a payment link;
+    //   "Erro ao confirmar venda: ".
+    // A repeated confirmation spreads its amount again.
+    bool ConfirmarVendaPagamento_Id(const std::shared_ptr<TFormaPagamentoPDV>& ADados);
+    bool ConfirmarPagamento(std::int32_t pVenda_Id, rtl::Currency pValorDesconto, rtl::Currency pDescontoPercentual,
+                            rtl::Currency pValorAcrescimo, bool eMultiEmpresa, const std::string& pEmpresaCodigo,
+                            const std::string& pDescontoMsg);
+    bool ConfirmarVenda(std::int32_t pVenda_Id);
+    // The cents between what was paid (less surcharges) and what the sale's voucher tickets are worth
+    // (less the tickets they replaced), when within 0.02 either way, go onto the fare of the sale's last
+    // eligible ticket; the figures go to the service log. Runs inside the caller's transaction (its
+    // own when there is none); a failure raises "Erro ao aplicar residuo de pagamento sobre o último
+    // item da venda!".
+    void AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id);
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

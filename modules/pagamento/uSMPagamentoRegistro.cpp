@@ -41,5 +41,13 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
         .Method("CarregarPagamentoTransacaoCartao", &TSMPagamento::CarregarPagamentoTransacaoCartao,
                 {"iVenda_Id", "eTelevenda"})
         .Method("ConsultarAnaliseAntiFraude", &TSMPagamento::ConsultarAnaliseAntiFraude, {"iVenda_Id"})
-        .Method("BuscarCVVDigitado", &TSMPagamento::BuscarCVVDigitado, {"URL", "Usuario", "Senha", "Ramal", "TipoChamada"});
+        .Method("BuscarCVVDigitado", &TSMPagamento::BuscarCVVDigitado, {"URL", "Usuario", "Senha", "Ramal", "TipoChamada"})
+        // Sale confirmation and apportionment
+        .Method("ConfirmarVendaPagamento_Id", &TSMPagamento::ConfirmarVendaPagamento_Id, {"ADados"})
+        .Method("ConfirmarPagamento", &TSMPagamento::ConfirmarPagamento,
+                {"pVenda_Id", "pValorDesconto", "pDescontoPercentual", "pValorAcrescimo", "eMultiEmpresa",
+                 "pEmpresaCodigo", "pDescontoMsg"})
+        .Method("ConfirmarVenda", &TSMPagamento::ConfirmarVenda, {"pVenda_Id"})
+        .Method("AplicarResiduoDePagamentoNoUltimoItem", &TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem,
+                {"pVenda_Id"});
 }
