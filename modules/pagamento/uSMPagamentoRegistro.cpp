@@ -22,5 +22,10 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
         .Method("GerarPagamentoDinheiro_Empresa", &TSMPagamento::GerarPagamentoDinheiro_Empresa,
                 {"iVenda_Id", "iUsuario_Id", "iEmpresa_Id", "cValor"})
         .Method("GravarEncomendaPagamento", &TSMPagamento::GravarEncomendaPagamento,
-                {"pEncomenda_Id", "cTipo", "vValor"});
+                {"pEncomenda_Id", "cTipo", "vValor"})
+        // Instalments and payment deletion
+        .Method("ExisteConfiguracoresDeParcelamento", &TSMPagamento::ExisteConfiguracoresDeParcelamento,
+                {"iVenda_Id", "pAgencia_Codigo", "pDataVenda", "pValorMinimo", "pParcelaMaxima"})
+        .Method("FormaPagamentoCartaoCredito", &TSMPagamento::FormaPagamentoCartaoCredito, {"iFormaPagamento"})
+        .Method("ExcluirVendaPagamento", &TSMPagamento::ExcluirVendaPagamento, {"pParametros"});
 }

@@ -67,5 +67,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // List confirmation priced by the fare module
         .Method("ConfirmarMarcacaoPoltrona_v3", &TSMVendas::ConfirmarMarcacaoPoltrona_v3,
                 {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
-                 "FIdaEVolta"});
+                 "FIdaEVolta"})
+        // Loyalty transaction and payment check of a sale
+        .Method("GravarTransacaoFidelidade", &TSMVendas::GravarTransacaoFidelidade, {"Venda_Id"})
+        .Method("ValidarVendaPagamento", &TSMVendas::ValidarVendaPagamento, {"pVenda_Id"});
 }
