@@ -26,6 +26,8 @@
 class TFormaPagamentoPDV;
 class TVendaPagamento;
 class TVendaPagamentoEmpresa;
+class TVendaPagamentoExcluida;
+class TContaReembolso;
 
 class TSMPagamento : public rpc::TDSServerModule {
 public:
@@ -155,6 +157,36 @@ public:
     // own when there is none); a failure raises "Erro ao aplicar residuo de pagamento sobre o último
     // item da venda!".
     void AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id);
+    // ---- Instalments and payment deletion (uSMPagamentoParcelas.cpp) -----------------------------
+    // The instalment rule of a sale: of the rules of this system in force, linked to the agency of
+    // that code and to a line of the sale's tickets and valid on the sale's date, the one with most
+    // instalments (then the smallest minimum). True with its minimum and instalment count; false,
+    // the out values untouched, when none applies. Database errors raise "Erro ao buscar
+    // configurações de parcelamento: " + the error.
+    bool ExisteConfiguracoresDeParcelamento(std::int32_t iVenda_Id, const std::string& pAgencia_Codigo,
+                                            rtl::TDateTime pDataVenda, rpc::Out<rtl::Currency>& pValorMinimo,
+                                            rpc::Out<std::int32_t>& pParcelaMaxima);
+    // The instalment table of a credit-card payment form (QtdParcela, AcrescimoPorcentagem,
+    // TipoJuros) by instalment count, as a packet.
+    rtl::Variant FormaPagamentoCartaoCredito(std::int32_t iFormaPagamento);
+    // A user deletes one payment of a sale (named by id and exact amount), in one transaction: a
+    // card-operator "Devolução" posting when the sale has postings, the deletion record, the delete,
+    // a system-log row and the e-mail. The payment row is locked first, so two sessions deleting the
+    // same payment record it once. Any failure rolls everything back and raises "Erro ao excluir
+    // formas de pagamento: " + the error. True otherwise.
+    bool ExcluirVendaPagamento(const std::shared_ptr<TVendaPagamentoExcluida>& pParametros);
+
+    // ---- Refund accounts (uSMPagamentoReembolso.cpp) ---------------------------------------------
+    // Not published: the refund confirmations call it in process, inside their own transaction on
+    // the session's write connection, right after writing the refund share. Points the share to the
+    // customer's refund account with these data, creating the account (and its link to the customer)
+    // when the customer has none such; nothing when no key or account number is given or the share's
+    // payment goes back to the card or credit link it came from. Failures raise with the statement's
+    // prefix and leave the caller's transaction to decide.
+    void GravarVendaPagamentoReembolso(std::shared_ptr<TContaReembolso>& ContaReembolso);
+    // Whether the payment of a refund share is refunded to an account (not to its credit card or
+    // credit payment link; not cash when TipoSituacaoDevolucaoDinheiro is "Devolução").
+    bool PagamentoExigeContaReembolso(std::int32_t VendaPagamentoReembolso_Id);
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

@@ -49,5 +49,10 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
                  "pEmpresaCodigo", "pDescontoMsg"})
         .Method("ConfirmarVenda", &TSMPagamento::ConfirmarVenda, {"pVenda_Id"})
         .Method("AplicarResiduoDePagamentoNoUltimoItem", &TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem,
-                {"pVenda_Id"});
+                {"pVenda_Id"})
+        // Instalments and payment deletion
+        .Method("ExisteConfiguracoresDeParcelamento", &TSMPagamento::ExisteConfiguracoresDeParcelamento,
+                {"iVenda_Id", "pAgencia_Codigo", "pDataVenda", "pValorMinimo", "pParcelaMaxima"})
+        .Method("FormaPagamentoCartaoCredito", &TSMPagamento::FormaPagamentoCartaoCredito, {"iFormaPagamento"})
+        .Method("ExcluirVendaPagamento", &TSMPagamento::ExcluirVendaPagamento, {"pParametros"});
 }

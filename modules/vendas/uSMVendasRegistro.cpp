@@ -86,5 +86,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("TransacaoTEFNSU", &TSMVendas::TransacaoTEFNSU, {"pVenda_Id"})
         .Method("ProcessarCaixaCartao", &TSMVendas::ProcessarCaixaCartao, {"pAcertoTEF_Id", "pAgencia"})
         .Method("IncluirVendaParcelamentoExcecaoItem", &TSMVendas::IncluirVendaParcelamentoExcecaoItem,
-                {"iVendaParcelamentoExcecao_Id", "iVenda_Id"});
+                {"iVendaParcelamentoExcecao_Id", "iVenda_Id"})
+        // Loyalty transaction and payment check of a sale
+        .Method("GravarTransacaoFidelidade", &TSMVendas::GravarTransacaoFidelidade, {"Venda_Id"})
+        .Method("ValidarVendaPagamento", &TSMVendas::ValidarVendaPagamento, {"pVenda_Id"});
 }

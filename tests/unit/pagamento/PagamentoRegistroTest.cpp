@@ -17,6 +17,10 @@ namespace {
 // lists them all (by name, without regard to case).
 const char* const kContrato[] = {
     "DevolucaoVendaZuCard(iVenda_Id: int32, vValor: currency): bool",
+    // Instalments and payment deletion
+    "ExcluirVendaPagamento(pParametros: object): bool",
+    "ExisteConfiguracoresDeParcelamento(iVenda_Id: int32, pAgencia_Codigo: string, pDataVenda: datetime, out pValorMinimo: currency, out pParcelaMaxima: int32): bool",
+    "FormaPagamentoCartaoCredito(iFormaPagamento: int32): variant",
     // Sale payment writers
     "GerarPagamento(pPagamento: json, out Resultado: int32): bool",
     "GerarPagamento_Empresa(pPagamento: json, out Resultado: int32): bool",
