@@ -22,5 +22,15 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
         .Method("GerarPagamentoDinheiro_Empresa", &TSMPagamento::GerarPagamentoDinheiro_Empresa,
                 {"iVenda_Id", "iUsuario_Id", "iEmpresa_Id", "cValor"})
         .Method("GravarEncomendaPagamento", &TSMPagamento::GravarEncomendaPagamento,
-                {"pEncomenda_Id", "cTipo", "vValor"});
+                {"pEncomenda_Id", "cTipo", "vValor"})
+        // Payment link and anti-fraud analysis
+        .Method("DadosLinkDePagamento", &TSMPagamento::DadosLinkDePagamento,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal", "eSubstituicao",
+                 "iPassagem_Id", "temMulta"})
+        .Method("GerarLinkDePagamento", &TSMPagamento::GerarLinkDePagamento,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal"})
+        .Method("GerarLinkDePagamentoSubstituicao", &TSMPagamento::GerarLinkDePagamentoSubstituicao,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal", "iPassagem_Id",
+                 "temMulta"})
+        .Method("EnviarAnaliseAntiFraude", &TSMPagamento::EnviarAnaliseAntiFraude, {"Parametros"});
 }

@@ -13,7 +13,17 @@ namespace {
 // In the order the server lists them (by name, without regard to case), after the provider calls
 // every server module publishes.
 const char* const kContrato[] = {
+    // Payment link (DadosLinkDePagamento sorts before DevolucaoVendaZuCard)
+    "DadosLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency, eSubstituicao: bool, iPassagem_Id: int32, temMulta: bool): variant",
     "DevolucaoVendaZuCard(iVenda_Id: int32, vValor: currency): bool",
+    // Anti-fraud analysis
+    "EnviarAnaliseAntiFraude(Parametros: object): bool",
+    // Payment link
+    "GerarLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency): variant",
+    "GerarLinkDePagamentoSubstituicao(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string,"
+    " sPessoaEmail: string, dValorTotal: currency, iPassagem_Id: int32, temMulta: bool): variant",
     // Sale payment writers
     "GerarPagamento(pPagamento: json, out Resultado: int32): bool",
     "GerarPagamento_Empresa(pPagamento: json, out Resultado: int32): bool",
