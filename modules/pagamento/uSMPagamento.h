@@ -28,6 +28,7 @@ class TVendaPagamento;
 class TVendaPagamentoEmpresa;
 class TVendaPagamentoExcluida;
 class TContaReembolso;
+class TAnaliseAntiFraude;
 
 class TSMPagamento : public rpc::TDSServerModule {
 public:
@@ -187,6 +188,29 @@ public:
     // Whether the payment of a refund share is refunded to an account (not to its credit card or
     // credit payment link; not cash when TipoSituacaoDevolucaoDinheiro is "Devolução").
     bool PagamentoExigeContaReembolso(std::int32_t VendaPagamentoReembolso_Id);
+    // ---- Payment link and anti-fraud analysis (uSMPagamentoLink.cpp, uSMPagamentoAntiFraude.cpp) ---
+    // The outside payment-link service opens a card payment for a sale (or for the new sale of a
+    // ticket substitution); its answer comes back as a packet of one row (none when it names no link).
+    // Nothing is stored. A refusal raises "Falha ao gerar link de pagamento!\r\n" + the reason; a
+    // transport failure "Request Error " + its cause.
+    rtl::Variant DadosLinkDePagamento(std::int32_t iVenda_Id, std::int32_t iPessoa_Id, const std::string& sPessoaTelefone,
+                                      const std::string& sPessoaEmail, rtl::Currency dValorTotal, bool eSubstituicao,
+                                      std::int32_t iPassagem_Id, bool temMulta);
+    rtl::Variant GerarLinkDePagamento(std::int32_t iVenda_Id, std::int32_t iPessoa_Id, const std::string& sPessoaTelefone,
+                                      const std::string& sPessoaEmail, rtl::Currency dValorTotal);
+    rtl::Variant GerarLinkDePagamentoSubstituicao(std::int32_t iVenda_Id, std::int32_t iPessoa_Id,
+                                                  const std::string& sPessoaTelefone, const std::string& sPessoaEmail,
+                                                  rtl::Currency dValorTotal, std::int32_t iPassagem_Id, bool temMulta);
+    // The buyer, card and trips of a sale sent to the outside anti-fraud service, in one transaction
+    // held over the request: the analysis row (Transacao_Id) keeps the service's status and
+    // recommendation; True when the status is "aprovado". An HTTP error status keeps the row empty and
+    // answers False; any other failure leaves no row and raises "Erro ao analisar anti fraude: " + it.
+    bool EnviarAnaliseAntiFraude(const std::shared_ptr<TAnaliseAntiFraude>& Parametros);
+
+    // The time-out of each outside-service call above (connection, and the longest silence of the
+    // answer), 60000 ms unless a test lowers it; and the CA file that verifies their TLS peers (empty:
+    // the system's store).
+    static void DefinirServicosExternos(long tempoMs, const std::string& caFile = {});
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

@@ -54,6 +54,14 @@ const char* const kContrato[] = {
     " pValorAcrescimo: currency, eMultiEmpresa: bool, pEmpresaCodigo: string, pDescontoMsg: string): bool",
     "ConfirmarVenda(pVenda_Id: int32): bool",
     "ConfirmarVendaPagamento_Id(ADados: object): bool",
+    // Payment link and anti-fraud analysis
+    "DadosLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency, eSubstituicao: bool, iPassagem_Id: int32, temMulta: bool): variant",
+    "GerarLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency): variant",
+    "GerarLinkDePagamentoSubstituicao(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string,"
+    " sPessoaEmail: string, dValorTotal: currency, iPassagem_Id: int32, temMulta: bool): variant",
+    "EnviarAnaliseAntiFraude(Parametros: object): bool",
 };
 
 TEST(PagamentoRegistro, PublishedMethodsMatchTheGoldenList)
