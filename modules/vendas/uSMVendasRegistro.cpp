@@ -67,5 +67,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // List confirmation priced by the fare module
         .Method("ConfirmarMarcacaoPoltrona_v3", &TSMVendas::ConfirmarMarcacaoPoltrona_v3,
                 {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
-                 "FIdaEVolta"});
+                 "FIdaEVolta"})
+        // Travel insurance: the two reads of the point of sale (the writers take a connection; the
+        // token, the error text, the logs and the HTTP handlers serve the module itself)
+        .Method("CarregarSeguroViagemPorPassagem", &TSMVendas::CarregarSeguroViagemPorPassagem, {"iPassagem_Id"})
+        .Method("CarregarSeguroViagemImpressao", &TSMVendas::CarregarSeguroViagemImpressao, {"iPassagem_Id"});
 }

@@ -77,6 +77,9 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "ConfirmarMarcacaoPoltronaFastPrecificacaoV3(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   // List confirmation priced by the fare module
                   "ConfirmarMarcacaoPoltrona_v3(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
+                  // Travel insurance
+                  "CarregarSeguroViagemPorPassagem(iPassagem_Id: int32): variant",
+                  "CarregarSeguroViagemImpressao(iPassagem_Id: int32): variant",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
