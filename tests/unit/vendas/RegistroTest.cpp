@@ -94,6 +94,9 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   // Loyalty transaction and payment check of a sale
                   "GravarTransacaoFidelidade(Venda_Id: int32): void",
                   "ValidarVendaPagamento(pVenda_Id: int32): bool",
+                  // Travel insurance
+                  "CarregarSeguroViagemPorPassagem(iPassagem_Id: int32): variant",
+                  "CarregarSeguroViagemImpressao(iPassagem_Id: int32): variant",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
