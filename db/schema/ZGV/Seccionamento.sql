@@ -27,3 +27,6 @@ CREATE TABLE Seccionamento (
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;
+-- GlobusCodigoParceiro: the agency's code in the partner ERP; NULL for an agency that is no partner.
+ALTER TABLE Seccionamento
+  ADD COLUMN GlobusCodigoParceiro VARCHAR(20) NULL;

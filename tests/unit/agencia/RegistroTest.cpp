@@ -56,6 +56,24 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "ConfirmarSaqueCarteiraDigital(cdsDados: variant, CarteiraDigital_Id: int32, Seccionamento_Id: int32, Usuario_Id: int32): bool",
         "ConsultarExtratoCarteiraDigital(Pessoa_Id: int32, Opcao: int32): variant",
         "ImprimirExtratoCarteiraDigital(Pessoa_Id: int32): variant",
+        // Partner closings
+        "VerificarFechamentoParceiro(pDados: object): int32",
+        "RegistrarFechamentoParceiroItem(pDados: object): void",
+        "AtualizarFechamentoParceiroItem(pDados: object): void",
+        "AtualizarFechamentoParceiro(pDados: object): void",
+        "VerificarSaldoAnteriorFechamentoParceiro(pFechamentoParceiro_Id: int32): void",
+        "ConsultarFechamentoParceiro(pDados: object): variant",
+        "ConsultarFechamentoParceiroItem(pDados: object): variant",
+        "ConsultarFechamentoParceiroBoletoGerado(pDados: object): variant",
+        "VerificarSeccionamentoGlobusParceiro(pAgencia_Codigo: string): variant",
+        // Commissions
+        "ProcessarComissaoMovimento(pSeccionamento_Id: int32, DataFechamento: datetime): variant",
+        "RegistrarComissaoMovimento(ComissaoMovimento: variant, Sessao: object, out MsgRetorno: string): bool",
+        "ExisteProcessamentoComissao(pSeccionamento_Id: int32, pDataInicial: datetime, pDataFinal: datetime, out pMsg: string): bool",
+        "ConsultarComissaoMovimento(pEmpresa_Id: int32, pSeccionamento_Id: int32, DataFechamentoInicial: datetime, DataFechamentoFinal: datetime): variant",
+        "VerificarComissaoMovimento(pEmpresa_Id: int32, pSeccionamento_Id: int32, DataFechamento: datetime): variant",
+        "ComissaoMovimentoRegistrarValorPago(pComissaoMovimento_Id: int32, pFechamentoParceiroItem_Id: int32, pUsuario_Id: int32, pComissaoValorAPagar: currency): void",
+        "RetornaComissaoPagaFechamentoParceiroItem(pFechamentoParceiroItem_Id: int32): currency",
     };
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
