@@ -17,11 +17,12 @@ ontem=$(date -d yesterday +%Y-%m-%d)
 dia() { echo $(( $(date -d "$1" +%s) / 86400 + 25569 )); } # the platform's day number of a date
 get VerificarSeccionamentoGlobusParceiro/0004
 get "ExisteProcessamentoComissao/4/$ontem%2000:00:00.000/$hoje%2000:00:00.000"
-pacote=$(get "ProcessarComissaoMovimento/4/$hoje%2000:00:00.000" | jq -c '.result[0]')
+pacote=$(get "ProcessarComissaoMovimento/4/$hoje%2000:00:00.000" | jq -c 'if type == "object" then .result[0] else . end')
 echo "$pacote"
 case "${1:-}" in
 registrar)
-  echo "[$pacote, {\"type\": \"uTipo.TSessao\", \"id\": 1, \"fields\": {\"Usuario_Id\": 60002}}]" | post RegistrarComissaoMovimento
+  echo "{\"_parameters\": [$pacote, {\"type\": \"uTipo.TSessao\", \"id\": 1, \"fields\": {\"Usuario_Id\": 60002}}]}" |
+    post RegistrarComissaoMovimento
   get "ExisteProcessamentoComissao/4/$ontem%2000:00:00.000/$hoje%2000:00:00.000"
   ;;
 carregar)
