@@ -1,5 +1,5 @@
 -- Fare details of a ticket, one row per ticket, the buyer's person (Pessoa_Id) and the passenger's
--- (Passageiro_Id, NULL when the buyer travels).
+-- (Passageiro_Id, NULL when the buyer travels). Viagem_Id: the trip the ticket was sold on.
 CREATE TABLE MSGPA50Complemento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   MSGPA50_Id INT NOT NULL,
@@ -12,5 +12,6 @@ CREATE TABLE MSGPA50Complemento (
   PassageiroDataNascimento DATE NULL,
   Passageiro_Id INT NULL,
   UNIQUE KEY UK_MSGPA50Complemento_Passagem (MSGPA50_Id),
-  KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id)
+  KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id),
+  Viagem_Id INT NULL
 ) ENGINE=InnoDB;

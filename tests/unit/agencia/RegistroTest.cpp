@@ -74,6 +74,17 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "VerificarComissaoMovimento(pEmpresa_Id: int32, pSeccionamento_Id: int32, DataFechamento: datetime): variant",
         "ComissaoMovimentoRegistrarValorPago(pComissaoMovimento_Id: int32, pFechamentoParceiroItem_Id: int32, pUsuario_Id: int32, pComissaoValorAPagar: currency): void",
         "RetornaComissaoPagaFechamentoParceiroItem(pFechamentoParceiroItem_Id: int32): currency",
+        // Agent settlement
+        "ConsultarExtrato(var pConsultarExtrato: object): variant",
+        "ConsultarExtratoTransacaoZucardDinheiro(var pConsultarExtrato: object): variant",
+        "ValorVendaEmDinheiroAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorVendaEmCreditoDigitalAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorVendaEmCartaoZuMaisAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "QuantidadePassagemSubstituidaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Cobrador: bool): int32",
+        "SeccionamentoExpiraReserva(Codigo: string): int32",
+        "ValorMovimentoOcorrencia(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "VerificarBilhetesComAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarOcorrenciaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Tipo: string): variant",
     };
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
