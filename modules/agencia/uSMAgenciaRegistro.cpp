@@ -60,6 +60,31 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
                 {"cdsDados", "CarteiraDigital_Id", "Seccionamento_Id", "Usuario_Id"})
         .Method("ConsultarExtratoCarteiraDigital", &TSMAgencia::ConsultarExtratoCarteiraDigital, {"Pessoa_Id", "Opcao"})
         .Method("ImprimirExtratoCarteiraDigital", &TSMAgencia::ImprimirExtratoCarteiraDigital, {"Pessoa_Id"})
+        // Partner closings
+        .Method("VerificarFechamentoParceiro", &TSMAgencia::VerificarFechamentoParceiro, {"pDados"})
+        .Method("RegistrarFechamentoParceiroItem", &TSMAgencia::RegistrarFechamentoParceiroItem, {"pDados"})
+        .Method("AtualizarFechamentoParceiroItem", &TSMAgencia::AtualizarFechamentoParceiroItem, {"pDados"})
+        .Method("AtualizarFechamentoParceiro", &TSMAgencia::AtualizarFechamentoParceiro, {"pDados"})
+        .Method("VerificarSaldoAnteriorFechamentoParceiro", &TSMAgencia::VerificarSaldoAnteriorFechamentoParceiro,
+                {"pFechamentoParceiro_Id"})
+        .Method("ConsultarFechamentoParceiro", &TSMAgencia::ConsultarFechamentoParceiro, {"pDados"})
+        .Method("ConsultarFechamentoParceiroItem", &TSMAgencia::ConsultarFechamentoParceiroItem, {"pDados"})
+        .Method("ConsultarFechamentoParceiroBoletoGerado", &TSMAgencia::ConsultarFechamentoParceiroBoletoGerado, {"pDados"})
+        .Method("VerificarSeccionamentoGlobusParceiro", &TSMAgencia::VerificarSeccionamentoGlobusParceiro, {"pAgencia_Codigo"})
+        // Commissions
+        .Method("ProcessarComissaoMovimento", &TSMAgencia::ProcessarComissaoMovimento, {"pSeccionamento_Id", "DataFechamento"})
+        .Method("RegistrarComissaoMovimento", &TSMAgencia::RegistrarComissaoMovimento,
+                {"ComissaoMovimento", "Sessao", "MsgRetorno"})
+        .Method("ExisteProcessamentoComissao", &TSMAgencia::ExisteProcessamentoComissao,
+                {"pSeccionamento_Id", "pDataInicial", "pDataFinal", "pMsg"})
+        .Method("ConsultarComissaoMovimento", &TSMAgencia::ConsultarComissaoMovimento,
+                {"pEmpresa_Id", "pSeccionamento_Id", "DataFechamentoInicial", "DataFechamentoFinal"})
+        .Method("VerificarComissaoMovimento", &TSMAgencia::VerificarComissaoMovimento,
+                {"pEmpresa_Id", "pSeccionamento_Id", "DataFechamento"})
+        .Method("ComissaoMovimentoRegistrarValorPago", &TSMAgencia::ComissaoMovimentoRegistrarValorPago,
+                {"pComissaoMovimento_Id", "pFechamentoParceiroItem_Id", "pUsuario_Id", "pComissaoValorAPagar"})
+        .Method("RetornaComissaoPagaFechamentoParceiroItem", &TSMAgencia::RetornaComissaoPagaFechamentoParceiroItem,
+                {"pFechamentoParceiroItem_Id"})
         // Agent settlement lists
         .Method("ListarOcorrenciaAgente", &TSMAgencia::ListarOcorrenciaAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Tipo"})
