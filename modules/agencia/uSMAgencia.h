@@ -179,6 +179,11 @@ public:
     rtl::Currency ValorVendaEmCartaoZuMaisAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
                                                  const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
                                                  rtl::TDateTime DataFim);
+    // The cash paid back at the agency: refunds, SCD write-offs, substitutions (each once) and
+    // cancelled tickets of sales paid in cash, PIX or debit card (agent and company untrimmed).
+    rtl::Currency ValorDevolucaoSubstituicaoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
     // The substitution links of the tickets the agent's ticket list shows (only collector sales when
     // Cobrador); not wrapped.
     std::int32_t QuantidadePassagemSubstituidaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,

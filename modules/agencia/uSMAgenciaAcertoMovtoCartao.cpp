@@ -16,6 +16,18 @@ namespace {
 const char* const kUF =
     " LEFT JOIN Localidade LO ON LO.Id = S.Localidade_Id LEFT JOIN UF ON UF.Id = LO.UF_Id";
 
+// The card items of the sale payments of the period at the filtered agency and state, whose payment
+// has a situation among those that follow the mark.
+const char* const kItens =
+    " FROM VendaPagamentoItem I"
+    " JOIN VendaPagamento VP ON VP.Id = I.VendaPagamento_Id"
+    " JOIN Venda V ON V.Id = VP.Venda_Id"
+    " LEFT JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
+    "%UF%"
+    " WHERE I.DataHoraRegistro >= :dataInicio AND I.DataHoraRegistro < :dataFim + INTERVAL 1 DAY"
+    " AND (:AgenciaCodigo IS NULL OR S.Codigo = :AgenciaCodigo) AND (:UF IS NULL OR UF.Sigla = :UF)"
+    " AND EXISTS (SELECT 1 FROM VendaPagamentoSituacao SIT WHERE SIT.VendaPagamento_Id = VP.Id AND SIT.Situacao IN ";
+
 const char* const kMovtoCartao =
     "SELECT * FROM ("
     // Legacy TEF settlements.
@@ -58,15 +70,7 @@ const char* const kMovtoCartao =
     "  WHEN I.Operacao = 'Crédito' THEN 'Crédito parcelado' WHEN I.Operacao = 'Débito' THEN 'Débito'"
     "  WHEN I.Operacao = 'Link' THEN 'Pagamento por link' END,"
     " I.QtdParcela, VP.Valor, I.EstabelecimentoCodigo, UF.Sigla, Func_MascararCartao(I.CartaoNumero), I.AutorizacaoCodigo"
-    " FROM VendaPagamentoItem I"
-    " JOIN VendaPagamento VP ON VP.Id = I.VendaPagamento_Id"
-    " JOIN Venda V ON V.Id = VP.Venda_Id"
-    " LEFT JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
-    "%UF%"
-    " WHERE I.DataHoraRegistro >= :dataInicio AND I.DataHoraRegistro < :dataFim + INTERVAL 1 DAY"
-    " AND EXISTS (SELECT 1 FROM VendaPagamentoSituacao SIT WHERE SIT.VendaPagamento_Id = VP.Id"
-    "  AND SIT.Situacao IN ('Confirmado', 'Aprovado'))"
-    " AND (:AgenciaCodigo IS NULL OR S.Codigo = :AgenciaCodigo) AND (:UF IS NULL OR UF.Sigla = :UF)"
+    "%ITENS%('Confirmado', 'Aprovado'))"
     " AND (:Tipo IS NULL OR 'PDV' = :Tipo)"
     ") M WHERE M.Valor > 0";
 
@@ -84,21 +88,14 @@ const char* const kMovtoCartaoV2 =
     " I.AdquirenteCodigo AS AdquirenteCodigo,"
     " (SELECT X.Situacao FROM VendaPagamentoSituacao X WHERE X.VendaPagamento_Id = VP.Id ORDER BY X.Id DESC LIMIT 1)"
     "  AS situacao"
-    " FROM VendaPagamentoItem I"
-    " JOIN VendaPagamento VP ON VP.Id = I.VendaPagamento_Id"
-    " JOIN Venda V ON V.Id = VP.Venda_Id"
-    " LEFT JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
-    "%UF%"
-    " WHERE I.DataHoraRegistro >= :dataInicio AND I.DataHoraRegistro < :dataFim + INTERVAL 1 DAY"
-    " AND EXISTS (SELECT 1 FROM VendaPagamentoSituacao SIT WHERE SIT.VendaPagamento_Id = VP.Id"
-    "  AND SIT.Situacao IN ('Confirmado', 'Aprovado', 'Cancelado'))"
-    " AND VP.Valor > 0 AND I.Operacao IN ('Crédito', 'Débito')"
-    " AND (:AgenciaCodigo IS NULL OR S.Codigo = :AgenciaCodigo) AND (:UF IS NULL OR UF.Sigla = :UF)";
+    "%ITENS%('Confirmado', 'Aprovado', 'Cancelado'))"
+    " AND VP.Valor > 0 AND I.Operacao IN ('Crédito', 'Débito')";
 
-// The statement with the state join in place of its marks.
+// The statement with the item selection and the state join in place of their marks.
 std::string ComUF(const char* sql)
 {
     std::string s = sql;
+    for (std::size_t p; (p = s.find("%ITENS%")) != std::string::npos;) s.replace(p, 7, kItens);
     for (std::size_t p; (p = s.find("%UF%")) != std::string::npos;) s.replace(p, 4, kUF);
     return s;
 }

@@ -2,8 +2,6 @@
 // on the test database.
 #include "tests/db/listas/ListasFixture.h"
 
-#include <algorithm>
-
 using namespace listastest;
 
 namespace {
@@ -84,12 +82,6 @@ INSERT INTO ChequeCancelado (Cheque_Id) VALUES (90303);
 INSERT INTO VendaCheque (Cheque_Id, PlanoAcerto_Id, Venda_Id) VALUES (90301, 90302, 90302), (90303, 90301, 90302);
 INSERT INTO ALPCheque (Cheque_Id, PlanoAcerto_Id, ALP_Id) VALUES (90302, 90303, 90301);
 )SQL";
-
-V Ordenadas(V v)
-{
-    std::sort(v.begin(), v.end());
-    return v;
-}
 
 const V kColunas = {"Venda_Id", "ALP_Id", "Valor", "CodigoAutorizacao", "QtdParcela", "Descricao", "Tipo"};
 

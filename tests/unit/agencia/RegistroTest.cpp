@@ -62,6 +62,7 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "ValorVendaEmDinheiroAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
         "ValorVendaEmCreditoDigitalAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
         "ValorVendaEmCartaoZuMaisAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorDevolucaoSubstituicaoAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
         "QuantidadePassagemSubstituidaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Cobrador: bool): int32",
         "SeccionamentoExpiraReserva(Codigo: string): int32",
         "ValorMovimentoOcorrencia(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
