@@ -47,7 +47,7 @@ const char* const kMovtoCartao =
     " AND (:Tipo IS NULL OR 'PDV' = :Tipo)"
     " UNION ALL "
     // Web voucher payments.
-    "SELECT DISTINCT S.Codigo, S.Nome, W.DataRegistro, 'Cielo', 'WEB',"
+    "SELECT DISTINCT S.Codigo, S.Nome, DATE(W.DataRegistro), 'Cielo', 'WEB',"
     " IFNULL((SELECT MIN(BT.Descricao) FROM BandeiraTEF BT WHERE BT.Codigo = LPAD(W.Autorizadora, 5, '0')),"
     "  CASE W.Autorizadora WHEN 1 THEN 'Visa' WHEN 2 THEN 'Mastercard' WHEN 3 THEN 'Amex' WHEN 5 THEN 'Hipercard'"
     "   WHEN 6 THEN 'Aura' WHEN 33 THEN 'Diners' WHEN 41 THEN 'Elo' END),"
@@ -60,7 +60,8 @@ const char* const kMovtoCartao =
     " LEFT JOIN Seccionamento S ON S.Id = A.Seccionamento_Id_AgenciaEmitente"
     " LEFT JOIN AlpTransacaoPagamento TP ON TP.Id = A.AlpTransacaoPagamento_Id"
     "%UF%"
-    " WHERE W.DataRegistro BETWEEN :dataInicio AND :dataFim AND W.Situacao = 'CON' AND IFNULL(A.Emissor, '') <> 'Portais'"
+    " WHERE W.DataRegistro >= :dataInicio AND W.DataRegistro < :dataFim + INTERVAL 1 DAY"
+    " AND W.Situacao = 'CON' AND IFNULL(A.Emissor, '') <> 'Portais'"
     " AND (:AgenciaCodigo IS NULL OR S.Codigo = :AgenciaCodigo) AND (:UF IS NULL OR UF.Sigla = :UF)"
     " AND (:Tipo IS NULL OR 'WEB' = :Tipo)"
     " UNION ALL "
