@@ -179,6 +179,42 @@ public:
     // ---- Agent settlement: payment and document lists (read connection; uSMAgenciaAcerto*.cpp) ------
     // The arguments and filters of every list are those of AcertoAgente.h: agency code, agent code,
     // company code and the period's first and last day.
+    // Card payments by TEF (both payment models, sales and vouchers), their cancellations, PIX and its
+    // cancellations, payment-link items (a fixed packet, not wrapped), POS cards and cheques.
+    rtl::Variant ListarCartoesTEFAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarCartoesTEFAgenteCancelamento(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarPIXTEFAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarPIXTEFAgenteCancelamento(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarCartoesPagamentoPorLink(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarCartoesPOSAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarChequesAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarCartoesTEFCobrador(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                          rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    // Vouchers, voucher cash, discounts and parcels (the company code filters nothing here).
+    rtl::Variant ListarALPAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarALPDinheiro(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarDescontoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarEncomendaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    // Every column of one settlement plan; not wrapped.
+    rtl::Variant ListarPlanosDeAcerto(std::int32_t pPlanoAcerto_Id);
+    // The agency-wide card movement report (uSMAgenciaAcertoMovtoCartao.cpp): an empty agency, type or
+    // state is no filter.
+    rtl::Variant ListarMovtoCartao(const std::string& Agencia_Codigo, const std::string& Agencia_Tipo,
+                                   const std::string& Sigla_UF, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarMovtoCartao_v2(const std::string& Agencia_Codigo, const std::string& Sigla_UF,
+                                      rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    // Confirmed occurrence movements of a kind group; the agency filter is optional here.
     rtl::Variant ListarOcorrenciaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
                                         const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
                                         rtl::TDateTime DataFim, const std::string& Tipo);
@@ -197,6 +233,11 @@ public:
     rtl::Currency ValorVendaEmCartaoZuMaisAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
                                                  const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
                                                  rtl::TDateTime DataFim);
+    // The cash paid back at the agency: refunds, SCD write-offs, substitutions (each once) and
+    // cancelled tickets of sales paid in cash, PIX or debit card (agent and company untrimmed).
+    rtl::Currency ValorDevolucaoSubstituicaoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
     // The substitution links of the tickets the agent's ticket list shows (only collector sales when
     // Cobrador); not wrapped.
     std::int32_t QuantidadePassagemSubstituidaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,

@@ -86,6 +86,35 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("RetornaComissaoPagaFechamentoParceiroItem", &TSMAgencia::RetornaComissaoPagaFechamentoParceiroItem,
                 {"pFechamentoParceiroItem_Id"})
         // Agent settlement lists
+        .Method("ListarALPAgente", &TSMAgencia::ListarALPAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarALPDinheiro", &TSMAgencia::ListarALPDinheiro,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarCartoesPagamentoPorLink", &TSMAgencia::ListarCartoesPagamentoPorLink,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarCartoesPOSAgente", &TSMAgencia::ListarCartoesPOSAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarCartoesTEFAgente", &TSMAgencia::ListarCartoesTEFAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarCartoesTEFCobrador", &TSMAgencia::ListarCartoesTEFCobrador,
+                {"Agencia_Codigo", "Agente_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarCartoesTEFAgenteCancelamento", &TSMAgencia::ListarCartoesTEFAgenteCancelamento,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarChequesAgente", &TSMAgencia::ListarChequesAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPIXTEFAgente", &TSMAgencia::ListarPIXTEFAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPIXTEFAgenteCancelamento", &TSMAgencia::ListarPIXTEFAgenteCancelamento,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarDescontoAgente", &TSMAgencia::ListarDescontoAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarEncomendaAgente", &TSMAgencia::ListarEncomendaAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPlanosDeAcerto", &TSMAgencia::ListarPlanosDeAcerto, {"pPlanoAcerto_Id"})
+        .Method("ListarMovtoCartao", &TSMAgencia::ListarMovtoCartao,
+                {"Agencia_Codigo", "Agencia_Tipo", "Sigla_UF", "DataInicio", "DataFim"})
+        .Method("ListarMovtoCartao_v2", &TSMAgencia::ListarMovtoCartao_v2,
+                {"Agencia_Codigo", "Sigla_UF", "DataInicio", "DataFim"})
         .Method("ListarOcorrenciaAgente", &TSMAgencia::ListarOcorrenciaAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Tipo"})
         // Agent settlement totals and checks
@@ -94,6 +123,8 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("ValorVendaEmCreditoDigitalAgente", &TSMAgencia::ValorVendaEmCreditoDigitalAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
         .Method("ValorVendaEmCartaoZuMaisAgente", &TSMAgencia::ValorVendaEmCartaoZuMaisAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ValorDevolucaoSubstituicaoAgente", &TSMAgencia::ValorDevolucaoSubstituicaoAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
         .Method("QuantidadePassagemSubstituidaAgente", &TSMAgencia::QuantidadePassagemSubstituidaAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Cobrador"})
