@@ -15,3 +15,5 @@ CREATE TABLE MSGPA50Complemento (
   KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id),
   Viagem_Id INT NULL
 ) ENGINE=InnoDB;
+-- ICMSPercentagem: the ICMS rate of the ticket.
+ALTER TABLE MSGPA50Complemento ADD COLUMN IF NOT EXISTS ICMSPercentagem DECIMAL(18,4) NULL;

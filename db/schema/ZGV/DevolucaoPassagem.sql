@@ -11,3 +11,5 @@ CREATE TABLE DevolucaoPassagem (
   CobrarMulta TINYINT(1) NOT NULL DEFAULT 0,
   DevolverTaxaEmb TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
+-- ValorMulta NULL: a fine charged without a value of its own (the cash-up lists then take 5 % of the fare).
+ALTER TABLE DevolucaoPassagem MODIFY ValorMulta DECIMAL(18,4) NULL DEFAULT 0;
