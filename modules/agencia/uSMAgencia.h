@@ -130,6 +130,26 @@ public:
                                         rtl::TDateTime DataFim, const std::string& Tipo);
 
     // ---- Agent settlement: totals and checks (read connection; uSMAgenciaAcertoTotais.cpp) ------------
+    // The cash the agent received: cash payments and cash plans of sales, the online channel's cash of
+    // sales without a payment gateway, cash plans of vouchers (only the opening is wrapped).
+    rtl::Currency ValorVendaEmDinheiroAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                             const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                             rtl::TDateTime DataFim);
+    // The digital-wallet payments of the agent's sales.
+    rtl::Currency ValorVendaEmCreditoDigitalAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
+    // The online channel's payments other than cash of the agent's sales.
+    rtl::Currency ValorVendaEmCartaoZuMaisAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                 rtl::TDateTime DataFim);
+    // The substitution links of the tickets the agent's ticket list shows (only collector sales when
+    // Cobrador); not wrapped.
+    std::int32_t QuantidadePassagemSubstituidaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                     const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                     rtl::TDateTime DataFim, bool Cobrador);
+    // The agency's ExpiraReserva when above 0, else 0 (also for an unknown code).
+    std::int32_t SeccionamentoExpiraReserva(const std::string& Codigo);
     // The signed sum of the agency's confirmed occurrence movements in the period (agent and company
     // tested untrimmed).
     rtl::Currency ValorMovimentoOcorrencia(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,

@@ -4,6 +4,7 @@
 #include "common/ZuDialogs.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/AcertoAgente.h"
+#include "modules/agencia/PassagemAgenteSql.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/db/Query.h"
 
@@ -39,6 +40,76 @@ rtl::Currency Total(const Lista& lista, const AcertoAgente::Filtro& filtro, bool
         GerarErro(std::string(lista.Prefixo) + e.what());
     }
 }
+
+// A valid sale of the agency (confirmed, not cancelled) recorded in the period, alias V; the agent
+// filter is on its seller, who need not exist without it.
+const std::string kVendaValida =
+    " JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
+    " WHERE S.Codigo = :Agencia_Codigo AND V.DataRegistro BETWEEN :DataInicio AND :DataFim AND V.Confirmada = 1"
+    " AND NOT EXISTS (SELECT 1 FROM VendaCancelamento VC WHERE VC.Venda_Id = V.Id)"
+    "{seagente: AND EXISTS (SELECT 1 FROM PessoaFuncionario PF WHERE PF.Pessoa_Id = V.Pessoa_Id_Vendedor"
+    " AND PF.CodigoSAT = :Agente_Codigo)}";
+
+// The company filter on a settlement plan (alias PA) or a sale payment (alias VP).
+const char* const kEmpresaPlano =
+    "{seempresa: AND EXISTS (SELECT 1 FROM PessoaEmpresa PE WHERE PE.Id = PA.PessoaEmpresa_Id"
+    " AND PE.Codigo = :Empresa_Codigo)}";
+const char* const kEmpresaPagamento =
+    "{seempresa: AND EXISTS (SELECT 1 FROM PessoaEmpresa PE WHERE PE.Id = VP.PessoaEmpresa_Id"
+    " AND PE.Codigo = :Empresa_Codigo)}";
+
+// The sale payments of one form, sales of the online channel left out.
+std::string PagamentosDaForma(const char* forma)
+{
+    return std::string("SELECT SUM(VP.Valor) FROM Venda V JOIN VendaPagamento VP ON VP.Venda_Id = V.Id") + kVendaValida +
+           " AND IFNULL(V.Sistema, '') <> 'zupassagem' AND VP.Tipo = '" + forma + "'" + kEmpresaPagamento;
+}
+
+// The cash an agent received: cash payments, cash plans of sales, cash taken by the online channel
+// for sales without a payment gateway, cash plans of vouchers.
+const Lista kDinheiro{
+    "SELECT IFNULL((" + PagamentosDaForma("Dinheiro") + "), 0)"
+    " + IFNULL((SELECT SUM(PA.Valor) FROM Venda V JOIN VendaPlanoAcerto VPA ON VPA.Venda_Id = V.Id"
+    "   JOIN PlanoAcerto PA ON PA.Id = VPA.PlanoAcerto_Id" + kVendaValida + " AND PA.PlanoPagto_Id = 10" +
+        kEmpresaPlano + "), 0)"
+    " + IFNULL((SELECT SUM(P.Valor) FROM ZuPassagem.Pagamento P JOIN Venda V ON V.Id = P.Venda_Id" + kVendaValida +
+        " AND P.Tipo = 'money' AND NOT EXISTS (SELECT 1 FROM ZuPassagem.VendaItemGateway G WHERE G.VendaId = V.Id)), 0)"
+    " + IFNULL((SELECT SUM(PA.Valor) FROM ALP A JOIN Seccionamento S ON S.Id = A.Seccionamento_Id_AgenciaEmitente"
+    "   JOIN ALPPlanoAcerto PAL ON PAL.ALP_Id = A.Id JOIN PlanoAcerto PA ON PA.Id = PAL.PlanoAcerto_Id"
+    "   WHERE S.Codigo = :Agencia_Codigo AND A.Confirmada = 1 AND A.DataRegistro BETWEEN :DataInicio AND :DataFim"
+    "   AND PA.PlanoPagto_Id = 10"
+    "{seagente: AND EXISTS (SELECT 1 FROM PessoaFuncionario PF WHERE PF.Pessoa_Id = A.Pessoa_Id_AgenteEmitente"
+    " AND PF.CodigoSAT = :Agente_Codigo)}" +
+        kEmpresaPlano + "), 0) AS Valor",
+    "Erro ao buscar valores de venda em dinheiro agente: "};
+
+const Lista kCreditoDigital{"SELECT IFNULL((" + PagamentosDaForma("Carteira digital") + "), 0) AS Valor",
+                            "Erro ao buscar valores de venda em crédito digital agente: "};
+
+// The online channel's card payments: every type but "money", of sales with a seller.
+const Lista kCartaoZuMais{
+    "SELECT IFNULL(SUM(P.Valor), 0) AS Valor FROM ZuPassagem.Pagamento P JOIN Venda V ON V.Id = P.Venda_Id"
+    " JOIN Pessoa PV ON PV.Id = V.Pessoa_Id_Vendedor" +
+        kVendaValida + " AND P.Tipo <> 'money'",
+    "Erro ao buscar valor venda em cartão ZuMais: "};
+
+// The substitution links (type 3) of the tickets the agent's ticket list shows, each pair counted once.
+std::string SqlSubstituidas(bool cobrador)
+{
+    return std::string("SELECT COUNT(DISTINCT Passagem.Id, Vinculo.Id) FROM MyOrb.MSGPA50 Passagem FORCE INDEX (Venda)"
+                       " JOIN VendaItemBPe VIB ON VIB.MSGPA50_Id = Passagem.Id"
+                       " JOIN Venda V ON V.Id = VIB.Venda_Id"
+                       " JOIN MyOrb.PassagemVinculo Vinculo ON Vinculo.Passagem_Id_Vinculada = Passagem.Id AND Vinculo.Tipo = 3"
+                       " WHERE Passagem.Venda >= :DataInicio AND Passagem.Venda < :DataFim + INTERVAL 1 DAY"
+                       " AND V.Confirmada = 1 AND NOT EXISTS (SELECT 1 FROM VendaCancelamento VC WHERE VC.Venda_Id = V.Id)"
+                       "{agencia:Passagem.CodAgExt}{agente:Passagem.Operador}{empresa:Passagem.Empresa}") +
+           agencia::kCondicoesPassagemAgente + (cobrador ? " AND V.Tipo = 'Cobrador'" : "");
+}
+
+const Lista kSubstituidas{SqlSubstituidas(false)};
+const Lista kSubstituidasCobrador{SqlSubstituidas(true)};
+
+const char* const kExpiraReserva = "SELECT ExpiraReserva FROM Seccionamento WHERE Codigo = :Codigo";
 
 // Confirmed movements of the agency in the period, with their sign; agent and company tested untrimmed.
 const Lista kOcorrencia{
@@ -101,4 +172,46 @@ rtl::Variant TSMAgencia::VerificarBilhetesComAgente(const std::string& Agencia_C
     }
     return AcertoAgente::Listar(kBilhetes, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim),
                                 {{"Funcionario_Codigo", funcionario}});
+}
+
+rtl::Currency TSMAgencia::ValorVendaEmDinheiroAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                     const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                     rtl::TDateTime DataFim)
+{
+    return Total(kDinheiro, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim), false);
+}
+
+rtl::Currency TSMAgencia::ValorVendaEmCreditoDigitalAgente(const std::string& Agencia_Codigo,
+                                                           const std::string& Agente_Codigo,
+                                                           const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                           rtl::TDateTime DataFim)
+{
+    return Total(kCreditoDigital, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim), false);
+}
+
+rtl::Currency TSMAgencia::ValorVendaEmCartaoZuMaisAgente(const std::string& Agencia_Codigo,
+                                                         const std::string& Agente_Codigo,
+                                                         const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                         rtl::TDateTime DataFim)
+{
+    return Total(kCartaoZuMais, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim), false);
+}
+
+std::int32_t TSMAgencia::QuantidadePassagemSubstituidaAgente(const std::string& Agencia_Codigo,
+                                                             const std::string& Agente_Codigo,
+                                                             const std::string& Empresa_Codigo,
+                                                             rtl::TDateTime DataInicio, rtl::TDateTime DataFim,
+                                                             bool Cobrador)
+{
+    std::unique_ptr<db::Query> q = AcertoAgente::Abrir(Cobrador ? kSubstituidasCobrador : kSubstituidas,
+                                                       Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim));
+    return q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
+}
+
+std::int32_t TSMAgencia::SeccionamentoExpiraReserva(const std::string& Codigo)
+{
+    std::unique_ptr<db::Query> q = Abrir(false, kExpiraReserva, {{"Codigo", Codigo}});
+    if (q->IsEmpty()) return 0;
+    const std::int32_t valor = q->Fields(0).AsInteger();
+    return valor > 0 ? valor : 0;
 }

@@ -66,6 +66,15 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("ListarOcorrenciaAgente", &TSMAgencia::ListarOcorrenciaAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Tipo"})
         // Agent settlement totals and checks
+        .Method("ValorVendaEmDinheiroAgente", &TSMAgencia::ValorVendaEmDinheiroAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ValorVendaEmCreditoDigitalAgente", &TSMAgencia::ValorVendaEmCreditoDigitalAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ValorVendaEmCartaoZuMaisAgente", &TSMAgencia::ValorVendaEmCartaoZuMaisAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("QuantidadePassagemSubstituidaAgente", &TSMAgencia::QuantidadePassagemSubstituidaAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Cobrador"})
+        .Method("SeccionamentoExpiraReserva", &TSMAgencia::SeccionamentoExpiraReserva, {"Codigo"})
         .Method("ValorMovimentoOcorrencia", &TSMAgencia::ValorMovimentoOcorrencia,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
         .Method("VerificarBilhetesComAgente", &TSMAgencia::VerificarBilhetesComAgente,

@@ -59,6 +59,11 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         // Agent settlement
         "ConsultarExtrato(var pConsultarExtrato: object): variant",
         "ConsultarExtratoTransacaoZucardDinheiro(var pConsultarExtrato: object): variant",
+        "ValorVendaEmDinheiroAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorVendaEmCreditoDigitalAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorVendaEmCartaoZuMaisAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "QuantidadePassagemSubstituidaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Cobrador: bool): int32",
+        "SeccionamentoExpiraReserva(Codigo: string): int32",
         "ValorMovimentoOcorrencia(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
         "VerificarBilhetesComAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
         "ListarOcorrenciaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Tipo: string): variant",
