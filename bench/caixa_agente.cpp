@@ -84,13 +84,14 @@ e2e::Servidor* gServidor = nullptr;
 std::vector<Lista> gCaixa;
 std::vector<bench::Comando> gComandosCaixa, gComandosPassagem;
 
-void Rest(benchmark::State& state, std::size_t quantas)
+// The lists [primeira, ultima) of the cash-up over one REST session.
+void Rest(benchmark::State& state, std::size_t primeira, std::size_t ultima)
 {
     carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (std::size_t i = 0; i < quantas; ++i) {
+        for (std::size_t i = primeira; i < ultima; ++i) {
             const auto& r = http.Get("/datasnap/rest/TSMAgencia/" + gCaixa[i].caminho);
             if (r.result_int() != 200) {
                 state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
@@ -115,9 +116,12 @@ void Direto(benchmark::State& state, std::vector<bench::Comando> comandos)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_CaixaRest(benchmark::State& state) { Rest(state, gCaixa.size()); }
+// The position of the agent's ticket list in the cash-up.
+constexpr std::size_t kPassagemAgente = 1;
+
+void BM_CaixaRest(benchmark::State& state) { Rest(state, 0, gCaixa.size()); }
 void BM_CaixaDireto(benchmark::State& state) { Direto(state, gComandosCaixa); }
-void BM_PassagemAgenteRest(benchmark::State& state) { Rest(state, 1); }
+void BM_PassagemAgenteRest(benchmark::State& state) { Rest(state, kPassagemAgente, kPassagemAgente + 1); }
 void BM_PassagemAgenteDireto(benchmark::State& state) { Direto(state, gComandosPassagem); }
 
 // The day's tickets of the agent read plainly through the sale-date index: what the list costs beyond
@@ -150,7 +154,7 @@ void Capturar()
     TSMAgencia modulo;
     for (const Lista& l : gCaixa) l.chamada(modulo);
     for (const Lista& l : gCaixa) bench::Capturar(gComandosCaixa, [&] { l.chamada(modulo); });
-    bench::Capturar(gComandosPassagem, [&] { gCaixa.front().chamada(modulo); });
+    bench::Capturar(gComandosPassagem, [&] { gCaixa[kPassagemAgente].chamada(modulo); });
     std::printf("cash-up: %zu lists, %zu statements; ticket list: %zu statements\n", gCaixa.size(),
                 gComandosCaixa.size(), gComandosPassagem.size());
 }
