@@ -264,6 +264,56 @@ public:
     // The same statement over the agency's card-operator transactions of a period (write connection);
     // TipoDePeriodo 0 bounds the registration dates, any other value the confirmation dates.
     rtl::Variant ConsultarExtratoTransacaoZucardDinheiro(std::shared_ptr<TExtratoTransacaoZucardDinheiro>& pConsultarExtrato);
+    // ---- Agent cash-up: tickets (uSMAgenciaPassagemAgente.cpp) and refunds, re-markings and
+    //      substitutions (uSMAgenciaDevolucaoAgente.cpp); read connection, nothing written -----------------
+    rtl::Variant ListarPassagemAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                      const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                      rtl::TDateTime DataFim, bool Cobrador, bool ApenasCanceladas);
+    rtl::Variant ListarPassagemCobrador(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                        rtl::TDateTime DataInicio, rtl::TDateTime DataFim,
+                                        bool MostrarPassSemDataCaixa, std::int32_t Viagem_Id);
+    rtl::Variant ListarPassagemCobradorVenda(std::int32_t Venda_Id);
+    rtl::Variant ListarPassagemVinculoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                             const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                             rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemVinculoPorPassagem(std::int32_t pPassagem_Id);
+    // The tickets of a sale, or the number 0 when it has no items or no ticket (write connection).
+    rtl::Variant ListarPassagensPorVenda(std::int32_t pVenda_id);
+    rtl::Variant ListarPassagensPorVenda_v2(std::int32_t pVenda_id, bool pSomenteBilhetesNormais);
+    rtl::Variant ListarVendas(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                              const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucao(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                         const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                         rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoCredito(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoDinheiro(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                 rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoSCDEmitido(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoSCDBaixado(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoSolicitacao(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                    const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                    rtl::TDateTime DataFim, bool eAgrupar);
+    rtl::Variant ListarRemarcacaoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                        const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                        rtl::TDateTime DataFim);
+    rtl::Variant ListarRemarcacaoPorVenda(std::int32_t pVenda_Id);
+    rtl::Variant ListarSubstituicaoPorVenda(std::int32_t pVenda_Id);
+    rtl::Variant ListarVendaSubstituicao(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                         const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                         rtl::TDateTime DataFim);
+    rtl::Variant ListarVendaSubstituicaoIsenta(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                               const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                               rtl::TDateTime DataFim);
+    rtl::Variant ListarVendaSubstituicaoRequisitada(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                    const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                    rtl::TDateTime DataFim);
 
 private:
     // The transfer object of a call; a call without one (null) is refused with an error.

@@ -101,6 +101,27 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "ListarMovtoCartao(Agencia_Codigo: string, Agencia_Tipo: string, Sigla_UF: string, DataInicio: datetime, DataFim: datetime): variant",
         "ListarMovtoCartao_v2(Agencia_Codigo: string, Sigla_UF: string, DataInicio: datetime, DataFim: datetime): variant",
         "ListarOcorrenciaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Tipo: string): variant",
+        // Agent cash-up: tickets, refunds, re-markings and substitutions
+        "ListarPassagemAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Cobrador: bool, ApenasCanceladas: bool): variant",
+        "ListarPassagemCobrador(Agencia_Codigo: string, Agente_Codigo: string, DataInicio: datetime, DataFim: datetime, MostrarPassSemDataCaixa: bool, Viagem_Id: int32): variant",
+        "ListarPassagemCobradorVenda(Venda_Id: int32): variant",
+        "ListarPassagemVinculoAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemVinculoPorPassagem(pPassagem_Id: int32): variant",
+        "ListarPassagensPorVenda(pVenda_id: int32): variant",
+        "ListarPassagensPorVenda_v2(pVenda_id: int32, pSomenteBilhetesNormais: bool): variant",
+        "ListarVendas(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemDevolucao(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemDevolucaoCredito(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemDevolucaoDinheiro(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemDevolucaoSCDEmitido(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemDevolucaoSCDBaixado(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarPassagemDevolucaoSolicitacao(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, eAgrupar: bool): variant",
+        "ListarRemarcacaoAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarRemarcacaoPorVenda(pVenda_Id: int32): variant",
+        "ListarSubstituicaoPorVenda(pVenda_Id: int32): variant",
+        "ListarVendaSubstituicao(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarVendaSubstituicaoIsenta(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarVendaSubstituicaoRequisitada(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
     };
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);
