@@ -49,5 +49,20 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
                  "pEmpresaCodigo", "pDescontoMsg"})
         .Method("ConfirmarVenda", &TSMPagamento::ConfirmarVenda, {"pVenda_Id"})
         .Method("AplicarResiduoDePagamentoNoUltimoItem", &TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem,
-                {"pVenda_Id"});
+                {"pVenda_Id"})
+        // Instalments and payment deletion
+        .Method("ExisteConfiguracoresDeParcelamento", &TSMPagamento::ExisteConfiguracoresDeParcelamento,
+                {"iVenda_Id", "pAgencia_Codigo", "pDataVenda", "pValorMinimo", "pParcelaMaxima"})
+        .Method("FormaPagamentoCartaoCredito", &TSMPagamento::FormaPagamentoCartaoCredito, {"iFormaPagamento"})
+        .Method("ExcluirVendaPagamento", &TSMPagamento::ExcluirVendaPagamento, {"pParametros"})
+        // Payment link and anti-fraud analysis
+        .Method("DadosLinkDePagamento", &TSMPagamento::DadosLinkDePagamento,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal", "eSubstituicao",
+                 "iPassagem_Id", "temMulta"})
+        .Method("GerarLinkDePagamento", &TSMPagamento::GerarLinkDePagamento,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal"})
+        .Method("GerarLinkDePagamentoSubstituicao", &TSMPagamento::GerarLinkDePagamentoSubstituicao,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal", "iPassagem_Id",
+                 "temMulta"})
+        .Method("EnviarAnaliseAntiFraude", &TSMPagamento::EnviarAnaliseAntiFraude, {"Parametros"});
 }

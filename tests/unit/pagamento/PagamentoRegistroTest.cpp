@@ -17,6 +17,10 @@ namespace {
 // lists them all (by name, without regard to case).
 const char* const kContrato[] = {
     "DevolucaoVendaZuCard(iVenda_Id: int32, vValor: currency): bool",
+    // Instalments and payment deletion
+    "ExcluirVendaPagamento(pParametros: object): bool",
+    "ExisteConfiguracoresDeParcelamento(iVenda_Id: int32, pAgencia_Codigo: string, pDataVenda: datetime, out pValorMinimo: currency, out pParcelaMaxima: int32): bool",
+    "FormaPagamentoCartaoCredito(iFormaPagamento: int32): variant",
     // Sale payment writers
     "GerarPagamento(pPagamento: json, out Resultado: int32): bool",
     "GerarPagamento_Empresa(pPagamento: json, out Resultado: int32): bool",
@@ -50,6 +54,14 @@ const char* const kContrato[] = {
     " pValorAcrescimo: currency, eMultiEmpresa: bool, pEmpresaCodigo: string, pDescontoMsg: string): bool",
     "ConfirmarVenda(pVenda_Id: int32): bool",
     "ConfirmarVendaPagamento_Id(ADados: object): bool",
+    // Payment link and anti-fraud analysis
+    "DadosLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency, eSubstituicao: bool, iPassagem_Id: int32, temMulta: bool): variant",
+    "GerarLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency): variant",
+    "GerarLinkDePagamentoSubstituicao(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string,"
+    " sPessoaEmail: string, dValorTotal: currency, iPassagem_Id: int32, temMulta: bool): variant",
+    "EnviarAnaliseAntiFraude(Parametros: object): bool",
 };
 
 TEST(PagamentoRegistro, PublishedMethodsMatchTheGoldenList)
