@@ -16,6 +16,11 @@
 
 #include <boost/json.hpp>
 
+#include <dirent.h>
+
+#include <fstream>
+#include <sstream>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,8 +52,8 @@ inline const char* const kMundo =
     " INSERT INTO Venda (Id, Seccionamento_Id) VALUES (85010, 85002);"
     " INSERT INTO Planopagto (Id, Descricao) VALUES (10, 'Dinheiro'), (11, 'Cheque'), (14, 'Cartão de crédito'),"
     "  (15, 'Cartão de débito'), (20, 'Cartão POS'), (39, 'PIX');"
-    " INSERT INTO RedeTEF (Id, Descricao, Codigo) VALUES (1, 'Outra', '000'), (2, 'Cielo', '125'), (3, 'Rede', '005');"
-    " INSERT INTO BandeiraTEF (Id, Descricao, Codigo) VALUES (1, 'Outra', '00000'), (2, 'Visa', '00001'), (3, 'Elo', '00031');"
+    " INSERT INTO RedeTEF (Id, Descricao, CodigoTEF) VALUES (1, 'Outra', '000'), (2, 'Cielo', '125'), (3, 'Rede', '005');"
+    " INSERT INTO BandeiraTEF (Id, Descricao, CodigoTEF) VALUES (1, 'Outra', '00000'), (2, 'Visa', '00001'), (3, 'Elo', '00031');"
     " INSERT INTO GrupoTEF (Id, Codigo, Descricao) VALUES (1, '00', 'Não informado'), (2, '01', 'Crédito'), (3, '02', 'Débito');"
     " INSERT INTO SubGrupoTEF (Id, Codigo, Descricao) VALUES (1, '00', 'À vista'), (2, '01', 'Parcelado'), (4, '03', 'Pré');";
 
@@ -135,6 +140,29 @@ inline V Campos(const rtl::Variant& pacote)
         out.push_back(cds.Fields(i).FieldName() + ":" + data::FieldTypeName(cds.Fields(i).DataType()) + ":" +
                       std::to_string(cds.Fields(i).Size()));
     return out;
+}
+
+// Every file under a folder, concatenated (to look for what must never be written).
+inline std::string TudoEm(const std::string& pasta)
+{
+    std::string tudo;
+    DIR* d = opendir(pasta.c_str());
+    if (!d) return tudo;
+    while (dirent* e = readdir(d)) {
+        const std::string nome = e->d_name;
+        if (nome == "." || nome == "..") continue;
+        const std::string caminho = pasta + "/" + nome;
+        if (e->d_type == DT_DIR) {
+            tudo += TudoEm(caminho);
+        } else {
+            std::ifstream f(caminho, std::ios::binary);
+            std::ostringstream s;
+            s << f.rdbuf();
+            tudo += s.str();
+        }
+    }
+    closedir(d);
+    return tudo;
 }
 
 inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
