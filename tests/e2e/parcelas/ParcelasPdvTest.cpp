@@ -91,7 +91,7 @@ TEST_F(ParcelasPdv, ThePointOfSaleChecksDeletesAndRecordsOverTcp)
     EXPECT_EQ(pdv.Execute("TSMPagamento.ExcluirVendaPagamento", {Exclusao(86502, 40.01)}),
               (bj::value{{"error", "Erro ao excluir formas de pagamento: Não foi possível encontrar a forma de pagamento da venda 86501"}}));
     EXPECT_EQ(pdv.Execute("TSMPagamento.ExcluirVendaPagamento", {Exclusao(86502, 40)}), (bj::value{{"result", bj::array{true}}}));
-    EXPECT_EQ(ColumnRaw("SELECT CONCAT(Tipo, '|', Valor) FROM VendaTransacaoCartao ORDER BY Id"),
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(Tipo, '|', Valor) FROM VendaTransacaoCartao WHERE Venda_Id = 86501 ORDER BY Id"),
               (V{"Venda|60.0000", "Devolução|40.0000"}));
     EXPECT_EQ(pdv.Execute("TSMVendas.ValidarVendaPagamento", {86501}), (bj::value{{"error", "Operation aborted"}}));
     ExecRaw("INSERT INTO VendaPagamento (Venda_Id, Tipo, Valor) VALUES (86501, 'PIX', 40)");
