@@ -1,4 +1,4 @@
--- The tickets of a sale issued on a fiscal printer.
+-- The fiscal-printer tickets of a sale (MSGPA50_Id).
 CREATE TABLE VendaItemECF (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Venda_Id INT NOT NULL,
