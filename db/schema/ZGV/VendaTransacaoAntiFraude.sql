@@ -7,7 +7,7 @@ CREATE TABLE VendaTransacaoAntiFraude (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Venda_Id INT NOT NULL,
   eStatus VARCHAR(60) NOT NULL DEFAULT '',
-  eMensagem VARCHAR(3000) NOT NULL DEFAULT '',
+  eMensagem TEXT NOT NULL DEFAULT '',
   CartaoNumero VARCHAR(30) NULL,
   KEY IX_VendaTransacaoAntiFraude_Venda (Venda_Id, Id)
 ) ENGINE=InnoDB;

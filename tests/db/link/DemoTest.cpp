@@ -1,7 +1,6 @@
 // The demo tele-sale of the seed: its rows load, its services answer "down" at their dead port without
 // storing anything, and with the services faked the sale's two tickets are analysed and linked.
 #include "tests/db/link/LinkFixture.h"
-#include "tests/support/ServerProcess.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -10,27 +9,12 @@ using namespace linktest;
 
 namespace {
 
-const char* const kLimparDemo =
-    "DELETE FROM Pessoa WHERE Id IN (87000, 87001); DELETE FROM PessoaFisica WHERE Pessoa_Id IN (87000, 87001);"
-    " DELETE FROM Venda WHERE Id IN (87000, 87001); DELETE FROM VendaItemBPe WHERE Venda_Id IN (87000, 87001);"
-    " DELETE FROM MyOrb.PassagemVinculo WHERE Id = 87000; DELETE FROM VendaSubstituicao WHERE Venda_Id = 87000;"
-    " DELETE FROM VendaPagamentoItem WHERE VendaPagamento_Id IN (87000, 87001);"
-    " DELETE FROM VendaPagamento WHERE Id IN (87000, 87001);"
-    " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 87000 AND 87002;"
-    " DELETE FROM Seccionamento WHERE Id IN (2, 5) OR Codigo IN ('0002', '0005');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê'), (5, '0005', 'Campinas');"
-    " DELETE FROM Parametro WHERE Nome IN ('PagamentoPorLinkURL', 'TokenLinkPagamentoKorvanePDV',"
-    "  'TempoExpiracaoLinkPagamento', 'ValorParcelaMinimaTEF', 'QtdParcelaMaximaTEF', 'AntifraudeTelevendaURL',"
-    "  'AntifraudeTelevendaToken', 'AntifraudeTelevendaTokenHomologacao', 'AntifraudeTelevendaDominioEmail')";
-
 class Demo : public LinkDb {
 protected:
     void SetUp() override
     {
         LinkDb::SetUp();
-        ExecRaw(kLimparDemo);
-        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/304_LinkAntiFraude.sql")), "MyOrb");
-        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/304_LinkAntiFraude.sql")));
+        CarregarDemo();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeLinkPagamento.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,27 @@ inline const char* const kMundo =
     " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (87501, 87501);"
     " INSERT INTO VendaItem (Venda_Id, MSGPA50_Id) VALUES (87501, 87501);"
     " INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id) VALUES (87501, 87502), (87503, 87503)";
+
+// The demo tele-sale of the seed (db/seed/*/304_LinkAntiFraude.sql) on its agencies 0002 and 0005, with
+// the seed's own settings of both services (a dead local port).
+inline void CarregarDemo()
+{
+    ExecRaw("DELETE FROM Pessoa WHERE Id IN (87000, 87001); DELETE FROM PessoaFisica WHERE Pessoa_Id IN (87000, 87001);"
+            " DELETE FROM Venda WHERE Id IN (87000, 87001); DELETE FROM VendaItemBPe WHERE Venda_Id IN (87000, 87001);"
+            " DELETE FROM MyOrb.PassagemVinculo WHERE Id = 87000; DELETE FROM VendaSubstituicao WHERE Venda_Id = 87000;"
+            " DELETE FROM VendaPagamentoItem WHERE VendaPagamento_Id IN (87000, 87001);"
+            " DELETE FROM VendaPagamento WHERE Id IN (87000, 87001);"
+            " DELETE FROM VendaPagamentoLink WHERE Id = 87000 OR Venda_Id = 87000;"
+            " DELETE FROM VendaTransacaoAntiFraude WHERE Id IN (87000, 87001) OR Venda_Id = 87000;"
+            " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 87000 AND 87002;"
+            " DELETE FROM Seccionamento WHERE Id IN (2, 5) OR Codigo IN ('0002', '0005');"
+            " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê'), (5, '0005', 'Campinas');"
+            " DELETE FROM Parametro WHERE Nome IN ('PagamentoPorLinkURL', 'TokenLinkPagamentoKorvanePDV',"
+            "  'TempoExpiracaoLinkPagamento', 'ValorParcelaMinimaTEF', 'QtdParcelaMaximaTEF', 'AntifraudeTelevendaURL',"
+            "  'AntifraudeTelevendaToken', 'AntifraudeTelevendaTokenHomologacao', 'AntifraudeTelevendaDominioEmail')");
+    ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/304_LinkAntiFraude.sql")), "MyOrb");
+    ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/304_LinkAntiFraude.sql")));
+}
 
 inline void DefinirParametro(const std::string& nome, const std::string& valor)
 {

@@ -174,12 +174,15 @@ TEST_F(LinkPagamento, LateAnswerIsATransportErrorAndTheOutsideRowAppearsLater)
     EXPECT_EQ(erro.find(FakeLinkPagamento::kValor), std::string::npos);
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaPagamentoLink"), "0");
 
-    // The service went on and records the link itself; the next request of the session works.
+    // The service went on and records the link itself: the sale's links show it, and the next request of
+    // the session works.
     std::this_thread::sleep_for(std::chrono::milliseconds(kTempoMs * 3));
     ExecRaw("INSERT INTO VendaPagamentoLink (Venda_Id, Link, LinkCurto, CodigoEstabelecimento, DataHoraCriacao,"
             " DataHoraExpiracao) VALUES (87501, 'https://pagamento.test/link/87501', 'https://lk.test/c/87501',"
             " 'EST-0002', '2026-03-05 14:07:09', '2026-03-05 14:37:09')");
-    EXPECT_EQ(ScalarRaw("SELECT Link FROM VendaPagamentoLink WHERE Venda_Id = 87501"), "https://pagamento.test/link/87501");
+    const V links = Linhas(pagamento.CarregarLinkDePagamento(87501));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_NE(links[0].find("https://pagamento.test/link/87501"), std::string::npos) << links[0];
     link.DefinirAtraso(0);
     EXPECT_EQ(Linhas(Gerar()).size(), 1u);
 }

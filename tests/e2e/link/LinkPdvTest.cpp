@@ -145,3 +145,41 @@ TEST_F(LinkPdv, WebClientOverRest)
         for (const std::string& proibido : linktest::Segredos())
             EXPECT_FALSE(linktest::ContemSegredo(texto, proibido)) << arquivo << " holds " << proibido;
 }
+
+TEST_F(LinkPdv, TheExampleOfTheDemoTeleSale)
+{
+    linktest::CarregarDemo();
+    const std::string base = "/datasnap/rest/TSMPagamento/";
+    const std::string analise = korvane::test::ReadText(korvane::test::SourcePath("exemplos/analise-antifraude.json"));
+
+    // As the demo's settings leave them: both services down, nothing stored.
+    auto r = e2e::HttpExchange(servidor_->HttpPort, "GET",
+                               base + "GerarLinkDePagamento/87000/87000/(11)%2098888-7777/beatriz%40example.com/188.8",
+                               Web(), "", 20s);
+    EXPECT_NE(r.Body.find("Request Error "), std::string::npos) << r.Body;
+    r = e2e::HttpExchange(servidor_->HttpPort, "GET", base + "CarregarLinkDePagamento/87000", Web(), "", 20s);
+    ASSERT_EQ(r.Status, 200) << r.Body;
+    data::TClientDataSet cds;
+    cds.SetData(e2e::Bytes(bj::parse(r.Body)));
+    EXPECT_EQ(cds.RecordCount(), 1);
+    r = e2e::HttpExchange(servidor_->HttpPort, "GET", base + "ConsultarAnaliseAntiFraude/87000", Web(), "", 20s);
+    EXPECT_EQ(bj::parse(r.Body), bj::value(true)) << r.Body;
+    r = e2e::HttpExchange(servidor_->HttpPort, "POST", base + "%22EnviarAnaliseAntiFraude%22/", Web(), analise, 20s);
+    EXPECT_NE(r.Body.find("Erro ao analisar anti fraude: Request Error "), std::string::npos) << r.Body;
+    EXPECT_EQ(linktest::Analises().size(), 2u);
+
+    // With the service up, the example card is analysed on the sale's two tickets.
+    linktest::DefinirParametro("AntifraudeTelevendaURL", antifraude_->Url());
+    r = e2e::HttpExchange(servidor_->HttpPort, "POST", base + "%22EnviarAnaliseAntiFraude%22/", Web(), analise, 20s);
+    ASSERT_EQ(r.Status, 200) << r.Body;
+    EXPECT_EQ(bj::parse(r.Body), bj::value(true));
+    EXPECT_EQ(linktest::Analises().back(), "87000|APROVADO|Seguir|411122******4444");
+    ASSERT_EQ(antifraude_->Pedidos().size(), 1u);
+    const std::string corpo = antifraude_->Pedidos()[0].Corpo;
+    const bj::value v = bj::parse(corpo);
+    EXPECT_EQ(v.at("viagens").as_array().size(), 2u);
+    EXPECT_EQ(v.at("cliente").at("email").as_string(), "39053344705@televenda.korvane-demo.example");
+    EXPECT_EQ(v.at("endereco").at("pais").as_string(), "Brasil");
+    EXPECT_FALSE(linktest::ContemSegredo(corpo, "123")) << corpo;
+    EXPECT_EQ(antifraude_->Pedidos()[0].Cabecalho("Authorization"), "TRVN zgv:zgv-00000000-0000-0000-0000-000000000000");
+}
