@@ -20,6 +20,7 @@
 // server class and its published methods are registered in uSMAgenciaRegistro.cpp.
 #include "platform/db/Params.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
@@ -29,6 +30,8 @@
 
 class TConsultaEmbarqueAgencia;
 class TConsultaEmbarqueItemBagagem;
+class TExtratoMovimentoFinanceiroDinheiro;
+class TExtratoTransacaoZucardDinheiro;
 namespace db {
 class Query;
 }
@@ -118,6 +121,54 @@ public:
     rtl::Variant ConsultarExtratoCarteiraDigital(std::int32_t Pessoa_Id, std::int32_t Opcao);
     // The printable statement: every credit of the person's wallets as formatted columns.
     rtl::Variant ImprimirExtratoCarteiraDigital(std::int32_t Pessoa_Id);
+
+    // ---- Agent settlement: payment and document lists (read connection; uSMAgenciaAcerto*.cpp) ------
+    // The arguments and filters of every list are those of AcertoAgente.h: agency code, agent code,
+    // company code and the period's first and last day.
+    rtl::Variant ListarOcorrenciaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                        const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                        rtl::TDateTime DataFim, const std::string& Tipo);
+
+    // ---- Agent settlement: totals and checks (read connection; uSMAgenciaAcertoTotais.cpp) ------------
+    // The cash the agent received: cash payments and cash plans of sales, the online channel's cash of
+    // sales without a payment gateway, cash plans of vouchers (only the opening is wrapped).
+    rtl::Currency ValorVendaEmDinheiroAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                             const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                             rtl::TDateTime DataFim);
+    // The digital-wallet payments of the agent's sales.
+    rtl::Currency ValorVendaEmCreditoDigitalAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
+    // The online channel's payments other than cash of the agent's sales.
+    rtl::Currency ValorVendaEmCartaoZuMaisAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                 rtl::TDateTime DataFim);
+    // The substitution links of the tickets the agent's ticket list shows (only collector sales when
+    // Cobrador); not wrapped.
+    std::int32_t QuantidadePassagemSubstituidaAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                     const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                     rtl::TDateTime DataFim, bool Cobrador);
+    // The agency's ExpiraReserva when above 0, else 0 (also for an unknown code).
+    std::int32_t SeccionamentoExpiraReserva(const std::string& Codigo);
+    // The signed sum of the agency's confirmed occurrence movements in the period (agent and company
+    // tested untrimmed).
+    rtl::Currency ValorMovimentoOcorrencia(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                           const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                           rtl::TDateTime DataFim);
+    // The ticket forms the agent holds at the agency that were used (and sold) or cancelled (and
+    // written off) in the period.
+    rtl::Variant VerificarBilhetesComAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                            const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                            rtl::TDateTime DataFim);
+
+    // ---- Agency and card-operator cash statements (uSMAgenciaExtrato.cpp) -----------------------------
+    // The agency's cash statement of a day (read connection), from Proc_ExtratoMovimentoFinanceiroDinheiro:
+    // "Venda" rows (in any case) are credits, others debits, with the running balance and a closing
+    // "TOTAL EM DINHEIRO" row. A day without rows fails with "Nenhum registro encontrado.".
+    rtl::Variant ConsultarExtrato(std::shared_ptr<TExtratoMovimentoFinanceiroDinheiro>& pConsultarExtrato);
+    // The same statement over the agency's card-operator transactions of a period (write connection);
+    // TipoDePeriodo 0 bounds the registration dates, any other value the confirmation dates.
+    rtl::Variant ConsultarExtratoTransacaoZucardDinheiro(std::shared_ptr<TExtratoTransacaoZucardDinheiro>& pConsultarExtrato);
 
 private:
     // The transfer object of a call; a call without one (null) is refused with an error.

@@ -59,5 +59,26 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         .Method("ConfirmarSaqueCarteiraDigital", &TSMAgencia::ConfirmarSaqueCarteiraDigital,
                 {"cdsDados", "CarteiraDigital_Id", "Seccionamento_Id", "Usuario_Id"})
         .Method("ConsultarExtratoCarteiraDigital", &TSMAgencia::ConsultarExtratoCarteiraDigital, {"Pessoa_Id", "Opcao"})
-        .Method("ImprimirExtratoCarteiraDigital", &TSMAgencia::ImprimirExtratoCarteiraDigital, {"Pessoa_Id"});
+        .Method("ImprimirExtratoCarteiraDigital", &TSMAgencia::ImprimirExtratoCarteiraDigital, {"Pessoa_Id"})
+        // Agent settlement lists
+        .Method("ListarOcorrenciaAgente", &TSMAgencia::ListarOcorrenciaAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Tipo"})
+        // Agent settlement totals and checks
+        .Method("ValorVendaEmDinheiroAgente", &TSMAgencia::ValorVendaEmDinheiroAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ValorVendaEmCreditoDigitalAgente", &TSMAgencia::ValorVendaEmCreditoDigitalAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ValorVendaEmCartaoZuMaisAgente", &TSMAgencia::ValorVendaEmCartaoZuMaisAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("QuantidadePassagemSubstituidaAgente", &TSMAgencia::QuantidadePassagemSubstituidaAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Cobrador"})
+        .Method("SeccionamentoExpiraReserva", &TSMAgencia::SeccionamentoExpiraReserva, {"Codigo"})
+        .Method("ValorMovimentoOcorrencia", &TSMAgencia::ValorMovimentoOcorrencia,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("VerificarBilhetesComAgente", &TSMAgencia::VerificarBilhetesComAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        // Cash statements
+        .Method("ConsultarExtrato", &TSMAgencia::ConsultarExtrato, {"pConsultarExtrato"})
+        .Method("ConsultarExtratoTransacaoZucardDinheiro", &TSMAgencia::ConsultarExtratoTransacaoZucardDinheiro,
+                {"pConsultarExtrato"});
 }

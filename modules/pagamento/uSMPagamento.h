@@ -14,6 +14,8 @@
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 
 #include <boost/json/fwd.hpp>
 
@@ -81,6 +83,51 @@ public:
     // The payment of a parcel, written once; a later call for at most the paid amount writes nothing,
     // one for more is refused. Runs in the caller's transaction, if any.
     bool GravarEncomendaPagamento(std::int32_t pEncomenda_Id, const std::string& cTipo, rtl::Currency vValor);
+
+    // ---- Payment forms of a sale (uSMPagamentoFormas.cpp) -----------------------------------------
+    // Write connection, no transaction of their own, so callers inside one see their own rows.
+    // One packet row per settlement line of the sale (plan texts for 10, 14, 15 and 39) or, when it has
+    // none, per sale payment and card detail; empty for a sale without either.
+    rtl::Variant RetornarFormasDePagamento(std::int32_t pVenda_Id);
+    // The situation history of a payment.
+    rtl::Variant SituacaoPagamento(std::int32_t iVendaPagamento_Id);
+    // The sale's payments with card detail, company, agency and the kind of wallet credit spent.
+    rtl::Variant VendaPagamento(std::int32_t pVenda_Id);
+    // The fares and taxes of the sale's normal tickets, its payments and the difference; always True,
+    // a failure raises "Erro ao validar valores da venda e formas de pagamento: " + the error.
+    bool ValidarFormasDePagamentoDaVenda(std::int32_t iVenda_Id, rpc::Out<rtl::Currency>& cValorVenda,
+                                         rpc::Out<rtl::Currency>& cValorFormas, rpc::Out<rtl::Currency>& cDiferenca);
+    // True when the sale has a "PIX" payment.
+    bool VendaPIX(std::int32_t iVenda_Id);
+    // True when the sale has a payment-link row or a "Pagamento por link" payment.
+    bool VendaLinkDePagamento(std::int32_t iVenda_Id);
+
+    // ---- Payment forms and payment queries (uSMPagamentoConsulta.cpp) ----------------------------
+    // Readers; nothing is written. Card numbers are answered masked (first six and last four digits).
+    // The forms the agency may offer on the sale's day for the system and operation (the rows that
+    // Proc_ConsFormaPagamento, or Proc_ConsFormaPagamento2 with the sale value, leaves on the connection).
+    rtl::Variant ConsFormaPagamento(rtl::TDateTime dDataVenda, std::int32_t iSeccionamento_Id, const std::string& sSistema,
+                                    const std::string& sOperacao);
+    rtl::Variant ConsFormaPagamento_V2(rtl::TDateTime dDataVenda, std::int32_t iSeccionamento_Id,
+                                       const std::string& sSistema, const std::string& sOperacao, rtl::Currency vValor);
+    // The sale's payment lines with their card detail and agency, and, when pPassagem_Id replaced a
+    // ticket, a line naming the replaced ticket with the smaller of the two paid values.
+    rtl::Variant ConsultarVendaPagamento(std::int32_t pPassagem_Id, std::int32_t pVenda_Id);
+    // The sale's payment links with the client's id, first telephone and e-mail.
+    rtl::Variant CarregarLinkDePagamento(std::int32_t iVenda_Id);
+    // The card details of a confirmed sale (read connection); eTelevenda is always false.
+    rtl::Variant CarregarPagamentoTransacaoCartao(std::int32_t iVenda_Id, rpc::Out<bool>& eTelevenda);
+    // True when an analysis row of the sale has the status "APR", "PAV", "ERR" or "APQ".
+    bool ConsultarAnaliseAntiFraude(std::int32_t iVenda_Id);
+    // The card code a caller typed: a form POST (user, password, the extension as "dst" for
+    // "Recebimento", else "src") to URL + "/crmlistcallsclient", http or https only, answered within
+    // 60 s; the first non-empty "tag" of the answer's "arrayreturn", empty when none. The code and the
+    // credentials are written nowhere. An HTTP error status raises "Erro ao consultar informação do
+    // CVV: " + the status.
+    std::string BuscarCVVDigitado(const std::string& URL, const std::string& Usuario, const std::string& Senha,
+                                  const std::string& Ramal, const std::string& TipoChamada);
+    // The call centre's time-out (tests lower it).
+    static void DefinirTempoCentralTelefonica(long ms);
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

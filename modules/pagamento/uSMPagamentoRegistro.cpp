@@ -22,5 +22,24 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
         .Method("GerarPagamentoDinheiro_Empresa", &TSMPagamento::GerarPagamentoDinheiro_Empresa,
                 {"iVenda_Id", "iUsuario_Id", "iEmpresa_Id", "cValor"})
         .Method("GravarEncomendaPagamento", &TSMPagamento::GravarEncomendaPagamento,
-                {"pEncomenda_Id", "cTipo", "vValor"});
+                {"pEncomenda_Id", "cTipo", "vValor"})
+        // Payment forms of a sale
+        .Method("RetornarFormasDePagamento", &TSMPagamento::RetornarFormasDePagamento, {"pVenda_Id"})
+        .Method("SituacaoPagamento", &TSMPagamento::SituacaoPagamento, {"iVendaPagamento_Id"})
+        .Method("VendaPagamento", &TSMPagamento::VendaPagamento, {"pVenda_Id"})
+        .Method("ValidarFormasDePagamentoDaVenda", &TSMPagamento::ValidarFormasDePagamentoDaVenda,
+                {"iVenda_Id", "cValorVenda", "cValorFormas", "cDiferenca"})
+        .Method("VendaPIX", &TSMPagamento::VendaPIX, {"iVenda_Id"})
+        .Method("VendaLinkDePagamento", &TSMPagamento::VendaLinkDePagamento, {"iVenda_Id"})
+        // Payment forms and payment queries
+        .Method("ConsFormaPagamento", &TSMPagamento::ConsFormaPagamento,
+                {"dDataVenda", "iSeccionamento_Id", "sSistema", "sOperacao"})
+        .Method("ConsFormaPagamento_V2", &TSMPagamento::ConsFormaPagamento_V2,
+                {"dDataVenda", "iSeccionamento_Id", "sSistema", "sOperacao", "vValor"})
+        .Method("ConsultarVendaPagamento", &TSMPagamento::ConsultarVendaPagamento, {"pPassagem_Id", "pVenda_Id"})
+        .Method("CarregarLinkDePagamento", &TSMPagamento::CarregarLinkDePagamento, {"iVenda_Id"})
+        .Method("CarregarPagamentoTransacaoCartao", &TSMPagamento::CarregarPagamentoTransacaoCartao,
+                {"iVenda_Id", "eTelevenda"})
+        .Method("ConsultarAnaliseAntiFraude", &TSMPagamento::ConsultarAnaliseAntiFraude, {"iVenda_Id"})
+        .Method("BuscarCVVDigitado", &TSMPagamento::BuscarCVVDigitado, {"URL", "Usuario", "Senha", "Ramal", "TipoChamada"});
 }

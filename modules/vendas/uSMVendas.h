@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+class TAcertoTEFNew;
 class TBPe_Bilhete;
 class THorarioConfirmarFast;
 class THistoricoPassagem;
@@ -243,6 +244,49 @@ public:
     bool ConfirmarMarcacaoPoltrona_v3(boost::json::value& FHorarioConfirmar, rtl::Variant& FcdsPassagem,
                                       rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
                                       rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
+
+    // ---- Legacy settlement records (modules/pagamento/uSMPagamentoAcerto.cpp) -----------------------
+    // Payment plan lines (PlanoAcerto, plans 10 cash, 14 credit, 15 debit, 39 PIX), their card records
+    // (AcertoTEF) and links to a sale, voucher or parcel. Writers: one transaction on the session's
+    // write connection. A card number is stored as its first four characters, a blank, the fifth and
+    // sixth and "** **** ****"; QtdParcela 0 is stored as 1; a network, brand, group or subgroup code
+    // that its table lacks is stored as id 1.
+    // The card record of the transaction (the sale's record of the same value, agency and receipt NSU
+    // when there is one), a new plan line (15 debit, 14 credit) and its links to the card record and to
+    // iVenda_Id. Always True; failures raise the bare error.
+    bool GravarAcertoTEFAposConfirmarTransacao(std::shared_ptr<TAcertoTEFNew>& TEF, std::int32_t iVenda_Id,
+                                               const std::string& sEmpresa);
+    // A new card record only; PIX ("CARDSE") and wallet transactions without card number, as debit,
+    // with an AcertoTEFPIX row.
+    void GravarAcertoTEFAposConfirmarTransacaoNew(std::shared_ptr<TAcertoTEFNew>& TEF);
+    // A JSON array of TAcerto, all or nothing: True with Resultado 1000; any failure raises "Erro ao
+    // finalizar acerto: " + the error, Resultado 0.
+    bool AcertoTEF_PorEmpresa(const std::string& pEmpresa, const boost::json::value& pAcerto,
+                              rpc::Out<std::int32_t>& Resultado);
+    // Kept for old clients: writes nothing and answers False.
+    bool AcertoTEF(const boost::json::value& pAcerto, rpc::Out<std::int32_t>& Resultado);
+    // True when the sale belongs to the agency and its plan lines (its payments when it has none) add
+    // up to pValorVenda at cents.
+    bool VendaConfirmadaPlanoAcerto(std::int32_t pVenda_Id, std::int32_t pSeccionamento_Id, double pValorVenda);
+    // True with the sale's payments and their card detail in pDados when the sale of the agency has any.
+    bool VendaConfirmadaPlanoAcertoNEW(std::int32_t pVenda_Id, std::int32_t pSeccionamento_Id, double pValorVenda,
+                                       rpc::Out<rtl::Variant>& pDados);
+    // True with the voucher's card records (one per NSU), else its plan lines, in pDados.
+    bool ALPTelevendaConfirmadaPlanoAcerto(std::int32_t pALP_Id, std::int32_t pSeccionamento_Id, double pValorVenda,
+                                           rpc::Out<rtl::Variant>& pDados);
+
+    // ---- Card records and receipts of the payment forms (modules/pagamento/uSMPagamentoFormas.cpp) ----
+    // Write connection, no transaction of their own.
+    // The agency's card records not yet taken into a card cash closing, with brand and group.
+    rtl::Variant CarregarCaixaCartao(std::int32_t pSeccionamento_Id);
+    // The receipts of the sale's credit and debit card payments, cut to 800 characters.
+    rtl::Variant CarregarComprovanteTEF(std::int32_t pVenda_Id);
+    // The card items of the sale's payments confirmed and never cancelled, one row per confirmation.
+    rtl::Variant TransacaoTEFNSU(std::int32_t pVenda_Id);
+    // Kept for old clients: does nothing.
+    void ProcessarCaixaCartao(std::int32_t pAcertoTEF_Id, const std::string& pAgencia);
+    // Places the sale under the instalment exception unless it is under one already; always True.
+    bool IncluirVendaParcelamentoExcecaoItem(std::int32_t iVendaParcelamentoExcecao_Id, std::int32_t iVenda_Id);
 
     // ---- Travel insurance (uSMVendasSeguro.cpp, uSMVendasSeguroVaiSeguro.cpp, uSMVendasSeguroImpressao.cpp,
     // with the request settings and logs of SeguroViagem.h) ------------------------------------------

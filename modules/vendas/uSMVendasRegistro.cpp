@@ -68,6 +68,25 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ConfirmarMarcacaoPoltrona_v3", &TSMVendas::ConfirmarMarcacaoPoltrona_v3,
                 {"FHorarioConfirmar", "FcdsPassagem", "FcdsMarcacaoNova", "FcdsMarcacaoConexao", "fMsg", "fVendaCasada",
                  "FIdaEVolta"})
+        // Legacy settlement records
+        .Method("GravarAcertoTEFAposConfirmarTransacao", &TSMVendas::GravarAcertoTEFAposConfirmarTransacao,
+                {"TEF", "iVenda_Id", "sEmpresa"})
+        .Method("GravarAcertoTEFAposConfirmarTransacaoNew", &TSMVendas::GravarAcertoTEFAposConfirmarTransacaoNew, {"TEF"})
+        .Method("AcertoTEF_PorEmpresa", &TSMVendas::AcertoTEF_PorEmpresa, {"pEmpresa", "pAcerto", "Resultado"})
+        .Method("AcertoTEF", &TSMVendas::AcertoTEF, {"pAcerto", "Resultado"})
+        .Method("VendaConfirmadaPlanoAcerto", &TSMVendas::VendaConfirmadaPlanoAcerto,
+                {"pVenda_Id", "pSeccionamento_Id", "pValorVenda"})
+        .Method("VendaConfirmadaPlanoAcertoNEW", &TSMVendas::VendaConfirmadaPlanoAcertoNEW,
+                {"pVenda_Id", "pSeccionamento_Id", "pValorVenda", "pDados"})
+        .Method("ALPTelevendaConfirmadaPlanoAcerto", &TSMVendas::ALPTelevendaConfirmadaPlanoAcerto,
+                {"pALP_Id", "pSeccionamento_Id", "pValorVenda", "pDados"})
+        // Card records and receipts of the payment forms
+        .Method("CarregarCaixaCartao", &TSMVendas::CarregarCaixaCartao, {"pSeccionamento_Id"})
+        .Method("CarregarComprovanteTEF", &TSMVendas::CarregarComprovanteTEF, {"pVenda_Id"})
+        .Method("TransacaoTEFNSU", &TSMVendas::TransacaoTEFNSU, {"pVenda_Id"})
+        .Method("ProcessarCaixaCartao", &TSMVendas::ProcessarCaixaCartao, {"pAcertoTEF_Id", "pAgencia"})
+        .Method("IncluirVendaParcelamentoExcecaoItem", &TSMVendas::IncluirVendaParcelamentoExcecaoItem,
+                {"iVendaParcelamentoExcecao_Id", "iVenda_Id"})
         // Travel insurance: the two reads of the point of sale (the writers take a connection; the
         // token, the error text, the logs and the HTTP handlers serve the module itself)
         .Method("CarregarSeguroViagemPorPassagem", &TSMVendas::CarregarSeguroViagemPorPassagem, {"iPassagem_Id"})

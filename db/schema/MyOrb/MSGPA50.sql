@@ -66,3 +66,5 @@ CREATE TABLE MSGPA50 (
   KEY IX_MSGPA50_Identidade (Codigo, Modelo, Serie, Bilhete),
   KEY IX_MSGPA50_Trecho (CodLin, Saida, HorInic, Sentido)
 ) ENGINE=InnoDB;
+-- Venda: the sale-date index that the agents' cash-up lists force their ticket scan onto.
+ALTER TABLE MSGPA50 ADD KEY Venda (Venda);

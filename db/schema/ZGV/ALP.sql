@@ -5,3 +5,18 @@ CREATE TABLE ALP (
   Tipo VARCHAR(20) NULL,
   Seccionamento_Id_AgenciaDestino INT NULL
 ) ENGINE=InnoDB;
+-- Confirmation, whether issued by the system, issuer, days and time of the voucher, its expense and
+-- cash values, the issuing agency and agent, and its web card transaction (AlpTransacaoPagamento).
+ALTER TABLE ALP
+  ADD COLUMN Confirmada TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN Informatizada TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN Emissor VARCHAR(60) NULL,
+  ADD COLUMN DataOperacao DATE NULL,
+  ADD COLUMN DataRegistro DATE NULL,
+  ADD COLUMN HoraRegistro TIME NULL,
+  ADD COLUMN ValorDespesa DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ADD COLUMN ValorDinheiro DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ADD COLUMN Seccionamento_Id_AgenciaEmitente INT NULL,
+  ADD COLUMN Pessoa_Id_AgenteEmitente INT NULL,
+  ADD COLUMN AlpTransacaoPagamento_Id INT NULL,
+  ADD KEY IX_ALP_AgenciaEmitente (Seccionamento_Id_AgenciaEmitente, DataOperacao);

@@ -6,3 +6,7 @@ CREATE TABLE ALPContraPartida (
   HoraRegistro TIME NULL,
   KEY IX_ALPContraPartida_ALP (ALP_Id)
 ) ENGINE=InnoDB;
+-- The agency that made the counter-entry and its operating day.
+ALTER TABLE ALPContraPartida
+  ADD COLUMN Seccionamento_Id_AgenciaEmitente INT NULL,
+  ADD COLUMN DataOperacao DATE NULL;

@@ -11,3 +11,15 @@ CREATE TABLE DevolucaoPassagem (
   CobrarMulta TINYINT(1) NOT NULL DEFAULT 0,
   DevolverTaxaEmb TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
+-- Whether the refund is confirmed or automatic, its kind, when and where it was registered and by whom
+-- (user, issuing agency, issuing agent), and its operating day.
+ALTER TABLE DevolucaoPassagem
+  ADD COLUMN Confirmada TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN Automatica TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN DevolucaoPassagemTipo_Id INT NULL,
+  ADD COLUMN DataRegistro DATE NULL,
+  ADD COLUMN HoraRegistro TIME NULL,
+  ADD COLUMN DataOperacao DATE NULL,
+  ADD COLUMN Seccionamento_Id_AgenciaEmitente INT NULL,
+  ADD COLUMN Usuario_Id INT NULL,
+  ADD COLUMN Pessoa_Id_AgenteEmitente INT NULL;

@@ -7,3 +7,7 @@ CREATE TABLE DevolucaoPassagemItem (
   DiferencaTrecho DECIMAL(18,4) NULL,
   KEY IX_DevolucaoPassagemItem_Devolucao (DevolucaoPassagem_Id)
 ) ENGINE=InnoDB;
+-- What of the ticket goes back in cash and what as credit.
+ALTER TABLE DevolucaoPassagemItem
+  ADD COLUMN ValorDinheiro DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ADD COLUMN ValorCredito DECIMAL(18,4) NOT NULL DEFAULT 0;

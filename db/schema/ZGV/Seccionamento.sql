@@ -27,3 +27,6 @@ CREATE TABLE Seccionamento (
   UNIQUE KEY UK_Seccionamento_Codigo (Codigo),
   KEY IX_Seccionamento_Localidade (Localidade_Id)
 ) ENGINE=InnoDB;
+-- ExpiraReserva: how long a reservation made at the agency holds (the point of sale's unit); 0 or less
+-- means none.
+ALTER TABLE Seccionamento ADD COLUMN ExpiraReserva INT NULL DEFAULT 0;

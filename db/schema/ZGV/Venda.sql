@@ -12,3 +12,14 @@ CREATE TABLE Venda (
 ALTER TABLE Venda
   ADD COLUMN Usuarios_Id INT NULL,
   ADD COLUMN DataOperacao DATE NULL;
+-- Pessoa_Id_Vendedor: the person who sold (the loyalty transaction's owner).
+ALTER TABLE Venda
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Vendedor INT NULL;
+-- Sistema: the channel that made the sale ("zupassagem" for the online channel); Pessoa_Id_Vendedor:
+-- the seller; DataRegistro, HoraRegistro: when the sale was recorded (the settlement period's date).
+ALTER TABLE Venda
+  ADD COLUMN IF NOT EXISTS Sistema VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Vendedor INT NULL,
+  ADD COLUMN IF NOT EXISTS DataRegistro DATE NULL,
+  ADD COLUMN IF NOT EXISTS HoraRegistro TIME NULL,
+  ADD INDEX IF NOT EXISTS IX_Venda_DataRegistro (Seccionamento_Id, DataRegistro);

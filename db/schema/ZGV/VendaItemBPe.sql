@@ -6,3 +6,7 @@ CREATE TABLE VendaItemBPe (
   KEY IX_VendaItemBPe_Passagem (MSGPA50_Id),
   KEY IX_VendaItemBPe_Venda (Venda_Id)
 ) ENGINE=InnoDB;
+-- The authorisation protocol and the access key of the electronic ticket (NULL until authorised).
+ALTER TABLE VendaItemBPe
+  ADD COLUMN Protocolo VARCHAR(60) NULL,
+  ADD COLUMN ChaveAcesso VARCHAR(60) NULL;

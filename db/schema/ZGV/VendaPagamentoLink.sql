@@ -9,3 +9,7 @@ CREATE TABLE VendaPagamentoLink (
   DataHoraExpiracao DATETIME NULL,
   KEY IX_VendaPagamentoLink_Venda (Venda_Id)
 ) ENGINE=InnoDB;
+-- The service answers links of up to 3000 characters.
+ALTER TABLE VendaPagamentoLink
+  MODIFY Link TEXT NULL,
+  MODIFY LinkCurto VARCHAR(3000) NULL;

@@ -8,3 +8,6 @@ CREATE TABLE VendaPagamentoReembolso (
   UNIQUE KEY UX_VendaPagamentoReembolso (DevolucaoPassagem_Id, VendaPagamento_Id),
   KEY IX_VendaPagamentoReembolso_Pagamento (VendaPagamento_Id)
 ) ENGINE=InnoDB;
+-- The customer account the refund share is paid to (NULL until the refund names one).
+ALTER TABLE VendaPagamentoReembolso
+  ADD COLUMN ContaReembolso_Id INT NULL;

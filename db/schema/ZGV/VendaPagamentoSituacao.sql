@@ -7,3 +7,8 @@ CREATE TABLE VendaPagamentoSituacao (
   DataHoraRegistro DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   KEY IX_VendaPagamentoSituacao_Pagamento (VendaPagamento_Id)
 ) ENGINE=InnoDB;
+-- The message of the situation and the anti-fraud analysis' status and recommendation, when any.
+ALTER TABLE VendaPagamentoSituacao
+  ADD COLUMN IF NOT EXISTS Mensagem VARCHAR(255) NULL,
+  ADD COLUMN IF NOT EXISTS SituacaoAntifraude VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS RecomendacaoAntifraude VARCHAR(255) NULL;

@@ -56,6 +56,17 @@ TEST(AgenciaRegistro, PublishedMethodsOfDSCAgencia)
         "ConfirmarSaqueCarteiraDigital(cdsDados: variant, CarteiraDigital_Id: int32, Seccionamento_Id: int32, Usuario_Id: int32): bool",
         "ConsultarExtratoCarteiraDigital(Pessoa_Id: int32, Opcao: int32): variant",
         "ImprimirExtratoCarteiraDigital(Pessoa_Id: int32): variant",
+        // Agent settlement
+        "ConsultarExtrato(var pConsultarExtrato: object): variant",
+        "ConsultarExtratoTransacaoZucardDinheiro(var pConsultarExtrato: object): variant",
+        "ValorVendaEmDinheiroAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorVendaEmCreditoDigitalAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "ValorVendaEmCartaoZuMaisAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "QuantidadePassagemSubstituidaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Cobrador: bool): int32",
+        "SeccionamentoExpiraReserva(Codigo: string): int32",
+        "ValorMovimentoOcorrencia(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): currency",
+        "VerificarBilhetesComAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime): variant",
+        "ListarOcorrenciaAgente(Agencia_Codigo: string, Agente_Codigo: string, Empresa_Codigo: string, DataInicio: datetime, DataFim: datetime, Tipo: string): variant",
     };
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(publicados, esperados);

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <string>
 #include <vector>
 
 namespace {
 
-// In the order the server lists them (by name, without regard to case), after the provider calls
-// every server module publishes.
+// By family; compared in the order the server lists them, after the provider calls every server
+// module publishes.
 const char* const kContrato[] = {
     "DevolucaoVendaZuCard(iVenda_Id: int32, vValor: currency): bool",
     // Sale payment writers
@@ -26,6 +29,21 @@ const char* const kContrato[] = {
     "GravarTransacaoTEF_Empresa(var pVendaPagamento: object): void",
     "GravarTransacaoTEFManual(var pVendaPagamento: object): void",
     "GravarTransacaoTEFManual_Empresa(var pVendaPagamento: object): void",
+    // Payment forms of a sale
+    "RetornarFormasDePagamento(pVenda_Id: int32): variant",
+    "SituacaoPagamento(iVendaPagamento_Id: int32): variant",
+    "VendaPagamento(pVenda_Id: int32): variant",
+    "ValidarFormasDePagamentoDaVenda(iVenda_Id: int32, out cValorVenda: currency, out cValorFormas: currency, out cDiferenca: currency): bool",
+    "VendaLinkDePagamento(iVenda_Id: int32): bool",
+    "VendaPIX(iVenda_Id: int32): bool",
+    // Payment forms and payment queries
+    "ConsFormaPagamento(dDataVenda: datetime, iSeccionamento_Id: int32, sSistema: string, sOperacao: string): variant",
+    "ConsFormaPagamento_V2(dDataVenda: datetime, iSeccionamento_Id: int32, sSistema: string, sOperacao: string, vValor: currency): variant",
+    "ConsultarVendaPagamento(pPassagem_Id: int32, pVenda_Id: int32): variant",
+    "CarregarLinkDePagamento(iVenda_Id: int32): variant",
+    "CarregarPagamentoTransacaoCartao(iVenda_Id: int32, out eTelevenda: bool): variant",
+    "ConsultarAnaliseAntiFraude(iVenda_Id: int32): bool",
+    "BuscarCVVDigitado(URL: string, Usuario: string, Senha: string, Ramal: string, TipoChamada: string): string",
 };
 
 TEST(PagamentoRegistro, PublishedMethodsMatchTheGoldenList)
@@ -35,7 +53,15 @@ TEST(PagamentoRegistro, PublishedMethodsMatchTheGoldenList)
         korvane::test::ContratoPublicado(&RegistrarSMPagamento, "TSMPagamento", classe);
     EXPECT_EQ(classe, "DSPagamento");
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
-    esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
+    // The module's own methods follow in the server's order (by name, without regard to case), so the
+    // golden list may keep its families together.
+    std::vector<std::string> proprios(std::begin(kContrato), std::end(kContrato));
+    std::sort(proprios.begin(), proprios.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        });
+    });
+    esperados.insert(esperados.end(), proprios.begin(), proprios.end());
     EXPECT_EQ(publicados, esperados);
 }
 

@@ -77,6 +77,20 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "ConfirmarMarcacaoPoltronaFastPrecificacaoV3(var FHorarioConfirmar: object, var FcdsPassagem: variant, out fMsg: string): bool",
                   // List confirmation priced by the fare module
                   "ConfirmarMarcacaoPoltrona_v3(var FHorarioConfirmar: json, var FcdsPassagem: variant, var FcdsMarcacaoNova: variant, var FcdsMarcacaoConexao: variant, out fMsg: string, fVendaCasada: bool, FIdaEVolta: bool): bool",
+                  // Legacy settlement records
+                  "GravarAcertoTEFAposConfirmarTransacao(var TEF: object, iVenda_Id: int32, sEmpresa: string): bool",
+                  "GravarAcertoTEFAposConfirmarTransacaoNew(var TEF: object): void",
+                  "AcertoTEF_PorEmpresa(pEmpresa: string, pAcerto: json, out Resultado: int32): bool",
+                  "AcertoTEF(pAcerto: json, out Resultado: int32): bool",
+                  "VendaConfirmadaPlanoAcerto(pVenda_Id: int32, pSeccionamento_Id: int32, pValorVenda: double): bool",
+                  "VendaConfirmadaPlanoAcertoNEW(pVenda_Id: int32, pSeccionamento_Id: int32, pValorVenda: double, out pDados: variant): bool",
+                  "ALPTelevendaConfirmadaPlanoAcerto(pALP_Id: int32, pSeccionamento_Id: int32, pValorVenda: double, out pDados: variant): bool",
+                  // Card records and receipts of the payment forms
+                  "CarregarCaixaCartao(pSeccionamento_Id: int32): variant",
+                  "CarregarComprovanteTEF(pVenda_Id: int32): variant",
+                  "TransacaoTEFNSU(pVenda_Id: int32): variant",
+                  "ProcessarCaixaCartao(pAcertoTEF_Id: int32, pAgencia: string): void",
+                  "IncluirVendaParcelamentoExcecaoItem(iVendaParcelamentoExcecao_Id: int32, iVenda_Id: int32): bool",
                   // Travel insurance
                   "CarregarSeguroViagemPorPassagem(iPassagem_Id: int32): variant",
                   "CarregarSeguroViagemImpressao(iPassagem_Id: int32): variant",

@@ -1,0 +1,11 @@
+-- A write-off of printed forms from the stock (Motivo "Cancelamento" for cancelled forms); it counts
+-- once confirmed and while no EstornoBaixaEstoque row reverses it.
+CREATE TABLE BaixaEstoque (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  DataBaixa DATE NOT NULL,
+  Confirmada TINYINT(1) NOT NULL DEFAULT 0,
+  Motivo VARCHAR(30) NOT NULL,
+  Seccionamento_Id INT NULL,
+  Usuario_Id INT NULL,
+  KEY IX_BaixaEstoque_Data (DataBaixa)
+) ENGINE=InnoDB;

@@ -1,0 +1,7 @@
+-- A payment on a POS card machine (its other columns are completed elsewhere).
+CREATE TABLE CartaoPOS (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  DataHoraRegistro DATETIME NULL,
+  Valor DECIMAL(18,4) NOT NULL DEFAULT 0,
+  NumeroAutorizacao VARCHAR(60) NULL
+) ENGINE=InnoDB;

@@ -1,0 +1,7 @@
+-- A sale placed under an instalment exception (VendaParcelamentoExcecao); at most one per sale.
+CREATE TABLE VendaParcelamentoExcecaoItem (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  VendaParcelamentoExcecao_Id INT NOT NULL,
+  Venda_Id INT NOT NULL,
+  KEY IX_VendaParcelamentoExcecaoItem_Venda (Venda_Id)
+) ENGINE=InnoDB;
