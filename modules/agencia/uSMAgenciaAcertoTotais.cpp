@@ -93,6 +93,60 @@ const Lista kCartaoZuMais{
         kVendaValida + " AND P.Tipo <> 'money'",
     "Erro ao buscar valor venda em cartão ZuMais: "};
 
+// Refunds whose money went into the customer's digital wallet are no cash paid back.
+const char* const kForaDaCarteira =
+    " AND NOT EXISTS (SELECT 1 FROM CarteiraDigitalItem CDI WHERE CDI.Tipo = 'Devolução' AND CDI.Referencia_Id = D.Id)";
+const char* const kEmpresaDoBilheteDevolvido =
+    "{seempresa: AND EXISTS (SELECT 1 FROM MyOrb.MSGPA50 M WHERE M.Id = DPI.MSGPA50_Id AND M.Empresa = :Empresa_Codigo)}";
+
+// The cash paid back at the agency: cash refunds, cash of SCD voucher write-offs, substitutions paid
+// back at the agency and cancelled tickets of sales paid in cash, PIX or debit card. A substitution
+// counts once whatever the number of tickets of its sale: the company is tested with EXISTS on them.
+const Lista kDevolucaoSubstituicao{
+    std::string("SELECT IFNULL((SELECT SUM(DPI.ValorDinheiro) FROM DevolucaoPassagem D"
+                "   JOIN Seccionamento S ON S.Id = D.Seccionamento_Id_AgenciaEmitente"
+                "   JOIN DevolucaoPassagemItem DPI ON DPI.DevolucaoPassagem_Id = D.Id"
+                "   WHERE S.Codigo = :Agencia_Codigo AND D.Confirmada = 1 AND D.DataOperacao BETWEEN :DataInicio AND :DataFim"
+                "   AND IFNULL(D.Situacao, '') <> 'SCD'") +
+        kForaDaCarteira +
+        "{seagente: AND EXISTS (SELECT 1 FROM PessoaFuncionario PF WHERE PF.Pessoa_Id = D.Pessoa_Id_AgenteEmitente"
+        " AND PF.CodigoSAT = :Agente_Codigo)}" +
+        kEmpresaDoBilheteDevolvido +
+        "), 0)"
+        " + IFNULL((SELECT SUM(DPI.ValorDinheiro) FROM DevolucaoPassagemBaixaScd B"
+        "   JOIN Seccionamento S ON S.Id = B.Seccionamento_Id"
+        "   JOIN DevolucaoPassagemItem DPI ON DPI.Id = B.DevolucaoPassagemItem_Id"
+        "   JOIN DevolucaoPassagem D ON D.Id = DPI.DevolucaoPassagem_Id"
+        "   JOIN Usuarios U ON U.IdUser = B.Usuario_Id"
+        "   JOIN PessoaFuncionario PF ON PF.Pessoa_Id = U.Pessoa_Id_Funcionario"
+        "   WHERE S.Codigo = :Agencia_Codigo AND D.Confirmada = 1 AND B.DataBaixa BETWEEN :DataInicio AND :DataFim" +
+        kForaDaCarteira + "{agente:PF.CodigoSAT}" + kEmpresaDoBilheteDevolvido +
+        "), 0)"
+        " + IFNULL((SELECT SUM(VS.ValorRestituirViaAgencia) FROM VendaSubstituicao VS"
+        "   JOIN Venda V ON V.Id = VS.Venda_Id"
+        "   JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
+        "   JOIN PessoaFuncionario PF ON PF.Pessoa_Id = V.Pessoa_Id_Vendedor"
+        "   WHERE S.Codigo = :Agencia_Codigo AND V.Confirmada = 1"
+        "   AND NOT EXISTS (SELECT 1 FROM VendaCancelamento VC WHERE VC.Venda_Id = V.Id)"
+        "   AND V.DataOperacao BETWEEN :DataInicio AND :DataFim AND IFNULL(VS.TipoEmissao, '') <> 'Agente fila BPe'"
+        "   AND VS.ValorRestituirViaAgencia <> 0{agente:PF.CodigoSAT}"
+        "   AND EXISTS (SELECT 1 FROM VendaItemBPe VIB JOIN MyOrb.MSGPA50 M ON M.Id = VIB.MSGPA50_Id"
+        "     WHERE VIB.Venda_Id = V.Id{empresa:M.Empresa})), 0)"
+        " + IFNULL((SELECT SUM(IFNULL(M.Tarifa, 0) + IFNULL(M.Seguro, 0) + IFNULL(M.Balsa, 0) + IFNULL(M.TaxaEmb, 0)"
+        "     + IFNULL(M.Pedagio, 0) + IFNULL(MC.IntermediacaoValor, 0) + IFNULL(MC.TaxaServicoValor, 0))"
+        "   FROM PassagemCancelamento PC"
+        "   JOIN Seccionamento S ON S.Id = PC.Agencia_Id"
+        "   JOIN MyOrb.MSGPA50 M ON M.Id = PC.MSGPA50_Id"
+        "   JOIN MyOrb.MSGPA50Complemento MC ON MC.MSGPA50_Id = M.Id"
+        "   JOIN Usuarios U ON U.IdUser = PC.Usuario_Id"
+        "   JOIN PessoaFuncionario PF ON PF.Pessoa_Id = U.Pessoa_Id_Funcionario"
+        "   WHERE S.Codigo = :Agencia_Codigo"
+        "   AND PC.DataHoraRegistro >= :DataInicio AND PC.DataHoraRegistro < :DataFim + INTERVAL 1 DAY"
+        "{agente:PF.CodigoSAT}{empresa:M.Empresa}"
+        "   AND EXISTS (SELECT 1 FROM VendaPagamento VP WHERE VP.Venda_Id = Func_Venda_Id(M.Id)"
+        "     AND VP.Tipo IN ('Dinheiro', 'Pix', 'Cartão de débito'))), 0) AS Valor",
+    "Erro ao buscar Valor Devolucao SubstituicaoAgente: ", Codigo::Literal, Codigo::Literal};
+
 // The substitution links (type 3) of the tickets the agent's ticket list shows, each pair counted once.
 std::string SqlSubstituidas(bool cobrador)
 {
@@ -214,4 +268,12 @@ std::int32_t TSMAgencia::SeccionamentoExpiraReserva(const std::string& Codigo)
     if (q->IsEmpty()) return 0;
     const std::int32_t valor = q->Fields(0).AsInteger();
     return valor > 0 ? valor : 0;
+}
+
+rtl::Currency TSMAgencia::ValorDevolucaoSubstituicaoAgente(const std::string& Agencia_Codigo,
+                                                           const std::string& Agente_Codigo,
+                                                           const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                           rtl::TDateTime DataFim)
+{
+    return Total(kDevolucaoSubstituicao, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim), true);
 }

@@ -287,6 +287,21 @@ public:
     void ProcessarCaixaCartao(std::int32_t pAcertoTEF_Id, const std::string& pAgencia);
     // Places the sale under the instalment exception unless it is under one already; always True.
     bool IncluirVendaParcelamentoExcecaoItem(std::int32_t iVendaParcelamentoExcecao_Id, std::int32_t iVenda_Id);
+    // ---- Loyalty transaction of a sale (uSMVendasFidelidade.cpp) ----------------------------------
+    // Records the sale's paying tickets whose passenger has a CPF as one TransacaoFidelidade header
+    // with one "pending" item per ticket (types listed in TipoBilheteNaoPontuaFidelidade, tickets not
+    // in force and fares of 0 left out; each ticket once whichever item tables list it). Nothing
+    // without such a ticket. Runs as a level of the caller's transaction on the write connection, or
+    // in a transaction of its own when called directly; a failure undoes its own rows and raises
+    // "Erro ao gravar dados da transação do Fidelidade".
+    void GravarTransacaoFidelidade(std::int32_t Venda_Id);
+
+    // ---- Payment check of a sale (uSMVendasValidacaoPagamento.cpp) --------------------------------
+    // False for a sale whose first ticket is of type "15". A sale with legacy settlement lines passes
+    // when they add up to more than 0; otherwise its payments must cover its tickets
+    // (Func_VendaValorTotalPassagens) and every link payment be "Aprovado". A sale that fails ends
+    // with the silent abort ("Operation aborted"). Write connection; database errors pass unchanged.
+    bool ValidarVendaPagamento(std::int32_t pVenda_Id);
 
     // ---- Travel insurance (uSMVendasSeguro.cpp, uSMVendasSeguroVaiSeguro.cpp, uSMVendasSeguroImpressao.cpp,
     // with the request settings and logs of SeguroViagem.h) ------------------------------------------
@@ -327,6 +342,7 @@ public:
     // The connect and read time-outs of the insurance requests (60000 ms each; tests shorten them).
     static void DefinirTemposSeguro(long conexaoMs, long leituraMs);
 };
+
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.
 namespace rpc {

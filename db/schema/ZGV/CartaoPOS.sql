@@ -5,3 +5,7 @@ CREATE TABLE CartaoPOS (
   Valor DECIMAL(18,4) NOT NULL DEFAULT 0,
   NumeroAutorizacao VARCHAR(60) NULL
 ) ENGINE=InnoDB;
+-- Tipo: 0 debit, any other value credit; NumeroDocumento: the slip's document number.
+ALTER TABLE CartaoPOS
+  ADD COLUMN IF NOT EXISTS Tipo INT NOT NULL DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS NumeroDocumento VARCHAR(30) NULL;

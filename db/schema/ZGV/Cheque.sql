@@ -5,3 +5,5 @@ CREATE TABLE Cheque (
   Valor DECIMAL(18,4) NOT NULL DEFAULT 0,
   NumeroCheque VARCHAR(30) NULL
 ) ENGINE=InnoDB;
+-- Banco_Id: the drawee bank (Banco.Id).
+ALTER TABLE Cheque ADD COLUMN IF NOT EXISTS Banco_Id INT NULL;

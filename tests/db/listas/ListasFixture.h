@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -71,6 +72,13 @@ inline V Nomes(const rtl::Variant& pacote)
 }
 
 inline V Linhas(const rtl::Variant& pacote) { return Campos(pacote, Nomes(pacote)); }
+
+// The rows of a list without an order, sorted.
+inline V Ordenadas(V v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
 
 // The database names tables in lower case in its messages.
 inline std::string Minusculas(std::string s)

@@ -2,8 +2,6 @@
 // test database.
 #include "tests/db/listas/ListasFixture.h"
 
-#include <algorithm>
-
 using namespace listastest;
 
 namespace {
@@ -74,12 +72,6 @@ const char* const kSubstitutos =
 
 const char* const kItensSubstitutos =
     "INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (90101, 90201), (90106, 90203), (90101, 90204), (90101, 90206)";
-
-V Ordenadas(V v)
-{
-    std::sort(v.begin(), v.end());
-    return v;
-}
 
 } // namespace
 
@@ -216,4 +208,121 @@ TEST_F(ListasDb, ExpiracaoDaReservaDaAgencia)
     EXPECT_EQ(agencia.SeccionamentoExpiraReserva("9001"), 30);
     EXPECT_EQ(agencia.SeccionamentoExpiraReserva("9002"), 0);
     EXPECT_EQ(agencia.SeccionamentoExpiraReserva("9999"), 0);
+}
+
+namespace {
+
+// Cash besides kVendas: sale 90107 (Beto) with a cash plan of 50.00 and a debit plan of 40.00 of
+// company "902", voucher 90101 (Ana) with a cash plan of 30.00 of company "901", and an online cash
+// payment of 8.00 of sale 90108, which went through a payment gateway.
+const char* const kDinheiroLegado =
+    "DELETE FROM PlanoAcerto WHERE Id BETWEEN 90000 AND 90999; DELETE FROM VendaPlanoAcerto WHERE Venda_Id BETWEEN 90000 AND 90999;"
+    " DELETE FROM ALPPlanoAcerto WHERE ALP_Id BETWEEN 90000 AND 90999; DELETE FROM ALP WHERE Id BETWEEN 90000 AND 90999;"
+    " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, Sistema, Pessoa_Id_Vendedor, DataRegistro) VALUES"
+    "  (90107, 90001, 'Venda', 1, 'ZGV', 90002, '2026-03-10'), (90108, 90001, 'Venda', 1, 'ZGV', 90001, '2026-03-10');"
+    " INSERT INTO PlanoAcerto (Id, Planopagto_Id, Valor, PessoaEmpresa_Id) VALUES (90101, 10, 50.00, 90012),"
+    "  (90102, 15, 40.00, 90012), (90103, 10, 30.00, 90011);"
+    " INSERT INTO VendaPlanoAcerto (Venda_Id, PlanoAcerto_Id) VALUES (90107, 90101), (90107, 90102);"
+    " INSERT INTO ALP (Id, Numero, Tipo, Confirmada, DataRegistro, Seccionamento_Id_AgenciaEmitente, Pessoa_Id_AgenteEmitente)"
+    "  VALUES (90101, 5101, 'Agência', 1, '2026-03-10', 90001, 90001);"
+    " INSERT INTO ALPPlanoAcerto (ALP_Id, PlanoAcerto_Id) VALUES (90101, 90103);"
+    " INSERT INTO ZuPassagem.Pagamento (Venda_Id, Tipo, Valor) VALUES (90108, 'money', 8.00);"
+    " INSERT INTO ZuPassagem.VendaItemGateway (VendaId) VALUES (90108)";
+
+// Cash paid back at agency 90001 on the 10th: refund 90101 by Ana (30.00 of a "901" ticket), SCD
+// write-off by Beto's user of refund 90102 (30.00 of a "902" ticket), refund 90103 paid into the
+// wallet, a substitution of 12.00 of Ana's sale 90109 with two tickets, and tickets cancelled by Beto's
+// user: 90405 (48.00 with its fees) of a sale paid in cash, 90406 of a sale paid by credit card.
+const char* const kDevolucoesMyOrb =
+    "DELETE FROM MSGPA50 WHERE Id BETWEEN 90400 AND 90499; DELETE FROM MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 90400 AND 90499;"
+    " INSERT INTO MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, SitBilh, Tarifa, TaxaEmb, Seguro, Pedagio, Balsa) VALUES"
+    "  (90401, '901', '901', 'BPe', '1', '0000090401', 'D', 30, 0, 0, 0, 0),"
+    "  (90402, '902', '902', 'BPe', '1', '0000090402', 'D', 30, 0, 0, 0, 0),"
+    "  (90403, '901', '901', 'BPe', '1', '0000090403', 'N', 20, 0, 0, 0, 0),"
+    "  (90404, '901', '901', 'BPe', '1', '0000090404', 'N', 20, 0, 0, 0, 0),"
+    "  (90405, '902', '902', 'BPe', '1', '0000090405', 'C', 40, 5, 0, 0, 0),"
+    "  (90406, '902', '902', 'BPe', '1', '0000090406', 'C', 70, 0, 0, 0, 0);"
+    " INSERT INTO MSGPA50Complemento (MSGPA50_Id, IntermediacaoValor, TaxaServicoValor) VALUES (90405, 1, 2), (90406, 0, 0)";
+
+const char* const kDevolucoes =
+    "DELETE FROM DevolucaoPassagem WHERE Id BETWEEN 90000 AND 90999;"
+    " DELETE FROM DevolucaoPassagemItem WHERE Id BETWEEN 90000 AND 90999;"
+    " DELETE FROM DevolucaoPassagemBaixaScd WHERE DevolucaoPassagemItem_Id BETWEEN 90000 AND 90999;"
+    " DELETE FROM CarteiraDigitalItem WHERE Id BETWEEN 90000 AND 90999;"
+    " DELETE FROM VendaSubstituicao WHERE Id BETWEEN 90000 AND 90999;"
+    " DELETE FROM PassagemCancelamento WHERE MSGPA50_Id BETWEEN 90400 AND 90499;"
+    " DELETE FROM Usuarios WHERE IdUser BETWEEN 90000 AND 90999;"
+    " INSERT INTO Usuarios (IdUser, Login, Nome, Pessoa_Id_Funcionario) VALUES (90002, 'beto.reis', 'Beto Reis', 90002);"
+    " INSERT INTO DevolucaoPassagem (Id, Situacao, Confirmada, DataOperacao, Seccionamento_Id_AgenciaEmitente,"
+    "  Pessoa_Id_AgenteEmitente) VALUES (90101, 'Confirmada', 1, '2026-03-10', 90001, 90001),"
+    "  (90102, 'SCD', 1, '2026-03-02', 90002, 90001), (90103, 'Confirmada', 1, '2026-03-10', 90001, 90001);"
+    " INSERT INTO DevolucaoPassagemItem (Id, DevolucaoPassagem_Id, MSGPA50_Id, ValorDinheiro) VALUES"
+    "  (90101, 90101, 90401, 30.00), (90102, 90102, 90402, 30.00), (90103, 90103, 90401, 99.00);"
+    " INSERT INTO DevolucaoPassagemBaixaScd (DevolucaoPassagemItem_Id, Seccionamento_Id, Usuario_Id, DataBaixa) VALUES"
+    "  (90102, 90001, 90002, '2026-03-10');"
+    " INSERT INTO CarteiraDigitalItem (Id, CarteiraDigital_Id, Referencia_Id, Tipo, Valor, Utilizado) VALUES"
+    "  (90103, 90001, 90103, 'Devolução', 99.00, 'Não');"
+    " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, Pessoa_Id_Vendedor, DataRegistro, DataOperacao) VALUES"
+    "  (90109, 90001, 'Substituição', 1, 90001, '2026-03-10', '2026-03-10'),"
+    "  (90110, 90001, 'Venda', 1, 90001, '2026-03-01', '2026-03-01'), (90111, 90001, 'Venda', 1, 90001, '2026-03-01', '2026-03-01');"
+    " INSERT INTO VendaSubstituicao (Id, Venda_Id, PassagemVinculo_Id, TipoEmissao, ValorRestituirViaAgencia) VALUES"
+    "  (90101, 90109, 1, 'Agente', 12.00), (90102, 90109, 2, 'Agente fila BPe', 40.00);"
+    " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (90109, 90403), (90109, 90404), (90110, 90405), (90111, 90406);"
+    " INSERT INTO VendaPagamento (Venda_Id, Tipo, Valor) VALUES (90110, 'Dinheiro', 48.00), (90111, 'Cartão de crédito', 70.00);"
+    " INSERT INTO PassagemCancelamento (MSGPA50_Id, Usuario_Id, Agencia_Id, DataHoraRegistro) VALUES"
+    "  (90405, 90002, 90001, '2026-03-10 17:00:00'), (90406, 90002, 90001, '2026-03-10 18:00:00')";
+
+struct CasoValor {
+    const char* nome;
+    const char* agente;
+    const char* empresa;
+    int inicio, fim;
+    double valor;
+};
+
+} // namespace
+
+TEST_F(ListasDb, DinheiroDoAgenteNasQuatroFontes)
+{
+    ExecRaw(kVendas);
+    ExecRaw(kDinheiroLegado);
+    const CasoValor casos[] = {
+        {"cash payment, cash plan, online cash without gateway and voucher cash plan", "", "", 10, 10, 140.00},
+        {"blank codes are no filter", " ", " ", 10, 10, 140.00},
+        {"agent", "A901", "", 10, 10, 90.00},
+        {"other agent", "A902", "", 10, 10, 50.00},
+        {"company of payment and plans; the online channel has none", "", "901", 10, 10, 90.00},
+        {"other company", "", "902", 10, 10, 60.00},
+        {"reversed period", "", "", 10, 9, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(agencia.ValorVendaEmDinheiroAgente("9001", c.agente, c.empresa, Dia(c.inicio), Dia(c.fim)),
+                  rtl::Currency(c.valor));
+    }
+    TabelaFora fora("PlanoAcerto");
+    const std::string m = Mensagem([&] { agencia.ValorVendaEmDinheiroAgente("9001", "", "", Dia(10), Dia(10)); });
+    EXPECT_EQ(m.rfind("Erro ao buscar valores de venda em dinheiro agente: ", 0), 0u) << m;
+}
+
+TEST_F(ListasDb, DinheiroDevolvidoSubstituicaoContadaUmaVez)
+{
+    ExecRaw(kDevolucoesMyOrb, "MyOrb");
+    ExecRaw("DELETE FROM Venda WHERE Id BETWEEN 90000 AND 90999; DELETE FROM VendaPagamento WHERE Venda_Id BETWEEN 90000 AND 90999;"
+            " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 90000 AND 90999");
+    ExecRaw(kDevolucoes);
+    const CasoValor casos[] = {
+        {"refund, SCD write-off, substitution once, cancellation paid in cash", "", "", 10, 10, 120.00},
+        {"agent of the refund and of the substitution's sale", "A901", "", 10, 10, 42.00},
+        {"employee of the write-off's and of the cancellation's user", "A902", "", 10, 10, 78.00},
+        {"company of the tickets", "", "901", 10, 10, 42.00},
+        {"other company", "", "902", 10, 10, 78.00},
+        {"a code of blanks filters on blanks", "  ", "", 10, 10, 0},
+        {"reversed period", "", "", 10, 9, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(agencia.ValorDevolucaoSubstituicaoAgente("9001", c.agente, c.empresa, Dia(c.inicio), Dia(c.fim)),
+                  rtl::Currency(c.valor));
+    }
 }
