@@ -8,6 +8,8 @@
 //   - type "24" tickets whose principal was refunded by a refund still requested;
 //   - tickets issued by a substitution of the BPe queue ("Agente fila BPe").
 
+#include <string>
+
 namespace agencia {
 
 inline constexpr const char* kCondicoesPassagemAgente =
@@ -34,5 +36,22 @@ inline constexpr const char* kCondicoesPassagemAgente =
     "                   JOIN VendaSubstituicao AS SubstituicaoFila ON SubstituicaoFila.PassagemVinculo_Id = VinculoFila.Id"
     "                  WHERE VinculoFila.Passagem_Id_Vinculada = Passagem.Id"
     "                    AND SubstituicaoFila.TipoEmissao = 'Agente fila BPe')";
+
+// The full value of the legacy ticket aliased p with its complement aliased c (may be missing): fare,
+// intermediation, service fee, insurance, ferry, toll and boarding fee less its discount items, every
+// missing value counting 0. Without the service fee it is the collector value.
+std::string ValorCheio(const std::string& p, const std::string& c, bool comTaxaServico = true);
+
+// The sale of the ticket aliased p: from its printed-form item, else its BPe item, else its
+// fiscal-printer item (NULL when none).
+std::string VendaDaPassagem(const std::string& p);
+
+// " AND <coluna> in the period": its date from :DataInicio to :DataFim (bound as dates by the
+// settlement builder), both ends included, in a form the column's index can serve.
+std::string Periodo(const std::string& coluna);
+
+// The agent test on a person (the seller, the emitting agent, a user's employee): the person's
+// employee has the code :Agente_Codigo. Meant for the builder's {seagente:...} marker.
+std::string AgentePessoa(const std::string& pessoa);
 
 } // namespace agencia

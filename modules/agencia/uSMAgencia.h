@@ -16,9 +16,11 @@
 //
 // Families, one source file each: the permission check (uSMAgenciaPermissao.cpp), boardings and
 // their passenger list (uSMAgenciaEmbarque.cpp), baggage tags (uSMAgenciaBagagem.cpp), the
-// non-boarding check (uSMAgenciaNaoEmbarque.cpp), the digital wallet (uSMAgenciaCarteira.cpp). The
+// non-boarding check (uSMAgenciaNaoEmbarque.cpp), the digital wallet (uSMAgenciaCarteira.cpp), partner
+// closings (uSMAgenciaFechamentoParceiro.cpp) and commissions (uSMAgenciaComissao.cpp). The
 // server class and its published methods are registered in uSMAgenciaRegistro.cpp.
 #include "platform/db/Params.h"
+#include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -30,6 +32,9 @@
 
 class TConsultaEmbarqueAgencia;
 class TConsultaEmbarqueItemBagagem;
+class TFechamentoParceiro;
+class TFechamentoParceiroItem;
+class TSessao;
 class TExtratoMovimentoFinanceiroDinheiro;
 class TExtratoTransacaoZucardDinheiro;
 namespace db {
@@ -122,6 +127,55 @@ public:
     // The printable statement: every credit of the person's wallets as formatted columns.
     rtl::Variant ImprimirExtratoCarteiraDigital(std::int32_t Pessoa_Id);
 
+    // ---- Partner closings (uSMAgenciaFechamentoParceiro.cpp; write connection) --------------------------
+    // A closing holds one period of a partner agency (and company), its items one day each. Amounts
+    // said to be taken at two decimals are rounded half away from zero. A day is recorded in one
+    // transaction under its closing's row lock; an agency's closings are found, created, reopened or
+    // carried in one transaction under the agency's row lock, so two calls never both insert one
+    // closing or carry one balance twice. The other writers' statements take effect one by one.
+    // Finds the newest closing of the agency and period (of the company when its code names one) and
+    // reopens it (cash and occurrences replaced, carried balances released), or creates it; its id.
+    std::int32_t VerificarFechamentoParceiro(const std::shared_ptr<TFechamentoParceiro>& pDados);
+    // Records a day: its values replaced (its commission added), and the cash and occurrences added to
+    // the closing on every call.
+    void RegistrarFechamentoParceiroItem(const std::shared_ptr<TFechamentoParceiroItem>& pDados);
+    // Sets a day's commission and balance as given.
+    void AtualizarFechamentoParceiroItem(const std::shared_ptr<TFechamentoParceiroItem>& pDados);
+    // Commission total and boleto amount (cash minus commission, never below 0) of the period's closings.
+    void AtualizarFechamentoParceiro(const std::shared_ptr<TFechamentoParceiro>& pDados);
+    // Carries the negative cash of the earlier, not yet carried closings of the same agency and company
+    // into the closing and spreads it over its days.
+    void VerificarSaldoAnteriorFechamentoParceiro(std::int32_t pFechamentoParceiro_Id);
+    rtl::Variant ConsultarFechamentoParceiro(const std::shared_ptr<TFechamentoParceiro>& pDados);
+    rtl::Variant ConsultarFechamentoParceiroItem(const std::shared_ptr<TFechamentoParceiro>& pDados);
+    // Closings whose period shares at least one day with the given one (none for a reversed period).
+    rtl::Variant ConsultarFechamentoParceiroBoletoGerado(const std::shared_ptr<TFechamentoParceiro>& pDados);
+    // Partner agencies (a code in the partner ERP), only the one of that code when it is given.
+    rtl::Variant VerificarSeccionamentoGlobusParceiro(const std::string& pAgencia_Codigo);
+
+    // ---- Commissions (uSMAgenciaComissao.cpp) ----------------------------------------------------------
+    // The commissions of the day computed by Proc_ProcessarComissao (read connection; 0 = every partner
+    // agency), as a packet indexed by Empresa_Id;Seccionamento_Nome;DataOperacao;Passagem_Id. Nothing
+    // is stored.
+    rtl::Variant ProcessarComissaoMovimento(std::int32_t pSeccionamento_Id, rtl::TDateTime DataFechamento);
+    // Records the packet's commissions in one transaction, one processing run per change of date in
+    // the packet's index order; any error rolls all back and answers false with the message.
+    bool RegistrarComissaoMovimento(const rtl::Variant& ComissaoMovimento, const std::shared_ptr<TSessao>& Sessao,
+                                    rpc::Out<std::string>& MsgRetorno);
+    // False, with the days listed, when a day of the period has a partner agency without a run.
+    bool ExisteProcessamentoComissao(std::int32_t pSeccionamento_Id, rtl::TDateTime pDataInicial,
+                                     rtl::TDateTime pDataFinal, rpc::Out<std::string>& pMsg);
+    rtl::Variant ConsultarComissaoMovimento(std::int32_t pEmpresa_Id, std::int32_t pSeccionamento_Id,
+                                            rtl::TDateTime DataFechamentoInicial, rtl::TDateTime DataFechamentoFinal);
+    rtl::Variant VerificarComissaoMovimento(std::int32_t pEmpresa_Id, std::int32_t pSeccionamento_Id,
+                                            rtl::TDateTime DataFechamento);
+    // Pays part of a commission in a closing item; the commission is consolidated when its payments
+    // sum to it exactly. The commission's row is locked first, so two payments never miss each other.
+    void ComissaoMovimentoRegistrarValorPago(std::int32_t pComissaoMovimento_Id, std::int32_t pFechamentoParceiroItem_Id,
+                                             std::int32_t pUsuario_Id, rtl::Currency pComissaoValorAPagar);
+    // The commissions paid in a closing item, at two decimals.
+    rtl::Currency RetornaComissaoPagaFechamentoParceiroItem(std::int32_t pFechamentoParceiroItem_Id);
+
     // ---- Agent settlement: payment and document lists (read connection; uSMAgenciaAcerto*.cpp) ------
     // The arguments and filters of every list are those of AcertoAgente.h: agency code, agent code,
     // company code and the period's first and last day.
@@ -210,6 +264,56 @@ public:
     // The same statement over the agency's card-operator transactions of a period (write connection);
     // TipoDePeriodo 0 bounds the registration dates, any other value the confirmation dates.
     rtl::Variant ConsultarExtratoTransacaoZucardDinheiro(std::shared_ptr<TExtratoTransacaoZucardDinheiro>& pConsultarExtrato);
+    // ---- Agent cash-up: tickets (uSMAgenciaPassagemAgente.cpp) and refunds, re-markings and
+    //      substitutions (uSMAgenciaDevolucaoAgente.cpp); read connection, nothing written -----------------
+    rtl::Variant ListarPassagemAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                      const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                      rtl::TDateTime DataFim, bool Cobrador, bool ApenasCanceladas);
+    rtl::Variant ListarPassagemCobrador(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                        rtl::TDateTime DataInicio, rtl::TDateTime DataFim,
+                                        bool MostrarPassSemDataCaixa, std::int32_t Viagem_Id);
+    rtl::Variant ListarPassagemCobradorVenda(std::int32_t Venda_Id);
+    rtl::Variant ListarPassagemVinculoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                             const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                             rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemVinculoPorPassagem(std::int32_t pPassagem_Id);
+    // The tickets of a sale, or the number 0 when it has no items or no ticket (write connection).
+    rtl::Variant ListarPassagensPorVenda(std::int32_t pVenda_id);
+    rtl::Variant ListarPassagensPorVenda_v2(std::int32_t pVenda_id, bool pSomenteBilhetesNormais);
+    rtl::Variant ListarVendas(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                              const std::string& Empresa_Codigo, rtl::TDateTime DataInicio, rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucao(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                         const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                         rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoCredito(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoDinheiro(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                 const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                 rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoSCDEmitido(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoSCDBaixado(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                   const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                   rtl::TDateTime DataFim);
+    rtl::Variant ListarPassagemDevolucaoSolicitacao(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                    const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                    rtl::TDateTime DataFim, bool eAgrupar);
+    rtl::Variant ListarRemarcacaoAgente(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                        const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                        rtl::TDateTime DataFim);
+    rtl::Variant ListarRemarcacaoPorVenda(std::int32_t pVenda_Id);
+    rtl::Variant ListarSubstituicaoPorVenda(std::int32_t pVenda_Id);
+    rtl::Variant ListarVendaSubstituicao(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                         const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                         rtl::TDateTime DataFim);
+    rtl::Variant ListarVendaSubstituicaoIsenta(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                               const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                               rtl::TDateTime DataFim);
+    rtl::Variant ListarVendaSubstituicaoRequisitada(const std::string& Agencia_Codigo, const std::string& Agente_Codigo,
+                                                    const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
+                                                    rtl::TDateTime DataFim);
 
 private:
     // The transfer object of a call; a call without one (null) is refused with an error.

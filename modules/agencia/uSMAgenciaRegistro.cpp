@@ -12,7 +12,8 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         // Boardings
         .Method("GravarEmbarque", &TSMAgencia::GravarEmbarque, {"Agencia_Id", "Viagem_Id", "Usuario_Id"})
         .Method("FecharEmbarque", &TSMAgencia::FecharEmbarque, {"Embarque_Id", "Usuario_Id"})
-        .Method("GravarEmbarqueSituacao", &TSMAgencia::GravarEmbarqueSituacao, {"Embarque_Id", "Usuario_Id", "Situacao"})
+        .Method("GravarEmbarqueSituacao", &TSMAgencia::GravarEmbarqueSituacao,
+                {"Embarque_Id", "Usuario_Id", "Situacao"})
         .Method("AjustarEmbarquesBloqueados", &TSMAgencia::AjustarEmbarquesBloqueados, {})
         .Method("ConsultaEmbarqueAgencia", &TSMAgencia::ConsultaEmbarqueAgencia, {"Dados"})
         .Method("ConsultaVoucherConfigurado", &TSMAgencia::ConsultaVoucherConfigurado, {"Dados"})
@@ -49,7 +50,8 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
                 {"AgenciaEmitente_Codigo", "Linha_Codigo", "Sentido", "Horario", "DataSaida", "SomenteDestaAgencia"})
         .Method("RelatorioEstatisticaEncomendas", &TSMAgencia::RelatorioEstatisticaEncomendas,
                 {"AgenciaEmitente_Codigo", "Linha_Codigo", "Sentido", "Horario", "DataSaida", "SomenteDestaAgencia"})
-        .Method("ConsMotorista", &TSMAgencia::ConsMotorista, {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"})
+        .Method("ConsMotorista", &TSMAgencia::ConsMotorista,
+                {"pViagem_id", "pViagemItemID_Origem", "pViagemItemID_Destino"})
         .Method("ConsMotoristaDupla", &TSMAgencia::ConsMotoristaDupla, {"pViagem_id"})
         .Method("ConsResumoViagem", &TSMAgencia::ConsResumoViagem, {"pViagem_id"})
         .Method("ConsVeiculo", &TSMAgencia::ConsVeiculo, {"pViagem_id"})
@@ -60,6 +62,31 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
                 {"cdsDados", "CarteiraDigital_Id", "Seccionamento_Id", "Usuario_Id"})
         .Method("ConsultarExtratoCarteiraDigital", &TSMAgencia::ConsultarExtratoCarteiraDigital, {"Pessoa_Id", "Opcao"})
         .Method("ImprimirExtratoCarteiraDigital", &TSMAgencia::ImprimirExtratoCarteiraDigital, {"Pessoa_Id"})
+        // Partner closings
+        .Method("VerificarFechamentoParceiro", &TSMAgencia::VerificarFechamentoParceiro, {"pDados"})
+        .Method("RegistrarFechamentoParceiroItem", &TSMAgencia::RegistrarFechamentoParceiroItem, {"pDados"})
+        .Method("AtualizarFechamentoParceiroItem", &TSMAgencia::AtualizarFechamentoParceiroItem, {"pDados"})
+        .Method("AtualizarFechamentoParceiro", &TSMAgencia::AtualizarFechamentoParceiro, {"pDados"})
+        .Method("VerificarSaldoAnteriorFechamentoParceiro", &TSMAgencia::VerificarSaldoAnteriorFechamentoParceiro,
+                {"pFechamentoParceiro_Id"})
+        .Method("ConsultarFechamentoParceiro", &TSMAgencia::ConsultarFechamentoParceiro, {"pDados"})
+        .Method("ConsultarFechamentoParceiroItem", &TSMAgencia::ConsultarFechamentoParceiroItem, {"pDados"})
+        .Method("ConsultarFechamentoParceiroBoletoGerado", &TSMAgencia::ConsultarFechamentoParceiroBoletoGerado, {"pDados"})
+        .Method("VerificarSeccionamentoGlobusParceiro", &TSMAgencia::VerificarSeccionamentoGlobusParceiro, {"pAgencia_Codigo"})
+        // Commissions
+        .Method("ProcessarComissaoMovimento", &TSMAgencia::ProcessarComissaoMovimento, {"pSeccionamento_Id", "DataFechamento"})
+        .Method("RegistrarComissaoMovimento", &TSMAgencia::RegistrarComissaoMovimento,
+                {"ComissaoMovimento", "Sessao", "MsgRetorno"})
+        .Method("ExisteProcessamentoComissao", &TSMAgencia::ExisteProcessamentoComissao,
+                {"pSeccionamento_Id", "pDataInicial", "pDataFinal", "pMsg"})
+        .Method("ConsultarComissaoMovimento", &TSMAgencia::ConsultarComissaoMovimento,
+                {"pEmpresa_Id", "pSeccionamento_Id", "DataFechamentoInicial", "DataFechamentoFinal"})
+        .Method("VerificarComissaoMovimento", &TSMAgencia::VerificarComissaoMovimento,
+                {"pEmpresa_Id", "pSeccionamento_Id", "DataFechamento"})
+        .Method("ComissaoMovimentoRegistrarValorPago", &TSMAgencia::ComissaoMovimentoRegistrarValorPago,
+                {"pComissaoMovimento_Id", "pFechamentoParceiroItem_Id", "pUsuario_Id", "pComissaoValorAPagar"})
+        .Method("RetornaComissaoPagaFechamentoParceiroItem", &TSMAgencia::RetornaComissaoPagaFechamentoParceiroItem,
+                {"pFechamentoParceiroItem_Id"})
         // Agent settlement lists
         .Method("ListarALPAgente", &TSMAgencia::ListarALPAgente,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
@@ -111,5 +138,42 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
         // Cash statements
         .Method("ConsultarExtrato", &TSMAgencia::ConsultarExtrato, {"pConsultarExtrato"})
         .Method("ConsultarExtratoTransacaoZucardDinheiro", &TSMAgencia::ConsultarExtratoTransacaoZucardDinheiro,
-                {"pConsultarExtrato"});
+                {"pConsultarExtrato"})
+        // Agent cash-up: tickets, refunds, re-markings and substitutions
+        .Method("ListarPassagemAgente", &TSMAgencia::ListarPassagemAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "Cobrador",
+                 "ApenasCanceladas"})
+        .Method("ListarPassagemCobrador", &TSMAgencia::ListarPassagemCobrador,
+                {"Agencia_Codigo", "Agente_Codigo", "DataInicio", "DataFim", "MostrarPassSemDataCaixa", "Viagem_Id"})
+        .Method("ListarPassagemCobradorVenda", &TSMAgencia::ListarPassagemCobradorVenda, {"Venda_Id"})
+        .Method("ListarPassagemVinculoAgente", &TSMAgencia::ListarPassagemVinculoAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemVinculoPorPassagem", &TSMAgencia::ListarPassagemVinculoPorPassagem, {"pPassagem_Id"})
+        .Method("ListarPassagensPorVenda", &TSMAgencia::ListarPassagensPorVenda, {"pVenda_id"})
+        .Method("ListarPassagensPorVenda_v2", &TSMAgencia::ListarPassagensPorVenda_v2,
+                {"pVenda_id", "pSomenteBilhetesNormais"})
+        .Method("ListarVendas", &TSMAgencia::ListarVendas,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemDevolucao", &TSMAgencia::ListarPassagemDevolucao,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemDevolucaoCredito", &TSMAgencia::ListarPassagemDevolucaoCredito,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemDevolucaoDinheiro", &TSMAgencia::ListarPassagemDevolucaoDinheiro,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemDevolucaoSCDEmitido", &TSMAgencia::ListarPassagemDevolucaoSCDEmitido,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemDevolucaoSCDBaixado", &TSMAgencia::ListarPassagemDevolucaoSCDBaixado,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarPassagemDevolucaoSolicitacao", &TSMAgencia::ListarPassagemDevolucaoSolicitacao,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim", "eAgrupar"})
+        .Method("ListarRemarcacaoAgente", &TSMAgencia::ListarRemarcacaoAgente,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarRemarcacaoPorVenda", &TSMAgencia::ListarRemarcacaoPorVenda, {"pVenda_Id"})
+        .Method("ListarSubstituicaoPorVenda", &TSMAgencia::ListarSubstituicaoPorVenda, {"pVenda_Id"})
+        .Method("ListarVendaSubstituicao", &TSMAgencia::ListarVendaSubstituicao,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarVendaSubstituicaoIsenta", &TSMAgencia::ListarVendaSubstituicaoIsenta,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
+        .Method("ListarVendaSubstituicaoRequisitada", &TSMAgencia::ListarVendaSubstituicaoRequisitada,
+                {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"});
 }

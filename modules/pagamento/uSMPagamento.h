@@ -23,8 +23,12 @@
 #include <memory>
 #include <string>
 
+class TFormaPagamentoPDV;
 class TVendaPagamento;
 class TVendaPagamentoEmpresa;
+class TVendaPagamentoExcluida;
+class TContaReembolso;
+class TAnaliseAntiFraude;
 
 class TSMPagamento : public rpc::TDSServerModule {
 public:
@@ -128,6 +132,85 @@ public:
                                   const std::string& Ramal, const std::string& TipoChamada);
     // The call centre's time-out (tests lower it).
     static void DefinirTempoCentralTelefonica(long ms);
+
+    // ---- Sale confirmation and apportionment (uSMPagamentoConfirmacao.cpp) -----------------------
+    // A surcharge given at the till is spread over the sale's tickets (Proc_VendaRateioDoTotal) into
+    // VendaPagamentoAcrescimo; otherwise a discount is spread into the tickets' fares, complements and
+    // taxes (ICMS and other taxes rounded to the cent, halves to the even cent). A discount share above
+    // its ticket's fare is refused, so no fare goes negative. Each ends with the residue below. One
+    // transaction; any failure rolls everything back and is raised under the method's prefix.
+    //   ConfirmarVendaPagamento_Id: marks the sale confirmed unless it has a payment link or spans
+    //   several companies (then only the company's tickets are spread); "Erro ao confirmar venda e
+    //   pagamentos: ".
+    //   ConfirmarPagamento: the spread and the residue from plain arguments, never confirming the
+    //   sale; "Erro ao confirmar pagamentos: ".
+    //   ConfirmarVenda: confirmation and residue, nothing at all for a sale with a payment link;
+    //   "Erro ao confirmar venda: ".
+    // A repeated confirmation spreads its amount again.
+    bool ConfirmarVendaPagamento_Id(const std::shared_ptr<TFormaPagamentoPDV>& ADados);
+    bool ConfirmarPagamento(std::int32_t pVenda_Id, rtl::Currency pValorDesconto, rtl::Currency pDescontoPercentual,
+                            rtl::Currency pValorAcrescimo, bool eMultiEmpresa, const std::string& pEmpresaCodigo,
+                            const std::string& pDescontoMsg);
+    bool ConfirmarVenda(std::int32_t pVenda_Id);
+    // The cents between what was paid (less surcharges) and what the sale's voucher tickets are worth
+    // (less the tickets they replaced), when within 0.02 either way, go onto the fare of the sale's last
+    // eligible ticket; the figures go to the service log. Runs inside the caller's transaction (its
+    // own when there is none); a failure raises "Erro ao aplicar residuo de pagamento sobre o último
+    // item da venda!".
+    void AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id);
+    // ---- Instalments and payment deletion (uSMPagamentoParcelas.cpp) -----------------------------
+    // The instalment rule of a sale: of the rules of this system in force, linked to the agency of
+    // that code and to a line of the sale's tickets and valid on the sale's date, the one with most
+    // instalments (then the smallest minimum). True with its minimum and instalment count; false,
+    // the out values untouched, when none applies. Database errors raise "Erro ao buscar
+    // configurações de parcelamento: " + the error.
+    bool ExisteConfiguracoresDeParcelamento(std::int32_t iVenda_Id, const std::string& pAgencia_Codigo,
+                                            rtl::TDateTime pDataVenda, rpc::Out<rtl::Currency>& pValorMinimo,
+                                            rpc::Out<std::int32_t>& pParcelaMaxima);
+    // The instalment table of a credit-card payment form (QtdParcela, AcrescimoPorcentagem,
+    // TipoJuros) by instalment count, as a packet.
+    rtl::Variant FormaPagamentoCartaoCredito(std::int32_t iFormaPagamento);
+    // A user deletes one payment of a sale (named by id and exact amount), in one transaction: a
+    // card-operator "Devolução" posting when the sale has postings, the deletion record, the delete,
+    // a system-log row and the e-mail. The payment row is locked first, so two sessions deleting the
+    // same payment record it once. Any failure rolls everything back and raises "Erro ao excluir
+    // formas de pagamento: " + the error. True otherwise.
+    bool ExcluirVendaPagamento(const std::shared_ptr<TVendaPagamentoExcluida>& pParametros);
+
+    // ---- Refund accounts (uSMPagamentoReembolso.cpp) ---------------------------------------------
+    // Not published: the refund confirmations call it in process, inside their own transaction on
+    // the session's write connection, right after writing the refund share. Points the share to the
+    // customer's refund account with these data, creating the account (and its link to the customer)
+    // when the customer has none such; nothing when no key or account number is given or the share's
+    // payment goes back to the card or credit link it came from. Failures raise with the statement's
+    // prefix and leave the caller's transaction to decide.
+    void GravarVendaPagamentoReembolso(std::shared_ptr<TContaReembolso>& ContaReembolso);
+    // Whether the payment of a refund share is refunded to an account (not to its credit card or
+    // credit payment link; not cash when TipoSituacaoDevolucaoDinheiro is "Devolução").
+    bool PagamentoExigeContaReembolso(std::int32_t VendaPagamentoReembolso_Id);
+    // ---- Payment link and anti-fraud analysis (uSMPagamentoLink.cpp, uSMPagamentoAntiFraude.cpp) ---
+    // The outside payment-link service opens a card payment for a sale (or for the new sale of a
+    // ticket substitution); its answer comes back as a packet of one row (none when it names no link).
+    // Nothing is stored. A refusal raises "Falha ao gerar link de pagamento!\r\n" + the reason; a
+    // transport failure "Request Error " + its cause.
+    rtl::Variant DadosLinkDePagamento(std::int32_t iVenda_Id, std::int32_t iPessoa_Id, const std::string& sPessoaTelefone,
+                                      const std::string& sPessoaEmail, rtl::Currency dValorTotal, bool eSubstituicao,
+                                      std::int32_t iPassagem_Id, bool temMulta);
+    rtl::Variant GerarLinkDePagamento(std::int32_t iVenda_Id, std::int32_t iPessoa_Id, const std::string& sPessoaTelefone,
+                                      const std::string& sPessoaEmail, rtl::Currency dValorTotal);
+    rtl::Variant GerarLinkDePagamentoSubstituicao(std::int32_t iVenda_Id, std::int32_t iPessoa_Id,
+                                                  const std::string& sPessoaTelefone, const std::string& sPessoaEmail,
+                                                  rtl::Currency dValorTotal, std::int32_t iPassagem_Id, bool temMulta);
+    // The buyer, card and trips of a sale sent to the outside anti-fraud service, in one transaction
+    // held over the request: the analysis row (Transacao_Id) keeps the service's status and
+    // recommendation; True when the status is "aprovado". An HTTP error status keeps the row empty and
+    // answers False; any other failure leaves no row and raises "Erro ao analisar anti fraude: " + it.
+    bool EnviarAnaliseAntiFraude(const std::shared_ptr<TAnaliseAntiFraude>& Parametros);
+
+    // The time-out of each outside-service call above (connection, and the longest silence of the
+    // answer), 60000 ms unless a test lowers it; and the CA file that verifies their TLS peers (empty:
+    // the system's store).
+    static void DefinirServicosExternos(long tempoMs, const std::string& caFile = {});
 };
 
 // Registers the server class DSPagamento (module TSMPagamento) and its published methods.

@@ -1,16 +1,14 @@
 // TSMPagamento: a cash payment added by hand to a sale, and the payment of a parcel.
 #include "common/ZuDialogs.h"
 #include "common/uTipo.h"
-#include "host/uParametro.h"
 #include "host/uSMContainer.h"
-#include "modules/evento/uSMEvento.h"
+#include "modules/pagamento/EmailPagamento.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/StringBuilder.h"
 
 #include <exception>
 #include <memory>
@@ -75,23 +73,11 @@ void GerarDinheiro(TSMPagamento& modulo, std::int32_t Venda_Id, std::int32_t Usu
                                       "\r\nTipo de pagamento....: Dinheiro \r\nValor do pagamento...: " + Valor(cValor),
                                   "", 0, Usuario_Id);
 
-        TParametro parametros(conexao);
-        auto email = std::make_shared<TEnviarEmail>();
-        email->Remetente = parametros.AsString("Substituicao_EnviarEmail_Remetente");
-        email->Destinatario = parametros.AsString("Pagamento_EnviarEmail_Destinatario");
-        email->Assunto = "Inclusão Pagto Venda N° ( " + venda + ")";
-        const std::string usuario = modulo.NomeUsuario(Usuario_Id);
-        email->Mensagem.AppendLine("Inclusão manual de forma de pagamento")
-            .AppendLine()
-            .AppendLine("Venda N°.............: " + venda)
-            .AppendLine("Tipo de pagamento....: Dinheiro")
-            .AppendLine("Valor do pagamento...: " + Valor(cValor))
-            .AppendLine("Usuário..............: " + std::to_string(Usuario_Id) + " - " + usuario)
-            .AppendLine()
-            .AppendLine()
-            .Append("E-mail gerado automaticamente pelo \"Korvane\"");
-        TSMEvento evento;
-        evento.EnviarEmail(email);
+        pagamento::EnviarEmailPagamento(conexao, "Inclusão Pagto Venda N° ( " + venda + ")",
+                                        {"Inclusão manual de forma de pagamento", "", "Venda N°.............: " + venda,
+                                         "Tipo de pagamento....: Dinheiro", "Valor do pagamento...: " + Valor(cValor),
+                                         "Usuário..............: " + std::to_string(Usuario_Id) + " - " +
+                                             modulo.NomeUsuario(Usuario_Id)});
         nivel.Confirmar();
     } catch (const std::exception& erro) {
         GerarErro(std::string("Erro ao gerar pahamento em dinheiro: ") + erro.what());

@@ -41,5 +41,28 @@ void RegistrarSMPagamento(rpc::TDSServer& server)
         .Method("CarregarPagamentoTransacaoCartao", &TSMPagamento::CarregarPagamentoTransacaoCartao,
                 {"iVenda_Id", "eTelevenda"})
         .Method("ConsultarAnaliseAntiFraude", &TSMPagamento::ConsultarAnaliseAntiFraude, {"iVenda_Id"})
-        .Method("BuscarCVVDigitado", &TSMPagamento::BuscarCVVDigitado, {"URL", "Usuario", "Senha", "Ramal", "TipoChamada"});
+        .Method("BuscarCVVDigitado", &TSMPagamento::BuscarCVVDigitado, {"URL", "Usuario", "Senha", "Ramal", "TipoChamada"})
+        // Sale confirmation and apportionment
+        .Method("ConfirmarVendaPagamento_Id", &TSMPagamento::ConfirmarVendaPagamento_Id, {"ADados"})
+        .Method("ConfirmarPagamento", &TSMPagamento::ConfirmarPagamento,
+                {"pVenda_Id", "pValorDesconto", "pDescontoPercentual", "pValorAcrescimo", "eMultiEmpresa",
+                 "pEmpresaCodigo", "pDescontoMsg"})
+        .Method("ConfirmarVenda", &TSMPagamento::ConfirmarVenda, {"pVenda_Id"})
+        .Method("AplicarResiduoDePagamentoNoUltimoItem", &TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem,
+                {"pVenda_Id"})
+        // Instalments and payment deletion
+        .Method("ExisteConfiguracoresDeParcelamento", &TSMPagamento::ExisteConfiguracoresDeParcelamento,
+                {"iVenda_Id", "pAgencia_Codigo", "pDataVenda", "pValorMinimo", "pParcelaMaxima"})
+        .Method("FormaPagamentoCartaoCredito", &TSMPagamento::FormaPagamentoCartaoCredito, {"iFormaPagamento"})
+        .Method("ExcluirVendaPagamento", &TSMPagamento::ExcluirVendaPagamento, {"pParametros"})
+        // Payment link and anti-fraud analysis
+        .Method("DadosLinkDePagamento", &TSMPagamento::DadosLinkDePagamento,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal", "eSubstituicao",
+                 "iPassagem_Id", "temMulta"})
+        .Method("GerarLinkDePagamento", &TSMPagamento::GerarLinkDePagamento,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal"})
+        .Method("GerarLinkDePagamentoSubstituicao", &TSMPagamento::GerarLinkDePagamentoSubstituicao,
+                {"iVenda_Id", "iPessoa_Id", "sPessoaTelefone", "sPessoaEmail", "dValorTotal", "iPassagem_Id",
+                 "temMulta"})
+        .Method("EnviarAnaliseAntiFraude", &TSMPagamento::EnviarAnaliseAntiFraude, {"Parametros"});
 }

@@ -5,10 +5,9 @@
 #include "common/ZuLogFile.h"
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
-#include "host/uParametro.h"
 #include "host/uSMContainer.h"
-#include "modules/evento/uSMEvento.h"
 #include "modules/pagamento/LogTEF.h"
+#include "modules/pagamento/EmailPagamento.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/db/NivelTransacao.h"
@@ -361,22 +360,11 @@ void GravarManual(Pedido& p)
                                       "\r\nValor do pagamento...: " + Moeda(p.Valor),
                                   "", 0, p.Usuario_Id);
 
-        TParametro parametros(Gravacao());
-        auto email = std::make_shared<TEnviarEmail>();
-        email->Remetente = parametros.AsString("Substituicao_EnviarEmail_Remetente");
-        email->Destinatario = parametros.AsString("Pagamento_EnviarEmail_Destinatario");
-        email->Assunto = "Inclusão Pagto Venda N° ( " + venda + ")";
-        email->Mensagem.AppendLine("Inclusão manual de forma de pagamento TEF")
-            .AppendLine()
-            .AppendLine("Venda N°.............: " + venda)
-            .AppendLine("Tipo de pagamento....: " + p.Tipo)
-            .AppendLine("Valor do pagamento...: " + Moeda(p.Valor))
-            .AppendLine("Usuário..............: " + std::to_string(p.Usuario_Id) + " - " + NomeDoUsuario(p.Usuario_Id))
-            .AppendLine()
-            .AppendLine()
-            .Append("E-mail gerado automaticamente pelo \"Korvane\"");
-        TSMEvento evento;
-        evento.EnviarEmail(email);
+        pagamento::EnviarEmailPagamento(Gravacao(), "Inclusão Pagto Venda N° ( " + venda + ")",
+                                        {"Inclusão manual de forma de pagamento TEF", "", "Venda N°.............: " + venda,
+                                         "Tipo de pagamento....: " + p.Tipo, "Valor do pagamento...: " + Moeda(p.Valor),
+                                         "Usuário..............: " + std::to_string(p.Usuario_Id) + " - " +
+                                             NomeDoUsuario(p.Usuario_Id)});
 
         nivel.Confirmar();
     } catch (const std::exception& e) {

@@ -36,6 +36,11 @@ class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
 class TMSGPA50;
 class TSessao;
+namespace seguro {
+struct TClienteHttp;
+enum class TIdStatus;
+enum class TWorkMode;
+}
 namespace db {
 class Connection;
 class Query;
@@ -282,7 +287,61 @@ public:
     void ProcessarCaixaCartao(std::int32_t pAcertoTEF_Id, const std::string& pAgencia);
     // Places the sale under the instalment exception unless it is under one already; always True.
     bool IncluirVendaParcelamentoExcecaoItem(std::int32_t iVendaParcelamentoExcecao_Id, std::int32_t iVenda_Id);
+    // ---- Loyalty transaction of a sale (uSMVendasFidelidade.cpp) ----------------------------------
+    // Records the sale's paying tickets whose passenger has a CPF as one TransacaoFidelidade header
+    // with one "pending" item per ticket (types listed in TipoBilheteNaoPontuaFidelidade, tickets not
+    // in force and fares of 0 left out; each ticket once whichever item tables list it). Nothing
+    // without such a ticket. Runs as a level of the caller's transaction on the write connection, or
+    // in a transaction of its own when called directly; a failure undoes its own rows and raises
+    // "Erro ao gravar dados da transação do Fidelidade".
+    void GravarTransacaoFidelidade(std::int32_t Venda_Id);
+
+    // ---- Payment check of a sale (uSMVendasValidacaoPagamento.cpp) --------------------------------
+    // False for a sale whose first ticket is of type "15". A sale with legacy settlement lines passes
+    // when they add up to more than 0; otherwise its payments must cover its tickets
+    // (Func_VendaValorTotalPassagens) and every link payment be "Aprovado". A sale that fails ends
+    // with the silent abort ("Operation aborted"). Write connection; database errors pass unchanged.
+    bool ValidarVendaPagamento(std::int32_t pVenda_Id);
+    // ---- Travel insurance (uSMVendasSeguro.cpp, uSMVendasSeguroVaiSeguro.cpp, uSMVendasSeguroImpressao.cpp,
+    // with the request settings and logs of SeguroViagem.h) ------------------------------------------
+    // The policy of an insurance ticket (a "VOUCHER" ticket linked to the travel ticket by a
+    // PassagemVinculo of Tipo 11), one SeguroViagemPassagem row per insurance ticket. The two writers
+    // are not published (a connection does not travel): the ticket-issue and substitution operations
+    // call them in their own transaction on the session's write connection, which they pass.
+    // The oldest free certificate of the company's stock; nothing is written when the ticket has a
+    // policy already. Always true; every failure raises "Erro ao inserir dados do seguro viagem
+    // certificado/passagem: " followed by its message, an empty stock included.
+    bool GravarSeguroViagemCertificado(std::int32_t iPassagem_Id, db::Connection* pConexao);
+    // Registers the passenger with the outside insurer and stores the operation, ticket and document
+    // link it answers. A ticket with a policy already answers true without any request; nothing is
+    // written unless the insurer answers success. Every failure raises.
+    bool GravarSeguroViagemVaiSeguro(std::int32_t iPassagem_Id, std::int32_t iPessoa_Id, rtl::Currency cValorSeguro,
+                                     db::Connection* pConexao);
+    // The policies of the latest insurance ticket of a travel ticket, cancelled ones included, with
+    // their certificate, cancellation time and print template; an empty packet when there is none.
+    rtl::Variant CarregarSeguroViagemPorPassagem(std::int32_t iPassagem_Id);
+    // The print data of the active policies of an insurance ticket, with the QR-code link of the sale
+    // for a certificate template that asks for it; Null when the ticket has no active policy.
+    rtl::Variant CarregarSeguroViagemImpressao(std::int32_t iPassagem_Id);
+    // The insurer token from the sales API; "" when none was obtained (the failure is logged). Not
+    // published.
+    std::string Insurance_Auth_Token();
+    // The insurer's error body as a readable text for the operator, and the label of one field key.
+    std::string ProcessarJsonErro(const std::string& JsonErroString);
+    std::string ObterNomeAmigavelCampo(const std::string& ChaveTecnica);
+    // One tagged entry of the insurer HTTP log (heroseguros/http_yyyy_mm_dd.txt); never fails.
+    void LogHTTP(const std::string& ATag, const std::string& AContent);
+    // One line of the QR-code day log (QRCode/dd-mm-yy.txt); a failure of the file reaches the caller.
+    void GravarLog(const std::string& sMsg);
+    // Event handlers for an HTTP client of the module; no request of the module attaches them.
+    void OnIdHTTPStatus(const seguro::TClienteHttp& ASender, seguro::TIdStatus AStatus, const std::string& AStatusText);
+    void OnIdHTTPWork(const seguro::TClienteHttp& ASender, seguro::TWorkMode AWorkMode, std::int64_t AWorkCount);
+    void OnIdHTTPRedirect(const seguro::TClienteHttp& ASender, std::string& dest, std::int32_t& NumRedirect,
+                          bool& Handled, std::string& VMethod);
+    // The connect and read time-outs of the insurance requests (60000 ms each; tests shorten them).
+    static void DefinirTemposSeguro(long conexaoMs, long leituraMs);
 };
+
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.
 namespace rpc {

@@ -86,5 +86,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("TransacaoTEFNSU", &TSMVendas::TransacaoTEFNSU, {"pVenda_Id"})
         .Method("ProcessarCaixaCartao", &TSMVendas::ProcessarCaixaCartao, {"pAcertoTEF_Id", "pAgencia"})
         .Method("IncluirVendaParcelamentoExcecaoItem", &TSMVendas::IncluirVendaParcelamentoExcecaoItem,
-                {"iVendaParcelamentoExcecao_Id", "iVenda_Id"});
+                {"iVendaParcelamentoExcecao_Id", "iVenda_Id"})
+        // Loyalty transaction and payment check of a sale
+        .Method("GravarTransacaoFidelidade", &TSMVendas::GravarTransacaoFidelidade, {"Venda_Id"})
+        .Method("ValidarVendaPagamento", &TSMVendas::ValidarVendaPagamento, {"pVenda_Id"})
+        // Travel insurance: the two reads of the point of sale (the writers take a connection; the
+        // token, the error text, the logs and the HTTP handlers serve the module itself)
+        .Method("CarregarSeguroViagemPorPassagem", &TSMVendas::CarregarSeguroViagemPorPassagem, {"iPassagem_Id"})
+        .Method("CarregarSeguroViagemImpressao", &TSMVendas::CarregarSeguroViagemImpressao, {"iPassagem_Id"});
 }

@@ -20,6 +20,10 @@ std::string FakeApiVendas::UrlBase(bool barraFinal, const std::string& host) con
 
 RespostaHttp FakeApiVendas::Atender(const PedidoHttp& p)
 {
+    // Travel insurance
+    if (p.Caminho() == "/api/v4/sales/zgv/insurance_auth_token") return tokenSeguro_;
+    if (p.Caminho() == "/api/v4/sales/zgv/download_insurance_link_qrcode") return qrCodeSeguro_;
+
     const bool cpf = p.Caminho().rfind("/api/v4/person/zgv/validate_cpf/", 0) == 0;
     const bool fidelidade = p.Caminho() == "/api/v4/person/zgv/fidelity";
     if (!cpf && !fidelidade) return RespostaHttp::Json(R"({"message":"rota desconhecida"})", 404);

@@ -2,6 +2,8 @@
 // A local stand-in for the maker's sales API (version 4), under the base path /api/v4: the CPF
 // validation GET person/zgv/validate_cpf/<cpf> and the loyalty GET person/zgv/fidelity. It records
 // every request and answers as scripted: success, 404, the two kinds of 422, 500, or silence.
+// The travel-insurance routes (GET sales/zgv/insurance_auth_token and
+// sales/zgv/download_insurance_link_qrcode) answer their own scripted replies.
 #include "tests/fakes/FakeHttp.h"
 
 #include <mutex>
@@ -30,6 +32,10 @@ public:
 
     std::vector<PedidoHttp> Pedidos() const { return http_.Pedidos(); }
 
+    // ---- Travel insurance: the insurer token and the QR-code link of a sale -----------------------
+    void RespostaTokenSeguro(RespostaHttp r) { tokenSeguro_ = std::move(r); }
+    void RespostaQRCodeSeguro(RespostaHttp r) { qrCodeSeguro_ = std::move(r); }
+
 private:
     RespostaHttp Atender(const PedidoHttp& p);
     void Iniciar();
@@ -39,6 +45,8 @@ private:
     std::string corpoCpf_;
     std::string corpoFidelidade_ = R"({"active":true})";
     int silencioMs_ = 2000;
+    RespostaHttp tokenSeguro_ = RespostaHttp::Json(R"({"access_token":"tok-88-3f9a1c","token_type":"Bearer"})");
+    RespostaHttp qrCodeSeguro_ = RespostaHttp::Json(R"({"link_qrcode":"https://vendas.test/qr/88001"})");
 };
 
 } // namespace fakes

@@ -15,3 +15,15 @@ CREATE TABLE MSGPA50Complemento (
   KEY IX_MSGPA50Complemento_Pessoa (Pessoa_Id),
   Viagem_Id INT NULL
 ) ENGINE=InnoDB;
+-- The fare and tax figures of a ticket as sold: promotional fare, the discount given (value, percentage
+-- and the message printed on the ticket), what the passenger paid, and the ICMS and other taxes on it.
+-- A discount spread at the sale's confirmation lowers them.
+ALTER TABLE MSGPA50Complemento
+  ADD COLUMN IF NOT EXISTS TarifaPromocional DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS DescontoValor DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS DescontoPercentagem DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS DescontoMsgPassagem VARCHAR(255) NULL,
+  ADD COLUMN IF NOT EXISTS ValorTotalPago DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS ICMSValor DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS ICMSPercentagem DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS OutrosTributosValor DECIMAL(18,4) NULL;

@@ -23,3 +23,5 @@ ALTER TABLE DevolucaoPassagem
   ADD COLUMN Seccionamento_Id_AgenciaEmitente INT NULL,
   ADD COLUMN Usuario_Id INT NULL,
   ADD COLUMN Pessoa_Id_AgenteEmitente INT NULL;
+-- ValorMulta NULL: a fine charged without a value of its own (the cash-up lists then take 5 % of the fare).
+ALTER TABLE DevolucaoPassagem MODIFY ValorMulta DECIMAL(18,4) NULL DEFAULT 0;

@@ -8,3 +8,6 @@ CREATE TABLE FormaPagamento (
   Ativo TINYINT(1) NOT NULL DEFAULT 1,
   KEY IX_FormaPagamento_Sistema (Sistema, Operacao)
 ) ENGINE=InnoDB;
+-- TipoJuros: how the instalments of a credit-card form bear interest.
+ALTER TABLE FormaPagamento
+  ADD COLUMN IF NOT EXISTS TipoJuros VARCHAR(30) NULL;

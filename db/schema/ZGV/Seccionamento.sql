@@ -30,3 +30,6 @@ CREATE TABLE Seccionamento (
 -- ExpiraReserva: how long a reservation made at the agency holds (the point of sale's unit); 0 or less
 -- means none.
 ALTER TABLE Seccionamento ADD COLUMN ExpiraReserva INT NULL DEFAULT 0;
+-- GlobusCodigoParceiro: the agency's code in the partner ERP; NULL for an agency that is no partner.
+ALTER TABLE Seccionamento
+  ADD COLUMN GlobusCodigoParceiro VARCHAR(20) NULL;

@@ -3,7 +3,7 @@
 CREATE TABLE SeguroViagemCertificadoModelo (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   PoderConcedente_Id INT NULL,
-  EmpresaCodigo VARCHAR(5) NULL,
+  EmpresaCodigo VARCHAR(10) NULL,
   Modelo MEDIUMTEXT NULL,
   KEY IX_SeguroViagemCertificadoModelo_Poder (PoderConcedente_Id)
 ) ENGINE=InnoDB;

@@ -316,7 +316,7 @@ TEST_F(EventoLinhas, StoreCodesCardBrandsNetworksAndBanks)
     EXPECT_FALSE(evento.UFHabilitado_MultiEmpresa("PR"));
     EXPECT_FALSE(evento.UFHabilitado_MultiEmpresa("XX"));
 
-    EXPECT_EQ(Abrir(evento.ListaBandeiraTEF())->FieldCount(), 3); // every column
+    EXPECT_EQ(Abrir(evento.ListaBandeiraTEF())->FieldCount(), 4); // every column
     EXPECT_EQ(Coluna(evento.ListaBandeiraTEF(), "Descricao"), (Textos{"Visa", "Mastercard"}));
     EXPECT_EQ(Coluna(evento.ListaRedeTEF(), "CodigoTEF"), Textos{"125"});
     EXPECT_EQ(evento.BandeiraTEF_Descricao(2), "Mastercard");

@@ -13,10 +13,14 @@
 
 namespace {
 
-// By family; compared in the order the server lists them, after the provider calls every server
-// module publishes.
+// By family, beside the provider calls every server module publishes; compared in the order the server
+// lists them all (by name, without regard to case).
 const char* const kContrato[] = {
     "DevolucaoVendaZuCard(iVenda_Id: int32, vValor: currency): bool",
+    // Instalments and payment deletion
+    "ExcluirVendaPagamento(pParametros: object): bool",
+    "ExisteConfiguracoresDeParcelamento(iVenda_Id: int32, pAgencia_Codigo: string, pDataVenda: datetime, out pValorMinimo: currency, out pParcelaMaxima: int32): bool",
+    "FormaPagamentoCartaoCredito(iFormaPagamento: int32): variant",
     // Sale payment writers
     "GerarPagamento(pPagamento: json, out Resultado: int32): bool",
     "GerarPagamento_Empresa(pPagamento: json, out Resultado: int32): bool",
@@ -44,6 +48,20 @@ const char* const kContrato[] = {
     "CarregarPagamentoTransacaoCartao(iVenda_Id: int32, out eTelevenda: bool): variant",
     "ConsultarAnaliseAntiFraude(iVenda_Id: int32): bool",
     "BuscarCVVDigitado(URL: string, Usuario: string, Senha: string, Ramal: string, TipoChamada: string): string",
+    // Sale confirmation and apportionment
+    "AplicarResiduoDePagamentoNoUltimoItem(pVenda_Id: int32): void",
+    "ConfirmarPagamento(pVenda_Id: int32, pValorDesconto: currency, pDescontoPercentual: currency,"
+    " pValorAcrescimo: currency, eMultiEmpresa: bool, pEmpresaCodigo: string, pDescontoMsg: string): bool",
+    "ConfirmarVenda(pVenda_Id: int32): bool",
+    "ConfirmarVendaPagamento_Id(ADados: object): bool",
+    // Payment link and anti-fraud analysis
+    "DadosLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency, eSubstituicao: bool, iPassagem_Id: int32, temMulta: bool): variant",
+    "GerarLinkDePagamento(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string, sPessoaEmail: string,"
+    " dValorTotal: currency): variant",
+    "GerarLinkDePagamentoSubstituicao(iVenda_Id: int32, iPessoa_Id: int32, sPessoaTelefone: string,"
+    " sPessoaEmail: string, dValorTotal: currency, iPassagem_Id: int32, temMulta: bool): variant",
+    "EnviarAnaliseAntiFraude(Parametros: object): bool",
 };
 
 TEST(PagamentoRegistro, PublishedMethodsMatchTheGoldenList)
@@ -53,15 +71,14 @@ TEST(PagamentoRegistro, PublishedMethodsMatchTheGoldenList)
         korvane::test::ContratoPublicado(&RegistrarSMPagamento, "TSMPagamento", classe);
     EXPECT_EQ(classe, "DSPagamento");
     std::vector<std::string> esperados = korvane::test::MetodosDoProvider();
-    // The module's own methods follow in the server's order (by name, without regard to case), so the
-    // golden list may keep its families together.
-    std::vector<std::string> proprios(std::begin(kContrato), std::end(kContrato));
-    std::sort(proprios.begin(), proprios.end(), [](const std::string& a, const std::string& b) {
+    // The server's order (by name, without regard to case) over the provider calls and the module's own
+    // methods together, so the golden list may keep its families together.
+    esperados.insert(esperados.end(), std::begin(kContrato), std::end(kContrato));
+    std::sort(esperados.begin(), esperados.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
         });
     });
-    esperados.insert(esperados.end(), proprios.begin(), proprios.end());
     EXPECT_EQ(publicados, esperados);
 }
 

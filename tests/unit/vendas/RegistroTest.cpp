@@ -91,6 +91,12 @@ TEST(VendasRegistro, PublishedMethodsOfDSCVendasAndDSCImpressos)
                   "TransacaoTEFNSU(pVenda_Id: int32): variant",
                   "ProcessarCaixaCartao(pAcertoTEF_Id: int32, pAgencia: string): void",
                   "IncluirVendaParcelamentoExcecaoItem(iVendaParcelamentoExcecao_Id: int32, iVenda_Id: int32): bool",
+                  // Loyalty transaction and payment check of a sale
+                  "GravarTransacaoFidelidade(Venda_Id: int32): void",
+                  "ValidarVendaPagamento(pVenda_Id: int32): bool",
+                  // Travel insurance
+                  "CarregarSeguroViagemPorPassagem(iPassagem_Id: int32): variant",
+                  "CarregarSeguroViagemImpressao(iPassagem_Id: int32): variant",
               }));
     EXPECT_EQ(classe, "DSCVendas");
     EXPECT_EQ(Ordenado(ContratoPublicado(&RegistrarSMImpressos, "TSMImpressos", classe)),
