@@ -27,9 +27,9 @@ namespace {
 
 // ---- Statements -----------------------------------------------------------------------------------
 
-// Networks and brands carry the terminal's code in CodigoTEF; groups and subgroups in Codigo.
-const char* const kRedeTEF = "SELECT Id FROM RedeTEF WHERE CodigoTEF = :Codigo LIMIT 1";
-const char* const kBandeiraTEF = "SELECT Id FROM BandeiraTEF WHERE CodigoTEF = :Codigo LIMIT 1";
+// Networks, brands, groups and subgroups carry the terminal's code in Codigo.
+const char* const kRedeTEF = "SELECT Id FROM RedeTEF WHERE Codigo = :Codigo LIMIT 1";
+const char* const kBandeiraTEF = "SELECT Id FROM BandeiraTEF WHERE Codigo = :Codigo LIMIT 1";
 const char* const kGrupoTEF = "SELECT Id FROM GrupoTEF WHERE Codigo = :Codigo LIMIT 1";
 const char* const kSubGrupoTEF = "SELECT Id FROM SubGrupoTEF WHERE Codigo = :Codigo LIMIT 1";
 const char* const kEmpresa = "SELECT Id FROM PessoaEmpresa WHERE Codigo = :Codigo LIMIT 1";

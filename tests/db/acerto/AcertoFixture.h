@@ -52,8 +52,8 @@ inline const char* const kMundo =
     " INSERT INTO Venda (Id, Seccionamento_Id) VALUES (85010, 85002);"
     " INSERT INTO Planopagto (Id, Descricao) VALUES (10, 'Dinheiro'), (11, 'Cheque'), (14, 'Cartão de crédito'),"
     "  (15, 'Cartão de débito'), (20, 'Cartão POS'), (39, 'PIX');"
-    " INSERT INTO RedeTEF (Id, Descricao, CodigoTEF) VALUES (1, 'Outra', '000'), (2, 'Cielo', '125'), (3, 'Rede', '005');"
-    " INSERT INTO BandeiraTEF (Id, Descricao, CodigoTEF) VALUES (1, 'Outra', '00000'), (2, 'Visa', '00001'), (3, 'Elo', '00031');"
+    " INSERT INTO RedeTEF (Id, Descricao, Codigo) VALUES (1, 'Outra', '000'), (2, 'Cielo', '125'), (3, 'Rede', '005');"
+    " INSERT INTO BandeiraTEF (Id, Descricao, Codigo) VALUES (1, 'Outra', '00000'), (2, 'Visa', '00001'), (3, 'Elo', '00031');"
     " INSERT INTO GrupoTEF (Id, Codigo, Descricao) VALUES (1, '00', 'Não informado'), (2, '01', 'Crédito'), (3, '02', 'Débito');"
     " INSERT INTO SubGrupoTEF (Id, Codigo, Descricao) VALUES (1, '00', 'À vista'), (2, '01', 'Parcelado'), (4, '03', 'Pré');";
 
