@@ -109,6 +109,19 @@ TEST_F(Certificado, RunsInTheCallersTransaction)
     EXPECT_EQ(Livres("88001"), "88001,88002,88003");
 }
 
+// A transaction whose view of the policies is older than another session's policy: the certificate
+// it takes from that view is taken already, and the next free one is given instead.
+TEST_F(Certificado, ACertificateTakenAfterTheTransactionsViewIsNotGivenAgain)
+{
+    db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
+    conexao->StartTransaction();
+    EXPECT_TRUE(Linhas(vendas.CarregarSeguroViagemPorPassagem(88001)).empty()); // the transaction's view starts here
+    ExecRaw("INSERT INTO SeguroViagemPassagem (Id, Passagem_Id, SeguroViagemCertificado_Id) VALUES (88901, 88901, 88001)");
+    EXPECT_TRUE(vendas.GravarSeguroViagemCertificado(88002, conexao));
+    conexao->Commit();
+    EXPECT_EQ(ScalarRaw("SELECT SeguroViagemCertificado_Id FROM SeguroViagemPassagem WHERE Passagem_Id = 88002"), "88002");
+}
+
 // Sessions selling at once, each in its own transaction that stays open a little after the policy,
 // get distinct certificates: the lowest ones of the stock, one each.
 TEST_F(Certificado, SessionsAtOnceGetDistinctCertificates)

@@ -10,6 +10,7 @@
 #include "platform/rtl/Variant.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LinhasDoPacote.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -129,18 +130,7 @@ inline std::string Mensagem(const std::function<void()>& chamada)
 }
 
 // The rows of a packet, fields joined by "|".
-inline V Linhas(const rtl::Variant& pacote)
-{
-    data::TClientDataSet cds;
-    cds.SetData(pacote.AsBytes());
-    V out;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        std::string linha;
-        for (int i = 0; i < cds.FieldCount(); ++i) linha += (i ? "|" : "") + cds.Fields(i).AsString();
-        out.push_back(linha);
-    }
-    return out;
-}
+inline V Linhas(const rtl::Variant& pacote) { return korvane::test::LinhasDoPacote(pacote.AsBytes()); }
 
 // Every file below the test home but the INI, as (relative path, content).
 inline std::vector<std::pair<std::string, std::string>> ArquivosDaHome()
