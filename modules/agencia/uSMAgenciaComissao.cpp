@@ -15,6 +15,7 @@
 #include "platform/rtl/FormatSettings.h"
 
 #include <exception>
+#include <set>
 #include <string>
 
 namespace {
@@ -53,12 +54,18 @@ const char* const kInserirProcessamentoSeccionamento =
     "INSERT INTO ComissaoProcessamentoSeccionamento (ComissaoProcessamento_Id, Seccionamento_Id)"
     " VALUES (:ComissaoProcessamento_Id, :Seccionamento_Id)";
 
-// Partner agencies without a processing run on the day.
-const char* const kSemProcessamento =
+// The partner agencies (all, or the one asked for), and the days of a period on which each of them has
+// a processing run: two statements however long the period.
+const char* const kParceiras =
     "SELECT COUNT(*) FROM Seccionamento S WHERE S.GlobusCodigoParceiro IS NOT NULL"
-    " AND NOT EXISTS (SELECT 1 FROM ComissaoProcessamentoSeccionamento PS"
-    "   JOIN ComissaoProcessamento P ON P.Id = PS.ComissaoProcessamento_Id"
-    "  WHERE PS.Seccionamento_Id = S.Id AND P.DataMovimento = :Dia)";
+    " AND (:Seccionamento_Id = 0 OR S.Id = :Seccionamento_Id)";
+
+const char* const kDiasProcessados =
+    "SELECT P.DataMovimento FROM ComissaoProcessamento P"
+    " JOIN ComissaoProcessamentoSeccionamento PS ON PS.ComissaoProcessamento_Id = P.Id"
+    " JOIN Seccionamento S ON S.Id = PS.Seccionamento_Id AND S.GlobusCodigoParceiro IS NOT NULL"
+    " WHERE P.DataMovimento BETWEEN :DataInicial AND :DataFinal AND (:Seccionamento_Id = 0 OR S.Id = :Seccionamento_Id)"
+    " GROUP BY P.DataMovimento HAVING COUNT(DISTINCT S.Id) = :Parceiras";
 
 const char* const kPago = "IFNULL((SELECT SUM(P.Valor) FROM ComissaoMovimentoPagamento P WHERE P.ComissaoMovimento_Id = CM.Id), 0)";
 
@@ -253,15 +260,16 @@ bool TSMAgencia::RegistrarComissaoMovimento(const rtl::Variant& ComissaoMoviment
 bool TSMAgencia::ExisteProcessamentoComissao(std::int32_t pSeccionamento_Id, rtl::TDateTime pDataInicial,
                                              rtl::TDateTime pDataFinal, rpc::Out<std::string>& pMsg)
 {
-    std::string sql = kSemProcessamento;
-    if (pSeccionamento_Id != 0) sql += " AND S.Id = :Seccionamento_Id";
+    const rtl::TDateTime inicio = rtl::DateOf(pDataInicial), fim = rtl::DateOf(pDataFinal);
+    const std::int32_t parceiras = Abrir(false, kParceiras, {{"Seccionamento_Id", pSeccionamento_Id}})->Fields(0).AsInteger();
+    if (parceiras == 0 || fim < inicio) return true;
+    std::set<double> processados;
+    auto q = Abrir(false, kDiasProcessados, {{"DataInicial", inicio}, {"DataFinal", fim}, {"Seccionamento_Id", pSeccionamento_Id},
+                                             {"Parceiras", parceiras}});
+    for (q->First(); !q->Eof(); q->Next()) processados.insert(rtl::DateOf(q->Fields(0).AsDateTime()).Value);
     std::string dias;
-    const rtl::TDateTime fim = rtl::DateOf(pDataFinal);
-    for (rtl::TDateTime dia = rtl::DateOf(pDataInicial); dia <= fim; dia = rtl::TDateTime(dia.Value + 1)) {
-        db::TParamValues params{{"Dia", dia}};
-        if (pSeccionamento_Id != 0) params.emplace_back("Seccionamento_Id", pSeccionamento_Id);
-        auto q = Abrir(false, sql, params);
-        if (q->Fields(0).AsInteger() == 0) continue;
+    for (rtl::TDateTime dia = inicio; dia <= fim; dia = rtl::TDateTime(dia.Value + 1)) {
+        if (processados.count(dia.Value)) continue;
         if (!dias.empty()) dias += "\r\n";
         dias += rtl::FormatDateTime("dd/mm/yyyy", dia);
     }

@@ -2,6 +2,7 @@
 // the days without a run, the statement, the open commissions and their payments.
 #include "tests/db/parceiro/ParceiroFixture.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -214,6 +215,20 @@ TEST_F(Comissao, DaysWithAPartnerAgencyWithoutARunAreListed)
         EXPECT_EQ(agencia.ExisteProcessamentoComissao(c.agencia, c.inicio, c.fim, msg), c.msg.empty());
         EXPECT_EQ(*msg, c.msg);
     }
+}
+
+TEST_F(Comissao, APeriodFromTheNullDateIsListedInOneAnswer)
+{
+    ExecRaw("INSERT INTO ComissaoProcessamento (Id, Usuario_Id, DataMovimento) VALUES (89501, 1, '2026-03-02');"
+            " INSERT INTO ComissaoProcessamentoSeccionamento (ComissaoProcessamento_Id, Seccionamento_Id) VALUES (89501, 89501)");
+    // A client sending no date sends day 0 (30 December 1899): some 46,000 days, listed without a
+    // statement per day.
+    const auto inicio = std::chrono::steady_clock::now();
+    rpc::Out<std::string> msg;
+    EXPECT_FALSE(agencia.ExisteProcessamentoComissao(89501, rtl::TDateTime(0), Dia(3), msg));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+    EXPECT_EQ(msg->find("abaixo: \r\n\r\n30/12/1899\r\n31/12/1899\r\n01/01/1900\r\n"), 74u) << msg->substr(0, 200);
+    EXPECT_NE(msg->find("\r\n01/03/2026\r\n03/03/2026\r\n\r\nEntre em contato"), std::string::npos);
 }
 
 TEST_F(Comissao, ACommissionIsConsolidatedWhenItsPaymentsSumToItExactly)
