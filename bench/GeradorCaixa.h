@@ -13,9 +13,10 @@
 //     - legacy lines (one sale in three): plans 10, 14 and 15, the cards as TEF settlements, PIX
 //       ("CARDSE") and the wallet as debit settlements with their PIX record.
 //   Every tenth sale is of VOUCHER tickets (with complements), every fiftieth a collector sale with its
-//   on-board records; every 25th sale has its first ticket refunded (situations "Devolução", "SCD",
-//   "Solicitação" in turn), every 40th a re-marking, every 30th a substitution of an older ticket worth
-//   10.00 more (paid back in cash).
+//   on-board records; every 25th sale has its first ticket refunded (in turn: paid at the counter, an
+//   SCD voucher written off the same day, still requested, an automatic refund for credit with the
+//   ticket reissued), every 40th a re-marking, every 30th a substitution of an older ticket worth 10.00
+//   more (paid back in cash) with a requisitioned difference, every other one of them also exempt.
 //   Around it: for each of the 15 days before and after, and for agencies "G911".."G914" on the day
 //   as well, vendas / 10 sales of one ticket paid in cash by agent "GX".
 //
@@ -70,6 +71,9 @@ inline const char* const kLimparDiaDeCaixa =
     " DELETE FROM DevolucaoPassagemItem WHERE Id BETWEEN 9100000 AND 9999999;"
     " DELETE FROM VendaRemarcacao WHERE Id BETWEEN 9100000 AND 9999999;"
     " DELETE FROM VendaSubstituicao WHERE Id BETWEEN 9100000 AND 9999999;"
+    " DELETE FROM VendaSubstituicaoRequisitada WHERE Id BETWEEN 9100000 AND 9999999;"
+    " DELETE FROM SubstituicaoIsencao WHERE Id BETWEEN 9100000 AND 9999999;"
+    " DELETE FROM DevolucaoPassagemBaixaScd WHERE DevolucaoPassagemItem_Id BETWEEN 9100000 AND 9999999;"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 9100000 AND 9999999;"
     " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 9100000 AND 9999999;"
     " DELETE FROM MyOrb.PassagemVinculo WHERE Id BETWEEN 9100000 AND 9999999;"
@@ -135,7 +139,8 @@ inline DiaDeCaixa GerarDiaDeCaixa(int vendas, unsigned semente, const std::strin
             "  IF(seq = 6, 'GX', CONCAT('G', seq)) FROM seq_1_to_6;"
             " INSERT INTO Usuarios (IdUser, Login, Nome, Pessoa_Id_Funcionario) SELECT 9100000 + seq,"
             "  CONCAT('gerado', seq), CONCAT('Agente gerado ', seq), 9100000 + seq FROM seq_1_to_6;"
-            " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (9100001, 'G001', 9100001)");
+            " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (9100001, 'G001', 9100001);"
+            " INSERT INTO SubstituicaoIsencao (Id, Descricao, eDiferenca, eMulta) VALUES (9100001, 'Isenção gerada', 1, 0)");
 
     detail::Lote venda("INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, Pessoa_Id_Vendedor, Usuarios_Id,"
                        " DataRegistro, HoraRegistro, DataOperacao, Sistema)");
@@ -249,17 +254,30 @@ inline DiaDeCaixa GerarDiaDeCaixa(int vendas, unsigned semente, const std::strin
                         std::to_string(p) + ", " + std::to_string(v.id) + ")");
         }
         if (devolvida) {
-            static const char* const kSituacoes[] = {"Devolução", "SCD", "Solicitação"};
-            const char* s = kSituacoes[(i / 25) % 3];
+            // In turn: paid at the counter, an SCD voucher written off the same day, still requested,
+            // and an automatic refund for credit whose ticket was reissued.
+            const int caso = (i / 25) % 4;
+            static const char* const kSituacoes[] = {"Devolução", "SCD", "Solicitação", "Devolução"};
+            const std::string s = kSituacoes[caso];
             const std::string id = std::to_string(v.id);
-            ExecRaw("INSERT INTO DevolucaoPassagem (Id, Situacao, Confirmada, Automatica, DataRegistro, HoraRegistro,"
-                    " Seccionamento_Id_AgenciaEmitente, Usuario_Id, Pessoa_Id_AgenteEmitente, CobrarMulta,"
-                    " ValorRestituirViaAgencia, ValorRestituirViaFatura) VALUES (" + id + ", " + Q(s) + ", 1, 0, " + Q(dia) +
-                    ", '18:00:00', 9100001, " + std::to_string(9100000 + v.agente) + ", " +
-                    std::to_string(9100000 + v.agente) + ", 1, " + Dinheiro(v.valores[0]) + ", " +
-                    (std::string(s) == "Devolução" ? "0" : Dinheiro(v.valores[0])) + ");"
+            const std::string agenteId = std::to_string(9100000 + v.agente);
+            ExecRaw("INSERT INTO DevolucaoPassagem (Id, Situacao, Confirmada, Automatica, DevolucaoPassagemTipo_Id,"
+                    " DataRegistro, HoraRegistro, Seccionamento_Id_AgenciaEmitente, Usuario_Id, Pessoa_Id_AgenteEmitente,"
+                    " CobrarMulta, ValorMulta, ValorRestituirViaAgencia, ValorRestituirViaFatura) VALUES (" + id + ", " + Q(s) +
+                    ", 1, " + (caso == 3 ? "1, 9" : "0, NULL") + ", " + Q(dia) + ", '18:00:00', 9100001, " + agenteId + ", " +
+                    agenteId + ", 1, NULL, " + Dinheiro(v.valores[0]) + ", " + (caso == 0 ? "0" : Dinheiro(v.valores[0])) +
+                    ");"
                     " INSERT INTO DevolucaoPassagemItem (Id, DevolucaoPassagem_Id, MSGPA50_Id, ValorDinheiro, ValorCredito)"
                     " VALUES (" + id + ", " + id + ", " + std::to_string(v.passagens[0]) + ", " + Dinheiro(v.valores[0]) + ", 0)");
+            if (caso == 1)
+                ExecRaw("INSERT INTO DevolucaoPassagemBaixaScd (DevolucaoPassagemItem_Id, Seccionamento_Id, Usuario_Id, DataBaixa)"
+                        " VALUES (" + id + ", 9100001, " + agenteId + ", " + Q(dia) + ")");
+            if (caso == 3) {
+                const int reemitida = proximaOutra++;
+                novaPassagem(reemitida, dia, "18:00:00", "G910", agente, "BPe", 'N', v.valores[0], 0);
+                vinculo(std::to_string(reemitida) + ", " + std::to_string(v.passagens[0]) + ", " + std::to_string(reemitida) +
+                        ", 10");
+            }
         }
         if (i % 40 == 9)
             ExecRaw("INSERT INTO VendaRemarcacao (Id, Venda_Id, Msgpa50_Id, Valor) VALUES (" + std::to_string(v.id) + ", " +
@@ -274,6 +292,14 @@ inline DiaDeCaixa GerarDiaDeCaixa(int vendas, unsigned semente, const std::strin
                     std::to_string(v.id) + ", " + std::to_string(v.id) + ", " + std::to_string(v.id) +
                     ", -10, 0, 10, 0, 'Normal', " + Q(dia + " " + hora) + ")");
             r.devolvidoEmDinheiro += 1000;
+            // Every other one is also exempt from the difference (listed apart), and a requisitioned
+            // difference comes with each.
+            if (i % 60 == 41)
+                ExecRaw("INSERT INTO VendaSubstituicao (Id, Venda_Id, PassagemVinculo_Id, ValorDiferenca, SubstituicaoIsencao_Id,"
+                        " TipoEmissao, DataHoraRegistro) VALUES (" + std::to_string(v.id + 500000) + ", " + std::to_string(v.id) +
+                        ", " + std::to_string(v.id) + ", -10, 9100001, 'Normal', " + Q(dia + " " + hora) + ")");
+            ExecRaw("INSERT INTO VendaSubstituicaoRequisitada (Id, Venda_Id, DataHoraRegistro, Valor) VALUES (" +
+                    std::to_string(v.id) + ", " + std::to_string(v.id) + ", " + Q(dia + " " + hora) + ", 10)");
         }
         r.passagens += bilhetes;
         r.vendas.push_back(std::move(v));

@@ -75,6 +75,11 @@ TEST_F(SomasDoDia, EveryListOfTheCashUpAnswersOnTheGeneratedDay)
     EXPECT_FALSE(Campos(agencia.ListarPassagemDevolucao("G910", "", "", kGerado, kGerado), {"Total"}).empty());
     EXPECT_FALSE(Campos(agencia.ListarPassagemDevolucaoSCDEmitido("G910", "", "", kGerado, kGerado), {"Total"}).empty());
     EXPECT_FALSE(Campos(agencia.ListarPassagemDevolucaoSolicitacao("G910", "", "", kGerado, kGerado, true), {"Total"}).empty());
+    EXPECT_FALSE(Campos(agencia.ListarPassagemDevolucaoSCDBaixado("G910", "", "", kGerado, kGerado), {"Total"}).empty());
+    EXPECT_FALSE(Campos(agencia.ListarPassagemDevolucaoCredito("G910", "", "", kGerado, kGerado), {"Total"}).empty());
+    EXPECT_FALSE(Campos(agencia.ListarPassagemDevolucaoDinheiro("G910", "", "", kGerado, kGerado), {"Total"}).empty());
+    EXPECT_FALSE(Campos(agencia.ListarVendaSubstituicaoIsenta("G910", "", "", kGerado, kGerado), {"Diferenca"}).empty());
+    EXPECT_FALSE(Campos(agencia.ListarVendaSubstituicaoRequisitada("G910", "", "", kGerado, kGerado), {"Valor"}).empty());
     EXPECT_FALSE(Campos(agencia.ListarRemarcacaoAgente("G910", "", "", kGerado, kGerado), {"Valor"}).empty());
     std::int64_t devolvido = 0;
     for (const std::string& v : Campos(agencia.ListarVendaSubstituicao("G910", "", "", kGerado, kGerado), {"ValorRestituirViaAgencia"}))
