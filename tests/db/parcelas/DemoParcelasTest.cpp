@@ -4,7 +4,6 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
-#include "tests/support/RedeDemo.h"
 #include "tests/support/ServerProcess.h"
 
 using namespace parcelastest;
@@ -16,11 +15,15 @@ protected:
     void SetUp() override
     {
         ReiniciarMundo();
-        ExecRaw(korvane::test::kLimparRedeDemo);
-        ExecRaw("DELETE FROM Parametro WHERE Nome = 'TipoBilheteNaoPontuaFidelidade'");
-        for (const char* f : {"db/seed/ZGV/020_Agencias.sql", "db/seed/ZGV/040_Rede.sql", "db/seed/ZGV/292_CartaoZuCard.sql",
-                              "db/seed/ZGV/302_Parcelas.sql"})
-            ExecRaw(korvane::test::ReadText(korvane::test::SourcePath(f)));
+        // What the demo rows stand on: agency 0002, line 1001 and the agency's card-operator credential
+        // (db/seed/ZGV/020_Agencias.sql, 040_Rede.sql, 292_CartaoZuCard.sql).
+        ExecRaw("DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002'; DELETE FROM Linha WHERE Id = 1 OR Codigo = '1001';"
+                " DELETE FROM SeccionamentoCartaoZucard WHERE Id = 81001;"
+                " DELETE FROM Parametro WHERE Nome = 'TipoBilheteNaoPontuaFidelidade';"
+                " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê');"
+                " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (1, '1001', 'São Paulo x Belo Horizonte', 1);"
+                " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (81001, 2, 1)");
+        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/302_Parcelas.sql")));
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/302_Parcelas.sql")), "MyOrb");
     }
 };
