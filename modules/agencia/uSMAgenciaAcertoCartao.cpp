@@ -1,8 +1,6 @@
 // TSMAgencia: the agent settlement lists of card, PIX, payment-link, POS and cheque payments, read
 // from both payment models (the sale payments and the legacy settlement records) for sales and for
 // vouchers. The parts of a list are joined by UNION, so rows alike in every column appear once.
-#include "common/ZuDialogs.h"
-#include "host/uSMContainer.h"
 #include "modules/agencia/AcertoAgente.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/data/ClientDataSet.h"
@@ -21,7 +19,8 @@ AcertoAgente::Filtro Filtro(const std::string& agencia, const std::string& agent
 }
 
 // A valid sale (confirmed, not cancelled) of the agency, recorded in the period, whose seller exists;
-// the agent filter is on the seller. `extra` adds conditions on the sale.
+// the agent filter is on the seller. VendaValida joins it, CondicaoVenda tests it, `extra` adding
+// conditions on the sale.
 std::string VendaValida()
 {
     return " FROM Venda V"
@@ -59,7 +58,7 @@ std::string SituacaoPagamento(const char* situacoes)
 
 const char* const kTipoCartaoLegado = "CASE WHEN T.TipoCartao = 0 THEN 'Débito' ELSE 'Crédito' END";
 
-// The legacy TEF settlements of sales (part "V") or vouchers (part "A") with every plan of theirs;
+// The legacy TEF settlements of sales or (alp) of vouchers, each with every plan of its document;
 // `condicao` tests the settlement, `colunas` are the columns after the Venda_Id and ALP_Id pair.
 std::string TefLegado(bool alp, const std::string& colunas, const std::string& juncao, const std::string& condicao,
                       bool comEmpresa, const std::string& extraVenda = {})

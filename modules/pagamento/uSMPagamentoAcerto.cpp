@@ -27,6 +27,7 @@ namespace {
 
 // ---- Statements -----------------------------------------------------------------------------------
 
+// Networks, brands, groups and subgroups carry the terminal's code in Codigo.
 const char* const kRedeTEF = "SELECT Id FROM RedeTEF WHERE Codigo = :Codigo LIMIT 1";
 const char* const kBandeiraTEF = "SELECT Id FROM BandeiraTEF WHERE Codigo = :Codigo LIMIT 1";
 const char* const kGrupoTEF = "SELECT Id FROM GrupoTEF WHERE Codigo = :Codigo LIMIT 1";

@@ -13,6 +13,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -62,16 +63,15 @@ const char* const kApontarConta = "UPDATE VendaPagamentoReembolso SET ContaReemb
 constexpr std::array<const char*, 5> kTiposChave = {"CPF", "CNPJ", "Telefone", "Aleatória", "E-Mail"};
 constexpr std::array<const char*, 3> kTiposConta = {"Conta poupança", "Conta corrente", "Conta salário"};
 
-// The text of a kind code; a code outside the list has none, and the statement that needs it is
-// refused.
+// The text of a kind code; none for a code outside the list.
 template <std::size_t N>
-std::string TextoDoTipo(const std::array<const char*, N>& textos, std::int32_t codigo, const char* nome)
+std::optional<std::string> TextoDoTipo(const std::array<const char*, N>& textos, std::int32_t codigo)
 {
-    if (codigo < 0 || static_cast<std::size_t>(codigo) >= N) GerarErro(std::string(nome) + " inválido: " + std::to_string(codigo));
-    return textos[static_cast<std::size_t>(codigo)];
+    if (codigo < 0 || static_cast<std::size_t>(codigo) >= N) return std::nullopt;
+    return std::string(textos[static_cast<std::size_t>(codigo)]);
 }
-std::string TipoChave(const TContaReembolso& c) { return TextoDoTipo(kTiposChave, c.TipoChave(), "Tipo de chave"); }
-std::string TipoConta(const TContaReembolso& c) { return TextoDoTipo(kTiposConta, c.TipoConta(), "Tipo de conta"); }
+std::optional<std::string> TipoChave(const TContaReembolso& c) { return TextoDoTipo(kTiposChave, c.TipoChave()); }
+std::optional<std::string> TipoConta(const TContaReembolso& c) { return TextoDoTipo(kTiposConta, c.TipoConta()); }
 
 void AtribuirTextoOuNulo(db::TParam& p, const std::string& texto)
 {
@@ -105,17 +105,20 @@ void ApontarConta(std::int32_t VendaPagamentoReembolso_Id, std::int32_t ContaRee
     Executar(*q, "Problemas ao atualizar venda pagamento reembolso: ");
 }
 
-// The customer's account with the request's data; 0 when there is none.
+// The customer's account with the request's data; 0 when there is none (an unknown kind matches no
+// account).
 std::int32_t ContaDoCliente(const TContaReembolso& c)
 {
     const bool pix = c.TipoReembolso() == 0;
+    const std::optional<std::string> tipo = pix ? TipoChave(c) : TipoConta(c);
+    if (!tipo) return 0;
     auto q = Gravacao(pix ? kChavePixDoCliente : kContaBancariaDoCliente);
     q->ParamByName("Pessoa_Id").SetAsInteger(c.Pessoa_Id());
     if (pix) {
-        q->ParamByName("TipoChave").SetAsString(TipoChave(c));
+        q->ParamByName("TipoChave").SetAsString(*tipo);
         AtribuirTextoOuNulo(q->ParamByName("ChavePix"), c.ChavePix());
     } else {
-        q->ParamByName("TipoConta").SetAsString(TipoConta(c));
+        q->ParamByName("TipoConta").SetAsString(*tipo);
         AtribuirTextoOuNulo(q->ParamByName("Banco"), c.Banco());
         AtribuirTextoOuNulo(q->ParamByName("Agencia"), c.Agencia());
         AtribuirTextoOuNulo(q->ParamByName("Conta"), c.Conta());
@@ -149,13 +152,15 @@ void TSMPagamento::GravarVendaPagamentoReembolso(std::shared_ptr<TContaReembolso
 
     auto conta = Gravacao(kInserirConta);
     conta->ParamByName("TipoReembolso").SetAsString(c.TipoReembolso() == 0 ? "PIX" : "Conta bancária");
-    try {
-        // Both kinds are written whatever the account kind.
-        conta->ParamByName("TipoChave").SetAsString(TipoChave(c));
-        conta->ParamByName("TipoConta").SetAsString(TipoConta(c));
-    } catch (const std::exception& erro) {
-        GerarErro(std::string("Problemas ao gravar conta reembolso: ") + erro.what());
-    }
+    // Both kinds are written whatever the account kind; an unknown code cannot be stored.
+    const std::optional<std::string> tipoChave = TipoChave(c);
+    const std::optional<std::string> tipoConta = TipoConta(c);
+    if (!tipoChave || !tipoConta)
+        GerarErro("Problemas ao gravar conta reembolso: " +
+                  (tipoChave ? "Tipo de conta inválido: " + std::to_string(c.TipoConta())
+                             : "Tipo de chave inválido: " + std::to_string(c.TipoChave())));
+    conta->ParamByName("TipoChave").SetAsString(*tipoChave);
+    conta->ParamByName("TipoConta").SetAsString(*tipoConta);
     AtribuirTextoOuNulo(conta->ParamByName("ChavePix"), c.ChavePix());
     AtribuirTextoOuNulo(conta->ParamByName("Banco"), c.Banco());
     AtribuirTextoOuNulo(conta->ParamByName("Agencia"), c.Agencia());

@@ -302,6 +302,7 @@ public:
     // (Func_VendaValorTotalPassagens) and every link payment be "Aprovado". A sale that fails ends
     // with the silent abort ("Operation aborted"). Write connection; database errors pass unchanged.
     bool ValidarVendaPagamento(std::int32_t pVenda_Id);
+
     // ---- Travel insurance (uSMVendasSeguro.cpp, uSMVendasSeguroVaiSeguro.cpp, uSMVendasSeguroImpressao.cpp,
     // with the request settings and logs of SeguroViagem.h) ------------------------------------------
     // The policy of an insurance ticket (a "VOUCHER" ticket linked to the travel ticket by a

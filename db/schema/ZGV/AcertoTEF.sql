@@ -40,3 +40,5 @@ ALTER TABLE AcertoTEF
   ADD KEY IX_AcertoTEF_ALP (ALP_Id),
   ADD KEY IX_AcertoTEF_NSU (NSU, DataRegistro),
   ADD KEY IX_AcertoTEF_Agencia (Agencia, DataCaixa);
+-- The card movement report reads the settlements of a period.
+ALTER TABLE AcertoTEF ADD INDEX IF NOT EXISTS IX_AcertoTEF_DataRegistro (DataRegistro);

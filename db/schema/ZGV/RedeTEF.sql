@@ -2,7 +2,5 @@
 CREATE TABLE RedeTEF (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Descricao VARCHAR(50) NOT NULL,
-  CodigoTEF VARCHAR(10) NULL
+  Codigo VARCHAR(10) NULL
 ) ENGINE=InnoDB;
--- The network's code as the card terminal reports it (the settlement writers look it up).
-ALTER TABLE RedeTEF ADD COLUMN Codigo VARCHAR(10) NULL, ADD KEY IX_RedeTEF_Codigo (Codigo);

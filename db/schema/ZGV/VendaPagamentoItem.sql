@@ -24,3 +24,5 @@ CREATE TABLE VendaPagamentoItem (
   KEY IX_VendaPagamentoItem_Pagamento (VendaPagamento_Id),
   KEY IX_VendaPagamentoItem_NSU (ComprovanteNSU, DataHoraRegistro)
 ) ENGINE=InnoDB;
+-- The card movement report reads the items of a period.
+ALTER TABLE VendaPagamentoItem ADD INDEX IF NOT EXISTS IX_VendaPagamentoItem_Registro (DataHoraRegistro);

@@ -15,9 +15,9 @@
 --     period (Vigencia 600), RegrasPorData 2 of type 2 for the North only over a cancelled period (601).
 INSERT INTO ViagemMotivoTipo (Id, Codigo, Descricao) VALUES
   (1, '1', 'Trabalho'), (2, '2', 'Lazer'), (3, '3', 'Acompanhante de passe livre'), (4, '4', 'Saúde');
-INSERT INTO BandeiraTEF (Id, Descricao, CodigoTEF) VALUES
+INSERT INTO BandeiraTEF (Id, Descricao, Codigo) VALUES
   (1, 'Visa', '00001'), (2, 'Mastercard', '00002'), (3, 'Elo', '00031'), (4, 'Hipercard', '00020');
-INSERT INTO RedeTEF (Id, Descricao, CodigoTEF) VALUES (1, 'Cielo', '125'), (2, 'Rede', '005'), (3, 'Getnet', '245');
+INSERT INTO RedeTEF (Id, Descricao, Codigo) VALUES (1, 'Cielo', '125'), (2, 'Rede', '005'), (3, 'Getnet', '245');
 INSERT INTO Banco (Id, Codigo, Nome) VALUES
   (1, '001', 'Banco do Brasil S.A.'), (2, '033', 'Banco Santander (Brasil) S.A.'),
   (3, '104', 'Caixa Econômica Federal'), (4, '237', 'Banco Bradesco S.A.'), (5, '341', 'Itaú Unibanco S.A.');

@@ -16,6 +16,11 @@
 
 #include <boost/json.hpp>
 
+#include <dirent.h>
+
+#include <fstream>
+#include <sstream>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +140,29 @@ inline V Campos(const rtl::Variant& pacote)
         out.push_back(cds.Fields(i).FieldName() + ":" + data::FieldTypeName(cds.Fields(i).DataType()) + ":" +
                       std::to_string(cds.Fields(i).Size()));
     return out;
+}
+
+// Every file under a folder, concatenated (to look for what must never be written).
+inline std::string TudoEm(const std::string& pasta)
+{
+    std::string tudo;
+    DIR* d = opendir(pasta.c_str());
+    if (!d) return tudo;
+    while (dirent* e = readdir(d)) {
+        const std::string nome = e->d_name;
+        if (nome == "." || nome == "..") continue;
+        const std::string caminho = pasta + "/" + nome;
+        if (e->d_type == DT_DIR) {
+            tudo += TudoEm(caminho);
+        } else {
+            std::ifstream f(caminho, std::ios::binary);
+            std::ostringstream s;
+            s << f.rdbuf();
+            tudo += s.str();
+        }
+    }
+    closedir(d);
+    return tudo;
 }
 
 inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }

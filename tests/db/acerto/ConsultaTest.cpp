@@ -8,11 +8,6 @@
 #include "tests/fakes/FakeCallCentre.h"
 #include "tests/support/LinhasDoPacote.h"
 
-#include <dirent.h>
-
-#include <fstream>
-#include <sstream>
-
 using namespace acertotest;
 using korvane::test::LinhasDoPacote;
 
@@ -123,32 +118,6 @@ TEST_F(Consulta, AnAnalysisCountsWithTheServicesStatusesOnly)
         EXPECT_EQ(pagamento.ConsultarAnaliseAntiFraude(c.venda), c.analisada) << c.venda;
 }
 
-namespace {
-
-// Every file under a folder, concatenated.
-std::string TudoEm(const std::string& pasta)
-{
-    std::string tudo;
-    DIR* d = opendir(pasta.c_str());
-    if (!d) return tudo;
-    while (dirent* e = readdir(d)) {
-        const std::string nome = e->d_name;
-        if (nome == "." || nome == "..") continue;
-        const std::string caminho = pasta + "/" + nome;
-        if (e->d_type == DT_DIR) {
-            tudo += TudoEm(caminho);
-        } else {
-            std::ifstream f(caminho, std::ios::binary);
-            std::ostringstream s;
-            s << f.rdbuf();
-            tudo += s.str();
-        }
-    }
-    closedir(d);
-    return tudo;
-}
-
-} // namespace
 
 TEST_F(Consulta, TheCardCodeTypedIntoTheCallCentre)
 {

@@ -83,8 +83,8 @@ INSERT INTO ViagemMotivoTipo (Id, Codigo, Descricao) VALUES (5, 'T', 'Trabalho')
   (9, 'AP', 'Acompanhante de PNE');
 INSERT INTO UFTEF (Id, UF_Id, Empresa_Id, CodigoLojaTEF, CodigoLojaPIX) VALUES
   (10, 1, 1, 'TEF-SP-1', 'PIX-SP-1'), (11, 1, 1, 'TEF-SP-1b', 'PIX-SP-1b'), (12, 4, 1, 'TEF-PR', 'PIX-PR');
-INSERT INTO BandeiraTEF (Id, Descricao, CodigoTEF) VALUES (2, 'Mastercard', '00002'), (1, 'Visa', '00001');
-INSERT INTO RedeTEF (Id, Descricao, CodigoTEF) VALUES (1, 'Cielo', '125');
+INSERT INTO BandeiraTEF (Id, Descricao, Codigo) VALUES (2, 'Mastercard', '00002'), (1, 'Visa', '00001');
+INSERT INTO RedeTEF (Id, Descricao, Codigo) VALUES (1, 'Cielo', '125');
 INSERT INTO Banco (Id, Codigo, Nome) VALUES (3, '104', 'Caixa Econômica Federal'), (5, '341', 'Itaú Unibanco S.A.');
 INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('SP', 'MG', 0.6);
 INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete) VALUES
@@ -316,9 +316,9 @@ TEST_F(EventoLinhas, StoreCodesCardBrandsNetworksAndBanks)
     EXPECT_FALSE(evento.UFHabilitado_MultiEmpresa("PR"));
     EXPECT_FALSE(evento.UFHabilitado_MultiEmpresa("XX"));
 
-    EXPECT_EQ(Abrir(evento.ListaBandeiraTEF())->FieldCount(), 4); // every column
+    EXPECT_EQ(Abrir(evento.ListaBandeiraTEF())->FieldCount(), 3); // every column
     EXPECT_EQ(Coluna(evento.ListaBandeiraTEF(), "Descricao"), (Textos{"Visa", "Mastercard"}));
-    EXPECT_EQ(Coluna(evento.ListaRedeTEF(), "CodigoTEF"), Textos{"125"});
+    EXPECT_EQ(Coluna(evento.ListaRedeTEF(), "Codigo"), Textos{"125"});
     EXPECT_EQ(evento.BandeiraTEF_Descricao(2), "Mastercard");
     EXPECT_EQ(ErrorMessage([&] { evento.BandeiraTEF_Descricao(3); }), "BandeiraTEF não cadastrada ou não encontrada");
     EXPECT_EQ(evento.RedeTEF_Descricao(1), "Cielo");

@@ -127,6 +127,13 @@ TEST_F(CartoesDb, TefDosDoisModelosParaVendasEVouchers)
     V nomes = kColunas;
     nomes.push_back("DataHoraRegistro");
     EXPECT_EQ(Nomes(pacote), nomes);
+    // Sales and vouchers share the id columns, so both are text.
+    data::TClientDataSet cds;
+    cds.SetData(pacote.AsBytes());
+    for (const char* campo : {"Venda_Id", "ALP_Id"})
+        EXPECT_TRUE(cds.FieldByName(campo).DataType() == data::ftString ||
+                    cds.FieldByName(campo).DataType() == data::ftWideString)
+            << campo;
     // The legacy rows carry no registration time; a group of sale payments the earliest of its own.
     EXPECT_EQ(Ordenadas(Campos(pacote, {"Venda_Id", "DataHoraRegistro"})),
               (V{"90301|10/03/2026 10:00:00", "90301|10/03/2026 10:01:00", "90302|", "90305|10/03/2026 10:11:00", "|"}));

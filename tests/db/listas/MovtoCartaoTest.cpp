@@ -5,13 +5,13 @@ using namespace listastest;
 
 namespace {
 
-// Agency 90001 (state SP) on the 10th: a legacy TEF credit sale whose card number is still stored in
+// Agency 90001 (state ZS) on the 10th: a legacy TEF credit sale whose card number is still stored in
 // full and one of 0.00; web voucher payments (a brand found by code, one by number, one of the
 // "Portais" issuer); sale items: a credit item alike in every column to the TEF sale, a credit item
 // through the Cielo gateway, a link item and a cancelled debit item.
 const char* const kMovimento = R"SQL(
-DELETE FROM UF WHERE Id = 90001; DELETE FROM Localidade WHERE Id = 90001;
-INSERT INTO UF (Id, Nome, Sigla) VALUES (90001, 'São Paulo', 'SP');
+DELETE FROM UF WHERE Id = 90001 OR Sigla = 'ZS'; DELETE FROM Localidade WHERE Id = 90001;
+INSERT INTO UF (Id, Nome, Sigla) VALUES (90001, 'Zona Sul', 'ZS');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (90001, 'São Paulo', 90001);
 UPDATE Seccionamento SET Localidade_Id = 90001 WHERE Id = 90001;
 DELETE FROM RedeTEF WHERE Id = 90001; DELETE FROM BandeiraTEF WHERE Id = 90001;
@@ -52,11 +52,11 @@ INSERT INTO VendaPagamentoSituacao (Id, VendaPagamento_Id, Situacao) VALUES (906
 )SQL";
 
 const V kColunas = {"Tipo", "Bandeira", "TipoTransacao", "Parcelas", "Valor", "UF", "NumeroCartao", "NumeroAutorizacao"};
-const std::string kTef = "PDV|VISA|Crédito à vista|1|50|SP|411111******1111|T1";
-const std::string kWebCodigo = "WEB|VISA|Crédito parcelado|3|90|SP|411111****|WA";
-const std::string kWebNumero = "WEB|Elo|Débito|1|20|SP||WB";
-const std::string kCredito = "PDV|MASTER|Crédito à vista|1|70|SP|550000******0004|C1";
-const std::string kLink = "PDV|LINKB|Pagamento por link|1|30|SP||K1";
+const std::string kTef = "PDV|VISA|Crédito à vista|1|50|ZS|411111******1111|T1";
+const std::string kWebCodigo = "WEB|VISA|Crédito parcelado|3|90|ZS|411111****|WA";
+const std::string kWebNumero = "WEB|Elo|Débito|1|20|ZS||WB";
+const std::string kCredito = "PDV|MASTER|Crédito à vista|1|70|ZS|550000******0004|C1";
+const std::string kLink = "PDV|LINKB|Pagamento por link|1|30|ZS||K1";
 
 } // namespace
 
@@ -74,7 +74,7 @@ TEST_F(ListasDb, MovimentoDeCartaoFiltrosNulosELinhasRepetidas)
         {"agency", "9001", "", "", {kTef, kTef, kWebCodigo, kWebNumero, kCredito, kLink}},
         {"web only", "", "WEB", "", {kWebCodigo, kWebNumero}},
         {"point of sale only", "", "PDV", "", {kTef, kTef, kCredito, kLink}},
-        {"state in any case", "", "", "sp", {kTef, kTef, kWebCodigo, kWebNumero, kCredito, kLink}},
+        {"state in any case", "", "", "zs", {kTef, kTef, kWebCodigo, kWebNumero, kCredito, kLink}},
         {"other state", "", "", "RJ", {}},
         {"other agency", "9002", "", "", {}},
     };

@@ -11,7 +11,7 @@ namespace {
 // the 10th, 126 the same but in transit, 127 written off and the write-off reversed, 128 used by Beto,
 // 129 cancelled under an unconfirmed write-off.
 const char* const kFormularios =
-    "DELETE FROM Produto WHERE Id BETWEEN 90000 AND 90999; DELETE FROM ProdutoImpresso WHERE Produto_id BETWEEN 90000 AND 90999;"
+    "DELETE FROM Produto WHERE Id BETWEEN 90000 AND 90999 OR Codigo = 'BIL901'; DELETE FROM ProdutoImpresso WHERE Produto_id BETWEEN 90000 AND 90999;"
     " DELETE FROM ProdutoIndividual WHERE Produto_Id BETWEEN 90000 AND 90999;"
     " DELETE FROM ModeloImpresso WHERE Id BETWEEN 90000 AND 90999; DELETE FROM SerieImpresso WHERE Id BETWEEN 90000 AND 90999;"
     " DELETE FROM BaixaEstoque WHERE Id BETWEEN 90000 AND 90999; DELETE FROM BaixaEstoqueItem WHERE BaixaEstoque_Id BETWEEN 90000 AND 90999;"

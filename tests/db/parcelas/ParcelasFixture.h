@@ -1,10 +1,10 @@
 #pragma once
-// The small world of the instalment, payment deletion, payment check and loyalty tests: agency 86501
-// ("8651") with an active card-operator credential 86501 and agency 86502 ("8652"); lines 86501
-// ("L8651") and 86502 ("L8652"); user 86501; sales 86501..86509 at agency 86501, sale 86501 holding
-// ticket 86501 of line L8651 (fare 100) through VendaItemBPe. Persons 86501 (CPF, e-mail in capitals),
-// 86502 (natural person without CPF) and 86503 (no natural-person row) are the ticket buyers the
-// loyalty tests use. Each test adds its own rows.
+// The small world of the instalment, payment deletion, payment check, refund-account and loyalty tests
+// (every row of ids 86000..86999 is cleared first): agency 86501 ("8651") with an active card-operator
+// credential 86501 and agency 86502 ("8652"); lines 86501 ("L8651") and 86502 ("L8652"); user 86501;
+// sales 86501..86509 at agency 86501, sale 86501 holding ticket 86501 of line L8651 (fare 100) through
+// VendaItemBPe. Persons 86501 (CPF, e-mail in capitals), 86502 (natural person without CPF) and 86503
+// (no natural-person row) are the ticket buyers the loyalty tests use. Each test adds its own rows.
 #include "common/uTipo.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/vendas/uSMVendas.h"
@@ -27,36 +27,36 @@ using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
 inline const char* const kMundo =
-    "DELETE FROM VendaPagamento WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaPagamentoItem WHERE VendaPagamento_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaPagamentoSituacao WHERE VendaPagamento_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaPagamentoExcluida WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaTransacaoCartao WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaPlanoAcerto WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM PlanoAcerto WHERE Id BETWEEN 86500 AND 86999;"
+    "DELETE FROM VendaPagamento WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaPagamentoItem WHERE VendaPagamento_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaPagamentoSituacao WHERE VendaPagamento_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaPagamentoExcluida WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaTransacaoCartao WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaPlanoAcerto WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM PlanoAcerto WHERE Id BETWEEN 86000 AND 86999;"
     " DELETE FROM LogSistema; DELETE FROM EnviarEmail;"
     " DELETE FROM TransacaoFidelidadeItens; DELETE FROM TransacaoFidelidade;"
-    " DELETE FROM Parcelamento WHERE Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM ParcelamentoSeccionamento WHERE Parcelamento_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM ParcelamentoLinha WHERE Parcelamento_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM ParcelamentoFrequencia WHERE Parcelamento_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM FrequenciaVigencia WHERE Frequencia_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM Frequencia WHERE Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM Vigencia WHERE Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM FormaPagamentoCartaoCredito WHERE FormaPagamento_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM FormaPagamento WHERE Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 86500 AND 86999 OR Seccionamento_Id IN (86501, 86502);"
+    " DELETE FROM Parcelamento WHERE Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM ParcelamentoSeccionamento WHERE Parcelamento_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM ParcelamentoLinha WHERE Parcelamento_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM ParcelamentoFrequencia WHERE Parcelamento_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM FrequenciaVigencia WHERE Frequencia_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM Frequencia WHERE Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM Vigencia WHERE Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM FormaPagamentoCartaoCredito WHERE FormaPagamento_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM FormaPagamento WHERE Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 86000 AND 86999 OR Seccionamento_Id IN (86501, 86502);"
     " DELETE FROM Seccionamento WHERE Id IN (86501, 86502) OR Codigo IN ('8651', '8652');"
     " DELETE FROM Linha WHERE Id IN (86501, 86502) OR Codigo IN ('L8651', 'L8652');"
-    " DELETE FROM Venda WHERE Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaItemECF WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM VendaItemTerceiro WHERE Venda_Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 86500 AND 86999;"
-    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 86500 AND 86999;"
+    " DELETE FROM Venda WHERE Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaItemECF WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM VendaItemTerceiro WHERE Venda_Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 86000 AND 86999;"
+    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 86000 AND 86999;"
     " DELETE FROM MyOrb.DescontoItem WHERE Empresa = '08651';"
-    " DELETE FROM Pessoa WHERE Id BETWEEN 86500 AND 86999; DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 86500 AND 86999;"
+    " DELETE FROM Pessoa WHERE Id BETWEEN 86000 AND 86999; DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 86000 AND 86999;"
     " DELETE FROM Usuarios WHERE IdUser = 86501;"
     " DELETE FROM Parametro WHERE Nome IN ('Substituicao_EnviarEmail_Remetente', 'Pagamento_EnviarEmail_Destinatario',"
     "  'TipoBilheteNaoPontuaFidelidade');"

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <memory>
 
 using e2e::Bytes;
@@ -205,4 +206,34 @@ TEST_F(AcertoPdv, TheDemoSettlementsReadBack)
     ASSERT_EQ(formasDaAgencia.Status, 200) << formasDaAgencia.Body;
     const auto f = LinhasDoPacote(Bytes(formasDaAgencia.Json()));
     EXPECT_NE(std::find(f.begin(), f.end(), "85001|Pagamento por link|2"), f.end()) << f.size();
+}
+
+TEST_F(AcertoPdv, AHangingCallCentreStallsNoOtherSessionAndNoSecretIsWritten)
+{
+    fakes::FakeCallCentre central;
+    auto lenta = fakes::RespostaHttp::Json(R"({"arrayreturn":[{"tag":"606162"}]})");
+    lenta.AtrasoMs = 3000;
+    central.Responder(lenta);
+    std::string cvv;
+    std::thread agente([&] {
+        bj::value r = Executar("TSMPagamento.BuscarCVVDigitado", {central.Base(), "atendente", "s3gr3d0", "3001", "Recebimento"});
+        cvv = bj::serialize(r);
+    });
+    // While the call centre keeps that session waiting, other point-of-sale sessions are answered.
+    std::this_thread::sleep_for(300ms);
+    for (int i = 0; i < 3; ++i) {
+        const auto antes = std::chrono::steady_clock::now();
+        EXPECT_EQ(Executar("TSMPagamento.VendaPIX", {85002}), (bj::object{{"result", bj::array{false}}}));
+        EXPECT_EQ(Get("TSMPagamento/VendaLinkDePagamento/85002").Json(), bj::value(false));
+        EXPECT_LT(std::chrono::steady_clock::now() - antes, 1500ms);
+    }
+    agente.join();
+    EXPECT_EQ(cvv, R"({"result":["606162"]})");
+    central.Responder(fakes::RespostaHttp::Json(R"({"mensagem":"s3gr3d0"})", 500));
+    const std::string erro = bj::serialize(Executar("TSMPagamento.BuscarCVVDigitado", {central.Base(), "atendente", "s3gr3d0", "", ""}));
+    EXPECT_EQ(erro.find("s3gr3d0"), std::string::npos) << erro;
+    // Neither the password nor the code reaches a file of the server's home (its logs among them).
+    const std::string arquivos = TudoEm(servidor_->Home.Path());
+    EXPECT_EQ(arquivos.find("s3gr3d0"), std::string::npos);
+    EXPECT_EQ(arquivos.find("606162"), std::string::npos);
 }

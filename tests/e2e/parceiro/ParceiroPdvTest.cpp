@@ -176,6 +176,17 @@ TEST_F(ParceiroPdv, WebClientOpensAClosingRecordsItsDaysCarriesAndReadsTheBoleto
     ASSERT_EQ(parceiras.Status, 200) << parceiras.Body;
     EXPECT_EQ(Campos(parceiras.Json(), {"Id", "GlobusCodigoParceiro"}), V{"89502|G952"});
 
+    // A day's commissions over REST, the packet posted back as a parameter list: recorded (the first
+    // result, the empty message, is what a GET or POST answers).
+    auto processado = Get(servidor_->HttpPort, "/datasnap/rest/TSMAgencia/ProcessarComissaoMovimento/89502/" +
+                                                   e2e::Encode("2026-03-02 00:00:00.000"), Web());
+    ASSERT_EQ(processado.Status, 200) << processado.Body;
+    EXPECT_EQ(Campos(processado.Json(), {"Passagem_Id", "ValorComissao"}), V{"89504|3.5"});
+    const auto registrado =
+        Post("RegistrarComissaoMovimento", {processado.Json(), bj::value{{"type", "uTipo.TSessao"}, {"id", 1}, {"fields", {{"Usuario_Id", 5}}}}});
+    EXPECT_EQ(registrado.Body, R"("")");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(Passagem_Id, '|', Usuario_Id) FROM ComissaoMovimento"), "89504|5");
+
     auto dias = Get(servidor_->HttpPort,
                     "/datasnap/rest/TSMAgencia/ExisteProcessamentoComissao/89501/" + e2e::Encode("2026-03-02 00:00:00.000") + "/" +
                         e2e::Encode("2026-03-02 00:00:00.000"),

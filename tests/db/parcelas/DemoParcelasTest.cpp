@@ -1,0 +1,61 @@
+// The instalment, deletion and loyalty demo as the seed files load it: sale 86001 at agency 0002
+// (db/seed/ZGV/302_Parcelas.sql) walked through as exemplos/parcelas-venda.sh walks it.
+#include "tests/db/parcelas/ParcelasFixture.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rpc/Out.h"
+#include "tests/support/RedeDemo.h"
+#include "tests/support/ServerProcess.h"
+
+using namespace parcelastest;
+
+namespace {
+
+class DemoParcelas : public ParcelasDb {
+protected:
+    void SetUp() override
+    {
+        ReiniciarMundo();
+        ExecRaw(korvane::test::kLimparRedeDemo);
+        ExecRaw("DELETE FROM Parametro WHERE Nome = 'TipoBilheteNaoPontuaFidelidade'");
+        for (const char* f : {"db/seed/ZGV/020_Agencias.sql", "db/seed/ZGV/040_Rede.sql", "db/seed/ZGV/292_CartaoZuCard.sql",
+                              "db/seed/ZGV/302_Parcelas.sql"})
+            ExecRaw(korvane::test::ReadText(korvane::test::SourcePath(f)));
+        ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/302_Parcelas.sql")), "MyOrb");
+    }
+};
+
+} // namespace
+
+TEST_F(DemoParcelas, TheDemoSaleIsLookedUpCleanedCheckedAndRecorded)
+{
+    rpc::Out<rtl::Currency> minimo;
+    rpc::Out<std::int32_t> maxima;
+    ASSERT_TRUE(pagamento.ExisteConfiguracoresDeParcelamento(86001, "0002", rtl::Now(), minimo, maxima));
+    EXPECT_EQ(*maxima, 10);
+    EXPECT_EQ(*minimo, rtl::Currency(80));
+    data::TClientDataSet cds;
+    cds.SetData(pagamento.FormaPagamentoCartaoCredito(86001).AsBytes());
+    EXPECT_EQ(cds.RecordCount(), 3);
+
+    // Paid twice over: the check passes, the duplicate PIX is deleted, and it still passes.
+    EXPECT_TRUE(vendas.ValidarVendaPagamento(86001));
+    auto p = std::make_shared<TVendaPagamentoExcluida>();
+    p->Venda_Id = 86001;
+    p->VendaPagamento_Id = 86003;
+    p->Usuario_Id = 60002;
+    p->Valor = rtl::Currency(148.80L);
+    p->Motivo = "PIX digitado duas vezes";
+    EXPECT_TRUE(pagamento.ExcluirVendaPagamento(p));
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(Tipo, '|', SeccionamentoCartaoZuCard_Id, '|', Valor) FROM VendaTransacaoCartao"
+                        " WHERE Venda_Id = 86001 ORDER BY Id"),
+              (V{"Venda|81001|100.0000", "Devolução|81001|148.8000"}));
+    EXPECT_TRUE(vendas.ValidarVendaPagamento(86001));
+
+    vendas.GravarTransacaoFidelidade(86001);
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(Pessoa_Id, '|', ValorTotal, '|', FormaPagamento, '|', NumeroParcela)"
+                        " FROM TransacaoFidelidade"),
+              V{"60002|248.8000|Multi pagamento|3"});
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(MSGPA50_Id, '|', Documento, '|', Email, '|', Valor) FROM TransacaoFidelidadeItens"),
+              V{"86001|529.982.247-25|helena.prado@example.com|124.4000"});
+}
