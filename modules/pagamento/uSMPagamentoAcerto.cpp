@@ -16,6 +16,7 @@
 #include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <boost/json.hpp>
 
@@ -184,17 +185,10 @@ std::string MascararCartaoAcerto(const std::string& numero)
     return numero.substr(0, 4) + " " + (numero.size() > 4 ? numero.substr(4, 2) : std::string()) + "** **** ****";
 }
 
-std::string Maiusculas(std::string t)
-{
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
-}
-
 // PIX ("CARDSE") and wallet transactions carry no card number and count as debit.
 bool EPixOuCarteira(const std::string& descricao)
 {
-    const std::string d = Maiusculas(descricao);
+    const std::string d = rtl::AnsiUpperCase(descricao);
     return d == "CARDSE" || d == "CARTEIRA DIGITAL";
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <boost/json.hpp>
 
@@ -86,13 +87,6 @@ rtl::Variant FormasDaAgencia(const char* chamada, const char* tabela, const db::
     q->ExecSQL();
     q->Open(std::string("SELECT * FROM ") + tabela);
     return KorvaneServidor->ResultOleVariantQuery(*q);
-}
-
-std::string Maiusculas(std::string t)
-{
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
 }
 
 // The value of the first non-empty "tag" among the objects of "arrayreturn"; empty when there is none
@@ -222,7 +216,7 @@ bool TSMPagamento::ConsultarAnaliseAntiFraude(std::int32_t iVenda_Id)
 {
     auto q = KorvaneServidor->GetDataSet(kAnalises, KorvaneServidor->ConexaoMysqlGravacao(), {{"Venda_Id", iVenda_Id}});
     for (q->First(); !q->Eof(); q->Next()) {
-        const std::string status = Maiusculas(q->FieldByName("eStatus").AsString());
+        const std::string status = rtl::AnsiUpperCase(q->FieldByName("eStatus").AsString());
         if (status == "APR" || status == "PAV" || status == "ERR" || status == "APQ") return true;
     }
     return false;
@@ -236,7 +230,7 @@ std::string TSMPagamento::BuscarCVVDigitado(const std::string& URL, const std::s
     AdicionarParametroRequisicao(campos, "user", Usuario, true, rpGETorPOST);
     AdicionarParametroRequisicao(campos, "pass", Senha, true, rpGETorPOST);
     if (!Ramal.empty())
-        AdicionarParametroRequisicao(campos, Maiusculas(TipoChamada) == "RECEBIMENTO" ? "dst" : "src", Ramal, true,
+        AdicionarParametroRequisicao(campos, rtl::AnsiUpperCase(TipoChamada) == "RECEBIMENTO" ? "dst" : "src", Ramal, true,
                                      rpGETorPOST);
     TOpcoesRequisicaoRest opcoes;
     opcoes.TimeoutMs = gTempoCentralMs;
