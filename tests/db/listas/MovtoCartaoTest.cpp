@@ -14,9 +14,9 @@ DELETE FROM UF WHERE Id = 90001 OR Sigla = 'ZS'; DELETE FROM Localidade WHERE Id
 INSERT INTO UF (Id, Nome, Sigla) VALUES (90001, 'Zona Sul', 'ZS');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (90001, 'São Paulo', 90001);
 UPDATE Seccionamento SET Localidade_Id = 90001 WHERE Id = 90001;
-DELETE FROM RedeTEF WHERE Id = 90001; DELETE FROM BandeiraTEF WHERE Id = 90001;
+DELETE FROM RedeTEF WHERE Id = 90001; DELETE FROM BandeiraTEF WHERE Id = 90001 OR Codigo = '00077';
 INSERT INTO RedeTEF (Id, Descricao) VALUES (90001, 'REDE');
-INSERT INTO BandeiraTEF (Id, Descricao, Codigo) VALUES (90001, 'VISA', '00001');
+INSERT INTO BandeiraTEF (Id, Descricao, Codigo) VALUES (90001, 'VISA', '00077');
 DELETE FROM AcertoTEF WHERE Id BETWEEN 90000 AND 90999;
 INSERT INTO AcertoTEF (Id, Agencia, DataRegistro, RedeTEF_Id, BandeiraTEF_Id, TipoCartao, QtdParcela, Valor, Estabelecimento,
   NumeroCartao, CodigoAutorizacao, TipoTransacao) VALUES
@@ -30,9 +30,9 @@ INSERT INTO ALP (Id, Numero, Tipo, Confirmada, Emissor, Seccionamento_Id_Agencia
 INSERT INTO AlpTransacaoPagamento (Id, CartaoBinNumero) VALUES (90601, '411111XXXX');
 INSERT INTO AlpTransacaoWeb (ALP_Id, DataRegistro, Situacao, Autorizadora, TipoPagamento, Parcelas, Valor,
   CodigoEstabelecimento, NumeroAutorizacao) VALUES
- (90601, '2026-03-10 08:00:00', 'CON', '1', 'C', 3, 90.00, 'W1', 'WA'),
+ (90601, '2026-03-10 08:00:00', 'CON', '77', 'C', 3, 90.00, 'W1', 'WA'),
  (90602, '2026-03-10 09:00:00', 'CON', '41', 'D', 1, 20.00, 'W1', 'WB'),
- (90603, '2026-03-10 09:00:00', 'CON', '1', 'C', 1, 10.00, 'W1', 'WC');
+ (90603, '2026-03-10 09:00:00', 'CON', '77', 'C', 1, 10.00, 'W1', 'WC');
 DELETE FROM Venda WHERE Id BETWEEN 90000 AND 90999;
 DELETE FROM VendaPagamento WHERE Id BETWEEN 90000 AND 90999 OR Venda_Id BETWEEN 90000 AND 90999;
 DELETE FROM VendaPagamentoItem WHERE Id BETWEEN 90000 AND 90999;
