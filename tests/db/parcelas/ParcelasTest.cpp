@@ -148,16 +148,16 @@ protected:
         return p;
     }
 
-    static V Pagamentos() { return ColumnRaw("SELECT CONCAT(Id, '|', Tipo, '|', Valor) FROM VendaPagamento WHERE Venda_Id > 86500 ORDER BY Id"); }
+    static V Pagamentos() { return ColumnRaw("SELECT CONCAT(Id, '|', Tipo, '|', Valor) FROM VendaPagamento WHERE Venda_Id BETWEEN 86500 AND 86999 ORDER BY Id"); }
     static V Excluidas()
     {
         return ColumnRaw("SELECT CONCAT(VendaPagamento_Id, '|', Venda_Id, '|', Usuario_Id, '|', Motivo, '|', Valor)"
-                         " FROM VendaPagamentoExcluida ORDER BY Id");
+                         " FROM VendaPagamentoExcluida WHERE Venda_Id BETWEEN 86000 AND 86999 ORDER BY Id");
     }
     static V Devolucoes()
     {
         return ColumnRaw("SELECT CONCAT(SeccionamentoCartaoZuCard_Id, '|', Venda_Id, '|', Valor, '|', Observacao)"
-                         " FROM VendaTransacaoCartao WHERE Tipo = 'Devolução' ORDER BY Id");
+                         " FROM VendaTransacaoCartao WHERE Tipo = 'Devolução' AND Venda_Id BETWEEN 86000 AND 86999 ORDER BY Id");
     }
     static void NadaGravado()
     {

@@ -141,7 +141,7 @@ TEST_F(Reembolso, TheCustomersOwnAccountIsReusedAndNobodyElses)
                            id(4) + "|Conta bancária|CPF|-|001|-|55-1|Conta corrente|86501",
                            id(5) + "|Conta bancária|CPF|-|001|-|55-1|Conta salário|86501"}));
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(Id, '>', IFNULL(ContaReembolso_Id, '-')) FROM VendaPagamentoReembolso"
-                        " WHERE Id > 86600 ORDER BY Id"),
+                        " WHERE Id BETWEEN 86600 AND 86999 ORDER BY Id"),
               (V{"86601>" + id(0), "86602>" + id(0), "86603>" + id(1), "86604>" + id(2), "86605>" + id(3),
                  "86606>" + id(4), "86607>" + id(4), "86608>" + id(5)}));
 }
