@@ -145,7 +145,8 @@ void BM_Direto(benchmark::State& state)
 }
 
 // Five repetitions of each, interleaved at random (unless the command line says otherwise), so that a
-// busy machine weighs on both sides alike; the ratios are those of the means.
+// busy machine weighs on both sides alike; the ratios are those of the medians (each repetition opens its
+// connection or session in its first call).
 BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Threads(kSessoes)->Repetitions(5);
