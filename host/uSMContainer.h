@@ -174,6 +174,9 @@ public:
     // New queries on the calling session's write or read connection; the caller owns them.
     std::unique_ptr<db::Query> CriarADQueryGravacao();
     std::unique_ptr<db::Query> CriarADQueryLeitura();
+    // The same on the write connection, with its statement set and not yet opened (for binding
+    // parameters by name before Open or ExecSQL).
+    std::unique_ptr<db::Query> CriarADQueryGravacao(const std::string& sql);
 
     // SQL helpers. Values from outside travel as bound parameters (Params).
     rtl::TDateTime GetDataHoraServidor();

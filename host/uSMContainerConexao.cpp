@@ -332,6 +332,13 @@ std::unique_ptr<db::Query> TKorvaneServidor::CriarADQueryGravacao()
     return q;
 }
 
+std::unique_ptr<db::Query> TKorvaneServidor::CriarADQueryGravacao(const std::string& sql)
+{
+    auto q = CriarADQueryGravacao();
+    q->SetSQL(sql);
+    return q;
+}
+
 std::unique_ptr<db::Query> TKorvaneServidor::CriarADQueryLeitura()
 {
     auto q = std::make_unique<db::Query>();

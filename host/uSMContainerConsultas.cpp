@@ -4,8 +4,7 @@
 
 std::string TKorvaneServidor::TipoBilhete_Descricao(const std::string& pTipoBilh)
 {
-    auto q = CriarADQueryGravacao();
-    q->SetSQL("SELECT Descricao FROM TipoBilhete WHERE Codigo = :Codigo");
+    auto q = CriarADQueryGravacao("SELECT Descricao FROM TipoBilhete WHERE Codigo = :Codigo");
     db::AssignParams(q->Params(), {{"Codigo", pTipoBilh}});
     q->Open();
     return q->IsEmpty() ? std::string() : q->FieldByName("Descricao").AsString();
@@ -13,8 +12,7 @@ std::string TKorvaneServidor::TipoBilhete_Descricao(const std::string& pTipoBilh
 
 std::int32_t TKorvaneServidor::Seccionamento_Id(const std::string& pCodigo)
 {
-    auto q = CriarADQueryGravacao();
-    q->SetSQL("SELECT Id FROM Seccionamento WHERE Codigo = :Codigo");
+    auto q = CriarADQueryGravacao("SELECT Id FROM Seccionamento WHERE Codigo = :Codigo");
     db::AssignParams(q->Params(), {{"Codigo", pCodigo}});
     q->Open();
     return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
@@ -22,8 +20,7 @@ std::int32_t TKorvaneServidor::Seccionamento_Id(const std::string& pCodigo)
 
 rtl::TDateTime TKorvaneServidor::DataHoraSeccionamento(std::int32_t Agencia)
 {
-    auto q = CriarADQueryGravacao();
-    q->SetSQL("SELECT Func_HoraLocalSecc(:Agencia, CURRENT_TIMESTAMP)");
+    auto q = CriarADQueryGravacao("SELECT Func_HoraLocalSecc(:Agencia, CURRENT_TIMESTAMP)");
     db::AssignParams(q->Params(), {{"Agencia", Agencia}});
     q->Open();
     return q->IsEmpty() ? rtl::TDateTime() : q->Fields(0).AsDateTime();

@@ -565,8 +565,7 @@ bool TKorvaneServidor::RegistrarSessaoDatasnap(const rtl::Variant& pSessao, std:
         usuario.First();
         const std::string sessao = rpc::CurrentSessionName();
 
-        auto q = CriarADQueryGravacao();
-        q->SetSQL("SELECT Id FROM ControleSessaoDatasnap WHERE Sessao = :Sessao");
+        auto q = CriarADQueryGravacao("SELECT Id FROM ControleSessaoDatasnap WHERE Sessao = :Sessao");
         q->ParamByName("Sessao").SetAsString(sessao);
         q->Open();
         if (q->IsEmpty()) {

@@ -48,8 +48,7 @@ bool TKorvaneServidor::GravarMovimentoFinanceiro(std::int32_t iMovimentoFinancei
     try {
         // A transaction of its own when the caller has none, a savepoint inside the caller's.
         db::NivelTransacao nivel(ConexaoMysqlGravacao());
-        auto m = CriarADQueryGravacao();
-        m->SetSQL(kSqlMovimentoTravado);
+        auto m = CriarADQueryGravacao(kSqlMovimentoTravado);
         m->ParamByName("Id").SetAsInteger(iMovimentoFinanceiro_Id);
         m->Open();
         if (m->IsEmpty())
@@ -57,8 +56,7 @@ bool TKorvaneServidor::GravarMovimentoFinanceiro(std::int32_t iMovimentoFinancei
         else if (!m->Fields(0).IsNull())
             recusa = "o movimento financeiro " + std::to_string(iMovimentoFinanceiro_Id) + " já está fechado.";
         else {
-            auto q = CriarADQueryGravacao();
-            q->SetSQL(kSqlMovimentoFinanceiroItem);
+            auto q = CriarADQueryGravacao(kSqlMovimentoFinanceiroItem);
             q->ParamByName("MovimentoFinanceiro_Id").SetAsInteger(iMovimentoFinanceiro_Id);
             q->ParamByName("DocumentoFinanceiro_Id").SetAsInteger(iDocumentoFinanceiro_Id);
             db::TParam& documento = q->ParamByName("DocumentoFinanceiro_Documento_Id");

@@ -163,8 +163,7 @@ TBuscaTarifaDesconto TKorvaneServidor::BuscarTarifaDesconto(
     progressivo.DesctoEfetivo->ValorTarifa = regra.ValorTarifa();
     progressivo.DesctoEfetivo->ValorLiquido = regra.ValorLiquido();
     progressivo.DesctoEfetivo->ValorCheio = regra.ValorCheio();
-    auto calculo = CriarADQueryGravacao();
-    calculo->SetSQL(kSqlTarifaDesconto);
+    auto calculo = CriarADQueryGravacao(kSqlTarifaDesconto);
     Moeda(*calculo, "Tarifa_Real", progressivo.Tarifa);
     Moeda(*calculo, "Tarifa_DesctoRecurso", progressivo.DescRecurso);
     const TDesctoEfetivo& efetivo = *progressivo.DesctoEfetivo;

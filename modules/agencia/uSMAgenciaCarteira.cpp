@@ -62,8 +62,7 @@ bool TSMAgencia::ConfirmarSaqueCarteiraDigital(const rtl::Variant& cdsDados, std
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
         // The wallet's row first, as every writer of its credits takes it.
         cashback::TravarCarteira(CarteiraDigital_Id);
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kInserirSaque);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInserirSaque);
         q->ParamByName("CarteiraDigital_Id").SetAsInteger(CarteiraDigital_Id);
         q->ParamByName("Seccionamento_Id").SetAsInteger(Seccionamento_Id);
         q->ParamByName("Usuario_Id").SetAsInteger(Usuario_Id);

@@ -226,8 +226,7 @@ using agencia::kSqlListaEmbarque;
 
 std::int32_t TSMAgencia::GravarEmbarque(std::int32_t Agencia_Id, std::int32_t Viagem_Id, std::int32_t Usuario_Id)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kSqlGravarEmbarque);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(kSqlGravarEmbarque);
     db::AssignParams(q->Params(), {{"Agencia_Id", Agencia_Id},
                                    {"Viagem_Id", Viagem_Id},
                                    {"Usuario_Id", Usuario_Id},

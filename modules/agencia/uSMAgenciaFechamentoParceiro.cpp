@@ -131,8 +131,7 @@ rtl::Currency Absoluto(rtl::Currency valor) { return valor < rtl::Currency(0) ? 
 
 std::unique_ptr<db::Query> Gravacao(const std::string& sql, const db::TParamValues& params = {})
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    auto q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     return q;
 }

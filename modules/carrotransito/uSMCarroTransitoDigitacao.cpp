@@ -169,8 +169,7 @@ void TSMCarroTransito::GravarDigitacao(const std::shared_ptr<TDigitacaoCarro>& p
         {"CarroTransitoMotivo_Id", d.MotivoAtraso_Id != 0 ? rtl::Variant(d.MotivoAtraso_Id) : rtl::Null},
     };
     auto executar = [&](const std::string& sql, db::TParamValues params) {
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(sql);
+        auto q = KorvaneServidor->CriarADQueryGravacao(sql);
         db::AssignParams(q->Params(), params);
         q->ExecSQL();
     };
@@ -214,8 +213,7 @@ void TSMCarroTransito::ExcluirDigitacao(const rtl::Variant& cds)
         data::TClientDataSet registros;
         registros.SetData(cds.AsBytes());
         registros.First();
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL("DELETE FROM CarroTransito WHERE Id = :Id");
+        auto q = KorvaneServidor->CriarADQueryGravacao("DELETE FROM CarroTransito WHERE Id = :Id");
         q->ParamByName("Id").SetAsInteger(registros.FieldByName("Id").AsInteger());
         q->ExecSQL();
         conexao->Commit();
@@ -229,8 +227,7 @@ void TSMCarroTransito::ExcluirDigitacao(const rtl::Variant& cds)
 void TSMCarroTransito::ExcluirDigitacaoPorId(std::int32_t CarroTransito_Id)
 {
     // An imported record is deleted like any other: no rule keeps it.
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL("DELETE FROM CarroTransito WHERE Id = :Id");
+    auto q = KorvaneServidor->CriarADQueryGravacao("DELETE FROM CarroTransito WHERE Id = :Id");
     q->ParamByName("Id").SetAsInteger(CarroTransito_Id);
     q->ExecSQL();
 }

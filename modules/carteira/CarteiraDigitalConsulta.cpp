@@ -40,8 +40,7 @@ CarteiraDaPessoa BuscarCarteira(std::int32_t Pessoa_Id, bool gravacao)
 
 std::int32_t InserirCarteira(std::int32_t Pessoa_Id)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kInserirCarteira);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCarteira);
     q->ParamByName("Pessoa_Id").SetAsInteger(Pessoa_Id);
     q->ExecSQL();
     return KorvaneServidor->GetLastInsertId(KorvaneServidor->ConexaoMysqlGravacao());
@@ -49,8 +48,7 @@ std::int32_t InserirCarteira(std::int32_t Pessoa_Id)
 
 void InserirSituacaoNormal(std::int32_t CarteiraDigital_Id, std::int32_t Usuario_Id)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kInserirSituacao);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kInserirSituacao);
     q->ParamByName("CarteiraDigital_Id").SetAsInteger(CarteiraDigital_Id);
     q->ParamByName("Usuario_Id").SetAsInteger(Usuario_Id);
     q->ParamByName("Situacao").SetAsString(kSituacaoNormal);

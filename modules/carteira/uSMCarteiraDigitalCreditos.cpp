@@ -49,8 +49,7 @@ const char* const kDisponivelMensal = "SELECT Func_CarteiraDigitalDisponivel(:iP
 
 std::unique_ptr<db::Query> Gravacao(const std::string& sql, std::int32_t pessoa)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     q->ParamByName("Pessoa_Id").SetAsInteger(pessoa);
     return q;
 }
@@ -81,8 +80,7 @@ rtl::Variant TSMCarteiraDigital::CarregarCreditosDigitalPessoa(std::int32_t iPes
 
 rtl::Variant TSMCarteiraDigital::ConsultarCarteiraDigitalVendaItemPagamento(std::int32_t iVenda_Id)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kPagamentosDaVenda);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kPagamentosDaVenda);
     q->ParamByName("Venda_Id").SetAsInteger(iVenda_Id);
     q->Open();
     return KorvaneServidor->ResultOleVariantQuery(*q);
@@ -91,8 +89,7 @@ rtl::Variant TSMCarteiraDigital::ConsultarCarteiraDigitalVendaItemPagamento(std:
 bool TSMCarteiraDigital::ExisteCreditoDigitalMensalDisponivel(std::int32_t iPessoa_Id)
 {
     try {
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kDisponivelMensal);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kDisponivelMensal);
         q->ParamByName("iPessoa_Id").SetAsInteger(iPessoa_Id);
         q->Open();
         return q->FieldByName("Disponivel").AsBoolean();

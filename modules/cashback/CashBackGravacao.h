@@ -16,8 +16,7 @@ namespace cashback {
 // A query on the write connection with its text.
 inline std::unique_ptr<db::Query> Gravacao(const char* sql)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     return q;
 }
 

@@ -53,8 +53,7 @@ struct Passagem {
 std::unique_ptr<db::Query> AbrirAutorizado(const std::string& empresa, const std::string& modelo,
                                            const std::string& serie, const rtl::Variant& bilhete)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kAutorizado);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kAutorizado);
     db::AssignParams(q->Params(), {{"Empresa", empresa}, {"Modelo", modelo}, {"Serie", serie}, {"Bilhete", bilhete}});
     q->Open();
     return q;

@@ -72,8 +72,7 @@ enum class Geracao { V1, V2, V3, V4 };
 
 std::unique_ptr<db::Query> Abrir(const std::string& sql, const db::TParamValues& valores)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    auto q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), valores);
     q->Open();
     return q;

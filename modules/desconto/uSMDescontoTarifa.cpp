@@ -39,8 +39,7 @@ void Texto(db::Query& q, const char* nome, const std::string& v)
 // Binds the discount inputs and opens the call; the caller reads the row.
 std::unique_ptr<db::Query> AbrirTarifaDesconto(rtl::Currency tarifa, rtl::Currency recurso, const TDesctoEfetivo& d)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kConsTarifaDesconto);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(kConsTarifaDesconto);
     q->ParamByName("Tarifa_Real").SetAsCurrency(tarifa);
     q->ParamByName("Tarifa_DesctoRecurso").SetAsCurrency(recurso);
     Texto(*q, "Descto_TipoTarifa", d.TipoTarifa);
@@ -85,8 +84,7 @@ void TSMDesconto::CalcularDesconto_v2(std::shared_ptr<TDesctoProgressivo_v2>& De
 rtl::Variant TSMDesconto::ListaDescontoPorPoltrona(std::shared_ptr<TDescontoBusca>& pDesconto)
 {
     const TDescontoBusca& b = Exigir(pDesconto, "pDesconto");
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kConsDescontoPoltrona);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(kConsDescontoPoltrona);
     Texto(*q, "Desconto_Tipo", "Efetivo");
     q->ParamByName("DataVenda").SetAsDate(rtl::DateOf(b.DataVenda));
     q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(b.DataViagem));
@@ -113,8 +111,7 @@ bool TSMDesconto::LinhaDescontoRecurso(const std::string& pLinha, const std::str
                                        const std::string& /*pEmbarque*/, const std::string& /*pDesembarque*/,
                                        bool eLiquida)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kLinhaRecurso);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(kLinhaRecurso);
     Texto(*q, "Linha", pLinha);
     Texto(*q, "Origem", pOrigem);
     Texto(*q, "Destino", pDestino);

@@ -17,8 +17,7 @@ namespace embarque {
 // A query on the write connection with its text and values, opened.
 inline std::unique_ptr<db::Query> Abrir(const char* sql, const db::TParamValues& params)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     q->Open();
     return q;
@@ -27,8 +26,7 @@ inline std::unique_ptr<db::Query> Abrir(const char* sql, const db::TParamValues&
 // A statement on the write connection; the rows it matched.
 inline std::int64_t Executar(const char* sql, const db::TParamValues& params)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     q->ExecSQL();
     return q->RowsAffected();

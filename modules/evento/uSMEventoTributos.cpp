@@ -77,8 +77,7 @@ double TSMEvento::ValorRemarcacao(const std::string& pAgencia, const std::string
 
     const std::int32_t id = q->FieldByName("Id").AsInteger();
     const double valor = q->FieldByName("Valor").AsFloat();
-    auto marcar = KorvaneServidor->CriarADQueryGravacao();
-    marcar->SetSQL("UPDATE VendaRemarcacao SET PassReimpressa = 1 WHERE Id = :Id");
+    auto marcar = KorvaneServidor->CriarADQueryGravacao("UPDATE VendaRemarcacao SET PassReimpressa = 1 WHERE Id = :Id");
     db::AssignParams(marcar->Params(), {{"Id", id}});
     marcar->ExecSQL();
     return valor;

@@ -264,8 +264,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         const rtl::TDateTime horaSaida = rtl::TimeOf(l.Saida);
 
         // The fare.
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kTarifa);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kTarifa);
         q->ParamByName("Linha").SetAsString(l.Linha_Codigo);
         q->ParamByName("Origem").SetAsString(l.Tarifa.Origem);
         q->ParamByName("Destino").SetAsString(l.Tarifa.Destino);
@@ -298,8 +297,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         RegraEfetiva regra;
         if (kmRecurso == Currency()) {
             try {
-                auto d = KorvaneServidor->CriarADQueryGravacao();
-                d->SetSQL(kDesconto);
+                auto d = KorvaneServidor->CriarADQueryGravacao(kDesconto);
                 d->ParamByName("Desconto_Tipo").SetAsString("Efetivo");
                 auto dataOuNulo = [&](const char* nome, rtl::TDateTime v, bool hora) {
                     if (DataVazia(v))
@@ -350,8 +348,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         Currency descEfetivo;
         try {
             if (!regra.TipoTarifa.empty()) {
-                auto d = KorvaneServidor->CriarADQueryGravacao();
-                d->SetSQL(kTarifaDesconto);
+                auto d = KorvaneServidor->CriarADQueryGravacao(kTarifaDesconto);
                 d->ParamByName("Tarifa_Real").SetAsCurrency(tarifaDesconto);
                 d->ParamByName("Tarifa_DesctoRecurso").SetAsCurrency(descRecurso);
                 d->ParamByName("Descto_TipoTarifa").SetAsString(regra.TipoTarifa);
@@ -382,8 +379,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
 
         // The per-seat discounts of the trip, for a leg outside a line resource.
         if (kmRecurso == Currency()) {
-            auto p = KorvaneServidor->CriarADQueryGravacao();
-            p->SetSQL(kDescontoPoltrona);
+            auto p = KorvaneServidor->CriarADQueryGravacao(kDescontoPoltrona);
             p->ParamByName("Desconto_Tipo").SetAsString("Efetivo");
             p->ParamByName("DataVenda").SetAsDate(dataVenda);
             p->ParamByName("DataViagem").SetAsDate(rtl::DateOf(ctx.DataViagem));

@@ -91,8 +91,7 @@ Currency TSMHorarios::ValorPercentual(Currency Valor, Currency Percentual)
 
 Currency TSMHorarios::PercentualDescontoPix(std::int32_t Agencia_Id, rtl::TDateTime Data)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kProcFormaPagamento);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kProcFormaPagamento);
     q->ParamByName("DataVenda").SetAsDate(rtl::DateOf(Data));
     q->ParamByName("Seccionamento_Id").SetAsInteger(Agencia_Id);
     q->ParamByName("Sistema").SetAsString("Korvane PDV");

@@ -628,8 +628,7 @@ rtl::Variant TSMHorarios::ConsultarVagasDisponiveisNaViagemTrechoATrecho(std::in
     auto nome = [&](const std::string& codigo) -> const std::string& {
         auto it = nomes.find(codigo);
         if (it != nomes.end()) return it->second;
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kSqlNome);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kSqlNome);
         q->ParamByName("Codigo").SetAsString(codigo);
         q->Open();
         return nomes.emplace(codigo, q->IsEmpty() ? std::string() : q->Fields(0).AsString()).first->second;

@@ -176,8 +176,7 @@ rtl::Variant TSMHorarios::ConsultarVagasDisponiveisNaViagem(std::int32_t Viagem_
 
 std::string TSMHorarios::CarregarCategoriaPoltrona(std::int32_t Viagem_Id, std::int32_t Poltrona)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kSqlCategoria);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kSqlCategoria);
     q->ParamByName("Viagem_Id").SetAsInteger(Viagem_Id);
     q->ParamByName("Poltrona").SetAsInteger(Poltrona);
     q->Open();

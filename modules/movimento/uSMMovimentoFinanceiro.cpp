@@ -34,13 +34,6 @@ const char* const kDocumento =
     " WHERE MFI.DocumentoFinanceiro_Id = :DocumentoFinanceiro_Id"
     "   AND MFI.DocumentoFinanceiro_Documento_Id = :DocumentoFinanceiro_Documento_Id";
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 } // namespace
 
 TSMMovimentoFinanceiro::TSMMovimentoFinanceiro() = default;
@@ -50,7 +43,7 @@ TSMMovimentoFinanceiro::~TSMMovimentoFinanceiro() = default;
 bool TSMMovimentoFinanceiro::InserirMovimentoFinanceiro(std::shared_ptr<TMovimentoFinanceiroAbertura>& MovimentoFinanceiro)
 {
     const TMovimentoFinanceiroAbertura& m = ParametroInformado(MovimentoFinanceiro, "MovimentoFinanceiro");
-    auto q = Gravacao(kInserir);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kInserir);
     q->ParamByName("Seccionamento_Id").SetAsInteger(m.Seccionamento_Id);
     q->ParamByName("Usuario_Id").SetAsInteger(m.Usuario_Id);
     db::TParam& observacao = q->ParamByName("Observacao");
@@ -76,14 +69,14 @@ bool TSMMovimentoFinanceiro::FecharMovimentoFinanceiro(std::int32_t iMovimentoFi
 {
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
-        auto t = Gravacao(kTravar);
+        auto t = KorvaneServidor->CriarADQueryGravacao(kTravar);
         t->ParamByName("Id").SetAsInteger(iMovimentoFinanceiro_Id);
         t->Open();
         // A closed movement keeps its closing time, so that a counted cash keeps balancing.
         if (!t->IsEmpty() && !t->Fields(0).IsNull())
             GerarErro("o movimento financeiro " + std::to_string(iMovimentoFinanceiro_Id) + " já está fechado.");
         if (!t->IsEmpty()) {
-            auto q = Gravacao(kFechar);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kFechar);
             q->ParamByName("Id").SetAsInteger(iMovimentoFinanceiro_Id);
             q->ExecSQL();
         }
@@ -103,7 +96,7 @@ rtl::Variant TSMMovimentoFinanceiro::VerificarMovimentoFinanceiroAberto(std::int
                                                                         std::int32_t iSeccionamento_Id,
                                                                         rtl::TDateTime dData)
 {
-    auto q = Gravacao(kAbertoAte);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kAbertoAte);
     q->ParamByName("Usuario_Id").SetAsInteger(iUsuario_Id);
     q->ParamByName("Seccionamento_Id").SetAsInteger(iSeccionamento_Id);
     q->ParamByName("DataAbertura").SetAsDate(rtl::DateOf(dData));
@@ -114,7 +107,7 @@ rtl::Variant TSMMovimentoFinanceiro::VerificarMovimentoFinanceiroAberto(std::int
 rtl::Variant TSMMovimentoFinanceiro::ValidarItemMovimentoFinanceiro(std::int32_t iDocumentoFinanceiro_Id,
                                                                     std::int32_t iDocumentoFinanceiro_Documento_Id)
 {
-    auto q = Gravacao(kDocumento);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kDocumento);
     q->ParamByName("DocumentoFinanceiro_Id").SetAsInteger(iDocumentoFinanceiro_Id);
     q->ParamByName("DocumentoFinanceiro_Documento_Id").SetAsInteger(iDocumentoFinanceiro_Documento_Id);
     q->Open();

@@ -49,16 +49,9 @@ const char* const kPassagensDaVenda =
     " LEFT JOIN MyOrb.MSGPA50Complemento C ON C.MSGPA50_Id = P.Id"
     " ORDER BY P.Id";
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 std::vector<pagamento::ViagemAnalise> Viagens(std::int32_t Venda_Id)
 {
-    auto q = Gravacao(kPassagensDaVenda);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kPassagensDaVenda);
     q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
     q->Open();
     std::vector<pagamento::ViagemAnalise> viagens;
@@ -95,13 +88,13 @@ bool TSMPagamento::EnviarAnaliseAntiFraude(const std::shared_ptr<TAnaliseAntiFra
         db::NivelTransacao transacao(KorvaneServidor->ConexaoMysqlGravacao());
 
         {
-            auto q = Gravacao(kInserirAnalise);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kInserirAnalise);
             q->ParamByName("Venda_Id").SetAsInteger(dados.Venda_Id());
             q->ParamByName("CartaoNumero").SetAsString(pagamento::CartaoAnalise(dados.NumeroCartao()));
             q->ExecSQL();
         }
         {
-            auto q = Gravacao(kUltimoId);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kUltimoId);
             q->Open();
             dados.SetTransacao_Id(q->Fields(0).AsInteger());
         }
@@ -139,7 +132,7 @@ bool TSMPagamento::EnviarAnaliseAntiFraude(const std::shared_ptr<TAnaliseAntiFra
         }
 
         if (!status.empty()) {
-            auto q = Gravacao(kGravarAnalise);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kGravarAnalise);
             q->ParamByName("eStatus").SetAsString(rtl::AnsiUpperCase(status));
             q->ParamByName("eMensagem").SetAsString(recomendacao);
             q->ParamByName("Id").SetAsInteger(dados.Transacao_Id());

@@ -84,13 +84,6 @@ const char* const kAplicarResiduo = "UPDATE MyOrb.MSGPA50 SET Tarifa = Tarifa + 
 
 const rtl::Currency kResiduoMaximo = rtl::Currency::FromRaw(200); // 0.02
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 // To the cent, halves to the even cent.
 std::int64_t CentavosPar(long double centavos)
 {
@@ -133,7 +126,7 @@ struct Parte {
 
 std::vector<Parte> Partes(const Rateio& r, rtl::Currency valor)
 {
-    auto q = Gravacao(kRateio);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kRateio);
     q->ParamByName("Venda_Id").SetAsInteger(r.Venda_Id);
     q->ParamByName("Valor").SetAsCurrency(valor);
     db::TParam& empresa = q->ParamByName("Empresa");
@@ -152,7 +145,7 @@ std::vector<Parte> Partes(const Rateio& r, rtl::Currency valor)
 // A discount share D of one ticket: its fare, complement and taxes.
 void DescontarPassagem(const Rateio& r, const Parte& parte, TSMEvento& evento)
 {
-    auto p = Gravacao(kPassagem);
+    auto p = KorvaneServidor->CriarADQueryGravacao(kPassagem);
     p->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
     p->Open();
     if (p->IsEmpty()) return; // a ticket without its complement is left alone
@@ -168,7 +161,7 @@ void DescontarPassagem(const Rateio& r, const Parte& parte, TSMEvento& evento)
     const std::string destino = p->FieldByName("CodDes").AsString();
 
     {
-        auto u = Gravacao(kNovaTarifa);
+        auto u = KorvaneServidor->CriarADQueryGravacao(kNovaTarifa);
         u->ParamByName("NovaTarifa").SetAsCurrency(tarifa - d);
         u->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
         u->ExecSQL();
@@ -182,7 +175,7 @@ void DescontarPassagem(const Rateio& r, const Parte& parte, TSMEvento& evento)
     const rtl::Currency icms = PercentualPar(reduzida, aliquota);
     const rtl::Currency outros = PercentualPar(base, parametros.AsFloat("OutrosTributos"));
 
-    auto c = Gravacao(kComplementoComDesconto);
+    auto c = KorvaneServidor->CriarADQueryGravacao(kComplementoComDesconto);
     c->ParamByName("TarifaReal").SetAsCurrency(tarifa - d);
     c->ParamByName("DescontoValor").SetAsCurrency(d);
     c->ParamByName("DescontoPercentagem").SetAsCurrency(r.DescontoPercentual);
@@ -199,7 +192,7 @@ void Ratear(const Rateio& r)
 {
     if (r.ValorAcrescimo != rtl::Currency(0)) {
         for (const Parte& parte : Partes(r, r.ValorAcrescimo)) {
-            auto q = Gravacao(kInserirAcrescimo);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kInserirAcrescimo);
             q->ParamByName("Venda_Id").SetAsInteger(r.Venda_Id);
             q->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
             q->ParamByName("Valor").SetAsCurrency(parte.Valor);
@@ -215,7 +208,7 @@ void Ratear(const Rateio& r)
 
 void ConfirmarNaVenda(std::int32_t Venda_Id)
 {
-    auto q = Gravacao(kConfirmarVenda);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kConfirmarVenda);
     q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
     q->ExecSQL();
 }
@@ -278,7 +271,7 @@ void TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id)
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
         rtl::Currency residuo;
         {
-            auto q = Gravacao(kResiduo);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kResiduo);
             q->ParamByName("Venda_Id").SetAsInteger(pVenda_Id);
             q->Open();
             if (!q->IsEmpty()) residuo = q->FieldByName("Residuo").AsCurrency();
@@ -288,12 +281,12 @@ void TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id)
         KorvaneServidor->LogServidor("Residuo arredondado: " + rtl::CurrToStr(r));
         if (r != rtl::Currency(0) && r >= -kResiduoMaximo && r <= kResiduoMaximo) {
             KorvaneServidor->LogServidor("Residuo aplicado: " + rtl::CurrToStr(r));
-            auto u = Gravacao(kUltimaPassagem);
+            auto u = KorvaneServidor->CriarADQueryGravacao(kUltimaPassagem);
             u->ParamByName("Venda_Id").SetAsInteger(pVenda_Id);
             u->Open();
             if (!u->IsEmpty()) {
                 const std::int32_t passagem = u->Fields(0).AsInteger();
-                auto a = Gravacao(kAplicarResiduo);
+                auto a = KorvaneServidor->CriarADQueryGravacao(kAplicarResiduo);
                 a->ParamByName("Residuo").SetAsCurrency(r);
                 a->ParamByName("Passagem_Id").SetAsInteger(passagem);
                 a->ExecSQL();

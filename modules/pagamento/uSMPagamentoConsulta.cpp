@@ -81,8 +81,7 @@ const char* const kAnalises = "SELECT eStatus   FROM VendaTransacaoAntiFraude WH
 
 rtl::Variant FormasDaAgencia(const char* chamada, const char* tabela, const db::TParamValues& params)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(chamada);
+    auto q = KorvaneServidor->CriarADQueryGravacao(chamada);
     for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
     q->ExecSQL();
     q->Open(std::string("SELECT * FROM ") + tabela);

@@ -28,13 +28,6 @@ const char* const kEncomendaPaga = "SELECT Valor AS Valor FROM EncomendaPagament
 const char* const kInserirEncomendaPagamento =
     "INSERT INTO EncomendaPagamento (Encomenda_Id, Tipo, Valor) VALUES (:Encomenda_Id, :Tipo, :Valor);";
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 std::string Valor(rtl::Currency v) { return rtl::FormatCurr("#,##0.00", v); }
 
 // The cash row, its posting, the system-log row and the e-mail, in one transaction; without a
@@ -45,14 +38,14 @@ void GerarDinheiro(TSMPagamento& modulo, std::int32_t Venda_Id, std::int32_t Usu
     try {
         db::NivelTransacao nivel(conexao);
         {
-            auto q = Gravacao(Empresa_Id ? kInserirDinheiroEmpresa : kInserirDinheiro);
+            auto q = KorvaneServidor->CriarADQueryGravacao(Empresa_Id ? kInserirDinheiroEmpresa : kInserirDinheiro);
             q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
             q->ParamByName("Valor").SetAsCurrency(cValor);
             if (Empresa_Id) q->ParamByName("PessoaEmpresa_Id").SetAsInteger(*Empresa_Id);
             q->ExecSQL();
         }
         {
-            auto q = Gravacao(kAgenciaDaVenda);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kAgenciaDaVenda);
             q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
             q->Open();
             const std::int32_t agencia = q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
@@ -101,7 +94,7 @@ bool TSMPagamento::GerarPagamentoDinheiro_Empresa(std::int32_t iVenda_Id, std::i
 
 bool TSMPagamento::GravarEncomendaPagamento(std::int32_t pEncomenda_Id, const std::string& cTipo, rtl::Currency vValor)
 {
-    auto q = Gravacao(kEncomendaPaga);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kEncomendaPaga);
     q->ParamByName("Encomenda_Id").SetAsInteger(pEncomenda_Id);
     q->Open();
     if (!q->IsEmpty()) {
@@ -112,7 +105,7 @@ bool TSMPagamento::GravarEncomendaPagamento(std::int32_t pEncomenda_Id, const st
         return true;
     }
     try {
-        auto i = Gravacao(kInserirEncomendaPagamento);
+        auto i = KorvaneServidor->CriarADQueryGravacao(kInserirEncomendaPagamento);
         i->ParamByName("Encomenda_Id").SetAsInteger(pEncomenda_Id);
         i->ParamByName("Tipo").SetAsString(cTipo);
         i->ParamByName("Valor").SetAsCurrency(vValor);

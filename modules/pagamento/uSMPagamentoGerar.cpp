@@ -195,13 +195,6 @@ bool ECartao(TTipoPagamento t) { return t == tpDebito || t == tpCredito || t == 
 
 std::string Valor(rtl::Currency v) { return rtl::FormatCurr("#,##0.00", v); }
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 // ---- The writer ----------------------------------------------------------------------------------
 
 class Gerador {
@@ -248,7 +241,7 @@ public:
         }
 
         if (g_.Rateio) {
-            auto q = Gravacao(kRateio);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kRateio);
             q->ParamByName("Venda_Id").SetAsInteger(ultimaVenda);
             q->ExecSQL();
         }
@@ -260,7 +253,7 @@ private:
 
     void CarregarAgenciaDaVenda(Elemento& e)
     {
-        auto q = Gravacao(kAgenciaDaVenda);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kAgenciaDaVenda);
         q->ParamByName("Venda_Id").SetAsInteger(e.Venda_Id);
         q->Open();
         e.Agencia_Codigo = q->IsEmpty() ? std::string() : q->FieldByName("Seccionamento_Codigo").AsString();
@@ -303,7 +296,7 @@ private:
         if (e.Tipo == "CD") e.Tipo = "Cartão de débito";
         if (rtl::DateOf(e.DataHoraRegistro).Value == 0) e.DataHoraRegistro = rtl::Now();
 
-        auto q = Gravacao(g_.Empresa ? kPagamentoEmpresa : kPagamento);
+        auto q = KorvaneServidor->CriarADQueryGravacao(g_.Empresa ? kPagamentoEmpresa : kPagamento);
         q->ParamByName("Venda_Id").SetAsInteger(e.Venda_Id);
         q->ParamByName("Tipo").SetAsString(e.Tipo);
         q->ParamByName("Valor").SetAsCurrency(valor);
@@ -324,7 +317,7 @@ private:
 
     std::int32_t InserirPagamento(const Elemento& e, rtl::Currency valor)
     {
-        auto q = Gravacao(g_.Empresa ? kInserirPagamentoEmpresa : kInserirPagamento);
+        auto q = KorvaneServidor->CriarADQueryGravacao(g_.Empresa ? kInserirPagamentoEmpresa : kInserirPagamento);
         q->ParamByName("Venda_Id").SetAsInteger(e.Venda_Id);
         q->ParamByName("Tipo").SetAsString(e.Tipo);
         q->ParamByName("Valor").SetAsCurrency(valor);
@@ -342,7 +335,7 @@ private:
         if (g_.Empresa) {
             rtl::Currency atual;
             {
-                auto q = Gravacao(kDinheiroEmpresa);
+                auto q = KorvaneServidor->CriarADQueryGravacao(kDinheiroEmpresa);
                 q->ParamByName("Venda_Id").SetAsInteger(e.Venda_Id);
                 q->ParamByName("Tipo").SetAsString(e.Tipo);
                 q->ParamByName("Valor").SetAsCurrency(totalDinheiro_);
@@ -355,7 +348,7 @@ private:
                 }
             }
             if (id != 0) {
-                auto q = Gravacao(kElevarDinheiro);
+                auto q = KorvaneServidor->CriarADQueryGravacao(kElevarDinheiro);
                 q->ParamByName("Valor").SetAsCurrency(atual + totalDinheiro_);
                 q->ParamByName("Id").SetAsInteger(id);
                 q->ExecSQL();
@@ -381,7 +374,7 @@ private:
         LogTEF("Autorização Código: " + item.AutorizacaoCodigo);
         LogTEF("Validando se existe VendaPagamentoItem");
         {
-            auto q = Gravacao(kItemDoDia);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kItemDoDia);
             q->ParamByName("ComprovanteNSU").SetAsString(item.ComprovanteNSU);
             q->Open();
             if (!q->IsEmpty()) {
@@ -391,7 +384,7 @@ private:
         }
         std::int32_t id = 0;
         try {
-            auto q = Gravacao(kInserirItem);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kInserirItem);
             q->ParamByName("VendaPagamento_Id").SetAsInteger(pagamento);
             q->ParamByName("Operacao").SetAsString(item.Operacao);
             q->ParamByName("Operadora").SetAsString(item.Operadora);
@@ -452,10 +445,10 @@ private:
         };
         std::vector<Credito> creditos;
         try {
-            auto trava = Gravacao(kTravarCarteiras);
+            auto trava = KorvaneServidor->CriarADQueryGravacao(kTravarCarteiras);
             trava->ParamByName("Pessoa_Id").SetAsInteger(e.Passageiro_Id);
             trava->Open();
-            auto q = Gravacao(kCreditosDoPassageiro);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kCreditosDoPassageiro);
             q->ParamByName("Pessoa_Id").SetAsInteger(e.Passageiro_Id);
             q->Open();
             for (q->First(); !q->Eof(); q->Next()) {
@@ -496,7 +489,7 @@ private:
         std::int32_t pagamento = ProcurarPagamento(e, e.Valor, credito);
         if (pagamento != 0 && Vinculado(e.CarteiraDigitalItem_Id, pagamento)) return;
 
-        auto q = Gravacao(kGastarCreditoDaCarteira);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kGastarCreditoDaCarteira);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(e.CarteiraDigitalItem_Id);
         q->ParamByName("CarteiraDigital_Id").SetAsInteger(e.CarteiraDigital_Id);
         q->ExecSQL();
@@ -518,7 +511,7 @@ private:
     // session spent it first.
     bool Gastar(std::int32_t item)
     {
-        auto q = Gravacao(kGastarCredito);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kGastarCredito);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(item);
         q->ExecSQL();
         return q->RowsAffected() == 1;
@@ -526,7 +519,7 @@ private:
 
     bool Vinculado(std::int32_t item, std::int32_t pagamento)
     {
-        auto q = Gravacao(kVinculoCredito);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kVinculoCredito);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(item);
         q->ParamByName("VendaPagamento_Id").SetAsInteger(pagamento);
         q->Open();
@@ -536,7 +529,7 @@ private:
     void Vincular(std::int32_t item, std::int32_t pagamento)
     {
         if (Vinculado(item, pagamento)) return;
-        auto q = Gravacao(kInserirVinculoCredito);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInserirVinculoCredito);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(item);
         q->ParamByName("VendaPagamento_Id").SetAsInteger(pagamento);
         q->ExecSQL();
@@ -546,14 +539,14 @@ private:
     // validity, with the spent credit's cash-back link when it is a cash-back.
     void DevolverSobra(const Elemento& e, std::int32_t gasto, std::int32_t carteira, rtl::Currency sobra)
     {
-        auto c = Gravacao(kCredito);
+        auto c = KorvaneServidor->CriarADQueryGravacao(kCredito);
         c->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(gasto);
         c->Open();
         if (c->IsEmpty()) return;
         const std::string tipo = c->FieldByName("Tipo").AsString();
         std::int32_t novo = 0;
         {
-            auto q = Gravacao(kInserirSaldo);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kInserirSaldo);
             q->ParamByName("CarteiraDigital_Id").SetAsInteger(carteira);
             q->ParamByName("Usuario_Id").SetAsInteger(e.Usuario_Id);
             q->ParamByName("Seccionamento_Id").SetAsInteger(e.Agencia_Id);
@@ -566,11 +559,11 @@ private:
             novo = KorvaneServidor->GetLastInsertId(conexao_);
         }
         if (tipo != "Cashback") return;
-        auto v = Gravacao(kCashbackDoCredito);
+        auto v = KorvaneServidor->CriarADQueryGravacao(kCashbackDoCredito);
         v->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(gasto);
         v->Open();
         if (v->IsEmpty()) return;
-        auto q = Gravacao(kInserirCashbackDoSaldo);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCashbackDoSaldo);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(novo);
         q->ParamByName("Cashback_Id").SetValue(v->FieldByName("CashBack_Id").Value());
         q->ParamByName("Passagem_Id").SetValue(v->FieldByName("Passagem_Id").Value());

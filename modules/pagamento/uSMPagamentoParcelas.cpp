@@ -68,13 +68,6 @@ const char* const kInserirExcluida =
 
 const char* const kExcluirPagamento = "DELETE FROM VendaPagamento WHERE Id = :Id";
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 std::string Valor(rtl::Currency v) { return rtl::FormatCurr("#,##0.00", v); }
 
 } // namespace
@@ -84,7 +77,7 @@ bool TSMPagamento::ExisteConfiguracoresDeParcelamento(std::int32_t iVenda_Id, co
                                                       rpc::Out<std::int32_t>& pParcelaMaxima)
 {
     try {
-        auto q = Gravacao(kRegraParcelamento);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kRegraParcelamento);
         q->ParamByName("Agencia_Codigo").SetAsString(pAgencia_Codigo);
         q->ParamByName("Venda_Id").SetAsInteger(iVenda_Id);
         q->ParamByName("DataVenda").SetAsDate(pDataVenda);
@@ -113,7 +106,7 @@ bool TSMPagamento::ExcluirVendaPagamento(const std::shared_ptr<TVendaPagamentoEx
         const std::string venda = std::to_string(p.Venda_Id);
         std::string tipo;
         {
-            auto q = Gravacao(kPagamentoDaVenda);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kPagamentoDaVenda);
             q->ParamByName("Venda_Id").SetAsInteger(p.Venda_Id);
             q->ParamByName("VendaPagamento_Id").SetAsInteger(p.VendaPagamento_Id);
             q->ParamByName("Valor").SetAsCurrency(p.Valor);
@@ -123,7 +116,7 @@ bool TSMPagamento::ExcluirVendaPagamento(const std::shared_ptr<TVendaPagamentoEx
         }
         {
             // The refund posting goes with any payment form of a sale the card operator knows.
-            auto q = Gravacao(kPrimeiraPostagem);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kPrimeiraPostagem);
             q->ParamByName("Venda_Id").SetAsInteger(p.Venda_Id);
             q->Open();
             if (!q->IsEmpty()) {
@@ -137,7 +130,7 @@ bool TSMPagamento::ExcluirVendaPagamento(const std::shared_ptr<TVendaPagamentoEx
             }
         }
         {
-            auto q = Gravacao(kInserirExcluida);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kInserirExcluida);
             q->ParamByName("VendaPagamento_Id").SetAsInteger(p.VendaPagamento_Id);
             q->ParamByName("Venda_Id").SetAsInteger(p.Venda_Id);
             q->ParamByName("Usuario_Id").SetAsInteger(p.Usuario_Id);
@@ -146,7 +139,7 @@ bool TSMPagamento::ExcluirVendaPagamento(const std::shared_ptr<TVendaPagamentoEx
             q->ExecSQL();
         }
         {
-            auto q = Gravacao(kExcluirPagamento);
+            auto q = KorvaneServidor->CriarADQueryGravacao(kExcluirPagamento);
             q->ParamByName("Id").SetAsInteger(p.VendaPagamento_Id);
             q->ExecSQL();
         }

@@ -81,13 +81,6 @@ void AtribuirTextoOuNulo(db::TParam& p, const std::string& texto)
         p.SetAsString(texto);
 }
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 void Executar(db::Query& q, const char* prefixo)
 {
     try {
@@ -99,7 +92,7 @@ void Executar(db::Query& q, const char* prefixo)
 
 void ApontarConta(std::int32_t VendaPagamentoReembolso_Id, std::int32_t ContaReembolso_Id)
 {
-    auto q = Gravacao(kApontarConta);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kApontarConta);
     q->ParamByName("ContaReembolso_Id").SetAsInteger(ContaReembolso_Id);
     q->ParamByName("Id").SetAsInteger(VendaPagamentoReembolso_Id);
     Executar(*q, "Problemas ao atualizar venda pagamento reembolso: ");
@@ -112,7 +105,7 @@ std::int32_t ContaDoCliente(const TContaReembolso& c)
     const bool pix = c.TipoReembolso() == 0;
     const std::optional<std::string> tipo = pix ? TipoChave(c) : TipoConta(c);
     if (!tipo) return 0;
-    auto q = Gravacao(pix ? kChavePixDoCliente : kContaBancariaDoCliente);
+    auto q = KorvaneServidor->CriarADQueryGravacao(pix ? kChavePixDoCliente : kContaBancariaDoCliente);
     q->ParamByName("Pessoa_Id").SetAsInteger(c.Pessoa_Id());
     if (pix) {
         q->ParamByName("TipoChave").SetAsString(*tipo);
@@ -132,7 +125,7 @@ std::int32_t ContaDoCliente(const TContaReembolso& c)
 bool TSMPagamento::PagamentoExigeContaReembolso(std::int32_t VendaPagamentoReembolso_Id)
 {
     const bool dinheiroSemConta = TParametro().AsString("TipoSituacaoDevolucaoDinheiro") == "Devolução";
-    auto q = Gravacao(kExigeConta);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kExigeConta);
     q->ParamByName("Id").SetAsInteger(VendaPagamentoReembolso_Id);
     q->ParamByName("DinheiroSemConta").SetAsInteger(dinheiroSemConta ? 1 : 0);
     q->Open();
@@ -150,7 +143,7 @@ void TSMPagamento::GravarVendaPagamentoReembolso(std::shared_ptr<TContaReembolso
         return;
     }
 
-    auto conta = Gravacao(kInserirConta);
+    auto conta = KorvaneServidor->CriarADQueryGravacao(kInserirConta);
     conta->ParamByName("TipoReembolso").SetAsString(c.TipoReembolso() == 0 ? "PIX" : "Conta bancária");
     // Both kinds are written whatever the account kind; an unknown code cannot be stored.
     const std::optional<std::string> tipoChave = TipoChave(c);
@@ -169,7 +162,7 @@ void TSMPagamento::GravarVendaPagamentoReembolso(std::shared_ptr<TContaReembolso
     c.SetId(KorvaneServidor->GetLastInsertId(KorvaneServidor->ConexaoMysqlGravacao()));
 
     if (c.Pessoa_Id() > 0) {
-        auto ligacao = Gravacao(kInserirPessoaConta);
+        auto ligacao = KorvaneServidor->CriarADQueryGravacao(kInserirPessoaConta);
         ligacao->ParamByName("Pessoa_Id").SetAsInteger(c.Pessoa_Id());
         ligacao->ParamByName("ContaReembolso_Id").SetAsInteger(c.Id());
         Executar(*ligacao, "Problemas ao gravar Pessoa conta reembolso: ");

@@ -167,8 +167,7 @@ std::unique_ptr<db::Query> TSMPessoa::Abrir(bool gravacao, const std::string& sq
 
 std::int64_t TSMPessoa::Executar(const std::string& sql, const db::TParamValues& params)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     q->ExecSQL();
     return q->RowsAffected();

@@ -46,8 +46,7 @@ std::string TSMPrecificacao::ConsPrecificacaoPoltronaTipo(std::int32_t iViagem_I
                                                           std::int32_t iPoltrona)
 {
     return precificacao::ComLogDeFalha("ConsPrecificacaoPoltronaTipo", [&] {
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kFuncPoltronaTipo);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kFuncPoltronaTipo);
         q->ParamByName("Viagem_Id").SetAsInteger(iViagem_Id);
         q->ParamByName("Seccionamento_Id_Embarque").SetAsInteger(iSeccionamento_Id_Embarque);
         q->ParamByName("Poltrona").SetAsInteger(iPoltrona);
@@ -59,8 +58,7 @@ std::string TSMPrecificacao::ConsPrecificacaoPoltronaTipo(std::int32_t iViagem_I
 rtl::Variant TSMPrecificacao::PrecificacaoPoltronaTipo(std::int32_t iViagem_Id, std::int32_t iSeccionamento_Id_Embarque)
 {
     return precificacao::ComLogDeFalha("PrecificacaoPoltronaTipo", [&] {
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kProcPoltronaTipo);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kProcPoltronaTipo);
         q->ParamByName("Viagem_Id").SetAsInteger(iViagem_Id);
         q->ParamByName("Seccionamento_Id_Embarque").SetAsInteger(iSeccionamento_Id_Embarque);
         q->Open();
@@ -74,8 +72,7 @@ bool TSMPrecificacao::GravarMemoriaDeCalculo(std::int32_t iPassagem_Id, std::int
 {
     // No transaction of its own: the row joins the caller's on the write connection.
     try {
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kInsertMemoria);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInsertMemoria);
         q->ParamByName("MSGPA50_Id").SetAsInteger(iPassagem_Id);
         q->ParamByName("Precificacao_Id").SetAsInteger(iPrecificacao_Id);
         q->ParamByName("TarifaPraticada").SetAsCurrency(dTarifaPraticada);

@@ -205,8 +205,7 @@ void AplicarDescontosPoltrona(TMotorTarifa& m, rtl::Currency totalPromocional)
     TTarifaCalculadaV1& c = *t.TarifaCalculada();
     t.SetTarifaMenorPreco({});
     t.SetMenorPoltrona(0);
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kConsDescontoPoltrona);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kConsDescontoPoltrona);
     Texto(*q, "Desconto_Tipo", "Efetivo");
     q->ParamByName("DataVenda").SetAsDate(rtl::DateOf(t.DataVenda()));
     q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(t.DataViagem()));

@@ -72,8 +72,7 @@ const char* const kSqlPoltronasDaRegraPropria =
 
 std::unique_ptr<db::Query> Consulta(const char* sql)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    auto q = KorvaneServidor->CriarADQueryGravacao(sql);
     return q;
 }
 

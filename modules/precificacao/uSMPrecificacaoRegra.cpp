@@ -23,8 +23,7 @@ void TSMPrecificacao::BuscarRegraPrecificacao(std::shared_ptr<TConsPrecificacaoV
     TConsPrecificacaoV2& c = precificacao::PedidoInformado(vConsPrecificacao, "vConsPrecificacao");
     const std::int32_t habilitaLog = Parametro().AsInteger("HabilitaLogErrorFormatacao");
 
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kProcConsPrecificacao);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kProcConsPrecificacao);
     q->ParamByName("TarifaBase").SetAsCurrency(c.TarifaBase());
     q->ParamByName("TarifaTipo").SetAsString(c.TipoTarifa() == tpParcial ? "Parcial" : "Normal");
     q->ParamByName("VendaData").SetAsDate(rtl::DateOf(c.DataVenda()));

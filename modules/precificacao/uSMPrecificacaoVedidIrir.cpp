@@ -95,8 +95,7 @@ void TSMPrecificacaoVedidIrir::DefinirTempos(long conexaoMs, long leituraMs)
 
 std::string TSMPrecificacaoVedidIrir::LinhaCodigo(std::int32_t Linha_Id)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL("SELECT Codigo FROM Linha WHERE Id = :Id");
+    auto q = KorvaneServidor->CriarADQueryGravacao("SELECT Codigo FROM Linha WHERE Id = :Id");
     q->ParamByName("Id").SetAsInteger(Linha_Id);
     q->Open();
     return q->IsEmpty() ? std::string() : q->FieldByName("Codigo").AsString();

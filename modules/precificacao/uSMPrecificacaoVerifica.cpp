@@ -64,8 +64,7 @@ bool TSMPrecificacao::VerificaSeExistePrecificacao(const std::shared_ptr<TConsPr
 {
     const TConsPrecificacaoV2& c = precificacao::PedidoInformado(vConsPrecificacao, "vConsPrecificacao");
     return precificacao::ComLogDeFalha("VerificaSeExistePrecificacao", [&] {
-        auto q = KorvaneServidor->CriarADQueryGravacao();
-        q->SetSQL(kFuncAtiva);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kFuncAtiva);
         LigarTrecho(*this, *q, c);
         IdOuNulo(*q, "Viagem_Id", c.Viagem_Id());
         q->ParamByName("CanalVenda").SetAsString(kCanalAgenciasProprias);
@@ -108,8 +107,7 @@ void TSMPrecificacao::VerificaSeExistePrecificacaoVedidIrirV1(TConsPrecificacaoV
 bool TSMPrecificacao::HorarioMelhorIdade(const std::string& sLinha_Codigo, std::int32_t iSeccionamento_Id,
                                          rtl::TDateTime tHoraSaida, rtl::TDateTime dDataViagem)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kHorarioMelhorIdade);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kHorarioMelhorIdade);
     q->ParamByName("Linha_Codigo").SetAsString(sLinha_Codigo);
     q->ParamByName("HoraSaida").SetAsTime(rtl::TimeOf(tHoraSaida));
     q->Open();

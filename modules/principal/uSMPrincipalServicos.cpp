@@ -63,8 +63,7 @@ const char* const kSqlVigenciaInsert =
 
 void Executar(const std::string& sql, const db::TParamValues& params)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    auto q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     q->ExecSQL();
 }

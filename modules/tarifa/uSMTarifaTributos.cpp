@@ -54,8 +54,7 @@ const char* const kClasseTarifariaPassagem =
 
 std::unique_ptr<db::Query> AbrirGravacao(const std::string& sql, const db::TParamValues& params)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     q->Open();
     return q;
@@ -111,8 +110,7 @@ rtl::Currency TSMTarifa::Func_ConsPedagio(const std::string& pLinha_Codigo, cons
 {
     const std::int32_t linha = PrimeiroInteiro(kLinhaId, {{"Codigo", pLinha_Codigo}});
     const std::int32_t tipo = PrimeiroInteiro(kTipoVeiculoId, {{"CategoriaSAT", pTipoVeiculo_Codigo}});
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(kPedagio);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(kPedagio);
     q->ParamByName("pLinha_Id").SetAsInteger(linha);
     q->ParamByName("pTipoVeiculo_Id").SetAsInteger(tipo);
     q->ParamByName("pEmbarque_Codigo").SetAsString(pEmbarque_Codigo);

@@ -77,8 +77,7 @@ std::unique_ptr<db::Query> TSMUsuario::Abrir(bool gravacao, const std::string& s
 
 std::int64_t TSMUsuario::Executar(const std::string& sql, const db::TParamValues& params)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     db::AssignParams(q->Params(), params);
     q->ExecSQL();
     return q->RowsAffected();

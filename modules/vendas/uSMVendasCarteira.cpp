@@ -41,17 +41,10 @@ const char* const kClienteDaPassagem =
     " (SELECT V.Pessoa_Id_Cliente FROM VendaItemBPe VI JOIN Venda V ON V.Id = VI.Venda_Id"
     "   WHERE VI.MSGPA50_Id = :Passagem_Id ORDER BY VI.Id LIMIT 1)) AS Pessoa_Id";
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 // The ticket id of the row's identity; 0 when there is no such ticket.
 std::int32_t PassagemDaLinha(const data::TClientDataSet& cds)
 {
-    auto q = Gravacao(kPassagem);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kPassagem);
     q->ParamByName("Empresa").SetAsString(cds.FieldByName("Empresa_Codigo").AsString());
     q->ParamByName("Modelo").SetAsString(cds.FieldByName("Bilhete_Modelo").AsString());
     q->ParamByName("Serie").SetAsString(cds.FieldByName("Bilhete_Serie").AsString());
@@ -62,7 +55,7 @@ std::int32_t PassagemDaLinha(const data::TClientDataSet& cds)
 
 std::int32_t ClienteDaPassagem(std::int32_t passagem, const std::string& cpf)
 {
-    auto q = Gravacao(kClienteDaPassagem);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kClienteDaPassagem);
     q->ParamByName("Passagem_Id").SetAsInteger(passagem);
     q->ParamByName("CPF").SetAsString(cpf);
     q->Open();
@@ -81,7 +74,7 @@ void TSMVendas::GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int3
         if (existente.Id != 0 && existente.Situacao != carteira::kSituacaoNormal) return;
         const std::int32_t id = existente.Id != 0 ? existente.Id : carteira::InserirCarteira(pCliente_Id);
         carteira::InserirSituacaoNormal(id, pUsuario_Id);
-        auto q = Gravacao(kInserirCredito);
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCredito);
         q->ParamByName("CarteiraDigital_Id").SetAsInteger(id);
         q->ParamByName("Usuario_Id").SetAsInteger(pUsuario_Id);
         q->ParamByName("Seccionamento_Id").SetAsInteger(pAgenciaEmitente_Id);

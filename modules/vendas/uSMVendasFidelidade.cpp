@@ -65,13 +65,6 @@ const char* const kInserirItem =
     " SituacaoBilhete, SituacaoTransacao)"
     " VALUES (:TransacaoFidelidade_Id, :Documento, :Email, :MSGPA50_Id, :Valor, 'Novo', 'pending')";
 
-std::unique_ptr<db::Query> Gravacao(const char* sql)
-{
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
-    return q;
-}
-
 void AtribuirOuNulo(db::TParam& p, const std::optional<std::string>& v)
 {
     if (v)
@@ -90,7 +83,7 @@ struct Pagante {
 
 std::vector<Pagante> PassagensPagantes(std::int32_t Venda_Id, const std::string& excluidos)
 {
-    auto q = Gravacao(kPassagensPagantes);
+    auto q = KorvaneServidor->CriarADQueryGravacao(kPassagensPagantes);
     q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
     q->ParamByName("TiposExcluidos").SetAsString(excluidos);
     q->Open();
@@ -115,13 +108,13 @@ std::int32_t GravarCabecalho(std::int32_t Venda_Id, const std::vector<Pagante>& 
     for (const Pagante& p : passagens)
         if (p.Fisica) total += p.Valor;
 
-    auto venda = Gravacao(kCabecalho);
+    auto venda = KorvaneServidor->CriarADQueryGravacao(kCabecalho);
     venda->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
     venda->Open();
     const std::int32_t qtd = venda->FieldByName("QtdPagamentos").AsInteger();
     const std::string forma = qtd > 1 ? "Multi pagamento" : qtd == 1 ? venda->FieldByName("Tipo").AsString() : "Dinheiro";
 
-    auto i = Gravacao(kInserirCabecalho);
+    auto i = KorvaneServidor->CriarADQueryGravacao(kInserirCabecalho);
     i->ParamByName("Referencia_Id").SetAsInteger(Venda_Id);
     if (venda->IsEmpty() || venda->FieldByName("Pessoa_Id_Vendedor").IsNull())
         i->ParamByName("Pessoa_Id").Clear();
@@ -152,7 +145,7 @@ void TSMVendas::GravarTransacaoFidelidade(std::int32_t Venda_Id)
         for (const Pagante& p : passagens) {
             if (!p.CPF) continue;
             if (cabecalho == 0) cabecalho = GravarCabecalho(Venda_Id, passagens);
-            auto i = Gravacao(kInserirItem);
+            auto i = KorvaneServidor->CriarADQueryGravacao(kInserirItem);
             i->ParamByName("TransacaoFidelidade_Id").SetAsInteger(cabecalho);
             i->ParamByName("Documento").SetAsString(*p.CPF);
             AtribuirOuNulo(i->ParamByName("Email"), p.Email);

@@ -37,8 +37,7 @@ const char* const kPagamentos =
 
 std::unique_ptr<db::Query> Gravacao(const char* sql, std::int32_t Venda_Id)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
-    q->SetSQL(sql);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(sql);
     q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
     q->Open();
     return q;
