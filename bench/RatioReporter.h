@@ -51,3 +51,13 @@ inline void ImprimirRazoes(const RatioReporter& r, const std::string& direto, co
         std::printf("%d sessions at once: throughput of %s / %s = %.0f%% (at least %d%%)\n", sessoes, chamada.c_str(),
                     direto.c_str(), 100.0 * dj / cj, alvoJuntos);
 }
+
+// Prints each named benchmark's real time per call, alone and with `sessoes` threads, where it ran.
+inline void ImprimirTempos(const RatioReporter& r, const std::vector<std::string>& nomes, int sessoes)
+{
+    for (const std::string& nome : nomes)
+        for (const std::string sufixo : {std::string(), "/threads:" + std::to_string(sessoes)}) {
+            auto it = r.times.find(nome + sufixo);
+            if (it != r.times.end()) std::printf("%s%s: %.1f us a call\n", nome.c_str(), sufixo.c_str(), it->second.first);
+        }
+}

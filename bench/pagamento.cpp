@@ -191,11 +191,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     ImprimirRazoes(reporter, "BM_Direto", "BM_Rest", kSessoes, 1.5, 70);
-    for (const char* nome : {"BM_Direto", "BM_Rest"})
-        for (const std::string sufixo : {"", "/threads:16"}) {
-            auto it = reporter.times.find(nome + sufixo);
-            if (it != reporter.times.end()) std::printf("%s%s: %.1f us a call\n", nome, sufixo.c_str(), it->second.first);
-        }
+    ImprimirTempos(reporter, {"BM_Direto", "BM_Rest"}, kSessoes);
     delete gServidor;
     korvane::test::ExecRaw(kLimpar);
     benchmark::Shutdown();
