@@ -10,6 +10,8 @@
 #include "platform/db/Query.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -22,6 +24,17 @@ const char* const kSqlEmbarqueItem =
 const char* const kSqlEtiquetaLancada =
     "SELECT Id FROM EmbarqueItemBagagem WHERE EmbarqueItem_Id = :EmbarqueItem_Id AND Empresa = :Empresa"
     " AND Modelo = :Modelo AND Serie = :Serie AND Numero = :Numero";
+
+// A tag as stored, under the boarding item the caller has locked: a replacement or deletion changes
+// and frees what the row holds, never what the client names.
+const char* const kSqlEtiquetaDoItem =
+    "SELECT Empresa, Modelo, Serie, Numero FROM EmbarqueItemBagagem WHERE Id = :Id AND EmbarqueItem_Id = :EmbarqueItem_Id"
+    " FOR UPDATE";
+
+// The boarding item a tag hangs under (to take that item's lock before the tag's).
+const char* const kSqlItemDaEtiqueta = "SELECT EmbarqueItem_Id FROM EmbarqueItemBagagem WHERE Id = :Id";
+
+const char* const kSqlTravarItem = "SELECT Id FROM EmbarqueItem WHERE Id = :Id FOR UPDATE";
 
 const char* const kSqlSubstituirEtiqueta =
     "UPDATE EmbarqueItemBagagem SET Empresa = :Empresa, Modelo = :Modelo, Serie = :Serie, Numero = :Numero,"
@@ -131,6 +144,26 @@ db::TParamValues Identidade(const TConsultaEmbarqueItemBagagem& d)
     return {{"Empresa", d.Empresa}, {"Modelo", d.Modelo}, {"Serie", d.Serie}, {"Numero", d.Numero}};
 }
 
+// The printed form a stored tag holds.
+struct FormaEtiqueta {
+    std::string Empresa, Modelo, Serie;
+    std::int32_t Numero = 0;
+};
+
+// The tag `id` under the locked boarding item `item`, locked in turn; none when the tag is not there.
+std::optional<FormaEtiqueta> EtiquetaDoItem(db::Connection* conexao, std::int32_t id, std::int32_t item)
+{
+    auto q = KorvaneServidor->GetDataSet(kSqlEtiquetaDoItem, conexao, {{"Id", id}, {"EmbarqueItem_Id", item}});
+    if (q->IsEmpty()) return std::nullopt;
+    return FormaEtiqueta{q->FieldByName("Empresa").AsString(), q->FieldByName("Modelo").AsString(),
+                         q->FieldByName("Serie").AsString(), q->FieldByName("Numero").AsInteger()};
+}
+
+void Liberar(db::Connection* conexao, const FormaEtiqueta& f)
+{
+    MarcarImpresso(conexao, f.Empresa, f.Modelo, f.Serie, f.Numero, false);
+}
+
 } // namespace
 
 bool TSMAgencia::InformarEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsultaEmbarqueItemBagagem>& ADados)
@@ -155,10 +188,12 @@ bool TSMAgencia::InformarEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsulta
         valores.emplace_back("EmbarqueUsuario_Id", d.EmbarqueUsuario_Id);
         valores.emplace_back("EmbarqueDataHora", d.EmbarqueDataHora);
         if (d.EmbarqueItemBagagem_Id != 0) {
+            // Only a tag of this passenger is replaced; the form it held is the one freed.
+            const std::optional<FormaEtiqueta> antiga = EtiquetaDoItem(conexao, d.EmbarqueItemBagagem_Id, d.EmbarqueItem_Id);
+            if (!antiga) GerarErro("Etiqueta não encontrada para o passageiro!");
             valores.emplace_back("EmbarqueItemBagagem_Id", d.EmbarqueItemBagagem_Id);
             ExecutarEtiqueta(conexao, kSqlSubstituirEtiqueta, valores);
-            MarcarImpresso(conexao, d.DadosAntigo_Empresa, d.DadosAntigo_Modelo, d.DadosAntigo_Serie,
-                           d.DadosAntigo_Numero, false);
+            Liberar(conexao, *antiga);
         } else {
             valores.emplace_back("EmbarqueItem_Id", d.EmbarqueItem_Id);
             ExecutarEtiqueta(conexao, kSqlInserirEtiqueta, valores);
@@ -173,8 +208,16 @@ bool TSMAgencia::ExcluirEtiquetaEmbarqueAgencia(const std::shared_ptr<TConsultaE
 {
     const TConsultaEmbarqueItemBagagem& d = Objeto(ADados);
     EmTransacao([&](db::Connection* conexao) {
+        // The item's lock first, as every tag write of a passenger takes it; the tag is then read
+        // again under it, since it may have gone meanwhile. A tag that is not there frees nothing.
+        std::unique_ptr<db::Query> q = Abrir(true, kSqlItemDaEtiqueta, {{"Id", d.Id}});
+        if (q->IsEmpty()) return;
+        const std::int32_t item = q->Fields(0).AsInteger();
+        Abrir(true, kSqlTravarItem, {{"Id", item}});
+        const std::optional<FormaEtiqueta> etiqueta = EtiquetaDoItem(conexao, d.Id, item);
+        if (!etiqueta) return;
         ExecutarEtiqueta(conexao, kSqlExcluirEtiqueta, {{"Id", d.Id}});
-        MarcarImpresso(conexao, d.Empresa, d.Modelo, d.Serie, d.Numero, false);
+        Liberar(conexao, *etiqueta);
     });
     return true;
 }

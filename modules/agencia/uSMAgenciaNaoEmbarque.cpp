@@ -9,10 +9,11 @@ namespace {
 
 // Departure of the trip at the boarding agency in standard time: the schedule's reference stop
 // departs at the trip's departure; the agency's stop lies TempoTotal minutes after the start and
-// waits TempoParada minutes.
+// waits TempoParada minutes. Each time that is NULL, or of a stop the trip lacks, reads as 0 on its
+// own, so an unknown running time does not drop the stop's waiting time.
 const char* const kPartidaPadrao =
     "(Func_HoraPadraoSecc(H.Seccionamento_Id_Referencia, TIMESTAMP(V.DataSaida, V.HoraSaida))"
-    " - INTERVAL COALESCE((SELECT VR.TempoTotal + COALESCE(VR.TempoParada, 0) FROM ViagemItem VR"
+    " - INTERVAL COALESCE((SELECT COALESCE(VR.TempoTotal, 0) + COALESCE(VR.TempoParada, 0) FROM ViagemItem VR"
     "     JOIN ComplementoRota CRR ON CRR.Id = VR.ComplementoRota_Id"
     "     WHERE VR.Viagem_Id = V.Id AND CRR.Seccionamento_Id = H.Seccionamento_Id_Referencia LIMIT 1), 0) MINUTE"
     " + INTERVAL (COALESCE(VI.TempoTotal, 0) + COALESCE(VI.TempoParada, 0)) MINUTE)";

@@ -11,6 +11,7 @@
 #include "modules/vendas/SeguroViagem.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -44,9 +45,20 @@ const char* const kPassagemPessoa =
     " WHERE P.Id = :Passagem_Id"
     " LIMIT 1";
 
-const char* const kInserirApolice =
-    "INSERT INTO SeguroViagemPassagem (Passagem_Id, CanalVenda, Seguradora, ValorReferencia, Operacao, Bilhete, LinkPDF)"
-    " VALUES (:Passagem_Id, 'Guiche', 'Vai Seguros', :ValorReferencia, :Operacao, :Bilhete, :LinkPDF)";
+// Registrations of one ticket run one after the other: each holds the ticket's row until its
+// transaction ends, so the next one finds the policy the previous one stored.
+const char* const kTravarPassagem = "SELECT Id FROM MyOrb.MSGPA50 WHERE Id = :Passagem_Id FOR UPDATE";
+
+// The ticket's policy row, claimed before anything goes out and completed with the insurer's answer.
+// The claim meets the unique key on the ticket, which sees every committed policy (a plain read in
+// the caller's transaction may see an older state): a duplicate is the policy of an earlier call.
+const char* const kReservarApolice =
+    "INSERT INTO SeguroViagemPassagem (Passagem_Id, CanalVenda, Seguradora, ValorReferencia)"
+    " VALUES (:Passagem_Id, 'Guiche', 'Vai Seguros', :ValorReferencia)";
+
+const char* const kCompletarApolice =
+    "UPDATE SeguroViagemPassagem SET Operacao = :Operacao, Bilhete = :Bilhete, LinkPDF = :LinkPDF"
+    " WHERE Passagem_Id = :Passagem_Id";
 
 const char* const kCabecalhoErro = "🚫 **ERRO DE VALIDAÇÃO:**";
 const char* const kErroDesconhecido = "Ocorreu um erro desconhecido na validação dos dados.";
@@ -122,8 +134,20 @@ bool TSMVendas::GravarSeguroViagemVaiSeguro(std::int32_t iPassagem_Id, std::int3
                                             rtl::Currency cValorSeguro, db::Connection* pConexao)
 {
     // A ticket with a policy is registered once: a repeated call would register and bill the
-    // passenger with the insurer again.
+    // passenger with the insurer again. The look answers a repeated call at once; the ticket's lock
+    // and the claim settle calls that meet. Both live in a level of the caller's transaction (or a
+    // transaction of its own) that is undone on any failure, so a failed registration leaves no row
+    // behind and the next call registers afresh.
     if (seguro::TemApolice(iPassagem_Id, pConexao)) return true;
+    db::NivelTransacao nivel(pConexao);
+    KorvaneServidor->GetDataSet(kTravarPassagem, pConexao, {{"Passagem_Id", iPassagem_Id}});
+    try {
+        KorvaneServidor->ExecuteSQL(kReservarApolice, pConexao,
+                                    {{"Passagem_Id", iPassagem_Id}, {"ValorReferencia", cValorSeguro}});
+    } catch (const db::EMySQLNativeException& e) {
+        if (seguro::Duplicado(e, "UK_SeguroViagemPassagem_Passagem")) return true; // the policy exists
+        throw;
+    }
 
     const bool logHttp = Parametro().AsBoolean("HabilitaLogHeroSeguros");
 
@@ -211,20 +235,10 @@ bool TSMVendas::GravarSeguroViagemVaiSeguro(std::int32_t iPassagem_Id, std::int3
     }
 
     const RetornoSeguradora retorno = LerRetornoSeguradora(resposta->Content);
-    db::Query insercao;
-    insercao.SetConnection(pConexao);
-    insercao.SetSQL(kInserirApolice);
-    db::AssignParams(insercao.Params(), {{"Passagem_Id", iPassagem_Id},
-                                         {"ValorReferencia", cValorSeguro},
-                                         {"Operacao", retorno.Operacao},
-                                         {"Bilhete", retorno.Bilhete},
-                                         {"LinkPDF", retorno.Pdf}});
-    try {
-        insercao.ExecSQL();
-    } catch (const db::EMySQLNativeException& e) {
-        // Another session stored this ticket's policy meanwhile: one row per ticket.
-        if (!seguro::Duplicado(e, "UK_SeguroViagemPassagem_Passagem")) throw;
-    }
+    KorvaneServidor->ExecuteSQL(kCompletarApolice, pConexao,
+                                {{"Passagem_Id", iPassagem_Id}, {"Operacao", retorno.Operacao},
+                                 {"Bilhete", retorno.Bilhete}, {"LinkPDF", retorno.Pdf}});
+    nivel.Confirmar();
     return true;
 }
 

@@ -1,10 +1,16 @@
 #include "tests/fakes/FakeSeguradora.h"
 
+#include <algorithm>
+
 namespace fakes {
 
 FakeSeguradora::FakeSeguradora()
 {
-    http_.Responder([this](const PedidoHttp& p) { return Atender(p); });
+    http_.Responder([this](const PedidoHttp& p) {
+        RespostaHttp r = Atender(p);
+        r.AtrasoMs = std::max(r.AtrasoMs, atrasoMs_.load());
+        return r;
+    });
 }
 
 RespostaHttp FakeSeguradora::Atender(const PedidoHttp& p)

@@ -5,6 +5,7 @@
 #include "tests/db/agencia/AgenciaFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -44,6 +45,34 @@ protected:
         return ColumnRaw("SELECT CONCAT(EmbarqueItem_Id, ':', Numero) FROM EmbarqueItemBagagem ORDER BY EmbarqueItem_Id, Numero");
     }
     static std::vector<std::string> Usados() { return ColumnRaw("SELECT Numero FROM ProdutoIndividual WHERE Utilizado = 1 ORDER BY Numero"); }
+    // The replacement of tag row `tag` of passenger `passagem` by form `novo`, naming `antigo` as the
+    // form it held.
+    static std::shared_ptr<TConsultaEmbarqueItemBagagem> Troca(int passagem, std::int32_t tag, int antigo, int novo)
+    {
+        auto d = Etiqueta(passagem, novo);
+        d->EmbarqueItemBagagem_Id = tag;
+        d->DadosAntigo_Empresa = "00001";
+        d->DadosAntigo_Modelo = "ETQ";
+        d->DadosAntigo_Serie = "B";
+        d->DadosAntigo_Numero = antigo;
+        return d;
+    }
+    // Two sessions calling at once, each with a module of its own; their answers in order.
+    static std::vector<std::string> DuasSessoes(const std::function<void(int, TSMAgencia&)>& chamada)
+    {
+        std::vector<std::string> respostas(2);
+        std::latch largada(2);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 2; ++i)
+            threads.emplace_back([&, i] {
+                SessaoDeTeste propria("etiqueta" + std::to_string(i));
+                TSMAgencia modulo;
+                largada.arrive_and_wait();
+                respostas[i] = Mensagem([&] { chamada(i, modulo); });
+            });
+        for (auto& t : threads) t.join();
+        return respostas;
+    }
 };
 
 using V = std::vector<std::string>;
@@ -69,13 +98,7 @@ TEST_F(Bagagem, TagReplaceAndDeleteMoveTheStockFlags)
     EXPECT_EQ(Mensagem([&] { agencia.InformarEtiquetaEmbarqueAgencia(mesma); }), "Etiqueta já lançada!");
 
     // Replacing form 1 by form 3 frees 1 and uses 3.
-    auto troca = Etiqueta(1, 3);
-    troca->EmbarqueItemBagagem_Id = std::stoi(tag);
-    troca->DadosAntigo_Empresa = "00001";
-    troca->DadosAntigo_Modelo = "ETQ";
-    troca->DadosAntigo_Serie = "B";
-    troca->DadosAntigo_Numero = 1;
-    EXPECT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(troca));
+    EXPECT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(Troca(1, std::stoi(tag), 1, 3)));
     EXPECT_EQ(Etiquetas(), (V{"400:3", "401:1"}));
     EXPECT_EQ(Usados(), (V{"3"}));
 
@@ -96,21 +119,42 @@ TEST_F(Bagagem, TagReplaceAndDeleteMoveTheStockFlags)
               "Passagem não informada corretamente.");
 }
 
+TEST_F(Bagagem, ReplaceAndDeleteActOnTheStoredTagOfThePassenger)
+{
+    ASSERT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(Etiqueta(1, 1)));
+    ASSERT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(Etiqueta(2, 2)));
+    const std::int32_t deUm = std::stoi(ScalarRaw("SELECT Id FROM EmbarqueItemBagagem WHERE EmbarqueItem_Id = 400"));
+    const std::int32_t deDois = std::stoi(ScalarRaw("SELECT Id FROM EmbarqueItemBagagem WHERE EmbarqueItem_Id = 401"));
+
+    // Passenger 2's tag named in passenger 1's replacement: refused, nothing moves.
+    EXPECT_EQ(Mensagem([&] { agencia.InformarEtiquetaEmbarqueAgencia(Troca(1, deDois, 2, 3)); }),
+              "Etiqueta não encontrada para o passageiro!");
+    EXPECT_EQ(Etiquetas(), (V{"400:1", "401:2"}));
+    EXPECT_EQ(Usados(), (V{"1", "2"}));
+
+    // The old form named wrongly (passenger 2's): the form the tag held is freed, form 2 stays used.
+    EXPECT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(Troca(1, deUm, 2, 3)));
+    EXPECT_EQ(Etiquetas(), (V{"400:3", "401:2"}));
+    EXPECT_EQ(Usados(), (V{"2", "3"}));
+
+    // A deletion frees the form its tag held, whatever form it names; an unknown tag frees nothing.
+    auto exclui = Etiqueta(2, 3);
+    exclui->Id = deDois;
+    EXPECT_TRUE(agencia.ExcluirEtiquetaEmbarqueAgencia(exclui));
+    EXPECT_EQ(Etiquetas(), (V{"400:3"}));
+    EXPECT_EQ(Usados(), (V{"3"}));
+    EXPECT_TRUE(agencia.ExcluirEtiquetaEmbarqueAgencia(exclui));
+    EXPECT_EQ(Etiquetas(), (V{"400:3"}));
+    EXPECT_EQ(Usados(), (V{"3"}));
+}
+
 TEST_F(Bagagem, AFailingStepLeavesTagsAndStockAsTheyWere)
 {
     // Passenger 1 carries form 1 (used); each case forces one statement to fail with a trigger.
     ASSERT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(Etiqueta(1, 1)));
     const std::int32_t tag = std::stoi(ScalarRaw("SELECT Id FROM EmbarqueItemBagagem"));
     auto nova = [] { return Etiqueta(1, 2); };
-    auto troca = [&] {
-        auto d = Etiqueta(1, 2);
-        d->EmbarqueItemBagagem_Id = tag;
-        d->DadosAntigo_Empresa = "00001";
-        d->DadosAntigo_Modelo = "ETQ";
-        d->DadosAntigo_Serie = "B";
-        d->DadosAntigo_Numero = 1;
-        return d;
-    };
+    auto troca = [&] { return Troca(1, tag, 1, 2); };
     struct Caso {
         const char* descricao;
         const char* gatilho; // the failing statement
@@ -184,20 +228,35 @@ TEST_F(Bagagem, TwoSessionsEnteringOneTagLeaveOneRow)
 {
     for (int rodada = 0; rodada < 5; ++rodada) {
         ExecRaw("DELETE FROM EmbarqueItemBagagem; UPDATE ProdutoIndividual SET Utilizado = 0");
-        std::vector<std::string> respostas(2);
-        std::latch largada(2);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < 2; ++i)
-            threads.emplace_back([&, i] {
-                SessaoDeTeste propria("etiqueta" + std::to_string(i));
-                TSMAgencia modulo;
-                largada.arrive_and_wait();
-                respostas[i] = Mensagem([&] { modulo.InformarEtiquetaEmbarqueAgencia(Etiqueta(1, 4)); });
-            });
-        for (auto& t : threads) t.join();
+        std::vector<std::string> respostas =
+            DuasSessoes([](int, TSMAgencia& modulo) { modulo.InformarEtiquetaEmbarqueAgencia(Etiqueta(1, 4)); });
         std::sort(respostas.begin(), respostas.end());
         EXPECT_EQ(respostas, (V{"(sem erro)", "Etiqueta já lançada!"}));
         EXPECT_EQ(Etiquetas(), (V{"400:4"}));
         EXPECT_EQ(Usados(), (V{"4"}));
+    }
+}
+
+TEST_F(Bagagem, ReplacementAndDeletionOfOneTagAtOnceLeaveNoFormUsed)
+{
+    // Whichever runs first, the tag ends deleted and no form stays marked used without a tag.
+    for (int rodada = 0; rodada < 5; ++rodada) {
+        ExecRaw("DELETE FROM EmbarqueItemBagagem; UPDATE ProdutoIndividual SET Utilizado = 0");
+        ASSERT_TRUE(agencia.InformarEtiquetaEmbarqueAgencia(Etiqueta(1, 1)));
+        const std::int32_t tag = std::stoi(ScalarRaw("SELECT Id FROM EmbarqueItemBagagem"));
+        auto exclui = Etiqueta(1, 1);
+        exclui->Id = tag;
+        const auto troca = Troca(1, tag, 1, 3);
+        const std::vector<std::string> respostas = DuasSessoes([&](int i, TSMAgencia& modulo) {
+            if (i == 0)
+                modulo.ExcluirEtiquetaEmbarqueAgencia(exclui);
+            else
+                modulo.InformarEtiquetaEmbarqueAgencia(troca);
+        });
+        EXPECT_EQ(respostas[0], "(sem erro)");
+        EXPECT_TRUE(respostas[1] == "(sem erro)" || respostas[1] == "Etiqueta não encontrada para o passageiro!")
+            << respostas[1];
+        EXPECT_EQ(Etiquetas(), V{});
+        EXPECT_EQ(Usados(), V{});
     }
 }

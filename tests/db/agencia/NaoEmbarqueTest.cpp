@@ -126,3 +126,36 @@ TEST_F(NaoEmbarque, TheRowOfABoarding)
     EXPECT_EQ(cds->FieldByName("Usuario").AsString(), "8002 - Tiago Agente");
     EXPECT_EQ(cds->FieldByName("Viagem_Data").AsDateTime(), rtl::Date());
 }
+
+TEST_F(NaoEmbarque, UnknownStopTimesReadAsZeroEachOnItsOwn)
+{
+    // The company's database may hold a stop without running time; ours declares the column NOT
+    // NULL, so this test lets it take NULL while it runs.
+    struct TempoTotalAnulavel {
+        TempoTotalAnulavel() { ExecRaw("ALTER TABLE ViagemItem MODIFY TempoTotal INT NULL DEFAULT 0"); }
+        ~TempoTotalAnulavel()
+        {
+            ExecRaw("UPDATE ViagemItem SET TempoTotal = 0 WHERE TempoTotal IS NULL;"
+                    " ALTER TABLE ViagemItem MODIFY TempoTotal INT NOT NULL DEFAULT 0");
+        }
+    } anulavel;
+    struct Caso {
+        const char* nome;
+        const char* mudanca;
+    } casos[] = {
+        // The reference stop 0002 still waits its 10 minutes: 10:00 - 0 - 10 + 240, an hour behind.
+        {"reference running time", "UPDATE ViagemItem SET TempoTotal = NULL WHERE Id = 10001"},
+        {"boarding stop waiting time", "UPDATE ViagemItem SET TempoParada = NULL WHERE Id = 10003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecRaw("UPDATE ViagemItem SET TempoTotal = 0, TempoParada = 10 WHERE Id = 10001;"
+                " UPDATE ViagemItem SET TempoParada = 0 WHERE Id = 10003");
+        ExecRaw(c.mudanca);
+        auto cds = Abrir(agencia.VerificarNaoEmbarques());
+        cds->First();
+        ASSERT_EQ(cds->FieldByName("Embarque_Id").AsInteger(), 7);
+        EXPECT_EQ(rtl::FormatDateTime("yyyy-mm-dd hh:nn", cds->FieldByName("HoraEmbarqueViagem").AsDateTime()),
+                  rtl::FormatDateTime("yyyy-mm-dd", rtl::Date()) + " 12:50");
+    }
+}

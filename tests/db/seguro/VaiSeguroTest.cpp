@@ -10,7 +10,10 @@
 
 #include <boost/json.hpp>
 
+#include <latch>
 #include <regex>
+#include <thread>
+#include <vector>
 
 using namespace segurotest;
 using fakes::FakeSeguradora;
@@ -23,12 +26,12 @@ const char* const kDataVazio = "Erro: O array \"data\" está vazio ou ausente na
 
 class VaiSeguro : public SeguroDb {
 protected:
-    static void SetUpTestSuite() { TSMVendas::DefinirTemposSeguro(1000, 400); }
     static void TearDownTestSuite() { TSMVendas::DefinirTemposSeguro(60000, 60000); }
 
     void SetUp() override
     {
         SeguroDb::SetUp();
+        TSMVendas::DefinirTemposSeguro(1000, 400);
         DefinirParametro("APIv4URL", api.UrlBase(true));
         DefinirParametro("URLHeroSegurosProducao", seguradora.UrlBase());
     }
@@ -111,6 +114,43 @@ TEST_F(VaiSeguro, SuccessStoresTheInsurersPolicyOnce)
     EXPECT_EQ(seguradora.Pedidos().size(), 1u);
     EXPECT_EQ(Apolices().size(), 1u);
     SemSegredos();
+}
+
+TEST_F(VaiSeguro, ConcurrentCallsForOneTicketRegisterItOnce)
+{
+    // The insurer answers late, so the calls of the sessions overlap.
+    TSMVendas::DefinirTemposSeguro(1000, 5000);
+    seguradora.Atrasar(300);
+    const int n = 4;
+    const auto concorrentes = [&] {
+        V respostas(n);
+        std::latch largada(n);
+        std::vector<std::thread> sessoes;
+        for (int i = 0; i < n; ++i)
+            sessoes.emplace_back([&, i] {
+                korvane::test::SessaoDeTeste propria("vaiseguro" + std::to_string(i));
+                TSMVendas modulo;
+                largada.arrive_and_wait();
+                respostas[i] = Mensagem([&] {
+                    EXPECT_TRUE(modulo.GravarSeguroViagemVaiSeguro(88002, 88001, rtl::Currency(4.35),
+                                                                   KorvaneServidor->ConexaoMysqlGravacao()));
+                });
+            });
+        for (auto& t : sessoes) t.join();
+        return respostas;
+    };
+
+    // Refused: each claim is undone, so every session registers in turn and hears the refusal.
+    seguradora.DefinirModo(FakeSeguradora::Modo::Recusa);
+    EXPECT_EQ(concorrentes(), V(n, "🚫 **ERRO DE VALIDAÇÃO:**\r\n  - **Passageiro 1 - CPF:** CPF inválido\r\n"));
+    EXPECT_EQ(seguradora.Pedidos().size(), std::size_t(n));
+    EXPECT_TRUE(Apolices().empty());
+
+    // Accepted: one registration and one row; the other sessions find the policy and answer true.
+    seguradora.DefinirModo(FakeSeguradora::Modo::Sucesso);
+    EXPECT_EQ(concorrentes(), V(n, "(sem erro)"));
+    EXPECT_EQ(seguradora.Pedidos().size(), std::size_t(n + 1));
+    EXPECT_EQ(Apolices(), V{"88002|-|Vai Seguros|4.3500|-|op-88|BIL-8800123|https://seguradora.test/apolice/8800123.pdf|Guiche"});
 }
 
 TEST_F(VaiSeguro, PassengerAndAddressFallBackToTheDefaults)
