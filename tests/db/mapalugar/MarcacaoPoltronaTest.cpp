@@ -104,6 +104,13 @@ TEST_F(Marcacao, CadaGeracaoGravaSeusArgumentos)
     v3.HoraViagem = horaViagem;
     v3.Marcar();
     EXPECT_EQ(colunas(v3.Semaforo_Id()), "9101|cid|T01|1|08:00:00|1|9001|9005|9002|9004|2|18|0|1018|1|10:30:00|ZGV|1");
+
+    // The vehicle type goes as it is, 0 too; only the ticket id has a NULL for 0.
+    v3.TipoVeiculo_Id = 0;
+    v3.Passagem_Id = 0;
+    v3.Poltrona = 16;
+    v3.Marcar();
+    EXPECT_EQ(colunas(v3.Semaforo_Id()), "9101|cid|T01|1|08:00:00|1|9001|9005|9002|9004|0|16|0|NULL|1|10:30:00|ZGV|1");
 }
 
 TEST_F(Marcacao, RecusaEhOTextoDaRotinaEGuardaOSemaforo)
