@@ -153,9 +153,11 @@ TEST_F(ConfirmacaoPasse, APendingReservationHeldForASaleOrAVoucherGivesWayUntilT
         {"reservation for sale, bus keyed", "   RESERVA", "99999", true, "", "N"},
         {"ordinary reservation after its departure", "   RESERVA", "    1", false, "", "N"},
         {"voucher reservation after its departure", "   RESERVA", "    1", false, "0", "S"},
-        {"voucher reservation, bus keyed: it keeps the seat", "   RESERVA", "    1", true, "0", "N", false,
-         "Poltrona 4 reservada neste trecho."},
-        {"cancelled voucher tie", "   RESERVA", "    1", false, "1", "N"},
+        // Past and recorded it holds the seat no longer: it is left as it is and the seat is sold.
+        {"voucher reservation, bus recorded", "   RESERVA", "    1", true, "0", "N"},
+        // A past voucher reservation is replaced while no vehicle is recorded, whatever its tie's state.
+        {"cancelled voucher tie", "   RESERVA", "    1", false, "1", "S"},
+        {"cancelled voucher tie, bus recorded", "   RESERVA", "    1", true, "1", "N"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
