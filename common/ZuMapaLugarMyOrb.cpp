@@ -7,7 +7,9 @@
 
 namespace {
 
-// The tickets of one trip (company, line, direction code, start date and time) that hold a seat.
+// The tickets of one trip (company, line, direction code, start date and time) that hold a seat:
+// every sale (any model but "RESERVA", a NULL one too) and the reservations that still hold theirs,
+// by the rule the seat lock applies as well.
 const std::string kSqlMarcacoes =
     "SELECT Passagem.Id, Passagem.Viagem, Passagem.HorPart, Passagem.Codigo, Passagem.Modelo, Passagem.Serie,"
     " Passagem.Bilhete, Passagem.TipoBilh, Passagem.Tipo, Passagem.Tarifa, Passagem.Poltrona, Passagem.CodAgExt,"
@@ -23,13 +25,7 @@ const std::string kSqlMarcacoes =
     " AND Passagem.Saida = :DataSaida AND Passagem.HorInic = :HoraSaida"
     " AND Passagem.SitBilh = 'N' AND Passagem.Viagem IS NOT NULL AND Passagem.HorPart IS NOT NULL"
     " AND CAST(Passagem.Poltrona AS SIGNED) > 0 AND CAST(Passagem.Poltrona AS UNSIGNED) > 0"
-    " AND (TRIM(Passagem.Modelo) <> 'RESERVA'"
-    " OR ((TIMESTAMP(Passagem.Viagem, Passagem.HorPart) >= zgv.Func_HoraLocalSecc("
-    "(SELECT Embarque.Id FROM zgv.Seccionamento Embarque WHERE Embarque.Codigo = Passagem.CodEmb), CURRENT_TIMESTAMP)"
-    " OR (EXISTS (SELECT 1 FROM zgv.ALPPassagemReserva WHERE ALPPassagemReserva.MSGPA50_Id = Passagem.Id)"
-    " AND NOT zgv.Func_ExisteDigitacaoCarro(Viagem.Id,"
-    " (SELECT Embarque.Id FROM zgv.Seccionamento Embarque WHERE Embarque.Codigo = Passagem.CodEmb))))"
-    " AND zgv.Func_RetornarReservaAlp(Passagem.Id)))"
+    " AND (TRIM(IFNULL(Passagem.Modelo, '')) <> 'RESERVA' OR zgv.Func_ReservaMantemPoltrona(Passagem.Id, Viagem.Id))"
     " ORDER BY Passagem.Poltrona, Passagem.Viagem, Passagem.HorPart";
 
 } // namespace

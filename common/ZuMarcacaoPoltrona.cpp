@@ -29,7 +29,7 @@ void TZuMarcacaoPoltronaBase::MarcarCom(const Chamada& c)
     if (c.Terceira) {
         q.ParamByName("Origem").SetAsString(c.Origem);
         q.ParamByName("Destino").SetAsString(c.Destino);
-        zupoltrona::InteiroOuNulo(q.ParamByName("TipoVeiculo_Id"), c.TipoVeiculo_Id);
+        q.ParamByName("TipoVeiculo_Id").SetAsInteger(c.TipoVeiculo_Id); // sent as it is, 0 too
     }
     q.ParamByName("PodeSobreporReserva").SetAsInteger(PodeSobreporReserva ? 1 : 0);
     zupoltrona::InteiroOuNulo(q.ParamByName("Passagem_Id"), Passagem_Id);

@@ -20,7 +20,7 @@ public:
 protected:
     struct Chamada {
         std::string Origem, Destino;
-        std::int32_t TipoVeiculo_Id = 0; // 0 goes as NULL
+        std::int32_t TipoVeiculo_Id = 0;
         rtl::TDateTime DataViagem, HoraViagem;
         bool Terceira = false;
     };

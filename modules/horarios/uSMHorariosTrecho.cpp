@@ -69,9 +69,8 @@ const char* const kSqlDatas =
     "SELECT  Date(Func_ViagemChegadaLocal(:Viagem_Id, :Origem_Id)) as DataSaida, "
     " Date(Func_ViagemChegadaLocal(:Viagem_Id, :Destino_Id)) as DataChegada; ";
 
-// The tickets in force on the trip with their boarding and alighting kilometres. A reservation counts
-// while its departure from the boarding stop is still ahead, or while a voucher holds it and the bus
-// has not been keyed at that stop; either way only while its voucher ties stand.
+// The tickets in force on the trip with their boarding and alighting kilometres: every sale, and the
+// reservations that still hold their seat (the rule of the seat map and the seat lock).
 const char* const kSqlPassagens = R"SQL(
 SELECT T.* FROM (
 SELECT Passagem.Id, TRIM(Passagem.Poltrona) AS Poltrona, Passagem.CodEmb, Passagem.Desemb,
@@ -87,11 +86,7 @@ SELECT Passagem.Id, TRIM(Passagem.Poltrona) AS Poltrona, Passagem.CodEmb, Passag
  WHERE Viagem.Id = :Viagem_Id AND Passagem.Saida BETWEEN :DataSaida AND :DataChegada
    AND Passagem.CodLin = :Linha AND Passagem.Sentido = :Sentido AND Passagem.Empresa = :Empresa
    AND Passagem.Poltrona IS NOT NULL AND TRIM(Passagem.Poltrona) <> '0' AND Passagem.SitBilh = 'N'
-   AND (TRIM(IFNULL(Passagem.Modelo, '')) <> 'RESERVA'
-        OR ((TIMESTAMP(Passagem.Viagem, Passagem.HorPart) >= Func_HoraLocalSecc(Embarque.Id, NOW())
-             OR (EXISTS (SELECT 1 FROM ALPPassagemReserva WHERE ALPPassagemReserva.MSGPA50_Id = Passagem.Id)
-                 AND NOT Func_ExisteDigitacaoCarro(Viagem.Id, Embarque.Id)))
-            AND Func_RetornarReservaAlp(Passagem.Id)))) T
+   AND (TRIM(IFNULL(Passagem.Modelo, '')) <> 'RESERVA' OR Func_ReservaMantemPoltrona(Passagem.Id, Viagem.Id))) T
  ORDER BY T.KmEmbarque, T.KmDesembarque, T.CodEmb, T.Desemb, T.Poltrona
 )SQL";
 

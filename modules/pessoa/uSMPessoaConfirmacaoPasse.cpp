@@ -28,9 +28,9 @@ const char* const kSerieReservaVenda = "99999";
 
 const char* const kMsgCotaEsgotada = "Já foram marcadas todas poltronas especiais disponíveis para este horário.";
 
-// Pending reservations of the seat on an existing trip that may still be replaced: still ahead in
-// the boarding stop's local time, or held for a sale or for a pre-paid voucher while the bus has not
-// been keyed at the boarding stop.
+// Pending reservations of the seat on an existing trip that may still be replaced: still valid (ahead
+// in the boarding stop's local time, or tied to a pre-paid voucher while no vehicle has been recorded
+// at the boarding stop), or held for a sale while no vehicle has been recorded there.
 const char* const kSqlReservas =
     "SELECT DISTINCT P.Id FROM MyOrb.MSGPA50 P"
     " JOIN Linha L ON L.Codigo = P.CodLin"
@@ -40,10 +40,8 @@ const char* const kSqlReservas =
     " WHERE P.TipoBilh = '04' AND P.SitBilh = 'N' AND P.CodLin = :Linha AND P.Saida = :Saida"
     "   AND P.HorInic = :HorInic AND P.Sentido = :Sentido AND P.CodEmb = :Embarque AND P.Desemb = :Desembarque"
     "   AND P.Poltrona = :Poltrona"
-    "   AND (TIMESTAMP(P.Viagem, P.HorPart) >= Func_HoraLocalSecc(E.Id, NOW())"
+    "   AND (Func_ReservaVigente(P.Id, V.Id)"
     "     OR (TRIM(P.Modelo) = 'RESERVA' AND TRIM(P.Serie) = :SerieReserva"
-    "         AND NOT Func_ExisteDigitacaoCarro(V.Id, E.Id))"
-    "     OR (EXISTS (SELECT 1 FROM ALPPassagemReserva A WHERE A.MSGPA50_Id = P.Id AND A.Cancelada = 0)"
     "         AND NOT Func_ExisteDigitacaoCarro(V.Id, E.Id)))"
     " ORDER BY P.Id";
 

@@ -1,4 +1,4 @@
--- Whether the boarding list of a trip's stop has been keyed for the bus.
+-- Whether a vehicle's passage has been recorded (a CarroTransito row) for a trip at one of its stops.
 DROP FUNCTION IF EXISTS Func_ExisteDigitacaoCarro;
 DELIMITER $$
 CREATE FUNCTION Func_ExisteDigitacaoCarro(pViagem_Id INT, pSeccionamento_Id INT) RETURNS TINYINT(1)
@@ -8,6 +8,7 @@ BEGIN
     SELECT 1
       FROM ViagemItem vi
       JOIN ComplementoRota cr ON cr.Id = vi.ComplementoRota_Id
-     WHERE vi.Viagem_Id = pViagem_Id AND cr.Seccionamento_Id = pSeccionamento_Id AND vi.DigitacaoCarro = 1);
+      JOIN CarroTransito ct ON ct.ViagemItem_Id = vi.Id
+     WHERE vi.Viagem_Id = pViagem_Id AND cr.Seccionamento_Id = pSeccionamento_Id);
 END$$
 DELIMITER ;

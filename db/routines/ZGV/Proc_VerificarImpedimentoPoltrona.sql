@@ -1,7 +1,9 @@
 -- What keeps a seat from being taken on a leg of a trip (line, departure date and time at the first
 -- stop, direction code "1" or "2"): the refusal text in pMensagem, NULL when nothing does.
 --   * a ticket in force on an overlapping leg (the ticket pPassagem_Id, being rebooked, does not
---     count); a reservation counts only while it is in force and unless pPodeSobreporReserva is 1;
+--     count); every ticket whose trimmed model is not "RESERVA" (a NULL model too) is a sale; a
+--     reservation counts only while it holds its seat (Func_ReservaMantemPoltrona, the rule the seat
+--     map applies) and unless pPodeSobreporReserva is 1;
 --   * a seat lock on an overlapping leg, unless it is pSemaforo_Id or older than the
 --     "TempoMarcacaoPoltrona" setting (minutes, 15 when missing) by its last write.
 -- Legs overlap when each begins before the other ends (legs that only touch do not). A stop that is
@@ -22,6 +24,7 @@ BEGIN
   DECLARE vVendida INT DEFAULT 0;
   DECLARE vReservada INT DEFAULT 0;
   DECLARE vMarcada INT DEFAULT 0;
+  DECLARE vViagem_Id INT DEFAULT NULL;
   SET pMensagem = NULL;
   IF vKmEmb IS NULL THEN
     SET pMensagem = CONCAT('Seccionamento ', pEmbarque, ' não pertence à linha ', pLinha, '.');
@@ -33,7 +36,11 @@ BEGIN
     SET pMensagem = CONCAT('Poltrona inválida: ', IFNULL(pPoltrona, 0), '.');
   END IF;
   IF pMensagem IS NULL THEN
-    SELECT IFNULL(SUM(TRIM(p.Modelo) <> 'RESERVA'), 0), IFNULL(SUM(TRIM(p.Modelo) = 'RESERVA'), 0)
+    SET vViagem_Id = (SELECT v.Id FROM Viagem v JOIN Horario h ON h.Id = v.Horario_Id JOIN Linha l ON l.Id = h.Linha_Id
+                       WHERE l.Codigo = pLinha AND h.Sentido = IF(pSentido IN ('1', 'Ida'), 'Ida', 'Volta')
+                         AND v.DataSaida = pDataSaida AND v.HoraSaida = pHoraSaida
+                       ORDER BY v.Id LIMIT 1);
+    SELECT IFNULL(SUM(TRIM(IFNULL(p.Modelo, '')) <> 'RESERVA'), 0), IFNULL(SUM(TRIM(IFNULL(p.Modelo, '')) = 'RESERVA'), 0)
       INTO vVendida, vReservada
       FROM MyOrb.MSGPA50 p
      WHERE p.CodLin = pLinha AND p.Saida = pDataSaida AND p.HorInic = pHoraSaida
@@ -42,10 +49,7 @@ BEGIN
        AND (pPassagem_Id IS NULL OR p.Id <> pPassagem_Id)
        AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, p.CodEmb), -1) < vKmDes
        AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, p.Desemb), 999999) > vKmEmb
-       AND (TRIM(p.Modelo) <> 'RESERVA'
-            OR TIMESTAMP(p.Viagem, p.HorPart) >=
-               Func_HoraLocalSecc((SELECT s.Id FROM Seccionamento s WHERE s.Codigo = p.CodEmb), CURRENT_TIMESTAMP)
-            OR EXISTS (SELECT 1 FROM ALPPassagemReserva a WHERE a.MSGPA50_Id = p.Id AND a.Cancelada = 0));
+       AND (TRIM(IFNULL(p.Modelo, '')) <> 'RESERVA' OR Func_ReservaMantemPoltrona(p.Id, vViagem_Id));
     IF vVendida > 0 THEN
       SET pMensagem = CONCAT('Poltrona ', pPoltrona, ' já vendida neste trecho.');
     ELSEIF vReservada > 0 AND IFNULL(pPodeSobreporReserva, 0) = 0 THEN

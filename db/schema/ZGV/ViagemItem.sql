@@ -1,5 +1,4 @@
--- The stops of a trip, with the running time from the trip's departure in minutes. DigitacaoCarro
--- marks a stop whose boarding list has been keyed for the bus.
+-- The stops of a trip, with the running time from the trip's departure in minutes.
 CREATE TABLE ViagemItem (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Viagem_Id INT NOT NULL,
@@ -8,6 +7,5 @@ CREATE TABLE ViagemItem (
   TempoParada INT NULL,
   Plataforma VARCHAR(5) NULL,
   Ativa TINYINT(1) NOT NULL DEFAULT 1,
-  DigitacaoCarro TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_ViagemItem_Viagem (Viagem_Id)
 ) ENGINE=InnoDB;

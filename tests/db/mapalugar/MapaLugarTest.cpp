@@ -240,15 +240,15 @@ TEST_F(MapaLugar, CarregarMarcacaoFiltraETraduzAsPassagens)
 
 TEST_F(MapaLugar, ReservaVencidaVoltaQuandoPresaAoALPOuComDataFutura)
 {
-    // The expired reservation on 19 holds again once tied to a voucher, and lets go when the
-    // bus's boarding list has been keyed at its stop.
+    // The expired reservation on 19 holds again once tied to a voucher, and lets go when a vehicle
+    // has been recorded for the trip at its boarding stop.
     ExecRaw("INSERT INTO ALPPassagemReserva (Id, MSGPA50_Id, Cancelada) VALUES (50, 1019, 0)");
     Viagem1("9002", "9004");
     EXPECT_EQ(Situacoes().at(19), mlALPReserva);
-    ExecRaw("UPDATE ViagemItem SET DigitacaoCarro = 1 WHERE Id = 11");
+    ExecRaw("INSERT INTO CarroTransito (ViagemItem_Id) VALUES (11)");
     Viagem1("9002", "9004");
     EXPECT_EQ(Situacoes().at(19), mlLivre);
-    ExecRaw("UPDATE ViagemItem SET DigitacaoCarro = 0 WHERE Id = 11; DELETE FROM ALPPassagemReserva WHERE Id = 50");
+    ExecRaw("DELETE FROM CarroTransito; DELETE FROM ALPPassagemReserva WHERE Id = 50");
     // A reservation in force whose voucher tie was cancelled no longer holds.
     ExecRaw("UPDATE ALPPassagemReserva SET Cancelada = 1 WHERE MSGPA50_Id = 1009");
     Viagem1("9002", "9004");

@@ -1,11 +1,14 @@
 // The seat lock: what each generation of the marking sends, the refusals, the check before a sale,
-// the lock's life cycle, and sellers racing for one seat on separate connections.
+// the lock's life cycle, sellers racing for one seat on separate connections, and the seat map and
+// the lock agreeing on which tickets hold a seat.
+#include "common/ZuMapaLugarMyOrb.h"
 #include "common/ZuMarcacaoPoltrona.h"
 #include "common/ZuVerificaPoltrona.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
 #include "tests/support/DbConnection.h"
+#include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,13 @@ TEST_F(Marcacao, CadaGeracaoGravaSeusArgumentos)
     v3.HoraViagem = horaViagem;
     v3.Marcar();
     EXPECT_EQ(colunas(v3.Semaforo_Id()), "9101|cid|T01|1|08:00:00|1|9001|9005|9002|9004|2|18|0|1018|1|10:30:00|ZGV|1");
+
+    // The vehicle type goes as it is, 0 too; only the ticket id has a NULL for 0.
+    v3.TipoVeiculo_Id = 0;
+    v3.Passagem_Id = 0;
+    v3.Poltrona = 16;
+    v3.Marcar();
+    EXPECT_EQ(colunas(v3.Semaforo_Id()), "9101|cid|T01|1|08:00:00|1|9001|9005|9002|9004|0|16|0|NULL|1|10:30:00|ZGV|1");
 }
 
 TEST_F(Marcacao, RecusaEhOTextoDaRotinaEGuardaOSemaforo)
@@ -311,6 +321,141 @@ TEST_F(Marcacao, SegundoVendedorEsperaATransacaoDoPrimeiro)
         EXPECT_EQ(resposta, confirma ? "Poltrona 17 em marcação por outro vendedor neste trecho." : "");
         EXPECT_EQ(Travas(17), "1");
     }
+}
+
+// ---- Which tickets hold a seat: the seat map and the lock ask the same ----------------------------
+
+// One ticket at a time on seat 17 of trip 1 (agency 9102, 9002-9004; the seat is otherwise free for
+// 9101), looked at through the seat map of agency 9101 and through a mark on the same leg.
+class QuemOcupa : public Marcacao {
+protected:
+    static void SetUpTestSuite()
+    {
+        HomeDeTeste();
+        Marcacao::SetUpTestSuite();
+    }
+    void TearDown() override { ExecRaw(kLimpar); }
+
+    static constexpr const char* kLimpar =
+        "DELETE FROM MyOrb.MSGPA50 WHERE Id = 1717; DELETE FROM MyOrb.MSGPA90;"
+        " DELETE FROM ALPPassagemReserva WHERE MSGPA50_Id = 1717; DELETE FROM CarroTransito";
+
+    // modelo: a SQL literal; dia: the travel date's offset from today.
+    static void Passagem(const std::string& modelo, int dia)
+    {
+        ExecRaw(kLimpar);
+        ExecRaw("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Saida, Viagem, CodLin, Sentido,"
+                " HorInic, HorPart, Poltrona, CodEmb, Desemb, CodAgExt, TipoBilh, Tipo, Tarifa, NomePass, SitBilh)"
+                " VALUES (1717, '00001', '00001', " + modelo + ", '    1', '0000001717', CURRENT_DATE + INTERVAL 1 DAY,"
+                " CURRENT_DATE + INTERVAL " + std::to_string(dia) + " DAY, 'T01', '1', '08:00', '08:00', '17', '9002',"
+                " '9004', '9102', '01', '1', 50, 'PASSAGEIRO 1717', 'N')");
+    }
+
+    TZuMapaLugarPoltronaSituacao NoMapa()
+    {
+        TZuMapaLugarMyOrb mapa;
+        mapa.Connection = conexao.get();
+        mapa.Agencia = "9101";
+        mapa.DataViagem = Amanha();
+        mapa.Embarque = "9002";
+        mapa.Desembarque = "9004";
+        mapa.SetViagem_Id(1);
+        mapa.Executar();
+        const TZuMapaLugarMapaPoltronaItem* p = mapa.MapaPoltrona->ItemLista->Buscar(17);
+        EXPECT_NE(p, nullptr);
+        return p ? p->Situacao : mlLivre;
+    }
+
+    // The refusal of a mark on the leg, "" when a lock is given (and then dropped).
+    std::string NaTrava()
+    {
+        TZuMarcacaoPoltrona_V2 m;
+        Preencher(m, conexao.get(), "ana", 17, "9002", "9004");
+        m.DataViagem = Amanha();
+        const std::string r = Mensagem([&] { m.Marcar(); });
+        ExecRaw("DELETE FROM MSGPA90", "MyOrb");
+        return r;
+    }
+};
+
+constexpr const char* kVendida = "Poltrona 17 já vendida neste trecho.";
+constexpr const char* kReservada = "Poltrona 17 reservada neste trecho.";
+
+TEST_F(QuemOcupa, TudoQueNaoEhReservaEhVenda)
+{
+    struct {
+        const char* modelo;
+        int dia;
+        TZuMapaLugarPoltronaSituacao mapa;
+        const char* trava;
+    } casos[] = {
+        {"NULL", 1, mlVendida, kVendida},
+        {"NULL", -1, mlVendida, kVendida}, // its travel time past: a sale still holds the seat
+        {"''", 1, mlVendida, kVendida},
+        {"''", -1, mlVendida, kVendida},
+        {"'       BPE'", -1, mlVendida, kVendida},
+        {"'   RESERVA'", 1, mlResNaoDisp, kReservada},
+        {"' RESERVA '", 1, mlResNaoDisp, kReservada},
+        {"'   reserva'", 1, mlResNaoDisp, kReservada},
+        {"'   RESERVA'", -1, mlLivre, ""}, // an expired reservation holds nothing
+        {"' RESERVA '", -1, mlLivre, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + (c.dia > 0 ? " ahead" : " past"));
+        Passagem(c.modelo, c.dia);
+        EXPECT_EQ(NoMapa(), c.mapa);
+        EXPECT_EQ(NaTrava(), c.trava);
+    }
+}
+
+TEST_F(QuemOcupa, UmaReservaSeguraAPoltronaNoMapaENaTravaPelaMesmaRegra)
+{
+    // ViagemItem 11 is trip 1 at 9001, 12 at 9002 (the reservation's boarding stop).
+    struct {
+        const char* caso;
+        int dia;
+        const char* vinculos;    // cancellation flags of its voucher ties, "" none
+        const char* registrado;  // the items with a vehicle recorded
+        TZuMapaLugarPoltronaSituacao mapa;
+    } casos[] = {
+        {"ahead", 1, "", "", mlResNaoDisp},
+        {"ahead, vehicle recorded at boarding", 1, "", "12", mlResNaoDisp},
+        {"ahead, voucher tie", 1, "0", "", mlALPReserva},
+        {"ahead, only tie cancelled", 1, "1", "", mlLivre},
+        {"ahead, one of two ties cancelled", 1, "10", "", mlALPReserva},
+        {"past", -1, "", "", mlLivre},
+        {"past, voucher tie", -1, "0", "", mlALPReserva},
+        {"past, voucher tie, vehicle recorded at boarding", -1, "0", "12", mlLivre},
+        {"past, voucher tie, vehicle recorded at an earlier stop", -1, "0", "11", mlALPReserva},
+        {"past, only tie cancelled", -1, "1", "", mlLivre},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Passagem("'   RESERVA'", c.dia);
+        for (const char* v = c.vinculos; *v; ++v)
+            ExecRaw(std::string("INSERT INTO ALPPassagemReserva (MSGPA50_Id, NumAlp, Cancelada) VALUES (1717, '88', ") +
+                    *v + ")");
+        if (*c.registrado) ExecRaw(std::string("INSERT INTO CarroTransito (ViagemItem_Id) VALUES (") + c.registrado + ")");
+        EXPECT_EQ(NoMapa(), c.mapa);
+        EXPECT_EQ(NaTrava(), c.mapa == mlLivre ? "" : kReservada);
+    }
+}
+
+TEST_F(QuemOcupa, SessoesSimultaneasNaoTravamUmaPoltronaVendidaSemModelo)
+{
+    Passagem("NULL", 1);
+    const auto respostas = Juntos(32, [](int i, db::Connection& c) {
+        TZuMarcacaoPoltrona_V3 m;
+        Preencher(m, &c, "agente" + std::to_string(i), 17, "9002", "9004");
+        m.Origem = "9001";
+        m.Destino = "9005";
+        if (i % 2) c.StartTransaction();
+        const std::string r = Mensagem([&] { m.Marcar(); });
+        if (i % 2) c.Commit();
+        return r;
+    });
+    EXPECT_EQ(Vencedores(respostas, kVendida), 0);
+    EXPECT_EQ(Travas(17), "0");
 }
 
 } // namespace

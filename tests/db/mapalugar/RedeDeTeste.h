@@ -34,7 +34,8 @@ DELETE FROM HorarioCotaItem; DELETE FROM HorarioCotaVigencia; DELETE FROM Viagem
 DELETE FROM ViagemCamaMotoristaTrecho; DELETE FROM HorarioCamaMotorista; DELETE FROM HorarioCamaMotoristaTrecho;
 DELETE FROM ViagemPoltronaEspecial; DELETE FROM ViagemPoltronaEspecialNumero; DELETE FROM HorarioPoltronaEspecial;
 DELETE FROM HorarioPoltronaEspecialNumero; DELETE FROM VendaBilhete; DELETE FROM VendaBilheteSeccionamento;
-DELETE FROM TipoBilhete; DELETE FROM ALPPassagemReserva; DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA90
+DELETE FROM TipoBilhete; DELETE FROM ALPPassagemReserva; DELETE FROM CarroTransito; DELETE FROM MyOrb.MSGPA50;
+DELETE FROM MyOrb.MSGPA90
 )SQL";
 
 inline const char* const kRede = R"SQL(

@@ -142,7 +142,7 @@ TEST_F(ConfirmacaoPasse, APendingReservationHeldForASaleOrAVoucherGivesWayUntilT
         const char* nome;
         const char* modelo;
         const char* serie;
-        bool digitado; // the bus keyed at the boarding stop
+        bool digitado; // a vehicle recorded for the trip at the boarding stop
         const char* voucher; // "" none, else whether its tie to a pre-paid voucher is cancelled
         const char* situacao;
         bool adiante = false; // its own travel date is tomorrow
@@ -153,14 +153,16 @@ TEST_F(ConfirmacaoPasse, APendingReservationHeldForASaleOrAVoucherGivesWayUntilT
         {"reservation for sale, bus keyed", "   RESERVA", "99999", true, "", "N"},
         {"ordinary reservation after its departure", "   RESERVA", "    1", false, "", "N"},
         {"voucher reservation after its departure", "   RESERVA", "    1", false, "0", "S"},
-        {"voucher reservation, bus keyed: it keeps the seat", "   RESERVA", "    1", true, "0", "N", false,
-         "Poltrona 4 reservada neste trecho."},
-        {"cancelled voucher tie", "   RESERVA", "    1", false, "1", "N"},
+        // Past and recorded it holds the seat no longer: it is left as it is and the seat is sold.
+        {"voucher reservation, bus recorded", "   RESERVA", "    1", true, "0", "N"},
+        // A past voucher reservation is replaced while no vehicle is recorded, whatever its tie's state.
+        {"cancelled voucher tie", "   RESERVA", "    1", false, "1", "S"},
+        {"cancelled voucher tie, bus recorded", "   RESERVA", "    1", true, "1", "N"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ExecRaw(kPasse);
-        ExecRaw(std::string("UPDATE ViagemItem SET DigitacaoCarro = ") + (c.digitado ? "1" : "0") + " WHERE Viagem_Id = 11");
+        if (c.digitado) ExecRaw("INSERT INTO CarroTransito (ViagemItem_Id) VALUES (111)"); // trip 11 at 0002
         // Travelled yesterday (or travels tomorrow) as far as its own travel date goes.
         ExecRaw(std::string("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, CodLin, Sentido, Saida, HorInic,"
                             " Viagem, HorPart, CodEmb, Desemb, Poltrona, TipoBilh, SitBilh) VALUES (800, '00001', '") +

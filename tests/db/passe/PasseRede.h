@@ -2,8 +2,8 @@
 // The rows the pass-ticket tests stand on, over the small test network of the trip check
 // (tests/db/horario/RedeTeste.h): agent 1234 (RMD type "3") of agency 0002, a "Deficiente" quota of 2
 // on trip 11 (line 1001 outbound, 2027-03-01 08:00), the pass forms 00001 / PASSE / 1 numbers 501 to
-// 510; the ticket, lock, note, sale-link and pass-record tables emptied. Also the seat packet of a
-// confirmation and the seat locks.
+// 510; the ticket, lock, note, sale-link, pass-record and vehicle-passage tables emptied. Also the
+// seat packet of a confirmation and the seat locks.
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
@@ -17,7 +17,7 @@ namespace passetest {
 
 inline const char* const kPasse = R"SQL(
 DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA90; DELETE FROM MyOrb.MSATA63; DELETE FROM MyOrb.PassagemVinculo;
-DELETE FROM PessoaPassePassagem; DELETE FROM VendaItemReserva; DELETE FROM ALPPassagemReserva;
+DELETE FROM PessoaPassePassagem; DELETE FROM VendaItemReserva; DELETE FROM ALPPassagemReserva; DELETE FROM CarroTransito;
 DELETE FROM Produto; DELETE FROM ProdutoIndividual; DELETE FROM ProdutoImpresso; DELETE FROM ModeloImpresso;
 DELETE FROM SerieImpresso; DELETE FROM PessoaFuncionario; DELETE FROM Parametro WHERE Nome = 'TempoMarcacaoPoltrona';
 UPDATE Linha SET SeccionamentoOrigem_Id = 2, SeccionamentoDestino_Id = 5 WHERE Id = 1;
