@@ -14,7 +14,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace fiscal {
 
@@ -26,6 +30,20 @@ struct TDFeHttpOpenSSL::Conexao {
     X509* certificado = nullptr;
     char erro[CURL_ERROR_SIZE] = {};
     std::string url, proxy, proxyUser, proxyPass, caFile;
+
+    // The idle limit: after the connection phase (which libcurl limits itself), the exchange fails
+    // when nothing has been sent or received for limiteOcioso milliseconds (0: no limit).
+    long limiteOcioso = 0;
+    bool conectado = false;
+    std::chrono::steady_clock::time_point atividade;
+    curl_off_t enviados = 0, recebidos = 0;
+
+    void Atividade() { atividade = std::chrono::steady_clock::now(); }
+    // Milliseconds left before the idle limit; negative once it has passed.
+    long RestanteOcioso() const {
+        using namespace std::chrono;
+        return limiteOcioso - static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - atividade).count());
+    }
 
     ~Conexao() {
         if (curl) curl_easy_cleanup(curl);
@@ -39,12 +57,15 @@ struct TDFeHttpOpenSSL::Conexao {
 // libcurl's callbacks, with access to the back end's socket state.
 struct AcessoSocket {
     static size_t Corpo(char* dados, size_t tamanho, size_t n, void* p) {
-        static_cast<TDFeHttpOpenSSL*>(p)->DataResp.append(dados, tamanho * n);
+        auto* h = static_cast<TDFeHttpOpenSSL*>(p);
+        h->FConexao->Atividade();
+        h->DataResp.append(dados, tamanho * n);
         return tamanho * n;
     }
 
     static size_t Cabecalho(char* dados, size_t tamanho, size_t n, void* p) {
         auto* h = static_cast<TDFeHttpOpenSSL*>(p);
+        h->FConexao->Atividade();
         std::string linha = rtl::TrimRight(std::string_view(dados, tamanho * n));
         if (linha.rfind("HTTP/", 0) == 0)
             h->HeaderResp.Clear(); // a new response begins: keep only the last one's headers
@@ -69,10 +90,66 @@ struct AcessoSocket {
         return ::close(fd);
     }
 
-    static int Progresso(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    static int Progresso(void* p, curl_off_t, curl_off_t recebidos, curl_off_t, curl_off_t enviados) {
         auto* h = static_cast<TDFeHttpOpenSSL*>(p);
+        TDFeHttpOpenSSL::Conexao& c = *h->FConexao;
+        if (enviados != c.enviados || recebidos != c.recebidos) {
+            c.enviados = enviados;
+            c.recebidos = recebidos;
+            c.Atividade();
+        }
         std::lock_guard lock(h->FMutexSocket);
         return h->FAbortado ? 1 : 0;
+    }
+
+    // The connection (TLS included) is made: from here on the idle limit counts.
+    static int Conectado(void* p, char*, char*, int, int) {
+        auto* c = static_cast<TDFeHttpOpenSSL::Conexao*>(p);
+        c->conectado = true;
+        c->Atividade();
+        return CURL_PREREQFUNC_OK;
+    }
+
+    // Performs the exchange on a multi handle, so that the wait between two steps can be bounded by
+    // the idle limit to the millisecond (libcurl's own limits are for the whole exchange or for the
+    // connection phase only). An idle limit passed ends it with CURLE_OPERATION_TIMEDOUT and its text
+    // in the error buffer.
+    static CURLcode Realizar(CURL* h, TDFeHttpOpenSSL::Conexao& c) {
+        std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+        if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+        c.Atividade();
+        CURLcode res = CURLE_OK;
+        for (;;) {
+            int correndo = 0;
+            if (curl_multi_perform(multi.get(), &correndo) != CURLM_OK) {
+                res = CURLE_FAILED_INIT;
+                break;
+            }
+            if (!correndo) {
+                int restantes = 0;
+                while (CURLMsg* msg = curl_multi_info_read(multi.get(), &restantes))
+                    if (msg->msg == CURLMSG_DONE) res = msg->data.result;
+                break;
+            }
+            long espera = 1000; // libcurl shortens it for its own timers (the connection phase's limit)
+            if (c.conectado && c.limiteOcioso > 0) {
+                espera = c.RestanteOcioso();
+                if (espera < 0) {
+                    res = CURLE_OPERATION_TIMEDOUT;
+                    break;
+                }
+                espera = std::min(espera + 1, 1000L);
+            }
+            if (curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(espera), nullptr) != CURLM_OK) {
+                res = CURLE_FAILED_INIT;
+                break;
+            }
+        }
+        curl_multi_remove_handle(multi.get(), h);
+        if (res == CURLE_OPERATION_TIMEDOUT && c.conectado)
+            std::snprintf(c.erro, sizeof c.erro, "Operation timed out: nothing sent or received for %ld milliseconds",
+                          c.limiteOcioso);
+        return res;
     }
 
     // The client key and certificate go into the TLS context as the objects already parsed.
@@ -172,7 +249,9 @@ void TDFeHttpOpenSSL::ConfigurarConexao() {
 
     // Request headers.
     auto cabecalho = [&](const std::string& linha) { c.cabecalhos = curl_slist_append(c.cabecalhos, linha.c_str()); };
-    if (!DataReq.empty() && !MimeType.empty()) cabecalho("Content-Type: " + MimeType);
+    // The content type is MimeType on every request; without one none goes (libcurl's form type
+    // for a POST included).
+    cabecalho(MimeType.empty() ? std::string("Content-Type:") : "Content-Type: " + MimeType);
     if (!SoapAction.empty()) cabecalho("SOAPAction: \"" + SoapAction + "\"");
     for (int i = 0; i < HeaderReq.Count(); ++i) cabecalho(HeaderReq[i]);
     const std::string host = HostDe(URL);
@@ -205,11 +284,15 @@ void TDFeHttpOpenSSL::ConfigurarConexao() {
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &AcessoSocket::ContextoTls);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &c);
 
-    // Every time-out is TimeOut.
+    // TimeOut limits each step, not the whole exchange: the connection phase (TCP, proxy tunnel and
+    // TLS handshake) and then every wait for the socket to send or receive (the idle limit, kept
+    // by Execute). An answer that keeps coming may take longer than TimeOut in all.
     if (ssl.TimeOut() > 0) {
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(ssl.TimeOut()));
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ssl.TimeOut()));
+        c.limiteOcioso = ssl.TimeOut();
     }
+    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &AcessoSocket::Conectado);
+    curl_easy_setopt(h, CURLOPT_PREREQDATA, &c);
 
     // Method and body.
     if (Method == "GET") {
@@ -240,7 +323,7 @@ void TDFeHttpOpenSSL::ConfigurarConexao() {
 void TDFeHttpOpenSSL::Execute() {
     TDFeSSLHttpClass::Execute(); // ConfigurarConexao
     CURL* h = FConexao->curl;
-    const CURLcode res = curl_easy_perform(h);
+    const CURLcode res = AcessoSocket::Realizar(h, *FConexao);
     long status = 0, erroOS = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &erroOS);

@@ -2,8 +2,9 @@
 // TDFeHttpOpenSSL (unit ZuBlocoX.DFeHttpOpenSSL): one HTTP/1.1 exchange over libcurl with OpenSSL as its
 // TLS layer, on a handle of its own per exchange. The request goes out as composed here: the content
 // type, the user agent "Synapse OpenSSL Zu/1.0", the SOAPAction header with the action in double
-// quotes (none for an empty action), the caller's headers, a Host header without the port; every
-// time-out is the facade's TimeOut and redirects are not followed.
+// quotes (none for an empty action), the caller's headers, a Host header without the port. The
+// facade's TimeOut bounds each step, not the exchange: the connection phase, then every wait to
+// send or receive. Redirects are not followed.
 //
 // The company's key and certificate reach the TLS context as OpenSSL objects already parsed: no file,
 // no password to libcurl. The server is always verified, peer and host name, against the system's

@@ -15,12 +15,14 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -218,13 +220,41 @@ std::string InserirDoctype(const std::string& xml, const std::string& doctype) {
     return xml.substr(0, p + 2) + doctype + xml.substr(p + 2);
 }
 
+namespace {
+
+// Whether the certificate is meant to sign documents: it must declare a key usage that signs
+// (digitalSignature or nonRepudiation), and an extended key usage, when it has one, must allow
+// more than a TLS server: e-mail protection or client authentication (which ICP-Brasil
+// certificates carry), document signing, or any purpose.
+bool UsoDeAssinatura(X509* cert) {
+    const std::uint32_t flags = X509_get_extension_flags(cert);
+    if (!(flags & EXFLAG_KUSAGE) || !(X509_get_key_usage(cert) & (KU_DIGITAL_SIGNATURE | KU_NON_REPUDIATION)))
+        return false;
+    if (!(flags & EXFLAG_XKUSAGE)) return true;
+    if (X509_get_extended_key_usage(cert) & (XKU_SMIME | XKU_SSL_CLIENT | XKU_ANYEKU)) return true;
+    std::unique_ptr<EXTENDED_KEY_USAGE, decltype(&EXTENDED_KEY_USAGE_free)> usos(
+        static_cast<EXTENDED_KEY_USAGE*>(X509_get_ext_d2i(cert, NID_ext_key_usage, nullptr, nullptr)),
+        EXTENDED_KEY_USAGE_free);
+    static const std::unique_ptr<ASN1_OBJECT, decltype(&ASN1_OBJECT_free)> documento(
+        OBJ_txt2obj("1.3.6.1.5.5.7.3.36", 1), ASN1_OBJECT_free); // id-kp-documentSigning
+    for (int i = 0; usos && documento && i < sk_ASN1_OBJECT_num(usos.get()); ++i)
+        if (OBJ_cmp(sk_ASN1_OBJECT_value(usos.get(), i), documento.get()) == 0) return true;
+    return false;
+}
+
+} // namespace
+
 bool CertificadoConfiavel(const std::string& der, const std::string& arquivoCA) {
     const auto* p = reinterpret_cast<const unsigned char*>(der.data());
     std::unique_ptr<X509, decltype(&X509_free)> cert(d2i_X509(nullptr, &p, static_cast<long>(der.size())), X509_free);
-    if (!cert) return false;
+    if (!cert || !UsoDeAssinatura(cert.get())) return false;
+    // A given CA file is the whole trust: the system's store holds every public TLS authority,
+    // whose server certificates must not sign fiscal documents.
     std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> loja(X509_STORE_new(), X509_STORE_free);
-    if (!loja || X509_STORE_set_default_paths(loja.get()) != 1) return false;
-    if (!arquivoCA.empty() && X509_STORE_load_file(loja.get(), arquivoCA.c_str()) != 1) return false;
+    if (!loja) return false;
+    if (arquivoCA.empty() ? X509_STORE_set_default_paths(loja.get()) != 1
+                          : X509_STORE_load_file(loja.get(), arquivoCA.c_str()) != 1)
+        return false;
     std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> ctx(X509_STORE_CTX_new(), X509_STORE_CTX_free);
     if (!ctx || X509_STORE_CTX_init(ctx.get(), loja.get(), cert.get(), nullptr) != 1) return false;
     return X509_verify_cert(ctx.get()) == 1;

@@ -90,8 +90,9 @@ bool VerificarComLibXml2(const std::string& ConteudoXML, std::string& MsgErro, c
 
 // ---- Trust and schema -----------------------------------------------------------------------------
 
-// Whether a certificate (DER) chains to a trusted authority and is within its validity: the
-// system's store and, when given, the authorities of a PEM file.
+// Whether a certificate (DER) may have signed a document: it declares a signing key usage, is within
+// its validity and chains to a trusted authority: those of the PEM file arquivoCA when given (and
+// then only those), else the system's store.
 bool CertificadoConfiavel(const std::string& der, const std::string& arquivoCA);
 
 // Messages of a schema validation (the two signers word them differently).

@@ -393,15 +393,37 @@ std::string_view AttrValue(const xmlAttr* a, std::string& scratch) {
     return scratch;
 }
 
-bool Attr(const xmlNode* n, std::string_view name, std::string& out) {
+// The value of the attribute `name` in whatever case it is spelt ("WIDTH", "width"): writers of the
+// format differ. Two spellings of one attribute on one element are refused, naming `owner`.
+bool Attr(const xmlNode* n, std::string_view name, std::string& out, std::string_view owner = {}) {
+    const xmlAttr* found = nullptr;
     for (const xmlAttr* a = n->properties; a; a = a->next) {
-        if (reinterpret_cast<const char*>(a->name) == name) {
-            std::string scratch;
-            out = std::string(AttrValue(a, scratch));
-            return true;
-        }
+        if (!rtl::SameText(reinterpret_cast<const char*>(a->name), name)) continue;
+        if (found)
+            Fail("attribute " + std::string(name) + " given twice" +
+                 (owner.empty() ? std::string() : " in field '" + std::string(owner) + "'"));
+        found = a;
     }
-    return false;
+    if (!found) return false;
+    std::string scratch;
+    out = std::string(AttrValue(found, scratch));
+    return true;
+}
+
+// The SUBTYPE names of the format, in the spelling the reader compares with.
+constexpr std::string_view kSubTypes[] = {"Money",     "Autoinc",     "Text",      "WideText",       "Binary",
+                                          "Formatted", "Ole",         "Graphics",  "dBASEOle",       "TypedBinary",
+                                          "FixedChar", "Guid",        "Reference", "ADTNestedTable", "HMemo",
+                                          "HBinary",   "AccessOle"};
+
+// The field's SUBTYPE in its canonical spelling, "" when it has none; a name the format does not
+// know is refused rather than read as none.
+std::string SubTypeOf(const xmlNode* n, const std::string& field) {
+    std::string v;
+    if (!Attr(n, "SUBTYPE", v, field) || v.empty()) return {};
+    for (std::string_view known : kSubTypes)
+        if (rtl::SameText(v, known)) return std::string(known);
+    Fail("unsupported SUBTYPE '" + v.substr(0, 40) + "' of field '" + field + "'");
 }
 
 bool ToInt(std::string_view s, std::int64_t& v) {
@@ -434,23 +456,28 @@ void ReadXmlFields(const xmlNode* fieldsNode, std::vector<PacketField>& fields, 
         if (Name(n) != "FIELD") continue;
         PacketField f;
         XmlReadField rf;
-        std::string type, v;
+        std::string fieldType, v;
         if (!Attr(n, "attrname", rf.AttrName) || rf.AttrName.empty()) Fail("a FIELD has no attrname");
-        if (!Attr(n, "fieldtype", type)) Fail("field '" + rf.AttrName + "' has no fieldtype");
+        if (!Attr(n, "fieldtype", fieldType, rf.AttrName)) Fail("field '" + rf.AttrName + "' has no fieldtype");
         f.Name = rf.AttrName;
-        if (Attr(n, "fieldname", v) && !v.empty()) f.Name = v;
+        if (Attr(n, "fieldname", v, rf.AttrName) && !v.empty()) f.Name = v;
+        // Type names are compared without case: "dateTime" and "datetime" are one type.
+        const std::string type = rtl::LowerCase(fieldType);
         std::int64_t width = 0, decimals = 0;
-        if (Attr(n, "WIDTH", v) && (!ToInt(v, width) || width < 0 || width > 0x7FFFFFFF))
+        if (Attr(n, "WIDTH", v, f.Name) && (!ToInt(v, width) || width < 0 || width > 0x7FFFFFFF))
             Fail("invalid WIDTH of field '" + f.Name + "'");
-        if (Attr(n, "DECIMALS", v) && (!ToInt(v, decimals) || decimals < 0 || decimals > 63))
+        if (Attr(n, "DECIMALS", v, f.Name) && (!ToInt(v, decimals) || decimals < 0 || decimals > 63))
             Fail("invalid DECIMALS of field '" + f.Name + "'");
-        std::string subType;
-        Attr(n, "SUBTYPE", subType);
-        auto flag = [&](const char* name) { return Attr(n, name, v) && rtl::SameText(v, "true"); };
-        if (flag("readonly")) f.Attributes |= faReadonly;
-        if (flag("required")) f.Attributes |= faRequired;
-        if (flag("hidden")) f.Attributes |= faHiddenCol;
-        if (flag("linkfield")) f.Attributes |= faLink;
+        const std::string subType = SubTypeOf(n, f.Name);
+        auto flag = [&](const char* name, std::uint16_t attribute) {
+            if (!Attr(n, name, v, f.Name)) return;
+            if (rtl::SameText(v, "true")) f.Attributes |= attribute;
+            else if (!rtl::SameText(v, "false")) Fail("invalid " + std::string(name) + " of field '" + f.Name + "'");
+        };
+        flag("readonly", faReadonly);
+        flag("required", faRequired);
+        flag("hidden", faHiddenCol);
+        flag("linkfield", faLink);
 
         auto integer = [&](TFieldType t, ValueKind k, std::int64_t lo, std::int64_t hi) {
             f.DataType = t;
@@ -471,15 +498,15 @@ void ReadXmlFields(const xmlNode* fieldsNode, std::vector<PacketField>& fields, 
         else if (type == "r8") {
             f.DataType = subType == "Money" ? ftCurrency : ftFloat;
             rf.Kind = f.DataType == ftCurrency ? ValueKind::Currency : ValueKind::Float;
-        } else if (type == "fixed" || type == "fixedFMT") {
+        } else if (type == "fixed" || type == "fixedfmt") {
             f.DataType = type == "fixed" ? ftBCD : ftFMTBcd;
             rf.Kind = type == "fixed" ? ValueKind::Bcd : ValueKind::FmtBcd;
             f.Precision = static_cast<int>(width);
             f.Size = static_cast<int>(decimals);
         } else if (type == "date") { f.DataType = ftDate; rf.Kind = ValueKind::Date; }
         else if (type == "time") { f.DataType = ftTime; rf.Kind = ValueKind::Time; }
-        else if (type == "dateTime") { f.DataType = ftDateTime; rf.Kind = ValueKind::TimeStamp; }
-        else if (type == "SQLdateTime") { f.DataType = ftTimeStamp; rf.Kind = ValueKind::DateTime16; }
+        else if (type == "datetime") { f.DataType = ftDateTime; rf.Kind = ValueKind::TimeStamp; }
+        else if (type == "sqldatetime") { f.DataType = ftTimeStamp; rf.Kind = ValueKind::DateTime16; }
         else if (type == "string") {
             f.DataType = subType == "Guid" ? ftGuid : subType == "FixedChar" ? ftFixedChar : ftString;
             f.Size = static_cast<int>(width);
@@ -512,7 +539,7 @@ void ReadXmlFields(const xmlNode* fieldsNode, std::vector<PacketField>& fields, 
             if (f.Fields.empty()) Fail("nested field '" + f.Name + "' has no fields");
             rf.ChildDetails = DetailCount(f.Fields);
         } else {
-            Fail("unsupported fieldtype '" + type.substr(0, 40) + "' of field '" + f.Name + "'");
+            Fail("unsupported fieldtype '" + fieldType.substr(0, 40) + "' of field '" + f.Name + "'");
         }
         rf.Type = f.DataType;
         if (!index.emplace(rf.AttrName, plan.size()).second) Fail("duplicate field '" + rf.AttrName + "'");

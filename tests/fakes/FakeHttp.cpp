@@ -99,6 +99,14 @@ std::string Sujeito(SSL* ssl)
     return r;
 }
 
+// Sleeps `ms` milliseconds in short steps; false when the server stops meanwhile.
+bool Esperar(int ms, const std::atomic<bool>& parar)
+{
+    for (int esperado = 0; esperado < ms && !parar; esperado += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !parar;
+}
+
 template <class Stream>
 void Servir(Stream& stream, int fd, const std::string& sujeito,
             const std::function<RespostaHttp(const PedidoHttp&)>& atender, const std::atomic<bool>& parar)
@@ -118,9 +126,7 @@ void Servir(Stream& stream, int fd, const std::string& sujeito,
         pedido.SujeitoCliente = sujeito;
 
         RespostaHttp resposta = atender(pedido);
-        for (int esperado = 0; esperado < resposta.AtrasoMs && !parar; esperado += 10)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (parar) return;
+        if (!Esperar(resposta.AtrasoMs, parar)) return;
         if (resposta.CortarNoMeio) {
             const std::string texto = "HTTP/1.1 " + std::to_string(resposta.Status) + " OK\r\nContent-Type: " +
                 resposta.ContentType + "\r\nContent-Length: " + std::to_string(resposta.Corpo.size()) + "\r\n\r\n" +
@@ -134,8 +140,19 @@ void Servir(Stream& stream, int fd, const std::string& sujeito,
         if (!resposta.ContentType.empty()) res.set(http::field::content_type, resposta.ContentType);
         for (const auto& [n, v] : resposta.Cabecalhos) res.set(n, v);
         res.body() = resposta.Corpo;
-        res.keep_alive(req.keep_alive());
+        res.keep_alive(req.keep_alive() && resposta.Pedacos <= 0);
         res.prepare_payload();
+        if (resposta.Pedacos > 0) {
+            http::response_serializer<http::string_body> sr{res};
+            http::write_header(stream, sr, ec);
+            const std::size_t n = static_cast<std::size_t>(resposta.Pedacos);
+            for (std::size_t i = 0; i < n && !ec; ++i) {
+                if (!Esperar(resposta.IntervaloPedacosMs, parar)) return;
+                const std::size_t de = resposta.Corpo.size() * i / n, ate = resposta.Corpo.size() * (i + 1) / n;
+                asio::write(stream, asio::buffer(resposta.Corpo.data() + de, ate - de), ec);
+            }
+            return;
+        }
         http::write(stream, res, ec);
         if (ec || !res.keep_alive()) return;
     }

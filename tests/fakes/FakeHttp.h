@@ -38,6 +38,10 @@ struct RespostaHttp {
     CabecalhosHttp Cabecalhos;
     int AtrasoMs = 0; // waits this long before answering
     bool CortarNoMeio = false; // announces the whole body, sends half of it and drops the connection
+    // With Pedacos > 0: the status and headers go at once (after AtrasoMs), then the body in that
+    // many pieces, each IntervaloPedacosMs after the one before; the connection closes after the last.
+    int Pedacos = 0;
+    int IntervaloPedacosMs = 0;
 
     static RespostaHttp Json(std::string corpo, int status = 200);
     static RespostaHttp Redirecionar(const std::string& destino, int status = 302);

@@ -62,6 +62,9 @@ struct Pedido {
     std::string organizacao = "Korvane Testes";
     long inicio = -3600;                      // validity start, seconds from now
     long fim = 60L * 60 * 24 * 365 * 5;       // validity end, seconds from now
+    // Key usages of an end certificate: those of a company's certificate unless told otherwise.
+    std::string usoChave = "critical,digitalSignature,keyEncipherment,nonRepudiation";
+    std::string usoEstendido = "serverAuth,clientAuth,emailProtection";
 };
 
 // A certificate for `chave`, signed by (`emissor`, `chaveEmissor`), or self-signed when emissor is null.
@@ -90,8 +93,8 @@ Certificado Emitir(const Pedido& p, EVP_PKEY* chave, X509* emissor, EVP_PKEY* ch
         Extensao(c.get(), assinante, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
         Extensao(c.get(), assinante, NID_basic_constraints, "critical,CA:FALSE");
-        Extensao(c.get(), assinante, NID_key_usage, "critical,digitalSignature,keyEncipherment,nonRepudiation");
-        Extensao(c.get(), assinante, NID_ext_key_usage, "serverAuth,clientAuth,emailProtection");
+        Extensao(c.get(), assinante, NID_key_usage, p.usoChave.c_str());
+        Extensao(c.get(), assinante, NID_ext_key_usage, p.usoEstendido.c_str());
     }
     Extensao(c.get(), assinante, NID_subject_key_identifier, "hash");
     Extensao(c.get(), assinante, NID_authority_key_identifier, "keyid:always");
@@ -223,10 +226,18 @@ struct Material {
         vence10.fim = 10 * dia + 3600;
         Pedido vence20{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 11, ""};
         vence20.fim = 20 * dia + 3600;
+        Pedido servidorTls{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 12, ""};
+        servidorTls.usoChave = "critical,digitalSignature,keyEncipherment";
+        servidorTls.usoEstendido = "serverAuth";
+        Pedido semUsoAssinatura{"EMPRESA TESTE LTDA:" + c.cnpjEmpresa, 13, ""};
+        semUsoAssinatura.usoChave = "critical,keyEncipherment,dataEncipherment";
+        semUsoAssinatura.usoEstendido = "clientAuth,emailProtection";
         const Empresa mais[] = {
             {&c.empresaDemoPfx, "empresa-demo", demo, false},   {&c.ecpfPfx, "ecpf", ecpf, false},
             {&c.expiradoPfx, "expirado", expirado, false},      {&c.estrangeiroPfx, "estrangeiro", estrangeiro, true},
             {&c.vence10DiasPfx, "vence-10-dias", vence10, false}, {&c.vence20DiasPfx, "vence-20-dias", vence20, false},
+            {&c.servidorTlsPfx, "servidor-tls", servidorTls, false},
+            {&c.semUsoAssinaturaPfx, "sem-uso-assinatura", semUsoAssinatura, false},
         };
         for (const auto& e : mais) {
             X509* emissor = e.estrangeira ? estranha.get() : ca.get();

@@ -43,8 +43,13 @@ struct CertificadosTeste {
     //   (birth date, then the CPF);
     // `expirado`: the first company's, validity ended yesterday;
     // `estrangeiro`: the first company's name, signed by caEstranha;
-    // `vence10Dias`, `vence20Dias`: the first company's, ending in 10 and 20 days.
+    // `vence10Dias`, `vence20Dias`: the first company's, ending in 10 and 20 days;
+    // `servidorTls`: the first company's name with a TLS server's usages only (digitalSignature and
+    //   keyEncipherment, extended usage serverAuth);
+    // `semUsoAssinatura`: the first company's name, key usage keyEncipherment and dataEncipherment
+    //   only (extended usages clientAuth and emailProtection).
     std::string empresaDemoPfx, ecpfPfx, expiradoPfx, estrangeiroPfx, vence10DiasPfx, vence20DiasPfx;
+    std::string servidorTlsPfx, semUsoAssinaturaPfx;
     std::string cnpjDemo;
     std::string cpfEcpf;
     // The first company's certificate in a PKCS#12 file encrypted the old way (RC2 for the

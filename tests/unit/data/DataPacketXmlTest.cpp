@@ -64,6 +64,67 @@ TEST(DataPacketXml, ReadsADocumentWrittenByHand) {
     ExpectSameRows(p.Rows, {Row({1, "Abc", rtl::Currency::FromRaw(-31000)}), Row({2, rtl::Null, rtl::Null})});
 }
 
+// Other client-dataset writers spell the metadata in other cases: lower-case width, subtype and
+// decimals, "datetime", "Fixedfmt", "String.Uni".
+TEST(DataPacketXml, MetadataIsReadInAnyCase) {
+    DataPacket p = ReadXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                           "<FIELD attrname=\"ID\" fieldtype=\"i4\" subtype=\"autoinc\" ReadOnly=\"TRUE\"/>"
+                           "<FIELD attrname=\"NOME\" FieldType=\"string\" width=\"30\"/>"
+                           "<FIELD attrname=\"QUANDO\" fieldtype=\"datetime\"/>"
+                           "<FIELD attrname=\"VALOR\" fieldtype=\"r8\" subtype=\"Money\"/>"
+                           "<FIELD attrname=\"PRECO\" fieldtype=\"Fixedfmt\" width=\"12\" decimals=\"3\"/>"
+                           "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SubType=\"text\"/>"
+                           "<FIELD attrname=\"W\" fieldtype=\"String.Uni\" Width=\"40\"/>"
+                           "<FIELD attrname=\"EM\" fieldtype=\"SQLDATETIME\"/>"
+                           "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                           "<ROW ID=\"7\" NOME=\"Ana\" QUANDO=\"20240115T12:34:56789\" VALOR=\"12.5\" PRECO=\"1.250\" "
+                           "OBS=\"texto\" W=\"w\" EM=\"20240115\"/>"
+                           "</ROWDATA></DATAPACKET>");
+    struct Esperado {
+        TFieldType type;
+        int size, precision;
+    };
+    const Esperado esperados[] = {{ftAutoInc, 0, 0}, {ftString, 30, 0}, {ftDateTime, 0, 0}, {ftCurrency, 0, 0},
+                                  {ftFMTBcd, 3, 12}, {ftMemo, 0, 0},    {ftWideString, 20, 0}, {ftTimeStamp, 0, 0}};
+    ASSERT_EQ(p.Fields.size(), std::size(esperados));
+    for (std::size_t i = 0; i < p.Fields.size(); ++i) {
+        SCOPED_TRACE(p.Fields[i].Name);
+        EXPECT_EQ(p.Fields[i].DataType, esperados[i].type);
+        EXPECT_EQ(p.Fields[i].Size, esperados[i].size);
+        EXPECT_EQ(p.Fields[i].Precision, esperados[i].precision);
+    }
+    EXPECT_TRUE(p.Fields[0].Attributes & data::packet::faReadonly);
+    ASSERT_EQ(p.Rows.size(), 1u);
+    EXPECT_TRUE(SameVariant(p.Rows[0].Values[2], rtl::TDateTime(Ms(45306, 45296789))));
+    EXPECT_TRUE(SameVariant(p.Rows[0].Values[3], rtl::Currency::FromRaw(125000)));
+    EXPECT_TRUE(SameVariant(p.Rows[0].Values[5], "texto"));
+}
+
+// A metadata value the reader cannot read is refused with the field's name, never dropped.
+TEST(DataPacketXml, UnreadableMetadataIsRefusedNamingTheField) {
+    auto packet = [](const std::string& field) {
+        return "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + field + "</FIELDS><PARAMS/></METADATA></DATAPACKET>";
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<FIELD attrname=\"M\" fieldtype=\"bin.hex\" subtype=\"Texto\"/>", "unsupported SUBTYPE 'Texto' of field 'M'"},
+        {"<FIELD attrname=\"V\" fieldtype=\"r8\" SUBTYPE=\"Moeda\"/>", "unsupported SUBTYPE 'Moeda' of field 'V'"},
+        {"<FIELD attrname=\"N\" fieldtype=\"string\" width=\"vinte\"/>", "invalid WIDTH of field 'N'"},
+        {"<FIELD attrname=\"P\" fieldtype=\"fixed\" decimals=\"-1\"/>", "invalid DECIMALS of field 'P'"},
+        {"<FIELD attrname=\"N\" fieldtype=\"string\" WIDTH=\"10\" width=\"20\"/>",
+            "attribute WIDTH given twice in field 'N'"},
+        {"<FIELD attrname=\"R\" fieldtype=\"i4\" required=\"sim\"/>", "invalid required of field 'R'"},
+        {"<FIELD attrname=\"X\" fieldtype=\"datetimeoffset\"/>", "unsupported fieldtype 'datetimeoffset' of field 'X'"},
+    };
+    for (const auto& [field, message] : cases) {
+        try {
+            ReadXml(packet(field));
+            ADD_FAILURE() << field << ": accepted";
+        } catch (const rtl::EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()), "Invalid data packet: " + message) << field;
+        }
+    }
+}
+
 TEST(DataPacketXml, AccentsAndSpecialCharactersSurvive) {
     const std::string text = "Jo\xC3\xA3o & \"Concei\xC3\xA7\xC3\xA3o\" <a>\r\n\tb\\c '1'";
     DataPacket p;

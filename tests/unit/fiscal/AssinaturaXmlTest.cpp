@@ -18,8 +18,10 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -240,6 +242,51 @@ TEST_F(AssinaturaXml, CarriedCertificateMustBeTrusted)
             semCertificado.erase(ini, semCertificado.find("</X509Certificate>") - ini);
             EXPECT_FALSE(Verificar(verifica, semCertificado, "infNFe", msg));
             EXPECT_EQ(msg, "Erro: Certificado da Assinatura não é confiável");
+        }
+    }
+}
+
+// The system's store while a test runs: the file OpenSSL reads it from, restored afterwards.
+class LojaDoSistema {
+public:
+    explicit LojaDoSistema(const std::string& arquivo) {
+        if (const char* v = std::getenv("SSL_CERT_FILE")) anterior_ = v;
+        ::setenv("SSL_CERT_FILE", arquivo.c_str(), 1);
+    }
+    ~LojaDoSistema() {
+        if (anterior_) ::setenv("SSL_CERT_FILE", anterior_->c_str(), 1);
+        else ::unsetenv("SSL_CERT_FILE");
+    }
+
+private:
+    std::optional<std::string> anterior_;
+};
+
+TEST_F(AssinaturaXml, TrustIsTheGivenCAAloneAndASigningCertificate)
+{
+    const auto& c = Certificados();
+    // The test authority stands in the system's store, as a public TLS authority would.
+    LojaDoSistema loja(c.ca);
+    struct Caso {
+        const char* nome;
+        std::string pfx, arquivoCA;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"signing certificate, its CA given", c.empresaPfx, c.ca, true},
+        {"signing certificate, system store", c.empresaPfx, "", true},
+        {"CA given: the system store is not consulted", c.empresaPfx, c.caEstranha, false},
+        {"TLS server's usages only", c.servidorTlsPfx, c.ca, false},
+        {"TLS server's usages only, system store", c.servidorTlsPfx, "", false},
+        {"no signing key usage", c.semUsoAssinaturaPfx, c.ca, false},
+    };
+    for (const Caso& caso : casos) {
+        const std::string xml = Assinar(Via::XmlSec, kComId, DoPkcs12(LerArquivo(caso.pfx), c.senhaPfx), dgstSHA256);
+        for (Via verifica : {Via::XmlSec, Via::LibXml2}) {
+            SCOPED_TRACE(std::string(caso.nome) + ", " + NomeVia(verifica));
+            std::string msg;
+            EXPECT_EQ(Verificar(verifica, xml, "infNFe", msg, caso.arquivoCA), caso.aceito) << msg;
+            EXPECT_EQ(msg, caso.aceito ? "" : "Erro: Certificado da Assinatura não é confiável");
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 using namespace fiscal;
 using fakes::FakeHttpsCliente;
@@ -67,9 +68,13 @@ TEST(DFeHttpOpenSSL, RequestAsComposed) {
 
     // No action: no SOAPAction line; a given content type goes out as given.
     EXPECT_EQ(ssl->Enviar("<b/>", fake.Url("/ws"), "", "text/xml"), "<ok>ã</ok>");
+    // The content type goes with a request without a body as well; a back end given none sends
+    // none, not the HTTP client's form type.
+    EXPECT_EQ(ssl->Enviar("", fake.Url("/ws"), ""), "<ok>ã</ok>");
+    EXPECT_EQ(ssl->SSLHttpClass().Enviar("<c/>", fake.Url("/ws"), "", ""), "<ok>ã</ok>");
 
     const auto pedidos = fake.Pedidos();
-    ASSERT_EQ(pedidos.size(), 2u);
+    ASSERT_EQ(pedidos.size(), 4u);
     const auto& p = pedidos[0];
     EXPECT_EQ(p.Metodo, "POST");
     EXPECT_EQ(p.Alvo, "/ws?x=1");
@@ -87,6 +92,47 @@ TEST(DFeHttpOpenSSL, RequestAsComposed) {
     EXPECT_FALSE(q.TemCabecalho("SOAPAction"));
     EXPECT_FALSE(q.TemCabecalho("Authorization"));
     EXPECT_EQ(q.Cabecalho("Content-Type"), "text/xml");
+    EXPECT_EQ(pedidos[2].Metodo, "GET");
+    EXPECT_EQ(pedidos[2].Cabecalho("Content-Type"), "application/soap+xml; charset=utf-8");
+    EXPECT_EQ(pedidos[3].Metodo, "POST");
+    EXPECT_FALSE(pedidos[3].TemCabecalho("Content-Type"));
+}
+
+// TimeOut bounds every wait of the exchange, not the exchange: an answer that keeps coming takes
+// as long as it takes, a server silent for longer than TimeOut fails it.
+TEST(DFeHttpOpenSSL, TimeOutBoundsEachWaitNotTheWholeExchange) {
+    FakeHttpsCliente fake(Servidor());
+    const std::string corpo = "<resposta>" + std::string(600, 'x') + "</resposta>";
+    RespostaHttps aosPoucos = Resposta(200, corpo);
+    aosPoucos.Pedacos = 6;
+    aosPoucos.IntervaloPedacosMs = 1000;
+    fake.Responder("/aos-poucos", aosPoucos);
+    fake.Responder("/calada", Resposta(200, "tarde", 6000));
+    struct Envio {
+        std::string caminho, resposta, erro;
+        long ms = 0;
+    };
+    Envio envios[] = {{"/aos-poucos", "", "", 0}, {"/calada", "", "", 0}};
+    std::vector<std::thread> threads; // both at once: the test waits the six seconds once
+    for (Envio& e : envios)
+        threads.emplace_back([&fake, &e] {
+            auto ssl = Facade();
+            ssl->SetTimeOut(5000);
+            ssl->CarregarCertificado();
+            const auto inicio = Relogio::now();
+            e.erro = Falha<EZuBlocoXDFeException>([&] { e.resposta = ssl->Enviar("<x/>", fake.Url(e.caminho), "a"); });
+            e.ms = MsDesde(inicio);
+        });
+    for (auto& t : threads) t.join();
+
+    EXPECT_EQ(envios[0].erro, "");
+    EXPECT_EQ(envios[0].resposta, corpo);
+    EXPECT_GE(envios[0].ms, 5900);
+
+    EXPECT_EQ(envios[1].erro.rfind("Erro Interno: ", 0), 0u) << envios[1].erro;
+    EXPECT_NE(envios[1].erro.find("nothing sent or received for 5000 milliseconds"), std::string::npos) << envios[1].erro;
+    // Failed after waiting TimeOut: the answer, due a second later, never came into it.
+    EXPECT_GE(envios[1].ms, 4900);
 }
 
 TEST(DFeHttpOpenSSL, ProxyFromTheFacade) {
