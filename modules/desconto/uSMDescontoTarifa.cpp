@@ -15,14 +15,20 @@ namespace {
 
 using namespace desconto_sql;
 
-// The resource rows of a line that span the leg in either direction; the first row's type decides.
+// The active resource rows of a line recorded for the leg, as (origin, destination, boarding,
+// alighting) or the reverse (destination, origin, alighting, boarding); a row without its own boarding
+// or alighting stop is boarded at its origin and left at its destination. The first row's fare basis
+// decides.
 const char* const kLinhaRecurso =
-    "SELECT LR.TipoRecurso FROM LinhaRecurso LR"
+    "SELECT LR.TipoTarifa FROM LinhaRecurso LR"
     "  JOIN Linha L ON L.Id = LR.Linha_Id"
     "  JOIN Seccionamento O ON O.Id = LR.Seccionamento_Id_Origem"
     "  JOIN Seccionamento D ON D.Id = LR.Seccionamento_Id_Destino"
+    "  JOIN Seccionamento E ON E.Id = IFNULL(LR.Seccionamento_Id_Embarque, LR.Seccionamento_Id_Origem)"
+    "  JOIN Seccionamento S ON S.Id = IFNULL(LR.Seccionamento_Id_Desembarque, LR.Seccionamento_Id_Destino)"
     " WHERE L.Codigo = :Linha AND LR.Ativo = 1"
-    "   AND ((O.Codigo = :Origem AND D.Codigo = :Destino) OR (O.Codigo = :Destino2 AND D.Codigo = :Origem2))"
+    "   AND ((O.Codigo = :Origem AND D.Codigo = :Destino AND E.Codigo = :Embarque AND S.Codigo = :Desembarque)"
+    "     OR (O.Codigo = :Destino AND D.Codigo = :Origem AND E.Codigo = :Desembarque AND S.Codigo = :Embarque))"
     " ORDER BY LR.Id LIMIT 1";
 
 const char* const kDescontoItem =
@@ -108,15 +114,14 @@ rtl::Variant TSMDesconto::ListaDescontoPorPoltrona(std::shared_ptr<TDescontoBusc
 }
 
 bool TSMDesconto::LinhaDescontoRecurso(const std::string& pLinha, const std::string& pOrigem, const std::string& pDestino,
-                                       const std::string& /*pEmbarque*/, const std::string& /*pDesembarque*/,
-                                       bool eLiquida)
+                                       const std::string& pEmbarque, const std::string& pDesembarque, bool eLiquida)
 {
     std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao(kLinhaRecurso);
     Texto(*q, "Linha", pLinha);
     Texto(*q, "Origem", pOrigem);
     Texto(*q, "Destino", pDestino);
-    Texto(*q, "Destino2", pDestino);
-    Texto(*q, "Origem2", pOrigem);
+    Texto(*q, "Embarque", pEmbarque);
+    Texto(*q, "Desembarque", pDesembarque);
     q->Open();
     if (q->IsEmpty()) return false;
     const std::string tipo = q->Fields(0).AsString();

@@ -36,8 +36,9 @@ const char* const kPassosExclusao[] = {
     "DELETE t FROM PessoaPasseVigencia t JOIN PessoaPasse ON PessoaPasse.Id = t.PessoaPasse_Id WHERE PessoaPasse.Pessoa_Id_Beneficiario = :Pessoa_Id",
     "DELETE FROM PessoaPasse WHERE Pessoa_Id_Beneficiario = :Pessoa_Id",
     "DELETE FROM PessoaCartao WHERE Pessoa_Id = :Pessoa_Id",
-    // The holder of dependents is the natural person, whose key is the person's id.
-    "DELETE FROM PessoaDependente WHERE PessoaFisica_Id = :Pessoa_Id",
+    // The dependents hang on the person's natural-person row (none for a legal person).
+    "DELETE PessoaDependente FROM PessoaDependente JOIN PessoaFisica ON PessoaFisica.Id = PessoaDependente.PessoaFisica_Id"
+    " WHERE PessoaFisica.Pessoa_Id = :Pessoa_Id",
     // The tax-registry answers, by the person and by the CPF it was asked for (masked or bare).
     "DELETE PessoaReceitaFederal FROM PessoaReceitaFederal LEFT JOIN PessoaFisica ON PessoaFisica.Pessoa_Id = :Pessoa_Id"
     " WHERE PessoaReceitaFederal.Pessoa_Id = :Pessoa_Id OR (PessoaFisica.CPF IS NOT NULL AND"

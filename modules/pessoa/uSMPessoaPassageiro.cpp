@@ -36,14 +36,26 @@ std::string Texto(data::TDataSet& ds, const char* campo)
     return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
-// A date or an id counts as empty when it is zero or missing.
+bool EhData(const data::TField& f)
+{
+    return f.DataType() == data::ftDate || f.DataType() == data::ftDateTime || f.DataType() == data::ftTimeStamp;
+}
+
+// A date (its date part) or an id as a number; 0 when missing.
 double Numero(data::TDataSet& ds, const char* campo)
 {
     data::TField* f = ds.FindField(campo);
     if (!f || f->IsNull()) return 0;
-    if (f->DataType() == data::ftDate || f->DataType() == data::ftDateTime || f->DataType() == data::ftTimeStamp)
-        return static_cast<double>(rtl::DateOf(f->AsDateTime()));
+    if (EhData(*f)) return static_cast<double>(rtl::DateOf(f->AsDateTime()));
     return f->AsFloat();
+}
+
+// A date or an id counts as empty when it is zero or missing.
+bool Vazio(data::TDataSet& ds, const char* campo)
+{
+    data::TField* f = ds.FindField(campo);
+    if (!f || f->IsNull()) return true;
+    return (EhData(*f) ? f->AsDateTime().Value : f->AsFloat()) == 0;
 }
 
 // The list of changed fields that the registration score takes, one row per field.
@@ -73,7 +85,9 @@ void AnotarAlteracao(TZuClientDataSet& lista, const char* campo, bool antesVazio
     lista.Post();
 }
 
-// Compares the stored state with the packet field by field, in the order the score reads them.
+// Compares the stored state with the packet field by field, in the order the score reads them, each
+// pair as the texts the fields show (a birth date typed with a time of day differs from the stored
+// date). Two different values that are both empty (no stored town against a town 0) change nothing.
 // Returns whether any row was written.
 bool CompararDadosPassageiro(data::TDataSet& antes, data::TDataSet& pacote, TZuClientDataSet& lista)
 {
@@ -95,15 +109,12 @@ bool CompararDadosPassageiro(data::TDataSet& antes, data::TDataSet& pacote, TZuC
     };
     bool alterou = false;
     for (const Par& p : pares) {
-        if (p.numerico) {
-            const double a = Numero(antes, p.guardado), d = Numero(pacote, p.digitado);
-            if (a == d) continue;
-            AnotarAlteracao(lista, p.campo, a == 0, d == 0);
-        } else {
-            const std::string a = Texto(antes, p.guardado), d = Texto(pacote, p.digitado);
-            if (a == d) continue;
-            AnotarAlteracao(lista, p.campo, a.empty(), d.empty());
-        }
+        const std::string a = Texto(antes, p.guardado), d = Texto(pacote, p.digitado);
+        if (a == d) continue;
+        const bool antesVazio = p.numerico ? Vazio(antes, p.guardado) : a.empty();
+        const bool depoisVazio = p.numerico ? Vazio(pacote, p.digitado) : d.empty();
+        if (antesVazio && depoisVazio) continue;
+        AnotarAlteracao(lista, p.campo, antesVazio, depoisVazio);
         alterou = true;
     }
     return alterou;

@@ -21,7 +21,7 @@ const char* const kSqlCentralizadores =
     " FROM cnpjcentralizador"
     " JOIN uf ON uf.Id = cnpjcentralizador.UF_Id"
     " JOIN pessoaempresa ON pessoaempresa.id = cnpjcentralizador.PessoaEmpresa_Id"
-    " JOIN pessoajuridica ON pessoajuridica.Pessoa_Id = cnpjcentralizador.PessoaJuridica_Id"
+    " JOIN pessoajuridica ON pessoajuridica.Id = cnpjcentralizador.PessoaJuridica_Id"
     " JOIN pessoa ON pessoa.id = pessoajuridica.Pessoa_Id"
     " WHERE uf.Sigla = :UF"
     " ORDER BY cnpjcentralizador.Id";

@@ -11,7 +11,7 @@
 --   Pedagio, Balsa      tolls and ferries of pLinha whose kilometre mark lies inside the leg
 --   KmTotal             kilometres of the leg on pLinha's route
 --   DescontoRecurso     a line resource of pLinha with a discount that spans the leg: the fare times
---                       its percentage, to cents; KmRecurso its kilometres, TipoRecurso its type,
+--                       its percentage, to cents; KmRecurso its kilometres, TipoRecurso its fare basis,
 --                       TarifaAntesDoRecurso the fare (0, 0, '' and the fare without one)
 -- pTipoVeiculo 0 or unknown matches the rows for every vehicle type only; a NULL date is today;
 -- pBuscarTarifaAdicional is accepted for the caller's contract (the list comes from
@@ -126,7 +126,7 @@ BEGIN
 
     SELECT ROUND(vTarifa * R.DescontoPercentual / 100, 2),
            ABS(Func_LinhaKmSecc(pLinha, 'Ida', D.Codigo) - Func_LinhaKmSecc(pLinha, 'Ida', O.Codigo)),
-           IFNULL(R.TipoRecurso, '')
+           IFNULL(R.TipoTarifa, '')
       INTO vDescontoRecurso, vKmRecurso, vTipoRecurso
       FROM LinhaRecurso R
       JOIN Seccionamento O ON O.Id = R.Seccionamento_Id_Origem

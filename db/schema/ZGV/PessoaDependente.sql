@@ -1,4 +1,4 @@
--- Dependents of a natural person (PessoaFisica_Id is the holder's person id).
+-- Dependents of a natural person (PessoaFisica_Id is the holder's PessoaFisica.Id).
 CREATE TABLE PessoaDependente (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   PessoaFisica_Id INT UNSIGNED NOT NULL,

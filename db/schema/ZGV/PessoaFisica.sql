@@ -1,7 +1,9 @@
--- A natural person, one row per person. CPF is stored masked (000.000.000-00); it is indexed but not
--- unique (old registrations repeat it).
+-- A natural person, one row per person (Pessoa_Id is unique); Id is the natural person's own number,
+-- which its dependents point to (PessoaDependente.PessoaFisica_Id). CPF is stored masked
+-- (000.000.000-00); it is indexed but not unique (old registrations repeat it).
 CREATE TABLE PessoaFisica (
-  Pessoa_Id INT UNSIGNED NOT NULL PRIMARY KEY,
+  Id INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Pessoa_Id INT UNSIGNED NOT NULL,
   CPF VARCHAR(14) NULL,
   RG VARCHAR(20) NULL,
   DataNascimento DATE NULL,
@@ -22,5 +24,6 @@ CREATE TABLE PessoaFisica (
   Passaporte VARCHAR(20) NULL,
   CarteiraNacionalHabilitacao VARCHAR(20) NULL,
   Brasileiro TINYINT(1) NULL,
+  UNIQUE KEY UX_PessoaFisica_Pessoa (Pessoa_Id),
   KEY IX_PessoaFisica_CPF (CPF)
 ) ENGINE=InnoDB;

@@ -45,7 +45,7 @@ INSERT INTO TarifaAdicional (Id, Linha_Id, Seccionamento_Id_Origem, Seccionament
   (1, 1, 2, 5, NULL, 800, 'Taxa de conveniência', 1.50),
   (2, 1, NULL, NULL, 1, 800, 'Acesso ao terminal', 0.80);
 
-INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual, TipoRecurso) VALUES
+INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual, TipoTarifa) VALUES
   (2, 1, 43, 5, 10, 'Líquida');
 
 UPDATE VendaBilhete SET DescontoTipo = 'Percentual', DescontoValor = 10, ImprimirBilhete = 1, ImprimirBilheteMensagem = 1,

@@ -88,7 +88,7 @@ INSERT INTO PessoaPasseSeccionamento (Id, PessoaPasse_Id, Seccionamento_Id) VALU
 INSERT INTO PessoaCartao (Id, Pessoa_Id, NumeroMascarado, NomeTitular, Bandeira) VALUES
   (56005, 56005, '5500********0004', 'RAFAEL NUNES', 'Mastercard');
 INSERT INTO PessoaDependente (Id, PessoaFisica_Id, Nome, Documento, GrauParentesco) VALUES
-  (56005, 56005, 'Laura Nunes', 'MG-98.765.432', 'Filha');
+  (56005, (SELECT Id FROM PessoaFisica WHERE Pessoa_Id = 56005), 'Laura Nunes', 'MG-98.765.432', 'Filha');
 INSERT INTO PessoaContato (Id, Pessoa_Id, Nome, Telefone, Email) VALUES (56005, 56005, 'Joana Nunes', '(31) 98888-0000', NULL);
 INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT) VALUES (56005, 56005, 'F56005', 'S56005');
 INSERT INTO PessoaFuncionarioAuditoriaLGPD (Id, PessoaFuncionario_Id, Usuario_Id, Operacao) VALUES

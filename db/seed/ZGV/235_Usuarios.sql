@@ -24,5 +24,5 @@ INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ, InscricaoEstadual) VALUES
   (65020, '61.584.223/0001-38', '110042490114'),
   (65021, '07.549.414/0001-01', '110042490226');
 INSERT INTO cnpjcentralizador (Id, PessoaEmpresa_Id, PessoaJuridica_Id, UF_Id) VALUES
-  (65000, 1, 65020, 1),
-  (65001, 2, 65021, 1);
+  (65000, 1, (SELECT Id FROM PessoaJuridica WHERE Pessoa_Id = 65020), 1),
+  (65001, 2, (SELECT Id FROM PessoaJuridica WHERE Pessoa_Id = 65021), 1);

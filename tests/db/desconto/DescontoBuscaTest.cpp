@@ -288,22 +288,29 @@ TEST_F(DescontoBusca, DescontosPorPoltronaDaViagem)
 
 TEST_F(DescontoBusca, BaseDoDescontoDeRecursoNosDoisSentidos)
 {
-    ExecRaw("INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Ativo,"
-            " TipoRecurso) VALUES (1, 1, 2, 5, 1, 'LÍQUIDA'), (2, 1, 3, 5, 0, 'Cheia'), (3, 2, 3, 5, 1, 'Cheia')");
+    // 1: 0002 x 0005 boarded and left at its ends; 4: the same run boarded at 0003.
+    ExecRaw("INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino,"
+            " Seccionamento_Id_Embarque, Seccionamento_Id_Desembarque, Ativo, TipoTarifa) VALUES"
+            " (1, 1, 2, 5, NULL, NULL, 1, 'LÍQUIDA'), (2, 1, 3, 5, NULL, NULL, 0, 'Cheia'),"
+            " (3, 2, 3, 5, NULL, NULL, 1, 'Cheia'), (4, 1, 2, 5, 3, NULL, 1, 'Cheia')");
     const struct {
-        const char *linha, *origem, *destino;
+        const char *linha, *origem, *destino, *embarque, *desembarque;
         bool liquida, cheia;
     } casos[] = {
-        {"1001", "0002", "0005", true, false},  // as recorded, type in capitals
-        {"1001", "0005", "0002", true, false},  // the opposite direction
-        {"1001", "0003", "0005", false, false}, // inactive row
-        {"2002", "0005", "0003", false, true},
-        {"1001", "0002", "0003", false, false},
+        {"1001", "0002", "0005", "0002", "0005", true, false},  // as recorded, type in capitals
+        {"1001", "0005", "0002", "0005", "0002", true, false},  // the opposite direction
+        {"1001", "0002", "0005", "0003", "0005", false, true},  // boarded on the way: row 4
+        {"1001", "0005", "0002", "0005", "0003", false, true},  // row 4 in the opposite direction
+        {"1001", "0005", "0002", "0003", "0005", false, false}, // reversed ends, boarding not reversed
+        {"1001", "0002", "0005", "0003", "0003", false, false}, // no row for that alighting
+        {"1001", "0003", "0005", "0003", "0005", false, false}, // inactive row
+        {"2002", "0005", "0003", "0005", "0003", false, true},
+        {"1001", "0002", "0003", "0002", "0003", false, false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.linha) + " " + c.origem + " " + c.destino);
-        EXPECT_EQ(desconto.LinhaDescontoRecurso(c.linha, c.origem, c.destino, c.origem, c.destino, true), c.liquida);
-        EXPECT_EQ(desconto.LinhaDescontoRecurso(c.linha, c.origem, c.destino, c.origem, c.destino, false), c.cheia);
+        SCOPED_TRACE(std::string(c.linha) + " " + c.origem + " " + c.destino + " " + c.embarque + " " + c.desembarque);
+        EXPECT_EQ(desconto.LinhaDescontoRecurso(c.linha, c.origem, c.destino, c.embarque, c.desembarque, true), c.liquida);
+        EXPECT_EQ(desconto.LinhaDescontoRecurso(c.linha, c.origem, c.destino, c.embarque, c.desembarque, false), c.cheia);
     }
 }
 

@@ -56,7 +56,7 @@ INSERT INTO TaxaEmbarque (Seccionamento_id, Valor, Vigencia_Id) VALUES (2, 5.00,
 INSERT INTO TarifaAdicional (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id,
   Descricao, Valor) VALUES (1, 1, 2, 5, NULL, 'Conveniência', 1.50);
 INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual,
-  TipoRecurso) VALUES (1, 1, 42, 5, 10, 'Líquida');
+  TipoTarifa) VALUES (1, 1, 42, 5, 10, 'Líquida');
 INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, MapaPoltrona_Id, VendaMelhorIdade) VALUES
   (10, 1, '08:00:00', 'Ida', 1, 0);
 INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES (100, 10, '2027-03-10', '08:00:00', 1);

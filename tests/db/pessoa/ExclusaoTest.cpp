@@ -9,6 +9,8 @@ namespace {
 
 // Customer 300 with every personal column filled and a row in every table that depends on it; the
 // institution 100 also issued a pass to 200, and 300 issued one to 200 (it stays: 300 is its issuer).
+// Carla's natural-person row is number 9300; Maria's (person 200) is number 300 and has a dependent of
+// her own, which stays.
 void ClienteCompleto()
 {
     ExecRaw(R"SQL(
@@ -16,10 +18,11 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, Telefone2, Telefone3, eMailW
   SenhaWEB, Codigo, Logo, AtivoWeb, IgnorarAntiFraude)
   VALUES (300, 'Carla Mendes', 'Carla', '11 1', '11 2', '11 3', 'carla@web', 'carla.site', 'Fisica', 1, 'carla@mail',
   'hash', 'C300', 'png', 1, 1);
-INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento, Sexo, Profissao_Id, RamoAtividade_Id, EstadoCivil,
+UPDATE PessoaFisica SET Id = 300 WHERE Pessoa_Id = 200;
+INSERT INTO PessoaFisica (Id, Pessoa_Id, CPF, RG, DataNascimento, Sexo, Profissao_Id, RamoAtividade_Id, EstadoCivil,
   Tratamento, EmissaoRG, LocalTrabalho, CarteiraTrabalho, Serie, TituloEleitoral, Zona, Secao, NomePai, NomeMae,
   Passaporte, CarteiraNacionalHabilitacao, Brasileiro)
-  VALUES (300, '321.654.987-00', 'RG300', '1950-02-03', 'Feminino', 4, 5, 'Solteira', 'Sra', '1970-01-01', 'Banco',
+  VALUES (9300, 300, '321.654.987-00', 'RG300', '1950-02-03', 'Feminino', 4, 5, 'Solteira', 'Sra', '1970-01-01', 'Banco',
   'CT1', 'S1', 'T1', 'Z1', 'S2', 'Pai', 'Mãe', 'P1', 'CNH1', 1);
 INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ, InscricaoEstadual) VALUES (300, '33.333.333/0001-33', 'IE3');
 INSERT INTO PessoaEndereco (Id, Pessoa_Id, Tipo, Localidade_Id, LocalidadeCEP_Id, UnidadeOperacionalCEP_Id,
@@ -45,7 +48,7 @@ INSERT INTO PessoaPassePassagem (PessoaPasse_Id, MSGPA50_Id) VALUES (41, 9001), 
 INSERT INTO PessoaPasseSeccionamento (PessoaPasse_Id, Seccionamento_Id) VALUES (41, 2), (42, 4);
 INSERT INTO PessoaPasseVigencia (PessoaPasse_Id, Vigencia_Id) VALUES (41, 1), (42, 2);
 INSERT INTO PessoaCartao (Pessoa_Id, NumeroMascarado, NomeTitular) VALUES (300, '4111********1111', 'CARLA M');
-INSERT INTO PessoaDependente (PessoaFisica_Id, Nome, Documento) VALUES (300, 'Neto', 'D9');
+INSERT INTO PessoaDependente (PessoaFisica_Id, Nome, Documento) VALUES (9300, 'Neto', 'D9'), (300, 'Sobrinho', 'D8');
 INSERT INTO PessoaContato (Pessoa_Id, Nome, Telefone) VALUES (300, 'Vizinha', '11 5');
 INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT) VALUES (51, 300, 'F300', 'SAT300');
 INSERT INTO PessoaFuncionarioAuditoriaLGPD (PessoaFuncionario_Id, Usuario_Id, Texto) VALUES (51, 7, 'viu o CPF 321.654.987-00');
@@ -93,7 +96,7 @@ TEST_F(RegistroClienteDb, AnErasedCustomerKeepsABlankRowAndWhatOtherRecordsPoint
     EXPECT_EQ(Linhas("Pessoa", "Id = 300"),
               std::vector<std::string>{"300|∅|∅|∅|∅|∅|∅|∅|Fisica|∅|∅|∅|1|∅|∅|∅|∅|∅|∅|0|0"});
     EXPECT_EQ(Linhas("PessoaFisica", "Pessoa_Id = 300"),
-              std::vector<std::string>{"300|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅"});
+              std::vector<std::string>{"9300|300|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅"});
     // Addresses keep their kind and town only.
     EXPECT_EQ(Linhas("PessoaEndereco", "Pessoa_Id = 300"),
               (std::vector<std::string>{"3001|300|Residencial|1|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅|∅",
@@ -108,7 +111,7 @@ TEST_F(RegistroClienteDb, AnErasedCustomerKeepsABlankRowAndWhatOtherRecordsPoint
                           "PessoaPassePassagem WHERE PessoaPasse_Id IN (41, 42)",
                           "PessoaPasseSeccionamento WHERE PessoaPasse_Id IN (41, 42)",
                           "PessoaPasseVigencia WHERE PessoaPasse_Id IN (41, 42)", "PessoaCartao WHERE Pessoa_Id = 300",
-                          "PessoaDependente WHERE PessoaFisica_Id = 300", "PessoaJuridica WHERE Pessoa_Id = 300",
+                          "PessoaDependente WHERE PessoaFisica_Id = 9300", "PessoaJuridica WHERE Pessoa_Id = 300",
                           "PessoaContato WHERE Pessoa_Id = 300", "PessoaFuncionarioAuditoriaLGPD",
                           "PessoaFuncionarioAfastamento", "PessoaReceitaFederal WHERE Nome LIKE 'CARLA%'"})
         EXPECT_EQ(Conta(t), "0") << t;
@@ -118,6 +121,7 @@ TEST_F(RegistroClienteDb, AnErasedCustomerKeepsABlankRowAndWhatOtherRecordsPoint
     EXPECT_EQ(Conta("PessoaPasse WHERE Id = 43"), "1");
     EXPECT_EQ(Conta("PessoaPasseAcompanhante WHERE PessoaPasse_Id = 43"), "1");
     EXPECT_EQ(Conta("PessoaReceitaFederal WHERE Pessoa_Id = 200"), "1");
+    EXPECT_EQ(Conta("PessoaDependente WHERE PessoaFisica_Id = 300 AND Nome = 'Sobrinho'"), "1");
     EXPECT_EQ(Linhas("PessoaFuncionario"), std::vector<std::string>{"51|300|F300|SAT300|1|∅|∅"});
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Usuario_Id, Seccionamento_Id, Sistema, Operacao, IFNULL(Texto, '∅'))"
                         " FROM LogSistemaLGPD WHERE Pessoa_Id = 300"),

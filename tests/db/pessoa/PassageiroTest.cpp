@@ -59,23 +59,33 @@ TEST_F(Passageiro, SavingFromTheSaleListsEachChangedFieldOnce)
 {
     struct Caso {
         const char* nome;
+        const char* antes; // SQL run on the stored state first, or nullptr
         std::function<void(data::TClientDataSet&)> mudar;
         const char* itens;
         const char* pessoaDepois; // Nome|Telefone1|Telefone3|eMailWeb
     };
+    const char* const kGuardada = "Joana Pereira|1133334444|11999990000|joana@exemplo.com.br";
     const Caso casos[] = {
-        {"unchanged", {}, "", "Joana Pereira|1133334444|11999990000|joana@exemplo.com.br"},
-        {"phone filled", [](auto&) {}, "Telefone/Inserir/1", "Joana Pereira|1133334444|11999990000|joana@exemplo.com.br"},
-        {"e-mail cleared", [](auto& c) { c.FieldByName("Passageiro_Email").SetAsString(""); }, "Email/Remover/0",
+        {"unchanged", nullptr, {}, "", kGuardada},
+        {"phone filled", "UPDATE Pessoa SET Telefone1 = NULL WHERE Id = 300", {}, "Telefone/Inserir/1", kGuardada},
+        {"e-mail cleared", nullptr, [](auto& c) { c.FieldByName("Passageiro_Email").SetAsString(""); }, "Email/Remover/0",
          "Joana Pereira|1133334444|11999990000|NULL"},
-        {"name changed, empty phone", [](auto& c) {
+        {"name changed, empty phone", nullptr, [](auto& c) {
              c.FieldByName("Passageiro_Nome").SetAsString("Joana P. Lima");
              c.FieldByName("Passageiro_Telefone").SetAsString("");
          },
          "Nome/Alterar/1 Telefone/Remover/0", "Joana P. Lima|NULL|11999990000|joana@exemplo.com.br"},
-        {"empty name keeps the stored one", [](auto& c) { c.FieldByName("Passageiro_Nome").SetAsString(""); },
-         "Nome/Remover/0", "Joana Pereira|1133334444|11999990000|joana@exemplo.com.br"},
-        {"birth date and town", [](auto& c) {
+        {"empty name keeps the stored one", nullptr, [](auto& c) { c.FieldByName("Passageiro_Nome").SetAsString(""); },
+         "Nome/Remover/0", kGuardada},
+        // Compared as the texts the fields show: the same day with a time of day is another value.
+        {"birth date with a time of day", nullptr, [](auto& c) {
+             c.FieldByName("Passageiro_DataNascimento").SetAsDateTime(rtl::EncodeDateTime(1980, 5, 17, 10, 30, 0, 0));
+         },
+         "DataNascimento/Alterar/1", kGuardada},
+        // No stored town and town 0 are both empty: nothing changed.
+        {"no town either side", "DELETE FROM PessoaEndereco WHERE Id = 3001",
+         [](auto& c) { c.FieldByName("Passageiro_Localidade_Id").SetAsInteger(0); }, "", kGuardada},
+        {"birth date and town", nullptr, [](auto& c) {
              c.FieldByName("Passageiro_DataNascimento").SetAsDateTime(rtl::EncodeDate(1981, 5, 17));
              c.FieldByName("Passageiro_Localidade_Id").SetAsInteger(2);
          },
@@ -83,7 +93,7 @@ TEST_F(Passageiro, SavingFromTheSaleListsEachChangedFieldOnce)
     };
     for (const Caso& c : casos) {
         ReiniciarTabelasPassageiro();
-        if (std::string(c.nome) == "phone filled") ExecRaw("UPDATE Pessoa SET Telefone1 = NULL WHERE Id = 300");
+        if (c.antes) ExecRaw(c.antes);
         rtl::Variant pacote = Pacote(c.mudar);
         const rtl::Variant antes = pacote;
         pessoa.GravarDadosPassageiro_New(pacote, Sessao());

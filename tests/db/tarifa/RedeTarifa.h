@@ -45,7 +45,7 @@ INSERT INTO TarifaSeguro (Linha_Id, KmInicial, KmFinal, Valor) VALUES (NULL, 0, 
   (NULL, 300.01, 99999, 3.60), (1, 0, 100, 0.90);
 INSERT INTO TarifaAdicional (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id, Descricao, Valor) VALUES
   (1, 1, 2, 5, NULL, 'Conveniência', 1.50), (2, 1, NULL, NULL, 2, 'Terminal', 0.80), (3, 1, 42, 5, NULL, 'Embarque MG', 2.00);
-INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual, TipoRecurso) VALUES
+INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual, TipoTarifa) VALUES
   (1, 1, 42, 5, 10, 'Líquida'), (2, 1, 2, 7, 0, NULL);
 )SQL";
 

@@ -19,17 +19,20 @@ namespace {
 using Linhas_ = std::vector<std::string>;
 
 // São Paulo (UF 65001) has two centralising companies: 00001 with CNPJ 11.222.333/0001-81 (stored
-// with punctuation) and 00002 with 44555666000199; Paraná (65002) has none.
+// with punctuation) and 00002 with 44555666000199; Paraná (65002) has none. The legal persons' own
+// numbers (65101, 65102) differ from their person ids.
 const char* const kEmpresas =
     "DELETE FROM bpecontroleserie; DELETE FROM bpecontroleserienumero; DELETE FROM cnpjcentralizador;"
     " DELETE FROM UF WHERE Id IN (65001, 65002) OR Sigla IN ('SP', 'PR'); DELETE FROM Pessoa WHERE Id IN (65001, 65002);"
-    " DELETE FROM PessoaJuridica WHERE Pessoa_Id IN (65001, 65002); DELETE FROM PessoaEmpresa WHERE Id IN (65001, 65002);"
+    " DELETE FROM PessoaJuridica WHERE Pessoa_Id IN (65001, 65002) OR Id IN (65101, 65102);"
+    " DELETE FROM PessoaEmpresa WHERE Id IN (65001, 65002);"
     " INSERT INTO UF (Id, Nome, Sigla) VALUES (65001, 'São Paulo', 'SP'), (65002, 'Paraná', 'PR');"
     " INSERT INTO Pessoa (Id, Nome, Tipo) VALUES (65001, 'Viação Um', 'Jurídica'), (65002, 'Viação Dois', 'Jurídica');"
-    " INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ) VALUES (65001, '11.222.333/0001-81'), (65002, '44555666000199');"
+    " INSERT INTO PessoaJuridica (Id, Pessoa_Id, CNPJ) VALUES (65101, 65001, '11.222.333/0001-81'),"
+    " (65102, 65002, '44555666000199');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (65001, '00001', 65001), (65002, '00002', 65002);"
     " INSERT INTO cnpjcentralizador (Id, PessoaEmpresa_Id, PessoaJuridica_Id, UF_Id) VALUES"
-    " (1, 65001, 65001, 65001), (2, 65002, 65002, 65001)";
+    " (1, 65001, 65101, 65001), (2, 65002, 65102, 65001)";
 
 class SerieBPe : public UsuarioDb {
 protected:

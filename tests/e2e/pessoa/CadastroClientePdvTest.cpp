@@ -166,6 +166,8 @@ TEST_F(CadastroClientePdv, TheDemoCustomerIsErasedAndTheSeniorAgeChecked)
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Pessoa_Id_Cliente, (SELECT COUNT(*) FROM CarteiraDigital WHERE Pessoa_Id = 56005))"
                         " FROM Venda WHERE Id = 56005"),
               "56005|1");
+    // His daughter, a dependent of his natural-person row, is gone with him.
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PessoaDependente WHERE Id = 56005"), "0");
     auto r = Post("ExcluirCadastroPessoa", {99999, 70});
     EXPECT_NE(r.Body.find("Erro ao excluir cadastro da pessoa: Cadastro não localizado!"), std::string::npos) << r.Body;
 

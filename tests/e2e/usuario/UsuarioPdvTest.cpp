@@ -28,13 +28,15 @@ const char* const kDados =
     " (10, 'SISPDV', 'mnuCaixa', 0), (101, 'SISPDV', 'mnuCaixa', 1), (101, 'SISPDV', 'actExtra', 0);"
     " DELETE FROM bpecontroleserie; DELETE FROM bpecontroleserienumero; DELETE FROM cnpjcentralizador;"
     " DELETE FROM UF WHERE Id IN (65001, 65002) OR Sigla IN ('SP', 'PR'); DELETE FROM Pessoa WHERE Id IN (65001, 65002);"
-    " DELETE FROM PessoaJuridica WHERE Pessoa_Id IN (65001, 65002); DELETE FROM PessoaEmpresa WHERE Id IN (65001, 65002);"
+    " DELETE FROM PessoaJuridica WHERE Pessoa_Id IN (65001, 65002) OR Id IN (65101, 65102);"
+    " DELETE FROM PessoaEmpresa WHERE Id IN (65001, 65002);"
     " INSERT INTO UF (Id, Nome, Sigla) VALUES (65001, 'São Paulo', 'SP'), (65002, 'Paraná', 'PR');"
     " INSERT INTO Pessoa (Id, Nome) VALUES (65001, 'Viação Um'), (65002, 'Viação Dois');"
-    " INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ) VALUES (65001, '11.222.333/0001-81'), (65002, '44555666000199');"
+    " INSERT INTO PessoaJuridica (Id, Pessoa_Id, CNPJ) VALUES (65101, 65001, '11.222.333/0001-81'),"
+    " (65102, 65002, '44555666000199');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (65001, '00001', 65001), (65002, '00002', 65002);"
     " INSERT INTO cnpjcentralizador (Id, PessoaEmpresa_Id, PessoaJuridica_Id, UF_Id) VALUES"
-    " (1, 65001, 65001, 65001), (2, 65002, 65002, 65001)";
+    " (1, 65001, 65101, 65001), (2, 65002, 65102, 65001)";
 
 using UsuarioPdv = e2e::EventoNoServidor<kDados>;
 
