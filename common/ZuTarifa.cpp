@@ -56,17 +56,25 @@ long double Arredondar(long double value, std::int32_t places)
     return b / p;
 }
 
-rtl::Currency ArredondarCentavos(rtl::Currency value)
+namespace {
+
+// The cents of a Currency; a remainder of exactly half a cent goes to the even cent or away from zero.
+rtl::Currency CentavosDe(rtl::Currency value, bool empateParaPar)
 {
-    std::int64_t raw = value.Raw();
+    const std::int64_t raw = value.Raw();
     std::int64_t centavos = raw / 100;
-    std::int64_t resto = raw % 100; // same sign as raw
-    std::int64_t passo = raw < 0 ? -1 : 1;
-    std::int64_t metade = resto < 0 ? -resto : resto;
-    if (metade > 50 || (metade == 50 && (centavos & 1) != 0))
-        centavos += passo;
+    const std::int64_t resto = raw % 100; // same sign as raw
+    const std::int64_t metade = resto < 0 ? -resto : resto;
+    if (metade > 50 || (metade == 50 && (!empateParaPar || (centavos & 1) != 0)))
+        centavos += raw < 0 ? -1 : 1;
     return rtl::Currency::FromRaw(centavos * 100);
 }
+
+} // namespace
+
+rtl::Currency ArredondarCentavosMetadePar(rtl::Currency value) { return CentavosDe(value, true); }
+
+rtl::Currency ArredondarCentavosMetadeLongeDoZero(rtl::Currency value) { return CentavosDe(value, false); }
 
 // ---- leg fare look-up ----
 

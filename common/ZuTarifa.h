@@ -1,6 +1,6 @@
 #pragma once
 // The fare unit: cutting amounts to decimal places (Truncar, Arredondar), rounding a Currency to
-// cents, and the leg fare look-up TZuTarifa (fare, reference fare, insurance, boarding fee, toll,
+// cents under either rule for a tie, and the leg fare look-up TZuTarifa (fare, reference fare, insurance, boarding fee, toll,
 // ferry, additional fares, kilometres and the line-resource discount of one leg).
 //
 // Truncar and Arredondar take a Currency amount widened to extended precision and give a value
@@ -19,9 +19,12 @@
 long double Truncar(long double value, std::int32_t places);
 // Rounds to `places` decimals, a remainder of exactly one half away from zero.
 long double Arredondar(long double value, std::int32_t places);
-// Rounds a Currency to cents from its exact ten-thousandths, a tie to the even cent
-// (50.625 -> 50.62, 1.015 -> 1.02).
-rtl::Currency ArredondarCentavos(rtl::Currency value);
+// A Currency to cents from its exact ten-thousandths, a tie to the even cent (0.125 -> 0.12,
+// 0.375 -> 0.38, 50.625 -> 50.62): the fare engine's benefits and the sale's taxes.
+rtl::Currency ArredondarCentavosMetadePar(rtl::Currency value);
+// A Currency to cents from its exact ten-thousandths, a tie away from zero (0.125 -> 0.13,
+// -0.125 -> -0.13): Arredondar(value, 2) for every Currency amount, without the floating detour.
+rtl::Currency ArredondarCentavosMetadeLongeDoZero(rtl::Currency value);
 
 namespace db {
 class Connection;

@@ -43,8 +43,6 @@ TKorvaneServidor::TBuscaDescontoEfetivo& BuscaDesconto()
     return f;
 }
 
-rtl::Currency Centavos(rtl::Currency v) { return rtl::Currency(Arredondar(v.ToExtended(), 2)); }
-
 void Moeda(db::Query& q, const char* nome, rtl::Currency v) { q.ParamByName(nome).SetAsCurrency(v); }
 
 } // namespace
@@ -155,8 +153,8 @@ TBuscaTarifaDesconto TKorvaneServidor::BuscarTarifaDesconto(
     if (regra.TipoTarifa().empty()) return resultado;
 
     TDesctoProgressivo progressivo;
-    progressivo.Tarifa = Centavos(tarifaTrecho);
-    progressivo.DescRecurso = Centavos(tarifa.DescontoRecurso());
+    progressivo.Tarifa = ArredondarCentavosMetadeLongeDoZero(tarifaTrecho);
+    progressivo.DescRecurso = ArredondarCentavosMetadeLongeDoZero(tarifa.DescontoRecurso());
     progressivo.DescEfetivo = rtl::Currency();
     progressivo.DesctoEfetivo->TipoTarifa = regra.TipoTarifa();
     progressivo.DesctoEfetivo->Percentagem = regra.Percentagem();

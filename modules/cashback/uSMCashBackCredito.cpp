@@ -122,7 +122,7 @@ bool TSMCashBack::GerarCreditoDigitalCashBack(std::shared_ptr<TGerarCashback>& p
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
     try {
         const TGerarCashback& p = ParametroInformado(pParam, "pParam");
-        const rtl::Currency valor = ArredondarCentavos(p.Valor);
+        const rtl::Currency valor = ArredondarCentavosMetadePar(p.Valor);
         NivelProprio nivel(conexao);
         if (!cashback::TravarCarteira(p.CarteiraDigital_Id))
             GerarErro("Carteira digital não encontrada: " + std::to_string(p.CarteiraDigital_Id));

@@ -115,8 +115,6 @@ constexpr Campo kCampos[] = {
 
 data::TField& F(data::TDataSet& r, const char* nome) { return r.FieldByName(nome); }
 
-Currency Centavos(Currency v) { return Currency(Arredondar(v.ToExtended(), 2)); }
-
 rtl::TDateTime Juntar(rtl::TDateTime data, rtl::TDateTime hora)
 {
     return rtl::TDateTime(rtl::DateOf(data).Value + rtl::TimeOf(hora).Value);
@@ -343,8 +341,8 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         }
 
         // The discounted fare.
-        Currency tarifaDesconto = Centavos(tarifa);
-        const Currency descRecurso = Centavos(descontoRecurso);
+        Currency tarifaDesconto = ArredondarCentavosMetadeLongeDoZero(tarifa);
+        const Currency descRecurso = ArredondarCentavosMetadeLongeDoZero(descontoRecurso);
         Currency descEfetivo;
         try {
             if (!regra.TipoTarifa.empty()) {

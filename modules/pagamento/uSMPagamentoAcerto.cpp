@@ -458,8 +458,8 @@ bool TSMVendas::VendaConfirmadaPlanoAcerto(std::int32_t pVenda_Id, std::int32_t 
     } else {
         total = Ler(conexao, kPagamentosDaVenda, {{"Venda_Id", pVenda_Id}})->FieldByName("Valor").AsCurrency();
     }
-    const rtl::Currency venda = ArredondarCentavos(rtl::Currency(pValorVenda));
-    if (ArredondarCentavos(total) != venda) {
+    const rtl::Currency venda = ArredondarCentavosMetadePar(rtl::Currency(pValorVenda));
+    if (ArredondarCentavosMetadePar(total) != venda) {
         Log("Valor diferente: " + rtl::CurrToStr(total));
         return false;
     }

@@ -1,7 +1,14 @@
 // TSMPagamento: the confirmation of a paid sale. A surcharge or discount given at the till is spread
 // over the sale's tickets, and the last cents between what was paid and what the tickets are worth go
 // onto the fare of the sale's last ticket.
+//
+// The confirmations of one sale run one after another: each first locks the sale row. A repeat changes
+// nothing and answers True as the first did: a sale already confirmed is left alone, and a spread is
+// made once per ticket (a surcharge share is its VendaPagamentoAcrescimo row, a discount share is kept
+// in the complement's DescontoRateio), which also covers the sales these methods never mark confirmed
+// (a payment link, several companies).
 #include "common/ZuDialogs.h"
+#include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uParametro.h"
@@ -17,6 +24,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +33,16 @@ namespace {
 // ---- Statements ----------------------------------------------------------------------------------
 
 const char* const kConfirmarVenda = "UPDATE Venda SET Confirmada = 1 WHERE Id = :Venda_Id";
+
+// The sale's lock, and whether the sale is confirmed already (Confirmada is NOT NULL; an unknown sale
+// gives no row and locks nothing). Taken before any plain read of the transaction, so that the plain
+// reads after it see what the confirmation that held the lock before committed.
+const char* const kTravarVenda = "SELECT Confirmada FROM Venda WHERE Id = :Venda_Id FOR UPDATE";
+
+// A surcharge share of the ticket already written for the sale. These rows are written only by the
+// confirmation, under the sale's lock, which is held here.
+const char* const kAcrescimoRateado =
+    "SELECT 1 FROM VendaPagamentoAcrescimo WHERE Venda_Id = :Venda_Id AND Passagem_Id = :Passagem_Id LIMIT 1";
 
 // One row per ticket: Passagem_Id and its share ValorDoRateio. Empresa is NULL (as text) unless the
 // sale spans several companies.
@@ -38,20 +56,22 @@ const char* const kPassagem =
     "   MSGPA50.Modelo, MSGPA50.SitBilh, MSGPA50.TipoBilh,"
     "   MSGPA50Complemento.TarifaReal, MSGPA50Complemento.TarifaPromocional, MSGPA50Complemento.DescontoValor,"
     "   MSGPA50Complemento.DescontoPercentagem, MSGPA50Complemento.DescontoMsgPassagem,"
-    "   MSGPA50Complemento.ValorTotalPago, MSGPA50Complemento.ICMSValor, MSGPA50Complemento.OutrosTributosValor"
+    "   MSGPA50Complemento.ValorTotalPago, MSGPA50Complemento.ICMSValor, MSGPA50Complemento.OutrosTributosValor,"
+    "   MSGPA50Complemento.DescontoRateio"
     " FROM MyOrb.MSGPA50"
     " JOIN MyOrb.MSGPA50Complemento ON MSGPA50Complemento.MSGPA50_Id = MSGPA50.Id"
-    " WHERE MSGPA50.Id = :Passagem_Id";
+    " WHERE MSGPA50.Id = :Passagem_Id"
+    " FOR UPDATE";
 
 const char* const kNovaTarifa = "UPDATE MyOrb.MSGPA50 SET Tarifa = :NovaTarifa WHERE Id = :Passagem_Id";
 
-// The promotional fare and the paid total drop by the share where they are set; NULL stays NULL.
+// Every figure is computed from the values read with the ticket; the share is also kept as the mark of
+// the spread (DescontoRateio).
 const char* const kComplementoComDesconto =
     "UPDATE MyOrb.MSGPA50Complemento SET TarifaReal = :TarifaReal,"
-    "   TarifaPromocional = TarifaPromocional - :DescontoValor, DescontoValor = :DescontoValor,"
+    "   TarifaPromocional = :TarifaPromocional, DescontoValor = :DescontoValor, DescontoRateio = :DescontoValor,"
     "   DescontoPercentagem = :DescontoPercentagem, DescontoMsgPassagem = :DescontoMsgPassagem,"
-    "   ValorTotalPago = ValorTotalPago - :DescontoValor, ICMSValor = :ICMSValor,"
-    "   OutrosTributosValor = :OutrosTributosValor"
+    "   ValorTotalPago = :ValorTotalPago, ICMSValor = :ICMSValor, OutrosTributosValor = :OutrosTributosValor"
     " WHERE MSGPA50_Id = :Passagem_Id";
 
 // paid (less surcharges) - (voucher tickets - the tickets they replaced), at 2 decimals; no row when
@@ -94,15 +114,6 @@ std::int64_t CentavosPar(long double centavos)
 
 rtl::Currency DeCentavos(std::int64_t centavos) { return rtl::Currency::FromRaw(centavos * 100); }
 
-rtl::Currency ArredondarPar(rtl::Currency v)
-{
-    std::int64_t q = v.Raw() / 100;
-    const std::int64_t resto = v.Raw() % 100;
-    if (resto > 50 || (resto == 50 && (q & 1))) ++q;
-    else if (resto < -50 || (resto == -50 && (q & 1))) --q;
-    return DeCentavos(q);
-}
-
 // value x percentage / 100 at the cent, computed in extended precision.
 rtl::Currency PercentualPar(rtl::Currency base, long double percentual)
 {
@@ -142,56 +153,97 @@ std::vector<Parte> Partes(const Rateio& r, rtl::Currency valor)
     return partes;
 }
 
-// A discount share D of one ticket: its fare, complement and taxes.
-void DescontarPassagem(const Rateio& r, const Parte& parte, TSMEvento& evento)
+// One ticket of a discount spread as read, and locked, before anything is changed. A NULL amount of
+// the complement reads as 0.
+struct PassagemLida {
+    std::int32_t Id;
+    rtl::Currency Desconto; // the share D
+    rtl::Currency Tarifa;
+    rtl::Currency Total; // fare + boarding fee + insurance + toll
+    rtl::Currency TarifaPromocional;
+    rtl::Currency ValorTotalPago;
+    std::string Origem;
+    std::string Destino;
+    bool Rateada; // the ticket already took a discount spread
+};
+
+// The ticket of a share with its complement; none when either row is missing (such a ticket is left
+// alone).
+std::optional<PassagemLida> LerPassagem(const Rateio& r, const Parte& parte)
 {
     auto p = KorvaneServidor->CriarADQueryGravacao(kPassagem);
     p->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
     p->Open();
-    if (p->IsEmpty()) return; // a ticket without its complement is left alone
-
-    const rtl::Currency d = parte.Valor;
+    if (p->IsEmpty()) return std::nullopt;
     const rtl::Currency tarifa = p->FieldByName("Tarifa").AsCurrency();
-    if (d > tarifa)
+    if (parte.Valor > tarifa)
         GerarErro("O desconto de " + rtl::FormatCurr("#,##0.00", r.ValorDesconto) +
                   " é maior que as tarifas das passagens da venda.");
-    const rtl::Currency total = tarifa + p->FieldByName("TaxaEmb").AsCurrency() +
-                                p->FieldByName("Seguro").AsCurrency() + p->FieldByName("Pedagio").AsCurrency();
-    const std::string origem = p->FieldByName("CodOrig").AsString();
-    const std::string destino = p->FieldByName("CodDes").AsString();
+    return PassagemLida{parte.Passagem_Id,
+                        parte.Valor,
+                        tarifa,
+                        tarifa + p->FieldByName("TaxaEmb").AsCurrency() + p->FieldByName("Seguro").AsCurrency() +
+                            p->FieldByName("Pedagio").AsCurrency(),
+                        p->FieldByName("TarifaPromocional").AsCurrency(),
+                        p->FieldByName("ValorTotalPago").AsCurrency(),
+                        p->FieldByName("CodOrig").AsString(),
+                        p->FieldByName("CodDes").AsString(),
+                        !p->FieldByName("DescontoRateio").IsNull()};
+}
 
+// A discount share D of one ticket: its fare, complement and taxes.
+void DescontarPassagem(const Rateio& r, const PassagemLida& l, TSMEvento& evento)
+{
+    const rtl::Currency d = l.Desconto;
     {
         auto u = KorvaneServidor->CriarADQueryGravacao(kNovaTarifa);
-        u->ParamByName("NovaTarifa").SetAsCurrency(tarifa - d);
-        u->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
+        u->ParamByName("NovaTarifa").SetAsCurrency(l.Tarifa - d);
+        u->ParamByName("Passagem_Id").SetAsInteger(l.Id);
         u->ExecSQL();
     }
 
     TParametro parametros;
-    const bool icmsNoTotal = StrNaListaCSV(evento.Seccionamento_UF(origem), parametros.AsString("UFICMSTotal"));
-    const rtl::Currency base = (icmsNoTotal ? total : tarifa) - d;
-    const rtl::Currency reduzida = evento.ValorReducaoBaseDeCalculoUF(origem, destino, base);
-    const double aliquota = evento.ICMSUFEquivalencia_Seccionamento(origem, destino);
+    const bool icmsNoTotal = StrNaListaCSV(evento.Seccionamento_UF(l.Origem), parametros.AsString("UFICMSTotal"));
+    const rtl::Currency base = (icmsNoTotal ? l.Total : l.Tarifa) - d;
+    const rtl::Currency reduzida = evento.ValorReducaoBaseDeCalculoUF(l.Origem, l.Destino, base);
+    const double aliquota = evento.ICMSUFEquivalencia_Seccionamento(l.Origem, l.Destino);
     const rtl::Currency icms = PercentualPar(reduzida, aliquota);
     const rtl::Currency outros = PercentualPar(base, parametros.AsFloat("OutrosTributos"));
 
     auto c = KorvaneServidor->CriarADQueryGravacao(kComplementoComDesconto);
-    c->ParamByName("TarifaReal").SetAsCurrency(tarifa - d);
+    c->ParamByName("TarifaReal").SetAsCurrency(l.Tarifa - d);
+    c->ParamByName("TarifaPromocional").SetAsCurrency(l.TarifaPromocional - d);
     c->ParamByName("DescontoValor").SetAsCurrency(d);
     c->ParamByName("DescontoPercentagem").SetAsCurrency(r.DescontoPercentual);
     c->ParamByName("DescontoMsgPassagem").SetAsString(r.DescontoMsg);
+    c->ParamByName("ValorTotalPago").SetAsCurrency(l.ValorTotalPago - d);
     c->ParamByName("ICMSValor").SetAsCurrency(icms);
     c->ParamByName("OutrosTributosValor").SetAsCurrency(outros);
-    c->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
+    c->ParamByName("Passagem_Id").SetAsInteger(l.Id);
     c->ExecSQL();
 }
 
+bool AcrescimoRateado(std::int32_t Venda_Id, const std::vector<Parte>& partes)
+{
+    for (const Parte& parte : partes) {
+        auto q = KorvaneServidor->CriarADQueryGravacao(kAcrescimoRateado);
+        q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
+        q->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
+        q->Open();
+        if (!q->IsEmpty()) return true;
+    }
+    return false;
+}
+
 // A surcharge goes to VendaPagamentoAcrescimo, the tickets untouched; otherwise a discount lowers the
-// tickets, in the order the routine answers.
+// tickets, in the order the routine answers. A spread is written whole in one transaction, so one of
+// its tickets already holding a share of the same kind means the spread was made: nothing is done.
 void Ratear(const Rateio& r)
 {
     if (r.ValorAcrescimo != rtl::Currency(0)) {
-        for (const Parte& parte : Partes(r, r.ValorAcrescimo)) {
+        const std::vector<Parte> partes = Partes(r, r.ValorAcrescimo);
+        if (AcrescimoRateado(r.Venda_Id, partes)) return;
+        for (const Parte& parte : partes) {
             auto q = KorvaneServidor->CriarADQueryGravacao(kInserirAcrescimo);
             q->ParamByName("Venda_Id").SetAsInteger(r.Venda_Id);
             q->ParamByName("Passagem_Id").SetAsInteger(parte.Passagem_Id);
@@ -199,11 +251,25 @@ void Ratear(const Rateio& r)
             q->ExecSQL();
         }
     } else if (r.ValorDesconto != rtl::Currency(0)) {
-        const std::vector<Parte> partes = Partes(r, r.ValorDesconto);
-        if (partes.empty()) return;
+        std::vector<PassagemLida> lidas;
+        for (const Parte& parte : Partes(r, r.ValorDesconto))
+            if (std::optional<PassagemLida> l = LerPassagem(r, parte)) {
+                if (l->Rateada) return;
+                lidas.push_back(std::move(*l));
+            }
+        if (lidas.empty()) return;
         TSMEvento evento;
-        for (const Parte& parte : partes) DescontarPassagem(r, parte, evento);
+        for (const PassagemLida& l : lidas) DescontarPassagem(r, l, evento);
     }
+}
+
+// Locks the sale row; true when the sale is confirmed already.
+bool TravarVenda(std::int32_t Venda_Id)
+{
+    auto q = KorvaneServidor->CriarADQueryGravacao(kTravarVenda);
+    q->ParamByName("Venda_Id").SetAsInteger(Venda_Id);
+    q->Open();
+    return !q->IsEmpty() && q->FieldByName("Confirmada").AsInteger() != 0;
 }
 
 void ConfirmarNaVenda(std::int32_t Venda_Id)
@@ -223,6 +289,10 @@ bool TSMPagamento::ConfirmarVendaPagamento_Id(const std::shared_ptr<TFormaPagame
         if (!ADados) GerarErro("Dados da venda não informados.");
         const TFormaPagamentoPDV& d = *ADados;
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
+        if (TravarVenda(venda)) { // confirmed before: nothing more to do
+            nivel.Confirmar();
+            return true;
+        }
         const bool link = VendaLinkDePagamento(venda);
         if (!link && !d.MultiEmpresa) ConfirmarNaVenda(venda);
         Ratear({venda, d.ValorDesconto, d.DescontoPercentual, d.ValorAcrescimo, d.MultiEmpresa, d.Empresa, d.DescontoMsg});
@@ -240,6 +310,7 @@ bool TSMPagamento::ConfirmarPagamento(std::int32_t pVenda_Id, rtl::Currency pVal
 {
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
+        TravarVenda(pVenda_Id);
         Ratear({pVenda_Id, pValorDesconto, pDescontoPercentual, pValorAcrescimo, eMultiEmpresa, pEmpresaCodigo, pDescontoMsg});
         AplicarResiduoDePagamentoNoUltimoItem(pVenda_Id);
         nivel.Confirmar();
@@ -253,7 +324,7 @@ bool TSMPagamento::ConfirmarVenda(std::int32_t pVenda_Id)
 {
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
-        if (!VendaLinkDePagamento(pVenda_Id)) {
+        if (!TravarVenda(pVenda_Id) && !VendaLinkDePagamento(pVenda_Id)) {
             KorvaneServidor->InserirLog("ConfirmarVenda_Id Venda: " + std::to_string(pVenda_Id));
             ConfirmarNaVenda(pVenda_Id);
             AplicarResiduoDePagamentoNoUltimoItem(pVenda_Id);
@@ -269,6 +340,7 @@ void TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id)
 {
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
+        TravarVenda(pVenda_Id); // held already when a confirmation calls
         rtl::Currency residuo;
         {
             auto q = KorvaneServidor->CriarADQueryGravacao(kResiduo);
@@ -277,7 +349,7 @@ void TSMPagamento::AplicarResiduoDePagamentoNoUltimoItem(std::int32_t pVenda_Id)
             if (!q->IsEmpty()) residuo = q->FieldByName("Residuo").AsCurrency();
         }
         KorvaneServidor->LogServidor("Residuo calculado: " + rtl::CurrToStr(residuo));
-        const rtl::Currency r = ArredondarPar(residuo);
+        const rtl::Currency r = ArredondarCentavosMetadePar(residuo);
         KorvaneServidor->LogServidor("Residuo arredondado: " + rtl::CurrToStr(r));
         if (r != rtl::Currency(0) && r >= -kResiduoMaximo && r <= kResiduoMaximo) {
             KorvaneServidor->LogServidor("Residuo aplicado: " + rtl::CurrToStr(r));

@@ -32,14 +32,15 @@ const char* const kExigeConta =
     "   AND (:DinheiroSemConta = 0 OR VP.Tipo <> 'Dinheiro')"
     " LIMIT 1";
 
-// The customer's own account with these data; an empty text is stored as NULL and matches NULL.
+// The customer's own account with these data. An empty text is stored and bound as NULL, and a NULL
+// matches nothing: an account that lacks one of the compared values is never reused.
 const char* const kContaBancariaDoCliente =
     "SELECT CR.Id"
     "  FROM PessoaContaReembolso PCR"
     "  JOIN ContaReembolso CR ON CR.Id = PCR.ContaReembolso_Id"
     "  JOIN Pessoa P ON P.Id = PCR.Pessoa_Id"
     " WHERE PCR.Pessoa_Id = :Pessoa_Id AND CR.TipoReembolso = 'Conta bancária' AND CR.TipoConta = :TipoConta"
-    "   AND CR.Banco <=> :Banco AND CR.Agencia <=> :Agencia AND CR.Conta <=> :Conta"
+    "   AND CR.Banco = :Banco AND CR.Agencia = :Agencia AND CR.Conta = :Conta"
     " ORDER BY PCR.Id LIMIT 1";
 
 const char* const kChavePixDoCliente =
@@ -48,7 +49,7 @@ const char* const kChavePixDoCliente =
     "  JOIN ContaReembolso CR ON CR.Id = PCR.ContaReembolso_Id"
     "  JOIN Pessoa P ON P.Id = PCR.Pessoa_Id"
     " WHERE PCR.Pessoa_Id = :Pessoa_Id AND CR.TipoReembolso = 'PIX' AND CR.TipoChave = :TipoChave"
-    "   AND CR.ChavePix <=> :ChavePix"
+    "   AND CR.ChavePix = :ChavePix"
     " ORDER BY PCR.Id LIMIT 1";
 
 const char* const kInserirConta =

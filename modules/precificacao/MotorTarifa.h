@@ -10,7 +10,8 @@
 // runtime's Exception class ends the call with the silent abort (EAbort) after its text went to the
 // fare and pricing logs; the paths catch only what they handle themselves.
 //
-// Rounding to cents and the percent of an amount are PrecificacaoDinamica.h's Centavos and PercentualDe.
+// Rounding to cents is ZuTarifa's ArredondarCentavosMetadePar (a tie to the even cent); the percent of
+// an amount is PrecificacaoDinamica.h's PercentualDe.
 #include "common/uTipo.h"
 #include "modules/precificacao/PrecificacaoDinamica.h"
 #include "platform/rtl/Currency.h"

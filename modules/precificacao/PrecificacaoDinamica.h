@@ -16,8 +16,6 @@ class TTarifaV1;
 
 namespace precificacao {
 
-// R(x): x to cents, a tie to the even cent.
-rtl::Currency Centavos(rtl::Currency valor);
 // R(valor × pct / 100), from the exact product.
 rtl::Currency PercentualDe(rtl::Currency valor, rtl::Currency pct);
 // R(valor / 2), from the exact half (101.25 -> 50.62).

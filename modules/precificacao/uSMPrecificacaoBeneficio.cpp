@@ -39,8 +39,6 @@ Currency CentavosDe(__int128 numerador, __int128 denominador)
 
 } // namespace
 
-Currency Centavos(Currency valor) { return ArredondarCentavos(valor); }
-
 Currency PercentualDe(Currency valor, Currency pct)
 {
     // valor × pct / 100 in ten-thousandths is valor.raw × pct.raw / 10^6.
@@ -94,17 +92,17 @@ private:
             SetTG(dp_.Tarifa);
             tc_.SetTarifaPromocional(anterior_ ? t_.Tarifa() : dp_.Tarifa);
         } else {
-            tc_.SetTarifaReal(Centavos(t_.Tarifa()));
-            SetTG(Centavos(t_.Tarifa()));
-            tc_.SetTarifaPromocional(Centavos(OuSenao(t_.TarifaPromocional(), t_.Tarifa())));
-            tc_.SetDescontoRecurso(Centavos(t_.DescontoRecurso()));
-            tc_.SetDescontoEfetivo(Centavos(dp_.DescEfetivo));
+            tc_.SetTarifaReal(ArredondarCentavosMetadePar(t_.Tarifa()));
+            SetTG(ArredondarCentavosMetadePar(t_.Tarifa()));
+            tc_.SetTarifaPromocional(ArredondarCentavosMetadePar(OuSenao(t_.TarifaPromocional(), t_.Tarifa())));
+            tc_.SetDescontoRecurso(ArredondarCentavosMetadePar(t_.DescontoRecurso()));
+            tc_.SetDescontoEfetivo(ArredondarCentavosMetadePar(dp_.DescEfetivo));
             tc_.SetTarifaTipo(ef_.TipoTarifa());
         }
         if (Liquida()) {
             tc_.SetDescontoValor(t_.DescontoValor());
             if (!anterior_) tc_.SetDescontoPercentual(t_.DescontoPercentagem());
-            SetTG(Centavos(t_.TarifaPromocional()));
+            SetTG(ArredondarCentavosMetadePar(t_.TarifaPromocional()));
             tc_.SetDescontoBeneficio(t_.DescontoValor());
         }
     }
@@ -112,15 +110,15 @@ private:
     void RegularDinamico()
     {
         tc_.SetTarifaTipo(ef_.TipoTarifa());
-        tc_.SetTarifaReal(Centavos(TG()));
-        SetTG(Centavos(TG()));
-        tc_.SetTarifaPromocional(Centavos(t_.TarifaPromocional()));
-        tc_.SetDescontoRecurso(Centavos(t_.DescontoRecurso()));
-        tc_.SetDescontoEfetivo(Centavos(dp_.DescEfetivo));
+        tc_.SetTarifaReal(ArredondarCentavosMetadePar(TG()));
+        SetTG(ArredondarCentavosMetadePar(TG()));
+        tc_.SetTarifaPromocional(ArredondarCentavosMetadePar(t_.TarifaPromocional()));
+        tc_.SetDescontoRecurso(ArredondarCentavosMetadePar(t_.DescontoRecurso()));
+        tc_.SetDescontoEfetivo(ArredondarCentavosMetadePar(dp_.DescEfetivo));
         tc_.SetDescontoBeneficio(t_.DescontoValor());
         if (Liquida()) {
             tc_.SetDescontoValor(t_.DescontoValor());
-            SetTG(Centavos(TG()));
+            SetTG(ArredondarCentavosMetadePar(TG()));
         }
     }
 
@@ -172,15 +170,15 @@ private:
             break;
         }
         if (inteiro("DescontoTipo") == 1) {
-            SetTG(Centavos(baseDesconto - v));
+            SetTG(ArredondarCentavosMetadePar(baseDesconto - v));
             tc_.SetDescontoValor(v);
         } else {
             tc_.SetDescontoValor(PercentualDe(baseDesconto, v));
             tc_.SetDescontoPercentual(v);
-            SetTG(Centavos(baseTarifa - tc_.DescontoValor()));
+            SetTG(ArredondarCentavosMetadePar(baseTarifa - tc_.DescontoValor()));
         }
-        tc_.SetDescontoRecurso(aplicarDesconto ? Centavos(t_.DescontoRecurso()) : Currency());
-        tc_.SetDescontoEfetivo(aplicarDesconto ? Centavos(dp_.DescEfetivo) : Currency());
+        tc_.SetDescontoRecurso(aplicarDesconto ? ArredondarCentavosMetadePar(t_.DescontoRecurso()) : Currency());
+        tc_.SetDescontoEfetivo(aplicarDesconto ? ArredondarCentavosMetadePar(dp_.DescEfetivo) : Currency());
 
         // The action's price includes these components (the earlier method leaves them).
         if (!anterior_) {
@@ -227,18 +225,18 @@ private:
 
         const Currency percentual = Parametro().AsCurrency("MelhorIdadeDescontoPercentual");
         if (t_.eIdosoConexaoEstadual()) {
-            tc_.SetDescontoRecurso(Centavos(t_.DescontoRecurso()));
-            tc_.SetDescontoEfetivo(Centavos(dp_.DescEfetivo));
+            tc_.SetDescontoRecurso(ArredondarCentavosMetadePar(t_.DescontoRecurso()));
+            tc_.SetDescontoEfetivo(ArredondarCentavosMetadePar(dp_.DescEfetivo));
             if (!dinamico_) {
-                SetTG(Centavos(t_.TarifaCalc()));
+                SetTG(ArredondarCentavosMetadePar(t_.TarifaCalc()));
                 tc_.SetDescontoBeneficio(t_.DescontoValor());
             }
         } else {
             tc_.SetDescontoEfetivo(Currency());
-            if (dinamico_) SetTG(Centavos(TG()));
-            else SetTG(Centavos(OuSenao(dp_.Tarifa, OuSenao(tc_.TarifaReal(), t_.Tarifa()))));
-            tc_.SetDescontoRecurso(Centavos(t_.DescontoRecurso()));
-            tc_.SetDescontoEfetivo(Centavos(dp_.DescEfetivo));
+            if (dinamico_) SetTG(ArredondarCentavosMetadePar(TG()));
+            else SetTG(ArredondarCentavosMetadePar(OuSenao(dp_.Tarifa, OuSenao(tc_.TarifaReal(), t_.Tarifa()))));
+            tc_.SetDescontoRecurso(ArredondarCentavosMetadePar(t_.DescontoRecurso()));
+            tc_.SetDescontoEfetivo(ArredondarCentavosMetadePar(dp_.DescEfetivo));
             if (dinamico_) {
                 tc_.SetTarifaTipo(ef_.TipoTarifa());
                 tc_.SetDescontoBeneficio(t_.DescontoValor());
@@ -246,7 +244,7 @@ private:
             if (tc_.DescontoRecurso() != Currency()) {
                 if (tc_.DescontoRecurso() > Currency()) SetTG(TG() - tc_.DescontoRecurso());
                 tc_.SetDescontoValor(PercentualDe(TG(), percentual));
-                SetTG(Centavos(t_.TarifaCalc()) - tc_.DescontoValor());
+                SetTG(ArredondarCentavosMetadePar(t_.TarifaCalc()) - tc_.DescontoValor());
             } else {
                 SetTG(TG() - tc_.DescontoEfetivo());
                 tc_.SetDescontoValor(PercentualDe(TG(), percentual));

@@ -133,7 +133,7 @@ void Vincular(db::Query& q, const TMSGPA50& m, bool novo)
     Texto(q, "CodDes", m.CodDes, false);
     Texto(q, "CodEmb", m.CodEmb, false);
     Texto(q, "Desemb", m.Desemb, false);
-    q.ParamByName("Tarifa").SetAsCurrency(ArredondarCentavos(m.Tarifa));
+    q.ParamByName("Tarifa").SetAsCurrency(ArredondarCentavosMetadePar(m.Tarifa));
     q.ParamByName("Seguro").SetAsCurrency(m.Seguro);
     q.ParamByName("TaxaEmb").SetAsCurrency(m.TaxaEmb);
     q.ParamByName("Balsa").SetAsCurrency(m.Balsa);

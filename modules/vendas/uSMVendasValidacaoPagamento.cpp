@@ -16,15 +16,19 @@ const char* const kPrimeiroTipoBilhete =
     "                UNION SELECT MSGPA50_Id FROM VendaItemECF WHERE Venda_Id = :Venda_Id)"
     " ORDER BY M.Id LIMIT 1";
 
-// The legacy settlement lines of the sale, each line counted once.
+// The legacy settlement lines of the sale, each line counted once, with or without a card record: a
+// cash, cheque or POS line has none, and a sum over the lines joined to their card records would leave
+// it out (or count a line twice that had two).
 const char* const kPlanosAcerto =
     "SELECT COUNT(*) AS Qtd, ROUND(IFNULL(SUM(PA.Valor), 0), 2) AS Total"
     "  FROM VendaPlanoAcerto VPA"
     "  LEFT JOIN PlanoAcerto PA ON PA.Id = VPA.PlanoAcerto_Id"
     " WHERE VPA.Venda_Id = :Venda_Id";
 
-// The sale's payments, each once, against its tickets' value. Aprovado is 1 only when every link
-// payment has an "Aprovado" situation.
+// The sale's payments, each once, against its tickets' value. A payment counts whether or not it has
+// card details (VendaPagamentoItem): cash, wallet, cheque and POS payments have none, so a sum over
+// the payments joined to their items would find a cash sale unpaid, and would count a payment twice
+// that had two items. Aprovado is 1 only when every link payment has an "Aprovado" situation.
 const char* const kPagamentos =
     "SELECT ROUND(IFNULL(SUM(VP.Valor), 0), 2) AS ValorPagamento,"
     "       Func_VendaValorTotalPassagens(:Venda_Id) AS ValorVenda,"

@@ -27,3 +27,8 @@ ALTER TABLE MSGPA50Complemento
   ADD COLUMN IF NOT EXISTS ICMSValor DECIMAL(18,4) NULL,
   ADD COLUMN IF NOT EXISTS ICMSPercentagem DECIMAL(18,4) NULL,
   ADD COLUMN IF NOT EXISTS OutrosTributosValor DECIMAL(18,4) NULL;
+-- DescontoRateio: the ticket's share of a discount given at the till, spread when its sale was
+-- confirmed; NULL until then. It marks the spread as made, so that a repeated confirmation spreads
+-- nothing more.
+ALTER TABLE MSGPA50Complemento
+  ADD COLUMN IF NOT EXISTS DescontoRateio DECIMAL(18,4) NULL;

@@ -201,25 +201,58 @@ TEST_F(Confirmacao, APaymentLinkOrSeveralCompaniesKeepTheSaleUnconfirmed)
     EXPECT_EQ(Confirmada(84052), "0");
 }
 
-TEST_F(Confirmacao, SeparateArgumentsSpreadWithoutConfirmingAndARepeatSpreadsAgain)
+TEST_F(Confirmacao, SeparateArgumentsSpreadWithoutConfirmingAndARepeatSpreadsNothingMore)
 {
     TresBilhetes(84060, 84701);
     EXPECT_EQ(Mensagem([&] {
                   EXPECT_TRUE(pagamento.ConfirmarPagamento(84060, 10, rtl::Currency(2.5L), 0, false, "", "Promoção"));
               }),
               "(sem erro)");
-    EXPECT_EQ(Passagens(84060)[2], "84703|46.6600|46.6600|46.6600|3.3400|2.5000|Promoção|51.6600|6.2000|2.3200");
+    const V umaVez = Passagens(84060);
+    EXPECT_EQ(umaVez[2], "84703|46.6600|46.6600|46.6600|3.3400|2.5000|Promoção|51.6600|6.2000|2.3200");
     EXPECT_EQ(Confirmada(84060), "0");
 
-    // The same discount again: each ticket drops once more (nothing marks a spread as done).
+    // The same discount again, by either method: the tickets keep the one spread; the request still
+    // confirms the sale, and a confirmed sale is left alone by a further request.
+    EXPECT_EQ(Mensagem([&] { pagamento.ConfirmarPagamento(84060, 10, rtl::Currency(2.5L), 0, false, "", "Promoção"); }),
+              "(sem erro)");
     EXPECT_EQ(Confirmar(84060, 10), "(sem erro)");
-    EXPECT_EQ(Tarifas(84060), (V{"84701|43.3400", "84702|43.3400", "84703|43.3200"}));
+    EXPECT_EQ(Passagens(84060), umaVez);
     EXPECT_EQ(Confirmada(84060), "1");
+    ApagarLog();
+    EXPECT_EQ(Confirmar(84060, 10, 5), "(sem erro)");
+    EXPECT_EQ(Passagens(84060), umaVez);
+    EXPECT_EQ(Acrescimos(84060), V{});
+    EXPECT_EQ(LinhasDoLog(), V{});
+
+    // A surcharge repeated: one set of shares.
+    TresBilhetes(84062, 84721);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Mensagem([&] { pagamento.ConfirmarPagamento(84062, 0, 0, 10, false, "", ""); }), "(sem erro)");
+    EXPECT_EQ(Acrescimos(84062), (V{"84721|3.3300", "84722|3.3300", "84723|3.3400"}));
+
+    // Several companies: each company's spread is its own, and a repeat of one changes nothing.
+    Bilhete outra{84732, 84063, "50"};
+    outra.codigo = "00002";
+    Bilhetes({{84731, 84063, "50"}, outra});
+    EXPECT_EQ(Confirmar(84063, 10, 0, true, "2"), "(sem erro)");
+    EXPECT_EQ(Confirmar(84063, 4, 0, true, "1"), "(sem erro)");
+    EXPECT_EQ(Confirmar(84063, 10, 0, true, "2"), "(sem erro)");
+    EXPECT_EQ(Tarifas(84063), (V{"84731|46.0000", "84732|40.0000"}));
 
     // A discount of exactly the fares' sum brings every fare to 0.
     Bilhetes({{84711, 84061, "50"}, {84712, 84061, "30.01"}});
     EXPECT_EQ(Confirmar(84061, rtl::Currency(80.01L)), "(sem erro)");
     EXPECT_EQ(Tarifas(84061), (V{"84711|0.0000", "84712|0.0000"}));
+}
+
+TEST_F(Confirmacao, TheComplementsFiguresComeFromTheValuesReadWithTheTicket)
+{
+    // No promotional fare and no paid total recorded: they read as 0 and drop by the share.
+    Bilhetes({{84741, 84064, "50"}});
+    ExecRaw("UPDATE MyOrb.MSGPA50Complemento SET TarifaPromocional = NULL, ValorTotalPago = NULL WHERE MSGPA50_Id = 84741");
+    EXPECT_EQ(Confirmar(84064, 10), "(sem erro)");
+    EXPECT_EQ(Passagens(84064), V{"84741|40.0000|40.0000|-10.0000|10.0000|5.0000|Desconto no guichê|-10.0000|4.8000|1.8000"});
 }
 
 TEST_F(Confirmacao, AFailureLeavesTheSaleAsItWas)

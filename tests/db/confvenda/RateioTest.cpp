@@ -1,10 +1,13 @@
-// The spread's arithmetic over random sales, and many sales confirmed at once.
+// The spread's arithmetic over random sales, many sales confirmed at once, and one sale confirmed by
+// many sessions at once.
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/confvenda/ConfirmacaoFixture.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <latch>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,4 +148,74 @@ TEST_F(Rateio, SixteenSessionsConfirmTheirOwnSalesAtOnce)
                         " GROUP BY Tarifa ORDER BY Tarifa"),
               V{"192|46.6700"});
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id BETWEEN 84001 AND 84064 AND Confirmada = 1"), "64");
+}
+
+// Eight sessions send the same confirmation of one sale at the same moment (a point of sale that sent
+// it again): the sale ends as one confirmation alone leaves its twin, whether the sale is marked
+// confirmed or not (a payment link, several companies) and for a discount as for a surcharge; every
+// call answers True.
+TEST_F(Rateio, EightSessionsConfirmingOneSaleSpreadItOnce)
+{
+    constexpr int kSessoes = 8;
+    struct Caso {
+        const char* nome;
+        rtl::Currency desconto;
+        rtl::Currency acrescimo;
+        bool link;
+        bool multiEmpresa;
+        const char* pago; // a cent above what the tickets are worth after the spread
+    } casos[] = {
+        {"discount", 10, 0, false, false, "155.01"},
+        {"discount, payment link", 10, 0, true, false, "155.01"},
+        {"discount, second of two companies", 10, 0, false, true, "155.01"},
+        {"surcharge", 0, 10, false, false, "175.01"},
+        {"surcharge, payment link", 0, 10, true, false, "175.01"},
+    };
+    // Sale and twin: tickets of 50.00 + 5.00, the first two of company 2 and the last of company 1.
+    auto montar = [](int venda, int bilhete, const Caso& c) {
+        Bilhete ultima{bilhete + 2, venda, "50", "5"};
+        Bilhete a{bilhete, venda, "50", "5"}, b{bilhete + 1, venda, "50", "5"};
+        a.codigo = b.codigo = "00002";
+        Bilhetes({a, b, ultima});
+        Pagar(venda, c.pago, c.link ? "Pagamento por link" : "Dinheiro");
+        if (c.link)
+            ExecRaw("INSERT INTO VendaPagamentoLink (Venda_Id, Link) VALUES (" + std::to_string(venda) +
+                    ", 'https://pagar.exemplo/venda')");
+    };
+    auto sem = [](V linhas) { // the rows without their ticket ids
+        for (std::string& l : linhas) l = l.substr(l.find('|'));
+        return linhas;
+    };
+    int venda = 84010;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int gemea = venda + 1, bilhete = 84100 + (venda - 84010) * 5;
+        montar(venda, bilhete, c);
+        montar(gemea, bilhete + 3, c);
+        auto pedido = [&](int v) { return Pedido(v, c.desconto, c.acrescimo, c.multiEmpresa, c.multiEmpresa ? "2" : ""); };
+        EXPECT_EQ(Mensagem([&] { EXPECT_TRUE(pagamento.ConfirmarVendaPagamento_Id(pedido(gemea))); }), "(sem erro)");
+
+        std::latch largada(kSessoes);
+        std::vector<std::string> erros(kSessoes);
+        std::vector<std::thread> sessoes;
+        for (int s = 0; s < kSessoes; ++s)
+            sessoes.emplace_back([&, s] {
+                korvane::test::SessaoDeTeste sessao("confvenda-mesma-" + std::to_string(s));
+                TSMPagamento modulo;
+                largada.arrive_and_wait();
+                erros[s] = Mensagem([&] {
+                    if (!modulo.ConfirmarVendaPagamento_Id(pedido(venda))) throw std::runtime_error("False");
+                });
+            });
+        for (std::thread& t : sessoes) t.join();
+        for (int s = 0; s < kSessoes; ++s) EXPECT_EQ(erros[s], "(sem erro)") << "session " << s;
+
+        EXPECT_EQ(sem(Passagens(venda)), sem(Passagens(gemea)));
+        EXPECT_EQ(sem(Acrescimos(venda)), sem(Acrescimos(gemea)));
+        EXPECT_EQ(Confirmada(venda), Confirmada(gemea));
+        // The twin did take the spread and the residue.
+        const bool ultimaSemDesconto = c.multiEmpresa || c.acrescimo != rtl::Currency(0);
+        EXPECT_EQ(Tarifas(gemea).back(), std::to_string(bilhete + 5) + (ultimaSemDesconto ? "|50.0100" : "|46.6700"));
+        venda += 2;
+    }
 }

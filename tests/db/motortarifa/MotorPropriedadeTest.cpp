@@ -196,7 +196,7 @@ TEST_F(MotorPropriedade, RoundedAmountsSumsAndRepeatability)
             ++porCaminho[kPropria];
             // Without per-seat rows the amount to pay is the dynamic price plus the components.
             if (t->ListaTarifaPoltrona().empty() && c.beneficio == kRegular)
-                EXPECT_EQ(calc.TarifaReal(), ArredondarCentavos(t->TarifaPagar() - acrescimos));
+                EXPECT_EQ(calc.TarifaReal(), ArredondarCentavosMetadePar(t->TarifaPagar() - acrescimos));
             if (c.poltrona != 0 && !t->ListaAcrescimoDescontoPoltronaPrecificacao().empty() &&
                 t->TarifaPromocional() != Currency())
                 EXPECT_EQ(t->DescontoValor(), t->Tarifa() - t->TarifaPromocional());

@@ -110,9 +110,9 @@ TEST_F(Reembolso, NoKeyAndNoAccountNumberWriteNothing)
 
 TEST_F(Reembolso, TheCustomersOwnAccountIsReusedAndNobodyElses)
 {
-    // Shares 86601..86608 of the PIX payment, in eight refunds.
+    // Shares 86601..86610 of the PIX payment, in ten refunds.
     ExecRaw("INSERT INTO VendaPagamentoReembolso (Id, VendaPagamento_Id, DevolucaoPassagem_Id, Valor)"
-            " SELECT 86600 + seq, 86502, 86600 + seq, 1 FROM seq_1_to_8");
+            " SELECT 86600 + seq, 86502, 86600 + seq, 1 FROM seq_1_to_10");
     auto primeira = Pix(86601, 86501, "ana@pix.test", 4);
     pagamento.GravarVendaPagamentoReembolso(primeira);
     const std::string a = ScalarRaw("SELECT MAX(Id) FROM ContaReembolso");
@@ -127,10 +127,13 @@ TEST_F(Reembolso, TheCustomersOwnAccountIsReusedAndNobodyElses)
     Gravar(Pix(86604, 86502, "ana@pix.test", 4));
     // A customer id of 0: an account linked to the share and to nobody.
     Gravar(Pix(86605, 0, "anonimo@pix.test", 4));
-    // Bank accounts: the same data reuse, another account kind does not; an empty branch is NULL.
-    Gravar(Banco(86606, 86501, "55-1", 1, "001", ""));
-    Gravar(Banco(86607, 86501, "55-1", 1, "001", ""));
-    Gravar(Banco(86608, 86501, "55-1", 2, "001", ""));
+    // Bank accounts: the same data reuse, another account kind does not; an empty branch is stored
+    // as NULL, which matches nothing, so such an account is never reused.
+    Gravar(Banco(86606, 86501, "55-1", 1, "001", "1234"));
+    Gravar(Banco(86607, 86501, "55-1", 1, "001", "1234"));
+    Gravar(Banco(86608, 86501, "55-1", 2, "001", "1234"));
+    Gravar(Banco(86609, 86501, "55-1", 1, "001", ""));
+    Gravar(Banco(86610, 86501, "55-1", 1, "001", ""));
 
     const int n = std::stoi(a);
     auto id = [n](int k) { return std::to_string(n + k); };
@@ -138,12 +141,14 @@ TEST_F(Reembolso, TheCustomersOwnAccountIsReusedAndNobodyElses)
                            id(1) + "|PIX|Aleatória|ana@pix.test|-|-|-|Conta poupança|86501",
                            id(2) + "|PIX|E-Mail|ana@pix.test|-|-|-|Conta poupança|86502",
                            id(3) + "|PIX|E-Mail|anonimo@pix.test|-|-|-|Conta poupança|-",
-                           id(4) + "|Conta bancária|CPF|-|001|-|55-1|Conta corrente|86501",
-                           id(5) + "|Conta bancária|CPF|-|001|-|55-1|Conta salário|86501"}));
+                           id(4) + "|Conta bancária|CPF|-|001|1234|55-1|Conta corrente|86501",
+                           id(5) + "|Conta bancária|CPF|-|001|1234|55-1|Conta salário|86501",
+                           id(6) + "|Conta bancária|CPF|-|001|-|55-1|Conta corrente|86501",
+                           id(7) + "|Conta bancária|CPF|-|001|-|55-1|Conta corrente|86501"}));
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(Id, '>', IFNULL(ContaReembolso_Id, '-')) FROM VendaPagamentoReembolso"
                         " WHERE Id BETWEEN 86600 AND 86999 ORDER BY Id"),
               (V{"86601>" + id(0), "86602>" + id(0), "86603>" + id(1), "86604>" + id(2), "86605>" + id(3),
-                 "86606>" + id(4), "86607>" + id(4), "86608>" + id(5)}));
+                 "86606>" + id(4), "86607>" + id(4), "86608>" + id(5), "86609>" + id(6), "86610>" + id(7)}));
 }
 
 TEST_F(Reembolso, TheCallersTransactionDecidesAndFailuresCarryTheirPrefix)

@@ -1,4 +1,4 @@
-// Truncar, Arredondar and the cent rounding: tables of cases under the decimal comma and the
+// Truncar, Arredondar and the two cent roundings: tables of cases under the decimal comma and the
 // decimal point, and a check against an integer oracle on the raw ten-thousandths of a Currency.
 #include "common/ZuTarifa.h"
 #include "platform/rtl/Currency.h"
@@ -65,14 +65,25 @@ TEST_P(SobFormato, CasosDaTabela)
     }
 }
 
-TEST_P(SobFormato, CentavosEmpateParaOParMaisProximo)
+// The two cent roundings part only on an exact half cent: 0.125 is 0.12 under one and 0.13 under the other.
+TEST_P(SobFormato, CentavosNosEmpatesENasVizinhancas)
 {
-    const std::pair<double, double> casos[] = {
-        {50.625, 50.62}, {-50.625, -50.62}, {50.635, 50.64}, {1.005, 1.00}, {1.015, 1.02},
-        {123.456, 123.46}, {-123.456, -123.46}, {0.0049, 0.00}, {-0.0051, -0.01}, {10, 10},
+    struct CasoCentavos {
+        double valor;
+        double par;
+        double longeDoZero;
     };
-    for (const auto& [valor, esperado] : casos)
-        EXPECT_EQ(ArredondarCentavos(rtl::Currency(valor)), rtl::Currency(esperado)) << valor;
+    const CasoCentavos casos[] = {
+        {0.125, 0.12, 0.13},     {-0.125, -0.12, -0.13},   {0.375, 0.38, 0.38},     {-0.375, -0.38, -0.38},
+        {50.625, 50.62, 50.63},  {-50.625, -50.62, -50.63}, {50.635, 50.64, 50.64},  {1.005, 1.00, 1.01},
+        {1.015, 1.02, 1.02},     {0.005, 0.00, 0.01},      {-0.005, -0.00, -0.01},  {0.1249, 0.12, 0.12},
+        {0.1251, 0.13, 0.13},    {-0.1251, -0.13, -0.13},  {123.456, 123.46, 123.46}, {0.0049, 0.00, 0.00},
+        {-0.0051, -0.01, -0.01}, {10, 10, 10},
+    };
+    for (const CasoCentavos& c : casos) {
+        EXPECT_EQ(ArredondarCentavosMetadePar(rtl::Currency(c.valor)), rtl::Currency(c.par)) << c.valor;
+        EXPECT_EQ(ArredondarCentavosMetadeLongeDoZero(rtl::Currency(c.valor)), rtl::Currency(c.longeDoZero)) << c.valor;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatos, SobFormato, ::testing::Values(false, true),
@@ -143,16 +154,22 @@ INSTANTIATE_TEST_SUITE_P(RotinasECasas, ContraOraculo,
                                     std::to_string(std::get<1>(info.param));
                          });
 
+// Ties to even against the processor's rounding of the scaled value; ties away from zero against
+// Arredondar at 2 places, the routine it stands for.
 TEST(ArredondarCentavos, ContraOraculo)
 {
     std::mt19937_64 gerador(7);
     std::uniform_int_distribution<std::int64_t> distribuicao(-100000000000LL, 100000000000LL);
+    auto confere = [](std::int64_t raw) {
+        const rtl::Currency v = rtl::Currency::FromRaw(raw);
+        EXPECT_EQ(ArredondarCentavosMetadePar(v).Raw(), OraculoCentavos(raw)) << raw;
+        EXPECT_EQ(ArredondarCentavosMetadeLongeDoZero(v), rtl::Currency(Arredondar(v.ToExtended(), 2))) << raw;
+        return !::testing::Test::HasFailure();
+    };
     for (std::int64_t raw = -1000000; raw <= 1000000; ++raw)
-        ASSERT_EQ(ArredondarCentavos(rtl::Currency::FromRaw(raw)).Raw(), OraculoCentavos(raw)) << raw;
-    for (int i = 0; i < 200000; ++i) {
-        const std::int64_t raw = distribuicao(gerador);
-        ASSERT_EQ(ArredondarCentavos(rtl::Currency::FromRaw(raw)).Raw(), OraculoCentavos(raw)) << raw;
-    }
+        if (!confere(raw)) return;
+    for (int i = 0; i < 200000; ++i)
+        if (!confere(distribuicao(gerador))) return;
 }
 
 } // namespace
