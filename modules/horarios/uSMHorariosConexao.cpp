@@ -43,8 +43,6 @@ const char* const kPoltronasEspeciais =
     " WHERE ViagemPoltronaEspecial.Viagem_Id = :Viagem_Id"
     " ORDER BY ViagemPoltronaEspecial.Tipo, ViagemPoltronaEspecialNumero.Poltrona";
 
-long double Centavos(Currency v) { return Arredondar(v.ToExtended(), 2); }
-
 // The sums of the totals packet.
 struct Totais {
     Currency Receita;
@@ -292,8 +290,8 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
         Currency tarifa;
         for (const std::string& cat : precificar) {
             auto p = BuscarTarifaDescontoConexao(t, cat, false, OrigemCodigo, DestinoCodigo, AgenciaCodigo, &cds);
-            Currency valor(Centavos(p->Tarifa));
-            const Currency recurso(Centavos(p->DescontoRecurso));
+            Currency valor(ArredondarCentavosMetadeLongeDoZero(p->Tarifa));
+            const Currency recurso(ArredondarCentavosMetadeLongeDoZero(p->DescontoRecurso));
             Currency desconto;
             if (t.FieldByName("Viagem_Id").AsInteger() == viagemDesconto && percentualConexao > Currency()) {
                 desconto = Currency(Arredondar((percentualConexao * valor).ToExtended() / 100, 2));
@@ -324,7 +322,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
                 .SetAsString(Concatenar(cds.FieldByName("TarifaVisualizar").AsString(), " | ", FormatarMoeda(valor)));
             tarifa = valor;
         }
-        const Currency tarifaTrecho(Centavos(tarifa));
+        const Currency tarifaTrecho(ArredondarCentavosMetadeLongeDoZero(tarifa));
         cds.FieldByName("Tarifa").SetAsCurrency(tarifaTrecho);
         totais.Tarifa += tarifaTrecho;
         cds.FieldByName("ReceitaTotal").SetAsCurrency(t.FieldByName("Viagem_ReceitaTotal").AsCurrency());
@@ -464,7 +462,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
                 const Currency f = PrecificarCategorias(h, contexto, tarifa, cds, valores);
                 if (bloquearTarifa())
                     cds.FieldByName("TarifaVisualizar").SetAsString(FormatarMoeda(Currency()));
-                const Currency tarifaTrecho(Centavos(f));
+                const Currency tarifaTrecho(ArredondarCentavosMetadeLongeDoZero(f));
                 cds.FieldByName("Tarifa").SetAsCurrency(tarifaTrecho);
                 cds.FieldByName("ReceitaTotal").SetAsCurrency(t.FieldByName("Viagem_ReceitaTotal").AsCurrency());
                 cds.FieldByName("KmTotal").SetAsCurrency(t.FieldByName("Viagem_KmPercursoTotal").AsCurrency());
