@@ -134,10 +134,11 @@ rtl::Variant TSMEvento::PessoaCPF_CNPJSetTex(const std::string& CPF_CNPJ, bool /
                           {{"CPF_CNPJ", CPF_CNPJ}}, [&] { GerarErroFmt(kClienteNaoCadastrado, {CPF_CNPJ}); });
 }
 
-// A natural person's id is its person id (PessoaFisica is keyed by Pessoa_Id).
+// Both answer and take the natural-person row's own Id (PessoaFisica.Id), the key its dependents
+// point to, not the person's id.
 rtl::Variant TSMEvento::PessoaCPFSetText(const std::string& CPF)
 {
-    return PacoteValidado("SELECT PessoaFisica.Pessoa_Id AS Id, Pessoa.Nome FROM PessoaFisica"
+    return PacoteValidado("SELECT PessoaFisica.Id, Pessoa.Nome FROM PessoaFisica"
                           " JOIN Pessoa ON Pessoa.Id = PessoaFisica.Pessoa_Id"
                           " WHERE PessoaFisica.CPF = :CPF",
                           {{"CPF", FormatarCPF(CPF)}}, [&] { GerarErroFmt(kPessoaNaoCadastrada, {CPF}); });
@@ -147,7 +148,7 @@ rtl::Variant TSMEvento::PessoaFisicaNomeCPF(std::int32_t PessoaFisica_Id)
 {
     return PacoteValidado("SELECT PessoaFisica.CPF, Pessoa.Nome FROM PessoaFisica"
                           " JOIN Pessoa ON Pessoa.Id = PessoaFisica.Pessoa_Id"
-                          " WHERE PessoaFisica.Pessoa_Id = :PessoaFisica_Id",
+                          " WHERE PessoaFisica.Id = :PessoaFisica_Id",
                           {{"PessoaFisica_Id", PessoaFisica_Id}},
                           [&] { GerarErroFmt("Pessoa não cadastrada ou indisponível: %d", {PessoaFisica_Id}); });
 }

@@ -43,10 +43,10 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, Telefone3, eMailWeb, Tipo, e
   (6, 'Fábio Sem Login', 'Fábio', NULL, NULL, NULL, 'Fisica', 1),
   (7, 'Gil Perfil', 'Gil', NULL, NULL, NULL, 'Fisica', 1),
   (8, 'Hugo Sem Flag', 'Hugo', NULL, NULL, NULL, 'Fisica', 0);
-INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento, Sexo, Profissao_Id, EstadoCivil) VALUES
-  (1, '111.444.777-35', 'MG-11', '1990-05-10', 'Feminino', 1, 'Solteira'),
-  (3, '987.654.321-00', 'MG-33', NULL, 'Masculino', NULL, NULL),
-  (5, '529.982.247-25', 'MG-55', '2006-02-01', 'Feminino', NULL, NULL);
+INSERT INTO PessoaFisica (Id, Pessoa_Id, CPF, RG, DataNascimento, Sexo, Profissao_Id, EstadoCivil) VALUES
+  (11, 1, '111.444.777-35', 'MG-11', '1990-05-10', 'Feminino', 1, 'Solteira'),
+  (13, 3, '987.654.321-00', 'MG-33', NULL, 'Masculino', NULL, NULL),
+  (15, 5, '529.982.247-25', 'MG-55', '2006-02-01', 'Feminino', NULL, NULL);
 INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ, InscricaoEstadual) VALUES (2, '12.345.678/0001-95', '062.307.904/0081');
 INSERT INTO PessoaIdoso (Pessoa_Id, Renda, NumeroDocumento, Tipo) VALUES (1, 1500.5, 'DOC-1', 'Carteira');
 INSERT INTO PessoaJovem (Pessoa_Id, NISNumero, DataEmissao, DataVencto) VALUES (5, '12345678901', '2024-01-10', '2026-01-10');
@@ -105,8 +105,8 @@ TEST_F(EventoPessoas, EachLookUpComparesTheDocumentAsItsOwnMaskSays)
     };
     const Caso casos[] = {
         // Eleven digits are masked before the CPF is compared; other texts go as they are.
-        {"PessoaCPFSetText digits", [&] { return evento.PessoaCPFSetText("11144477735"); }, "Id=1"},
-        {"PessoaCPFSetText masked", [&] { return evento.PessoaCPFSetText("111.444.777-35"); }, "Id=1"},
+        {"PessoaCPFSetText digits", [&] { return evento.PessoaCPFSetText("11144477735"); }, "Id=11"},
+        {"PessoaCPFSetText masked", [&] { return evento.PessoaCPFSetText("111.444.777-35"); }, "Id=11"},
         {"PessoaCPFSetText ten digits", [&] { return evento.PessoaCPFSetText("1114447773"); },
          "Pessoa não cadastrada ou indisponível: 1114447773"},
         // The mask only picks the column: the argument itself is compared.
@@ -202,7 +202,9 @@ TEST_F(EventoPessoas, PersonPacketsByIdAndDocument)
     EXPECT_EQ(empresa->FieldByName("Telefone").AsString(), "(31) 3333-0000");
 
     EXPECT_EQ(Coluna(evento.PessoaCPFSetText("11144477735"), "Nome"), std::vector<std::string>{"Ana Souza"});
-    auto nomeCpf = Abrir(evento.PessoaFisicaNomeCPF(1));
+    // The natural-person row's Id, not the person's: person 1 is row 11.
+    EXPECT_EQ(Resposta([&] { return evento.PessoaFisicaNomeCPF(1); }), "Pessoa não cadastrada ou indisponível: 1");
+    auto nomeCpf = Abrir(evento.PessoaFisicaNomeCPF(11));
     EXPECT_EQ(nomeCpf->FieldByName("CPF").AsString(), "111.444.777-35");
     EXPECT_EQ(nomeCpf->FieldByName("Nome").AsString(), "Ana Souza");
 

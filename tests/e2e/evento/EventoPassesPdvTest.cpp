@@ -108,7 +108,7 @@ TEST_F(EventoPassesPdv, WebClientFindsAPersonByElevenDigitsAndAPassByNumber)
     data::TClientDataSet cds;
     cds.SetData(Bytes(pessoa.Json()));
     ASSERT_EQ(cds.RecordCount(), 1);
-    EXPECT_EQ(cds.FieldByName("Id").AsInteger(), 66001);
+    EXPECT_EQ(cds.FieldByName("Id").AsString(), ScalarRaw("SELECT Id FROM PessoaFisica WHERE Pessoa_Id = 66001"));
     EXPECT_EQ(cds.FieldByName("Nome").AsString(), "Marina Alves");
 
     auto passe = Get(servidor_->HttpPort, "/datasnap/rest/TSMEvento/NumeroPessoaPasseSetText/66001", Web());
