@@ -1,10 +1,10 @@
 // TSMAgencia: the digital wallet at the agency counter: a withdrawal of credits paid out in cash, the
 // customer statement (the agency generation of carteira::MontarExtrato) and the printable statement.
 #include "common/ZuDialogs.h"
+#include "host/uCreditoDisponivel.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/carteira/CarteiraDigitalExtrato.h"
-#include "modules/cashback/CashBackGravacao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
@@ -61,7 +61,7 @@ bool TSMAgencia::ConfirmarSaqueCarteiraDigital(const rtl::Variant& cdsDados, std
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
         // The wallet's row first, as every writer of its credits takes it.
-        cashback::TravarCarteira(CarteiraDigital_Id);
+        host::TravarCarteiraDigital(CarteiraDigital_Id);
         auto q = KorvaneServidor->CriarADQueryGravacao(kInserirSaque);
         q->ParamByName("CarteiraDigital_Id").SetAsInteger(CarteiraDigital_Id);
         q->ParamByName("Seccionamento_Id").SetAsInteger(Seccionamento_Id);
