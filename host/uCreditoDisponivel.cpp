@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <memory>
+#include <utility>
 
 namespace host {
 
