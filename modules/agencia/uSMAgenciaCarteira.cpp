@@ -1,15 +1,16 @@
 // TSMAgencia: the digital wallet at the agency counter: a withdrawal of credits paid out in cash, the
 // customer statement (the agency generation of carteira::MontarExtrato) and the printable statement.
 #include "common/ZuDialogs.h"
+#include "host/uCreditoDisponivel.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/carteira/CarteiraDigitalExtrato.h"
-#include "modules/cashback/CashBackGravacao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -17,12 +18,6 @@ namespace {
 const char* const kInserirSaque =
     "INSERT INTO CarteiraDigitalRestituicao (CarteiraDigital_Id, Seccionamento_Id, Usuario_Id, Tipo, Observacao,"
     " Confirmado) VALUES (:CarteiraDigital_Id, :Seccionamento_Id, :Usuario_Id, 'Reembolso', NULL, 1)";
-
-// An available credit of the wallet, locked until the withdrawal ends; a credit already spent or paid
-// out, or of another wallet, is not found.
-const char* const kCreditoDisponivel =
-    "SELECT Valor FROM CarteiraDigitalItem"
-    " WHERE Id = :Id AND CarteiraDigital_Id = :CarteiraDigital_Id AND Utilizado = 'Não' FOR UPDATE";
 
 const char* const kInserirItemSaque =
     "INSERT INTO CarteiraDigitalRestituicaoItem (CarteiraDigitalRestituicao_Id, CarteiraDigitalItem_Id, Valor)"
@@ -61,7 +56,7 @@ bool TSMAgencia::ConfirmarSaqueCarteiraDigital(const rtl::Variant& cdsDados, std
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
         // The wallet's row first, as every writer of its credits takes it.
-        cashback::TravarCarteira(CarteiraDigital_Id);
+        host::TravarCarteiraDigital(CarteiraDigital_Id);
         auto q = KorvaneServidor->CriarADQueryGravacao(kInserirSaque);
         q->ParamByName("CarteiraDigital_Id").SetAsInteger(CarteiraDigital_Id);
         q->ParamByName("Seccionamento_Id").SetAsInteger(Seccionamento_Id);
@@ -73,16 +68,12 @@ bool TSMAgencia::ConfirmarSaqueCarteiraDigital(const rtl::Variant& cdsDados, std
         if (!cdsDados.IsEmptyOrNull()) cds.SetData(cdsDados.AsBytes());
         if (cds.IsEmpty()) GerarErro("Erro ao realizar o saque da carteira digital!");
         for (cds.First(); !cds.Eof(); cds.Next()) {
-            // The credit is paid out at its stored amount; the amount of the packet is not taken.
+            // Only a spendable credit of the wallet is paid out, at its stored amount; the amount of the
+            // packet is not taken.
             const std::int32_t item = cds.FieldByName("CarteiraDigitalItem_Id").AsInteger();
-            q->Params().Clear();
-            q->SetSQL(kCreditoDisponivel);
-            q->ParamByName("Id").SetAsInteger(item);
-            q->ParamByName("CarteiraDigital_Id").SetAsInteger(CarteiraDigital_Id);
-            q->Open();
-            if (q->IsEmpty()) GerarErro("Crédito digital não disponível para saque: " + std::to_string(item));
-            const rtl::Currency valor = q->FieldByName("Valor").AsCurrency();
-            q->Close();
+            const std::optional<host::CreditoDisponivel> credito = host::TravarCreditoDaCarteira(CarteiraDigital_Id, item);
+            if (!credito) GerarErro("Crédito digital não disponível para saque: " + std::to_string(item));
+            const rtl::Currency valor = credito->Valor;
 
             q->Params().Clear();
             q->SetSQL(kInserirItemSaque);

@@ -5,45 +5,75 @@
 #include "platform/db/Query.h"
 
 #include <memory>
+#include <string>
 
 namespace carteira {
 
 namespace {
 
-const char* const kCarteira =
-    "SELECT CD.Id,"
-    " (SELECT S.Situacao FROM CarteiraDigitalSituacao S WHERE S.CarteiraDigital_Id = CD.Id"
-    "   ORDER BY S.Id DESC LIMIT 1) AS Situacao"
-    " FROM CarteiraDigital CD WHERE CD.Pessoa_Id = :Pessoa_Id ORDER BY CD.Id LIMIT 1";
+// The person's wallet with its current state; a locking read also locks the state's subquery, which
+// the lock of the outer SELECT does not reach.
+std::string TextoCarteira(bool travar)
+{
+    const char* const trava = travar ? " FOR UPDATE" : "";
+    return std::string("SELECT CD.Id,"
+                       " (SELECT S.Situacao FROM CarteiraDigitalSituacao S WHERE S.CarteiraDigital_Id = CD.Id"
+                       "   ORDER BY S.Id DESC LIMIT 1") +
+           trava + ") AS Situacao FROM CarteiraDigital CD WHERE CD.Pessoa_Id = :Pessoa_Id ORDER BY CD.Id LIMIT 1" + trava;
+}
 
-const char* const kInserirCarteira = "INSERT INTO CarteiraDigital (Pessoa_Id) VALUES (:Pessoa_Id)";
+// LAST_INSERT_ID() is set to 0 first, so that it tells a wallet made by the insert (its id) from one
+// that existed (0: the statement inserted nothing). The duplicate-key branch takes the existing row
+// with an exclusive lock at once; a shared lock, upgraded afterwards, would let two sessions wait
+// for each other.
+const char* const kZerarUltimoId = "SELECT LAST_INSERT_ID(0)";
+const char* const kInserirCarteira =
+    "INSERT INTO CarteiraDigital (Pessoa_Id) VALUES (:Pessoa_Id) ON DUPLICATE KEY UPDATE Pessoa_Id = Pessoa_Id";
 
 const char* const kInserirSituacao =
     "INSERT INTO CarteiraDigitalSituacao (CarteiraDigital_Id, Usuario_Id, Situacao, Observacao)"
     " VALUES (:CarteiraDigital_Id, :Usuario_Id, :Situacao, :Observacao)";
 
-} // namespace
-
-CarteiraDaPessoa BuscarCarteira(std::int32_t Pessoa_Id, bool gravacao)
+// The wallet and its state from an opened query (Id 0 without a row).
+CarteiraDaPessoa Ler(db::Query& q)
 {
-    std::unique_ptr<db::Query> q =
-        gravacao ? KorvaneServidor->CriarADQueryGravacao() : KorvaneServidor->CriarADQueryLeitura();
-    q->SetSQL(kCarteira);
-    q->ParamByName("Pessoa_Id").SetAsInteger(Pessoa_Id);
-    q->Open();
     CarteiraDaPessoa c;
-    if (q->IsEmpty()) return c;
-    c.Id = q->FieldByName("Id").AsInteger();
-    c.Situacao = q->FieldByName("Situacao").AsString();
+    if (q.IsEmpty()) return c;
+    c.Id = q.FieldByName("Id").AsInteger();
+    c.Situacao = q.FieldByName("Situacao").AsString();
     return c;
 }
 
-std::int32_t InserirCarteira(std::int32_t Pessoa_Id)
+} // namespace
+
+CarteiraDaPessoa BuscarCarteira(std::int32_t Pessoa_Id)
 {
-    auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCarteira);
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(TextoCarteira(false));
     q->ParamByName("Pessoa_Id").SetAsInteger(Pessoa_Id);
-    q->ExecSQL();
-    return KorvaneServidor->GetLastInsertId(KorvaneServidor->ConexaoMysqlGravacao());
+    q->Open();
+    return Ler(*q);
+}
+
+CarteiraDaPessoa CriarOuTravarCarteira(std::int32_t Pessoa_Id)
+{
+    db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
+    KorvaneServidor->CriarADQueryGravacao(kZerarUltimoId)->Open();
+    {
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCarteira);
+        q->ParamByName("Pessoa_Id").SetAsInteger(Pessoa_Id);
+        q->ExecSQL();
+    }
+    CarteiraDaPessoa c;
+    c.Id = KorvaneServidor->GetLastInsertId(conexao);
+    if (c.Id != 0) {
+        c.Criada = true;
+        return c;
+    }
+    auto q = KorvaneServidor->CriarADQueryGravacao(TextoCarteira(true));
+    q->ParamByName("Pessoa_Id").SetAsInteger(Pessoa_Id);
+    q->Open();
+    return Ler(*q);
 }
 
 void InserirSituacaoNormal(std::int32_t CarteiraDigital_Id, std::int32_t Usuario_Id)

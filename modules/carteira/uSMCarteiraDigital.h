@@ -8,11 +8,11 @@
 //   - readers use the calling session's read connection, writers its write connection;
 //   - every value from the caller is bound as a statement parameter, never pasted into the text;
 //   - messages are raised through the framework's error routines and reach the client unchanged;
-//   - a wallet's state is the Situacao of its latest CarteiraDigitalSituacao row; a person's wallet
-//     is the first CarteiraDigital row of the person;
-//   - a credit is spendable when its Utilizado is "Não" (the column ignores case and accents, so
-//     "NÃO" counts), its DataValidade is today or later and, for a "Cashback" credit, its cash-back
-//     detail is active.
+//   - a wallet's state is the Situacao of its latest CarteiraDigitalSituacao row; a person has one
+//     wallet (a unique key), made or taken under its lock by carteira::CriarOuTravarCarteira;
+//   - a credit is spendable as host/uCreditoDisponivel.h says (Utilizado "Não" in any case, valid
+//     today or later, a "Cashback" credit with an active cash-back detail); the lists, the balance
+//     and every spender use its one selection.
 //
 // Families, one source file each: registration (uSMCarteiraDigitalCadastro.cpp), lists, balance and
 // the monthly-credit check (uSMCarteiraDigitalCreditos.cpp), the statement (uSMCarteiraDigitalExtrato.cpp,
@@ -31,7 +31,7 @@ public:
     ~TSMCarteiraDigital() override;
 
     // ---- Registration ------------------------------------------------------------------------------
-    // A new wallet without a state for the person (no look-up first); its id in iCarteiraDigital_Id.
+    // The person's wallet in iCarteiraDigital_Id: a new one without a state when the person has none.
     bool CadastrarClienteCarteiraDigital(std::int32_t iPessoa_Id, rpc::Out<std::int32_t>& iCarteiraDigital_Id);
     // The person's wallet (0 when it is "Bloqueado"), or a new one in state "Normal" set by iUsuario_Id.
     // Runs in a level of its own: a transaction, or a savepoint inside the caller's.

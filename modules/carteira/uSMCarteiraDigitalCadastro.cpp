@@ -19,7 +19,7 @@ bool TSMCarteiraDigital::CadastrarClienteCarteiraDigital(std::int32_t iPessoa_Id
 {
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
-        iCarteiraDigital_Id = carteira::InserirCarteira(iPessoa_Id);
+        iCarteiraDigital_Id = carteira::CriarOuTravarCarteira(iPessoa_Id).Id;
         nivel.Confirmar();
         return true;
     } catch (const std::exception& e) {
@@ -32,13 +32,12 @@ bool TSMCarteiraDigital::CadastrarClienteCarteiraDigitalUsuario(std::int32_t iPe
 {
     try {
         db::NivelTransacao nivel(KorvaneServidor->ConexaoMysqlGravacao());
-        const carteira::CarteiraDaPessoa existente = carteira::BuscarCarteira(iPessoa_Id, true);
-        if (existente.Id != 0) {
-            iCarteiraDigital_Id = existente.Situacao == carteira::kSituacaoBloqueado ? 0 : existente.Id;
+        const carteira::CarteiraDaPessoa c = carteira::CriarOuTravarCarteira(iPessoa_Id);
+        if (c.Criada) {
+            carteira::InserirSituacaoNormal(c.Id, iUsuario_Id);
+            iCarteiraDigital_Id = c.Id;
         } else {
-            const std::int32_t nova = carteira::InserirCarteira(iPessoa_Id);
-            carteira::InserirSituacaoNormal(nova, iUsuario_Id);
-            iCarteiraDigital_Id = nova;
+            iCarteiraDigital_Id = c.Situacao == carteira::kSituacaoBloqueado ? 0 : c.Id;
         }
         nivel.Confirmar();
         return true;
@@ -49,7 +48,7 @@ bool TSMCarteiraDigital::CadastrarClienteCarteiraDigitalUsuario(std::int32_t iPe
 
 bool TSMCarteiraDigital::ClientePossueCarteiraDigital(std::int32_t iPessoa_Id, rpc::Out<std::int32_t>& iCarteiraDigital_Id)
 {
-    const carteira::CarteiraDaPessoa c = carteira::BuscarCarteira(iPessoa_Id, false);
+    const carteira::CarteiraDaPessoa c = carteira::BuscarCarteira(iPessoa_Id);
     const bool normal = c.Id != 0 && c.Situacao == carteira::kSituacaoNormal;
     iCarteiraDigital_Id = normal ? c.Id : 0;
     return normal;

@@ -1,6 +1,7 @@
 // TSMCarteiraDigital: the spendable credits of a person, their sum, the wallet payments of a sale and
 // the monthly-credit check, on the session's write connection (they see the caller's open writes).
 #include "common/ZuDialogs.h"
+#include "host/uCreditoDisponivel.h"
 #include "host/uSMContainer.h"
 #include "modules/carteira/uSMCarteiraDigital.h"
 #include "platform/db/Query.h"
@@ -11,28 +12,23 @@
 
 namespace {
 
-// The person's credits that a payment may spend; L is the credit's cash-back detail, if any.
-const char* const kDe =
-    " FROM CarteiraDigital CD"
-    " JOIN CarteiraDigitalItem I ON I.CarteiraDigital_Id = CD.Id"
-    " LEFT JOIN CarteiraDigitalItemCashback L ON L.CarteiraDigitalItem_Id = I.Id";
-const char* const kDisponiveis =
-    " WHERE CD.Pessoa_Id = :Pessoa_Id AND I.Utilizado = 'Não' AND I.DataValidade >= CURDATE()"
-    "   AND (I.Tipo <> 'Cashback' OR L.Ativo = 1)";
+// The person's spendable credits (host::SelecaoCreditosDisponiveis, the selection the payments
+// spend from); Ativo is 0 only for a credit whose cash-back details are all inactive.
+const std::string kItens = host::SelecaoCreditosDisponiveis(
+    "'x' AS Selecionado, CD.Pessoa_Id AS Id,"
+    " (SELECT P.NomeUsual FROM Pessoa P WHERE P.Id = CD.Pessoa_Id) AS NomeUsual, I.CarteiraDigital_Id,"
+    " I.Id AS CarteiraDigitalItem_Id, I.Valor, I.DataValidade,"
+    " CASE WHEN L.Id IS NOT NULL OR NOT EXISTS (SELECT 1 FROM CarteiraDigitalItemCashback X"
+    "   WHERE X.CarteiraDigitalItem_Id = I.Id) THEN 1 ELSE 0 END AS Ativo",
+    host::EscopoCredito::Pessoa, false);
 
-const std::string kItens =
-    std::string("SELECT 'x' AS Selecionado, P.Id, P.NomeUsual, I.CarteiraDigital_Id, I.Id AS CarteiraDigitalItem_Id,"
-                " I.Valor, I.DataValidade, CASE WHEN L.Id IS NULL OR L.Ativo = 1 THEN 1 ELSE 0 END AS Ativo") +
-    kDe + " JOIN Pessoa P ON P.Id = CD.Pessoa_Id" + kDisponiveis +
-    " AND (:SomenteCashBack = 0 OR I.Tipo = 'Cashback') ORDER BY I.DataValidade DESC, I.Id";
-
-const std::string kCreditosCashback =
-    std::string("SELECT I.CarteiraDigital_Id, I.Id AS CarteiraDigitalItem_Id, L.Id AS CarteiraDigitalItemCashback_Id,"
-                " I.Valor") +
-    kDe + kDisponiveis + " AND I.Tipo = 'Cashback' ORDER BY I.DataValidade DESC, I.Id";
+const std::string kCreditosCashback = host::SelecaoCreditosDisponiveis(
+    "I.CarteiraDigital_Id, I.Id AS CarteiraDigitalItem_Id, L.Id AS CarteiraDigitalItemCashback_Id, I.Valor",
+    host::EscopoCredito::Pessoa, false);
 
 const std::string kSomaCashback =
-    std::string("SELECT COALESCE(SUM(I.Valor), 0) AS Valor") + kDe + kDisponiveis + " AND I.Tipo = 'Cashback'";
+    "SELECT COALESCE(SUM(D.Valor), 0) AS Valor FROM (" +
+    host::SelecaoCreditosDisponiveis("I.Valor", host::EscopoCredito::Pessoa, false) + ") D";
 
 const char* const kPagamentosDaVenda =
     "SELECT P.Nome AS CarteiraDigital_Nome, CD.Id AS CarteiraDigital_Id, IP.CarteiraDigitalItem_Id,"
@@ -59,7 +55,7 @@ std::unique_ptr<db::Query> Gravacao(const std::string& sql, std::int32_t pessoa)
 rtl::Variant TSMCarteiraDigital::CarregarCarteiraDigitalItens(std::int32_t iPessoa_Id, bool eSomenteCashBack)
 {
     auto q = Gravacao(kItens, iPessoa_Id);
-    q->ParamByName("SomenteCashBack").SetAsInteger(eSomenteCashBack ? 1 : 0);
+    q->ParamByName("SomenteCashback").SetAsInteger(eSomenteCashBack ? 1 : 0);
     q->Open();
     return KorvaneServidor->ResultOleVariantQuery(*q);
 }
@@ -67,6 +63,7 @@ rtl::Variant TSMCarteiraDigital::CarregarCarteiraDigitalItens(std::int32_t iPess
 rtl::Currency TSMCarteiraDigital::CarregarCreditoDigitalPessoa(std::int32_t iPessoa_Id)
 {
     auto q = Gravacao(kSomaCashback, iPessoa_Id);
+    q->ParamByName("SomenteCashback").SetAsInteger(1);
     q->Open();
     return q->FieldByName("Valor").AsCurrency();
 }
@@ -74,6 +71,7 @@ rtl::Currency TSMCarteiraDigital::CarregarCreditoDigitalPessoa(std::int32_t iPes
 rtl::Variant TSMCarteiraDigital::CarregarCreditosDigitalPessoa(std::int32_t iPessoa_Id)
 {
     auto q = Gravacao(kCreditosCashback, iPessoa_Id);
+    q->ParamByName("SomenteCashback").SetAsInteger(1);
     q->Open();
     return KorvaneServidor->ResultOleVariantQuery(*q);
 }

@@ -3,6 +3,7 @@
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
+#include "host/uCreditoDisponivel.h"
 #include "modules/cashback/CashBackGravacao.h"
 #include "modules/cashback/uSMCashBack.h"
 
@@ -124,7 +125,7 @@ bool TSMCashBack::GerarCreditoDigitalCashBack(std::shared_ptr<TGerarCashback>& p
         const TGerarCashback& p = ParametroInformado(pParam, "pParam");
         const rtl::Currency valor = ArredondarCentavosMetadePar(p.Valor);
         NivelProprio nivel(conexao);
-        if (!cashback::TravarCarteira(p.CarteiraDigital_Id))
+        if (!host::TravarCarteiraDigital(p.CarteiraDigital_Id))
             GerarErro("Carteira digital não encontrada: " + std::to_string(p.CarteiraDigital_Id));
 
         std::int32_t item = 0;

@@ -2,6 +2,7 @@
 // undone. A given-back item stays as it was, marked Estornado, and a new unspent item carries the
 // value back, with a link that names the item it restores and, for a refund, the refund.
 #include "common/ZuDialogs.h"
+#include "host/uCreditoDisponivel.h"
 #include "modules/cashback/CashBackGravacao.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "platform/data/ClientDataSet.h"
@@ -100,7 +101,7 @@ void TravarCarteiras(const std::vector<ItemGasto>& itens)
     for (const ItemGasto& i : itens) carteiras.push_back(i.CarteiraDigital_Id);
     std::sort(carteiras.begin(), carteiras.end());
     carteiras.erase(std::unique(carteiras.begin(), carteiras.end()), carteiras.end());
-    for (std::int32_t c : carteiras) cashback::TravarCarteira(c);
+    for (std::int32_t c : carteiras) host::TravarCarteiraDigital(c);
 }
 
 // The item's value back as a new unspent item with its link, and the item marked given back.

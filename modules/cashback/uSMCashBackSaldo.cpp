@@ -2,6 +2,7 @@
 // counts in a period by the date of its registration, both limits included; "today" is the
 // database's date. Items given back (Estornado) are left out: their value lives on in the new item.
 #include "common/ZuDialogs.h"
+#include "host/uCreditoDisponivel.h"
 #include "host/uSMContainer.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "platform/db/Query.h"
@@ -14,25 +15,23 @@ namespace {
 
 const char* const kItensDoPeriodo =
     " FROM CarteiraDigitalItem I"
-    " LEFT JOIN CarteiraDigitalItemCashback L ON L.CarteiraDigitalItem_Id = I.Id"
     " WHERE I.CarteiraDigital_Id = :CarteiraDigital_Id AND I.Tipo = 'Cashback' AND I.Estornado = 0";
 
-// Unspent and not expired, available when its link is active; blocked when not or without a link.
+// Unspent and not expired: available when spendable, blocked when not (its detail inactive or missing).
 const std::string kSaldo =
-    std::string("SELECT"
-                " COALESCE(SUM(CASE WHEN I.Utilizado <> 'Não' THEN I.Valor END), 0) AS Utilizado,"
-                " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade < CURDATE() THEN I.Valor END), 0) AS Vencido,"
-                " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade >= CURDATE()"
-                "   AND COALESCE(L.Ativo, 0) <> 1 THEN I.Valor END), 0) AS Bloqueado,"
-                " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade >= CURDATE()"
-                "   AND L.Ativo = 1 THEN I.Valor END), 0) AS Disponivel") +
+    "SELECT"
+    " COALESCE(SUM(CASE WHEN I.Utilizado <> 'Não' THEN I.Valor END), 0) AS Utilizado,"
+    " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade < CURDATE() THEN I.Valor END), 0) AS Vencido,"
+    " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND NOT (" +
+    host::CondicaoCreditoDisponivel(false) + ") THEN I.Valor END), 0) AS Bloqueado,"
+    " COALESCE(SUM(CASE WHEN " + host::CondicaoCreditoDisponivel(false) + " THEN I.Valor END), 0) AS Disponivel" +
     kItensDoPeriodo +
     " AND I.DataHoraRegistro >= :DataInicial AND I.DataHoraRegistro < DATE_ADD(:DataFinal, INTERVAL 1 DAY)";
 
 const std::string kSaldoAnterior =
-    std::string("SELECT"
-                " COALESCE(SUM(CASE WHEN L.Ativo = 1 THEN I.Valor END), 0) AS Disponivel,"
-                " COALESCE(SUM(CASE WHEN COALESCE(L.Ativo, 0) <> 1 THEN I.Valor END), 0) AS Bloqueado") +
+    "SELECT"
+    " COALESCE(SUM(CASE WHEN " + host::CondicaoCreditoDisponivel(false) + " THEN I.Valor END), 0) AS Disponivel,"
+    " COALESCE(SUM(CASE WHEN NOT (" + host::CondicaoCreditoDisponivel(false) + ") THEN I.Valor END), 0) AS Bloqueado" +
     kItensDoPeriodo +
     " AND I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND I.DataHoraRegistro < :DataInicial";
 

@@ -2,6 +2,7 @@
 // the sale. One writer serves the three generations; a table of switches says where they differ.
 #include "common/ZuDialogs.h"
 #include "common/uTipo.h"
+#include "host/uCreditoDisponivel.h"
 #include "host/uSMContainer.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 #include "modules/pagamento/uSMPagamento.h"
@@ -78,37 +79,10 @@ const char* const kInserirItem =
     " (:VendaPagamento_Id, :Operacao, :Operadora, :QtdParcela, :AutorizacaoCodigo, "
     " :EstabelecimentoCodigo, :Comprovante1Via, :Comprovante2Via, :ComprovanteNSU, :CartaoNumero, :CartaoBandeira ) ";
 
-// Spending a wallet: the passenger's wallets are taken FOR UPDATE first, so two sales of one passenger
-// spend one after the other, and the spendable credits are read with a locking read, every table of
-// it joined, so that what another session spent or left over just before is seen whatever this
-// transaction read earlier. Latest validity first, then registration; a credit with several active
-// cash-back details comes once per detail and is taken once.
-const char* const kTravarCarteiras = "SELECT Id FROM CarteiraDigital WHERE Pessoa_Id = :Pessoa_Id ORDER BY Id FOR UPDATE";
-
-const char* const kCreditosDoPassageiro =
-    "SELECT I.CarteiraDigital_Id, I.Id AS CarteiraDigitalItem_Id, I.Valor"
-    "  FROM CarteiraDigital D"
-    "  JOIN CarteiraDigitalItem I ON I.CarteiraDigital_Id = D.Id"
-    "  JOIN CarteiraDigitalItemCashback C ON C.CarteiraDigitalItem_Id = I.Id AND C.Ativo = 1"
-    " WHERE D.Pessoa_Id = :Pessoa_Id"
-    "   AND I.Tipo = 'Cashback'"
-    "   AND I.Utilizado = 'Não'"
-    "   AND I.DataValidade >= CURDATE()"
-    " ORDER BY I.DataValidade DESC, I.Id"
-    " FOR UPDATE";
-
 // A credit is spent only while it is still available: the matched count says whether this call got it.
 const char* const kGastarCredito =
     "UPDATE CarteiraDigitalItem SET Utilizado = 'Pagamento'"
     " WHERE Id = :CarteiraDigitalItem_Id AND Utilizado = 'Não'";
-
-// The credit named by an element of the older generations, when it is spendable and of that wallet.
-const char* const kGastarCreditoDaCarteira =
-    "UPDATE CarteiraDigitalItem I SET I.Utilizado = 'Pagamento'"
-    " WHERE I.Id = :CarteiraDigitalItem_Id AND I.CarteiraDigital_Id = :CarteiraDigital_Id"
-    "   AND I.Utilizado = 'Não' AND I.DataValidade >= CURDATE()"
-    "   AND (I.Tipo <> 'Cashback' OR EXISTS (SELECT 1 FROM CarteiraDigitalItemCashback C"
-    "        WHERE C.CarteiraDigitalItem_Id = I.Id AND C.Ativo = 1))";
 
 const char* const kVinculoCredito =
     "SELECT * FROM CarteiraDigitalItemVendaPagamento WHERE CarteiraDigitalItem_Id = :CarteiraDigitalItem_Id"
@@ -118,17 +92,11 @@ const char* const kInserirVinculoCredito =
     "INSERT INTO CarteiraDigitalItemVendaPagamento (CarteiraDigitalItem_Id, VendaPagamento_Id)"
     " VALUES (:CarteiraDigitalItem_Id, :VendaPagamento_Id)";
 
-const char* const kCredito = "SELECT * FROM CarteiraDigitalItem WHERE Id = :CarteiraDigitalItem_Id";
-
 const char* const kInserirSaldo =
     "INSERT INTO CarteiraDigitalItem (CarteiraDigital_Id, Usuario_Id, Seccionamento_Id, Referencia_Id, Tipo, Valor,"
     " Utilizado, DataValidade, Observacao)"
     " VALUES (:CarteiraDigital_Id, :Usuario_Id, :Seccionamento_Id, :Referencia_Id, :Tipo, :Valor, 'NÃO',"
     " :DataValidade, :Observacao)";
-
-const char* const kCashbackDoCredito =
-    "SELECT    CashBack_Id,   Passagem_Id,   Percentual FROM CarteiraDigitalItemCashBack"
-    " WHERE CarteiraDigitalItem_Id = :CarteiraDigitalItem_Id ";
 
 const char* const kInserirCashbackDoSaldo =
     "INSERT INTO CarteiraDigitalItemCashback (CarteiraDigitalItem_Id, Cashback_Id, Passagem_Id, Percentual, Ativo, Sistema)"
@@ -433,50 +401,33 @@ private:
 
     // ---- Wallet ----
 
-    // The passenger's spendable credits, in the wallet's order, until the amount the sale takes from the
-    // wallet is reached. A credit another session spent meanwhile is passed over.
+    // The passenger's spendable cash-back credits, locked with the passenger's wallet (two sales of one
+    // passenger spend one after the other, each seeing what the other committed), taken in the
+    // wallet's order until the amount the sale takes from the wallet is reached.
     void GastarCarteiraDoPassageiro(Elemento& e)
     {
         if (e.Passageiro_Id == 0)
             GerarErro("Venda pagamento sem os dados do Passageiro ID para validar os créditos digitais!");
-        struct Credito {
-            std::int32_t Carteira, Item;
-            rtl::Currency Valor;
-        };
-        std::vector<Credito> creditos;
+        std::vector<host::CreditoDisponivel> creditos;
         try {
-            auto trava = KorvaneServidor->CriarADQueryGravacao(kTravarCarteiras);
-            trava->ParamByName("Pessoa_Id").SetAsInteger(e.Passageiro_Id);
-            trava->Open();
-            auto q = KorvaneServidor->CriarADQueryGravacao(kCreditosDoPassageiro);
-            q->ParamByName("Pessoa_Id").SetAsInteger(e.Passageiro_Id);
-            q->Open();
-            for (q->First(); !q->Eof(); q->Next()) {
-                const std::int32_t item = q->FieldByName("CarteiraDigitalItem_Id").AsInteger();
-                if (!creditos.empty() && creditos.back().Item == item) continue;
-                creditos.push_back({q->FieldByName("CarteiraDigital_Id").AsInteger(), item,
-                                    q->FieldByName("Valor").AsCurrency()});
-            }
+            creditos = host::TravarCreditosDaPessoa(e.Passageiro_Id, true);
         } catch (const std::exception& erro) {
             GerarErro(std::string("Erro ao carregar créditos digitais do passageiro: ") + erro.what());
         }
-        const std::string semCredito = "Crédito digital não disponível para o passageiro: " + std::to_string(e.Passageiro_Id);
-        if (creditos.empty()) GerarErro(semCredito);
+        if (creditos.empty())
+            GerarErro("Crédito digital não disponível para o passageiro: " + std::to_string(e.Passageiro_Id));
 
         const rtl::Currency recebido = e.ValorRecebido;
         rtl::Currency soma;
-        bool gastou = false;
-        for (const Credito& c : creditos) {
-            if (!Gastar(c.Item)) continue;
-            gastou = true;
+        for (const host::CreditoDisponivel& c : creditos) {
+            Gastar(c.CarteiraDigitalItem_Id);
             soma += c.Valor;
             const rtl::Currency sobra = soma > recebido ? soma - recebido : rtl::Currency();
-            const std::int32_t pagamento = LinhaPagamento(e, c.Valor - sobra, c.Item);
-            Vincular(c.Item, pagamento);
-            if (sobra > rtl::Currency()) DevolverSobra(e, c.Item, c.Carteira, sobra);
+            const std::int32_t pagamento = LinhaPagamento(e, c.Valor - sobra, c.CarteiraDigitalItem_Id);
+            Vincular(c.CarteiraDigitalItem_Id, pagamento);
+            if (sobra > rtl::Currency()) DevolverSobra(e, c, c.CarteiraDigital_Id, sobra);
             if (soma >= recebido) break;
         }
-        if (!gastou) GerarErro(semCredito);
     }
 
     // The credit the element names (older generations). The running sum of the call's wallet elements
@@ -489,13 +440,12 @@ private:
         std::int32_t pagamento = ProcurarPagamento(e, e.Valor, credito);
         if (pagamento != 0 && Vinculado(e.CarteiraDigitalItem_Id, pagamento)) return;
 
-        auto q = KorvaneServidor->CriarADQueryGravacao(kGastarCreditoDaCarteira);
-        q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(e.CarteiraDigitalItem_Id);
-        q->ParamByName("CarteiraDigital_Id").SetAsInteger(e.CarteiraDigital_Id);
-        q->ExecSQL();
-        if (q->RowsAffected() != 1)
+        const std::optional<host::CreditoDisponivel> c =
+            host::TravarCreditoDaCarteira(e.CarteiraDigital_Id, e.CarteiraDigitalItem_Id);
+        if (!c)
             GerarErro("Crédito digital não disponível na carteira " + std::to_string(e.CarteiraDigital_Id) + ": " +
                       std::to_string(e.CarteiraDigitalItem_Id));
+        Gastar(e.CarteiraDigitalItem_Id);
 
         rtl::Currency sobra;
         if (pagamento == 0) {
@@ -504,17 +454,16 @@ private:
             pagamento = InserirPagamento(e, e.Valor - sobra);
         }
         Vincular(e.CarteiraDigitalItem_Id, pagamento);
-        if (sobra > rtl::Currency()) DevolverSobra(e, e.CarteiraDigitalItem_Id, e.CarteiraDigital_Id, sobra);
+        if (sobra > rtl::Currency()) DevolverSobra(e, *c, e.CarteiraDigital_Id, sobra);
     }
 
-    // Marks a credit of the passenger's list spent when it is still available; false when another
-    // session spent it first.
-    bool Gastar(std::int32_t item)
+    // Marks a credit spent; it was read spendable under the lock this transaction holds.
+    void Gastar(std::int32_t item)
     {
         auto q = KorvaneServidor->CriarADQueryGravacao(kGastarCredito);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(item);
         q->ExecSQL();
-        return q->RowsAffected() == 1;
+        if (q->RowsAffected() != 1) GerarErro("Crédito digital não disponível: " + std::to_string(item));
     }
 
     bool Vinculado(std::int32_t item, std::int32_t pagamento)
@@ -536,38 +485,30 @@ private:
     }
 
     // What a spent credit left over comes back as a new credit of the same kind, reference and
-    // validity, with the spent credit's cash-back link when it is a cash-back.
-    void DevolverSobra(const Elemento& e, std::int32_t gasto, std::int32_t carteira, rtl::Currency sobra)
+    // validity, with the spent credit's cash-back detail when it is a cash-back; all of it as the
+    // locking read of the credit returned it.
+    void DevolverSobra(const Elemento& e, const host::CreditoDisponivel& gasto, std::int32_t carteira, rtl::Currency sobra)
     {
-        auto c = KorvaneServidor->CriarADQueryGravacao(kCredito);
-        c->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(gasto);
-        c->Open();
-        if (c->IsEmpty()) return;
-        const std::string tipo = c->FieldByName("Tipo").AsString();
         std::int32_t novo = 0;
         {
             auto q = KorvaneServidor->CriarADQueryGravacao(kInserirSaldo);
             q->ParamByName("CarteiraDigital_Id").SetAsInteger(carteira);
             q->ParamByName("Usuario_Id").SetAsInteger(e.Usuario_Id);
             q->ParamByName("Seccionamento_Id").SetAsInteger(e.Agencia_Id);
-            q->ParamByName("Referencia_Id").SetValue(c->FieldByName("Referencia_Id").Value());
-            q->ParamByName("Tipo").SetAsString(tipo);
+            q->ParamByName("Referencia_Id").SetValue(gasto.Referencia_Id);
+            q->ParamByName("Tipo").SetAsString(gasto.Tipo);
             q->ParamByName("Valor").SetAsCurrency(sobra);
-            q->ParamByName("DataValidade").SetValue(c->FieldByName("DataValidade").Value());
-            q->ParamByName("Observacao").SetAsString(tipo + " saldo");
+            q->ParamByName("DataValidade").SetValue(gasto.DataValidade);
+            q->ParamByName("Observacao").SetAsString(gasto.Tipo + " saldo");
             q->ExecSQL();
             novo = KorvaneServidor->GetLastInsertId(conexao_);
         }
-        if (tipo != "Cashback") return;
-        auto v = KorvaneServidor->CriarADQueryGravacao(kCashbackDoCredito);
-        v->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(gasto);
-        v->Open();
-        if (v->IsEmpty()) return;
+        if (gasto.Tipo != "Cashback" || gasto.Detalhe_Id == 0) return;
         auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCashbackDoSaldo);
         q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(novo);
-        q->ParamByName("Cashback_Id").SetValue(v->FieldByName("CashBack_Id").Value());
-        q->ParamByName("Passagem_Id").SetValue(v->FieldByName("Passagem_Id").Value());
-        q->ParamByName("Percentual").SetValue(v->FieldByName("Percentual").Value());
+        q->ParamByName("Cashback_Id").SetValue(gasto.Cashback_Id);
+        q->ParamByName("Passagem_Id").SetValue(gasto.Passagem_Id);
+        q->ParamByName("Percentual").SetValue(gasto.Percentual);
         q->ExecSQL();
     }
 

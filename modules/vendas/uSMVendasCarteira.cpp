@@ -70,9 +70,9 @@ void TSMVendas::GravarCreditoCarteiraDigital(std::int32_t pCliente_Id, std::int3
                                              rtl::TDateTime pDataValidade)
 {
     try {
-        const carteira::CarteiraDaPessoa existente = carteira::BuscarCarteira(pCliente_Id, true);
-        if (existente.Id != 0 && existente.Situacao != carteira::kSituacaoNormal) return;
-        const std::int32_t id = existente.Id != 0 ? existente.Id : carteira::InserirCarteira(pCliente_Id);
+        const carteira::CarteiraDaPessoa c = carteira::CriarOuTravarCarteira(pCliente_Id);
+        if (!c.Criada && c.Situacao != carteira::kSituacaoNormal) return;
+        const std::int32_t id = c.Id;
         carteira::InserirSituacaoNormal(id, pUsuario_Id);
         auto q = KorvaneServidor->CriarADQueryGravacao(kInserirCredito);
         q->ParamByName("CarteiraDigital_Id").SetAsInteger(id);

@@ -6,6 +6,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
+#include <latch>
+#include <thread>
+
 using namespace carteiratest;
 
 namespace {
@@ -85,16 +88,18 @@ TEST_F(Cadastro, WalletStatesDecideWhoMayTakeCredits)
     }
 }
 
-TEST_F(Cadastro, PlainRegistrationAddsAWalletWithoutStateEveryTime)
+TEST_F(Cadastro, PlainRegistrationKeepsOneWalletPerPerson)
 {
     rpc::Out<std::int32_t> a, b;
     EXPECT_TRUE(carteira.CadastrarClienteCarteiraDigital(82002, a));
     EXPECT_TRUE(carteira.CadastrarClienteCarteiraDigital(82002, b));
-    EXPECT_NE(*a, *b);
-    EXPECT_EQ(Carteiras(82002), (V{std::to_string(*a) + ":", std::to_string(*b) + ":"}));
-    // A wallet without a state takes no refund credit, and the first wallet is the one read.
+    EXPECT_EQ(*a, *b);
+    EXPECT_EQ(Carteiras(82002), V{std::to_string(*a) + ":"});
+    // A wallet without a state takes no refund credit.
     vendas.GravarCreditoCarteiraDigital(82002, 9, 82001, 82700, "Devolução", rtl::Currency(5), rtl::EncodeDate(2031, 1, 1));
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarteiraDigitalItem"), "0");
+    // The database holds one wallet per person.
+    EXPECT_NE(Mensagem([] { ExecRaw("INSERT INTO CarteiraDigital (Pessoa_Id) VALUES (82002)"); }), "(sem erro)");
 }
 
 TEST_F(Cadastro, RefundCreditsGrowTheStateHistoryAndRollBackWithTheCaller)
@@ -280,4 +285,46 @@ TEST_F(Cadastro, CashbackRefusedByTheCashbackModuleStopsTheWalk)
     // A null packet is a plain error.
     EXPECT_NE(Mensagem([&] { vendas.VerificarEIncluirCashbackVenda(0, rtl::Null, SessaoPdv()); }),
               "(sem erro)");
+}
+
+TEST_F(Cadastro, FirstCashbacksOfOnePersonAtOnceShareOneWallet)
+{
+    // Person 82001 has no wallet; eight sessions at once: four credit the cash-back of a ticket of
+    // hers, four register her wallet.
+    const int n = 8;
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        SCOPED_TRACE(rodada);
+        ReiniciarTabelas();
+        for (int b = 1; b <= n / 2; ++b) Passagem(b);
+        V respostas(n);
+        std::vector<std::int32_t> cadastradas(n);
+        std::latch largada(n);
+        std::vector<std::thread> sessoes;
+        for (int i = 0; i < n; ++i)
+            sessoes.emplace_back([&, i] {
+                korvane::test::SessaoDeTeste propria("cadastro" + std::to_string(i));
+                TSMVendas vendasDaSessao;
+                TSMCarteiraDigital carteiraDaSessao;
+                const rtl::Variant pacote = PacoteCashback({{5, "821.001.001-01", std::to_string(i / 2 + 1).c_str()}});
+                largada.arrive_and_wait();
+                respostas[i] = Mensagem([&] {
+                    if (i % 2 == 0) {
+                        vendasDaSessao.VerificarEIncluirCashbackVenda(0, pacote, SessaoPdv());
+                    } else {
+                        rpc::Out<std::int32_t> id;
+                        carteiraDaSessao.CadastrarClienteCarteiraDigitalUsuario(82001, 9, id);
+                        cadastradas[i] = *id;
+                    }
+                });
+            });
+        for (auto& t : sessoes) t.join();
+        EXPECT_EQ(respostas, V(n, "(sem erro)"));
+        const V carteiras = Carteiras(82001);
+        ASSERT_EQ(carteiras.size(), 1u);
+        const std::string id = carteiras[0].substr(0, carteiras[0].find(':'));
+        EXPECT_EQ(carteiras[0], id + ":Normal");
+        for (int i = 1; i < n; i += 2) EXPECT_EQ(std::to_string(cadastradas[i]), id);
+        EXPECT_EQ(ColumnRaw("SELECT DISTINCT CarteiraDigital_Id FROM CarteiraDigitalItem"), V{id});
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarteiraDigitalItem"), std::to_string(n / 2));
+    }
 }

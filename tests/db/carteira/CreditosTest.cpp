@@ -35,6 +35,14 @@ TEST_F(Creditos, OnlySpendableCreditsAreListedLatestValidityFirst)
     // The cash-back becomes spendable once its detail is active (the ticket boarded).
     ExecRaw("UPDATE CarteiraDigitalItemCashback SET Ativo = 1 WHERE CarteiraDigitalItem_Id = 82204");
     EXPECT_EQ(carteira.CarregarCreditoDigitalPessoa(82001), rtl::Currency(129));
+
+    // A credit with a second active detail is still one credit.
+    ExecRaw("INSERT INTO CarteiraDigitalItemCashback (CarteiraDigitalItem_Id, Cashback_Id, Passagem_Id, Percentual, Ativo)"
+            " VALUES (82201, 5, 82502, 5, 1)");
+    EXPECT_EQ(carteira.CarregarCreditoDigitalPessoa(82001), rtl::Currency(129));
+    EXPECT_EQ(Linhas(carteira.CarregarCreditosDigitalPessoa(82001), {"CarteiraDigitalItem_Id", "CarteiraDigitalItemCashback_Id"}),
+              (V{"82203|82203", "82201|82201", "82202|82202", "82204|82204"}));
+    EXPECT_EQ(Linhas(carteira.CarregarCarteiraDigitalItens(82001, false), {"CarteiraDigitalItem_Id"}).size(), 5u);
 }
 
 TEST_F(Creditos, UnusedCreditsCountWhateverTheCaseOfTheirUse)

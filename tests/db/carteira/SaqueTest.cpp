@@ -1,4 +1,4 @@
-// The withdrawal of wallet credits at an agency: only available credits of the wallet, at their
+// The withdrawal of wallet credits at an agency: only spendable credits of the wallet, at their
 // stored amount, each paid out once, also when sessions race for the same credit.
 #include "tests/db/carteira/CarteiraFixture.h"
 
@@ -46,7 +46,7 @@ const std::string kPrefixo = "Erro ao realizar o saque da carteira digital: ";
 
 } // namespace
 
-TEST_F(Saque, OnlyAvailableCreditsOfTheWalletArePaidOutAtTheirStoredAmount)
+TEST_F(Saque, OnlySpendableCreditsOfTheWalletArePaidOutAtTheirStoredAmount)
 {
     struct Caso {
         const char* nome;
@@ -60,6 +60,9 @@ TEST_F(Saque, OnlyAvailableCreditsOfTheWalletArePaidOutAtTheirStoredAmount)
         {"de outra carteira", {{82211, 3}}, 82211},
         {"duas vezes no pacote", {{82201, 30}, {82201, 30}}, 82201},
         {"inexistente", {{89999, 1}}, 89999},
+        {"vencido", {{82201, 30}, {82208, 6}}, 82208},
+        {"cash-back inativo", {{82204, 9}}, 82204},
+        {"cash-back sem detalhe", {{82205, 8}}, 82205},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -79,6 +82,13 @@ TEST_F(Saque, OnlyAvailableCreditsOfTheWalletArePaidOutAtTheirStoredAmount)
             EXPECT_EQ(Uso(82207), "Pagamento");
         }
     }
+
+    // A refund kept as credit needs no cash-back detail.
+    ReiniciarTabelas();
+    CreditosDeAna();
+    EXPECT_EQ(Mensagem([&] { agencia.ConfirmarSaqueCarteiraDigital(PacoteSaque({{82206, 20}}), 82101, 82001, 9); }),
+              "(sem erro)");
+    EXPECT_EQ(Uso(82206), "Restituição");
 
     // A credit paid out cannot be paid out again.
     ReiniciarTabelas();

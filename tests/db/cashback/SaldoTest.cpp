@@ -60,6 +60,10 @@ TEST_F(Saldo_, FourBucketsOverThePeriod)
     EXPECT_EQ(s.Vencido, C(4));
     EXPECT_EQ(s.Utilizado, C(1.50L));
 
+    // A credit with a second active detail counts once.
+    Vinculo(53101, 53009, 1);
+    EXPECT_EQ(Saldo(cashback, 53001).Disponivel, C(14.25L));
+
     // A wallet with nothing in the period gives zeros.
     s = Saldo(cashback, 53002);
     EXPECT_EQ(s.Disponivel + s.Bloqueado + s.Vencido + s.Utilizado, C());

@@ -1,7 +1,14 @@
 // Wallet credits spent by sale payments: the order and the leftover credit, the credits named by the
-// older generations, an array that fails in the middle, and two sales of one passenger at once.
+// older generations, an array that fails in the middle, sales of one passenger at once, and a sale
+// beside a withdrawal at the agency.
 #include "tests/db/pagamento/PagamentoFixture.h"
 
+#include "modules/agencia/uSMAgencia.h"
+#include "modules/carteira/uSMCarteiraDigital.h"
+#include "platform/data/ClientDataSet.h"
+
+#include <cmath>
+#include <functional>
 #include <latch>
 #include <set>
 #include <thread>
@@ -201,5 +208,114 @@ TEST_F(Carteira_, TwoSalesOfOnePassengerAtOnceNeverSpendACreditTwice)
                                 " AND Utilizado = 'Não'), 0)"),
                       "120.0000");
         }
+    }
+}
+
+namespace {
+
+// Runs each call on a session of its own, all of them started while wallet 80001 is held, and gives
+// the wallet back once every one of them waits for it. The answers, in call order.
+V EmFila(const std::vector<std::function<void()>>& chamadas)
+{
+    TravaDaCarteira trava;
+    const int n = static_cast<int>(chamadas.size());
+    V respostas(n);
+    std::vector<std::thread> sessoes;
+    for (int i = 0; i < n; ++i)
+        sessoes.emplace_back([&, i] {
+            korvane::test::SessaoDeTeste propria("fila" + std::to_string(i));
+            respostas[i] = Mensagem(chamadas[i]);
+        });
+    EXPECT_TRUE(TravaDaCarteira::EsperarFila(n));
+    trava.Soltar();
+    for (auto& t : sessoes) t.join();
+    return respostas;
+}
+
+// What wallet 80001 paid to sales, what it paid out at an agency, and what is still spendable there
+// (as the wallet module sums it), in cents; with what it still holds unspent but not spendable.
+struct Contas {
+    long pago, sacado, disponivel, retido;
+};
+Contas ContasDaCarteira()
+{
+    TSMCarteiraDigital carteira;
+    auto centavos = [](const std::string& v) { return std::lround(std::stod(v) * 100); };
+    Contas c;
+    c.pago = centavos(ScalarRaw("SELECT IFNULL(SUM(Valor), 0) FROM VendaPagamento WHERE Tipo = 'Carteira digital'"));
+    c.sacado = centavos(ScalarRaw("SELECT IFNULL(SUM(Valor), 0) FROM CarteiraDigitalRestituicaoItem"));
+    c.disponivel = std::lround(carteira.CarregarCreditoDigitalPessoa(80001).ToDouble() * 100);
+    c.retido = centavos(ScalarRaw("SELECT IFNULL(SUM(Valor), 0) FROM CarteiraDigitalItem WHERE CarteiraDigital_Id = 80001"
+                                  " AND Utilizado = 'Não'")) - c.disponivel;
+    return c;
+}
+
+} // namespace
+
+TEST_F(Carteira_, SalesQueuedOnOneWalletKeepEveryCent)
+{
+    // Each sale takes less than any credit, so that the later ones spend the leftovers of the earlier
+    // ones and leave leftovers of leftovers.
+    const long double recebidos[] = {7, 11, 13, 17, 19, 23, 29};
+    for (int n : {3, 5, 7}) {
+        SCOPED_TRACE(n);
+        ReiniciarMundo();
+        std::vector<std::function<void()>> vendas;
+        long total = 0;
+        for (int i = 0; i < n; ++i) {
+            total += std::lround(recebidos[i] * 100);
+            vendas.push_back([i, r = recebidos[i]] {
+                TSMPagamento modulo;
+                rpc::Out<std::int32_t> resultado;
+                modulo.GerarPagamento_EmpresaV2(Lista(Lote{Carteira(rtl::Currency(r), 80001 + i)}), resultado);
+            });
+        }
+        EXPECT_EQ(EmFila(vendas), V(n, "(sem erro)"));
+        const Contas c = ContasDaCarteira();
+        EXPECT_EQ(c.pago, total);
+        EXPECT_EQ(c.pago + c.disponivel, 12000);
+        EXPECT_EQ(c.retido, 0);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM (SELECT CarteiraDigitalItem_Id FROM CarteiraDigitalItemVendaPagamento"
+                            " GROUP BY CarteiraDigitalItem_Id HAVING COUNT(*) > 1) D"),
+                  "0");
+    }
+}
+
+TEST_F(Carteira_, AWithdrawalQueuedWithASaleNeverPaysACreditTwice)
+{
+    // The agency pays out credit 80102 while a sale takes 60 from the wallet, which spends 80101 and
+    // 80102 when it goes first, and 80101 and 80103 otherwise.
+    data::TClientDataSet pacote;
+    pacote.FieldDefs().Add("CarteiraDigitalItem_Id", data::ftInteger);
+    pacote.FieldDefs().Add("Valor", data::ftCurrency);
+    pacote.CreateDataSet();
+    pacote.Append();
+    pacote.FieldByName("CarteiraDigitalItem_Id").SetAsInteger(80102);
+    pacote.FieldByName("Valor").SetAsCurrency(rtl::Currency(50));
+    pacote.Post();
+    const rtl::Variant saque(pacote.Data());
+    for (int rodada = 0; rodada < 6; ++rodada) {
+        SCOPED_TRACE(rodada);
+        ReiniciarMundo();
+        const V r = EmFila({[&] {
+                                TSMAgencia agencia;
+                                agencia.ConfirmarSaqueCarteiraDigital(saque, 80001, 80001, 80001);
+                            },
+                            [&] {
+                                TSMPagamento modulo;
+                                rpc::Out<std::int32_t> resultado;
+                                modulo.GerarPagamento_EmpresaV2(Lista(Lote{Carteira(60, 80002)}), resultado);
+                            }});
+        EXPECT_EQ(r[1], "(sem erro)");
+        if (r[0] != "(sem erro)") {
+            EXPECT_EQ(r[0], "Erro ao realizar o saque da carteira digital: Crédito digital não disponível para saque: 80102");
+        }
+        const Contas c = ContasDaCarteira();
+        EXPECT_EQ(c.pago, 6000);
+        EXPECT_EQ(c.pago + c.sacado + c.disponivel, 12000);
+        EXPECT_EQ(c.retido, 0);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarteiraDigitalRestituicaoItem R"
+                            " JOIN CarteiraDigitalItemVendaPagamento P ON P.CarteiraDigitalItem_Id = R.CarteiraDigitalItem_Id"),
+                  "0");
     }
 }

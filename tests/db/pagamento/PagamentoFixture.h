@@ -6,9 +6,12 @@
 // order, same validity), with a second wallet 80002 of person 80002 holding credit 80201 of 25.
 #include "common/uTipo.h"
 #include "modules/pagamento/uSMPagamento.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/DbConnection.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -16,9 +19,11 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pagamentotest {
@@ -32,6 +37,7 @@ inline const char* const kMundo =
     "DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoItem; DELETE FROM VendaPagamentoPassagem;"
     " DELETE FROM VendaTransacaoCartao; DELETE FROM CarteiraDigital; DELETE FROM CarteiraDigitalItem;"
     " DELETE FROM CarteiraDigitalItemCashback; DELETE FROM CarteiraDigitalItemVendaPagamento;"
+    " DELETE FROM CarteiraDigitalRestituicao; DELETE FROM CarteiraDigitalRestituicaoItem;"
     " DELETE FROM EncomendaPagamento; DELETE FROM LogSistema; DELETE FROM EnviarEmail;"
     " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 80000 AND 80999 OR Seccionamento_Id IN (80001, 80002);"
     " DELETE FROM Seccionamento WHERE Id IN (80001, 80002) OR Codigo IN ('8001', '8002');"
@@ -157,6 +163,35 @@ inline V Vinculos()
     return ColumnRaw("SELECT CONCAT(L.CarteiraDigitalItem_Id, ':', P.Valor) FROM CarteiraDigitalItemVendaPagamento L"
                      " JOIN VendaPagamento P ON P.Id = L.VendaPagamento_Id ORDER BY L.Id");
 }
+
+// Holds wallet 80001's row on a connection of its own until Soltar, so that the sessions started
+// meanwhile all begin (and read) before any of them gets the wallet: they then take it one after the
+// other, each seeing what the ones before it committed only through its locking reads.
+class TravaDaCarteira {
+public:
+    TravaDaCarteira() : conexao_(korvane::test::OpenTestConnection())
+    {
+        conexao_->StartTransaction();
+        db::Query q;
+        q.SetConnection(conexao_.get());
+        q.Open("SELECT Id FROM CarteiraDigital WHERE Id = 80001 FOR UPDATE");
+    }
+    // Waits until n transactions wait for a lock (at most ten seconds).
+    static bool EsperarFila(int n)
+    {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::stoi(ScalarRaw("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'")) < n)
+            if (std::chrono::steady_clock::now() > limite)
+                return false;
+            else // the server refreshes this table's answer at most every 100 ms
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return true;
+    }
+    void Soltar() { conexao_->Commit(); }
+
+private:
+    std::unique_ptr<db::Connection> conexao_;
+};
 
 class PagamentoDb : public ::testing::Test {
 protected:
