@@ -99,6 +99,7 @@ public:
         DSTCPServerTransport.SetMaxConnections(static_cast<std::size_t>(std::max(1, cfg.MaxConexoesTCP())));
         DSTCPServerTransport.SetMaxHelperThreads(cfg.MaxThreadsChamadas());
         DSTCPServerTransport.SetFrameTimeout(segundos(cfg.TempoLimiteQuadroTCP()));
+        DSTCPServerTransport.SetConnectTimeout(segundos(cfg.TempoLimiteConexaoTCP()));
         DSHTTPService.SetMaxConnections(static_cast<std::size_t>(std::max(1, cfg.MaxConexoesHTTP())));
         DSHTTPService.SetMaxHelperThreads(cfg.MaxThreadsChamadas());
         rpc::TDSHTTPService::Timeouts tempos;
