@@ -378,13 +378,7 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
         return out;
     }
     try {
-        TDSServerClass* cls = s.FindServerClass(moduleClassName);
-        if (!cls)
-            throw EDSMethodNotFound("Classe não encontrada: " + std::string(moduleClassName));
-        const TDSMethod* method = cls->FindMethod(methodName);
-        if (!method)
-            throw EDSMethodNotFound("Método não encontrado: " + cls->ModuleClassName() + "." +
-                                    std::string(methodName));
+        auto [cls, method] = FindCalled(s, moduleClassName, methodName);
         if (auth) {
             TDSAuthorizeEventObject e{session, session->UserName(), session->UserRoles(), cls->ModuleClassName(),
                                       method->Name()};
@@ -408,8 +402,8 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
         ReportError(s, session, e);
     } catch (const std::exception& e) {
         out.Status = CallStatus::Failed;
-        out.Error = e.what();
-        ReportError(s, session, e);
+        out.Error = CutEchoes(e.what(), inputs);
+        ReportError(s, session, rtl::ExceptionClassName(e), out.Error);
     } catch (...) {
         out.Status = CallStatus::Failed;
         out.Error = "Erro desconhecido";
