@@ -178,8 +178,7 @@ void TDSServer::Stop()
         std::lock_guard lock(impl_->admittedMutex);
         admitted.assign(impl_->admitted.begin(), impl_->admitted.end());
     }
-    for (auto& name : admitted)
-        impl_->sessions.CloseSession(name);
+    impl_->sessions.CloseSessions(admitted);
     std::unique_ptr<boost::asio::thread_pool> pool;
     {
         std::lock_guard lock(impl_->mutex);
