@@ -1,7 +1,8 @@
 // Resident memory of korvane-servidor around calls with large answers, under several allocators.
-// For each allocator a fresh server on the test database: its resident memory once K sessions are
-// connected (idle), after N calls of TSMEvento.Seccionamento_UF with an argument of S bytes (its
-// error echoes the argument, so every answer is about S bytes), after some seconds without calls,
+// For each allocator a fresh server (the test build, korvane-servidor-teste) on the test database:
+// its resident memory once K sessions are connected (idle), after N calls of TSMTeste.Eco with an
+// argument of S bytes (it answers the argument, so every answer is about S bytes), after some
+// seconds without calls,
 // and the same once more for a second round. Prints one markdown row per allocator, with the calls/s
 // of each round.
 //
@@ -9,7 +10,7 @@
 //                       [--allocators glibc,mmap-threshold,arena-max,trim,jemalloc,jemalloc-bg,mimalloc]
 //
 // Defaults: 200 calls over 8 sessions of the TCP transport, 1 MB, 10 s. --rest calls over REST
-// (POST …/%22Seccionamento_UF%22/ with the argument as the body) instead. The allocators:
+// (POST …/%22Eco%22/ with the argument as the body) instead. The allocators:
 //   glibc           the system's malloc as it is
 //   mmap-threshold  glibc with GLIBC_TUNABLES=glibc.malloc.mmap_threshold=262144 (a fixed threshold:
 //                   every block of 256 KB or more is its own mapping, given back when freed)
@@ -64,7 +65,7 @@ std::vector<Alocador> Alocadores()
     };
 }
 
-// One session's large call: the answer's size, 0 when it is not the expected error.
+// One session's large call: the answer's size, 0 when it is not the echo expected.
 class Chamador {
 public:
     Chamador(int porta, bool rest, int indice) : rest_(rest)
@@ -81,12 +82,11 @@ public:
     std::size_t Chamar(const std::string& argumento)
     {
         if (rest_) {
-            const auto& r = http_->Get("/datasnap/rest/TSMEvento/%22Seccionamento_UF%22/", "\"" + argumento + "\"");
-            return r.result_int() == 500 && r.body().size() > argumento.size() ? r.body().size() : 0;
+            const auto& r = http_->Get("/datasnap/rest/TSMTeste/%22Eco%22/", "\"" + argumento + "\"");
+            return r.result_int() == 200 && r.body().size() > argumento.size() ? r.body().size() : 0;
         }
-        const std::string& r =
-            tcp_->Trocar(R"({"execute":{"TSMEvento.Seccionamento_UF":[")" + argumento + "\"]}}");
-        return r.compare(0, 9, R"({"error":)") == 0 && r.size() > argumento.size() ? r.size() : 0;
+        const std::string& r = tcp_->Trocar(R"({"execute":{"TSMTeste.Eco":[")" + argumento + "\"]}}");
+        return r.compare(0, 10, R"({"result":)") == 0 && r.size() > argumento.size() ? r.size() : 0;
     }
 
 private:
@@ -198,7 +198,7 @@ int main(int argc, char** argv)
         std::unique_ptr<e2e::Servidor> servidor;
         {
             carga::Ambiente ambiente(a.ambiente);
-            servidor = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
+            servidor = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_TESTE_PATH);
         }
         {
             std::lock_guard lock(mutex);

@@ -223,6 +223,7 @@ std::int32_t TConfigLocal::MaxConexoesTCP() const { return Int(kPadrao, "MaxCone
 std::int32_t TConfigLocal::MaxConexoesHTTP() const { return Int(kPadrao, "MaxConexoesHTTP", 5000); }
 std::int32_t TConfigLocal::MaxThreadsChamadas() const { return Int(kPadrao, "MaxThreadsChamadas", 256); }
 std::int32_t TConfigLocal::TempoLimiteQuadroTCP() const { return Int(kPadrao, "TempoLimiteQuadroTCP", 30); }
+std::int32_t TConfigLocal::TempoLimiteConexaoTCP() const { return Int(kPadrao, "TempoLimiteConexaoTCP", 30); }
 std::int32_t TConfigLocal::TempoLimiteCabecalhoHTTP() const { return Int(kPadrao, "TempoLimiteCabecalhoHTTP", 30); }
 std::int32_t TConfigLocal::TempoLimiteCorpoHTTP() const { return Int(kPadrao, "TempoLimiteCorpoHTTP", 60); }
 std::int32_t TConfigLocal::TempoLimiteOciosoHTTP() const { return Int(kPadrao, "TempoLimiteOciosoHTTP", 60); }

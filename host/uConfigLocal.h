@@ -120,7 +120,8 @@ public:
     // sessions (MaxConexoesBanco, default 500; keep it below the database's max_connections), open
     // connections per transport (MaxConexoesTCP, MaxConexoesHTTP, default 5000 each), threads lent
     // to calls that wait (MaxThreadsChamadas, default 256 per transport), and the seconds a client
-    // may take: a TCP frame from its first byte (TempoLimiteQuadroTCP, 30), an HTTP header
+    // may take: a TCP frame from its first byte (TempoLimiteQuadroTCP, 30), the connect message of a
+    // TCP connection from its accept (TempoLimiteConexaoTCP, 30), an HTTP header
     // (TempoLimiteCabecalhoHTTP, 30), an HTTP body (TempoLimiteCorpoHTTP, 60) and the idle time
     // between two requests of a kept-alive HTTP connection (TempoLimiteOciosoHTTP, 60).
     std::int32_t MaxConexoesBanco() const;
@@ -130,6 +131,7 @@ public:
     std::int32_t MaxConexoesHTTP() const;
     std::int32_t MaxThreadsChamadas() const;
     std::int32_t TempoLimiteQuadroTCP() const;
+    std::int32_t TempoLimiteConexaoTCP() const;
     std::int32_t TempoLimiteCabecalhoHTTP() const;
     std::int32_t TempoLimiteCorpoHTTP() const;
     std::int32_t TempoLimiteOciosoHTTP() const;

@@ -1,6 +1,7 @@
 #include "host/uFiltroEstruturado.h"
 
 #include "common/ZuDialogs.h"
+#include "platform/rpc/Echo.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -25,8 +26,6 @@ const std::string kModelo =
 // adds a few short conditions or an IN list of some hundred ids) and small enough that a refused
 // text costs nothing to read; longer texts are refused before they are read.
 constexpr std::size_t kTamanhoMaximo = 8 * 1024;
-// Characters of an outside text echoed by a refusal.
-constexpr std::size_t kEcoMaximo = 200;
 // The longest name of a table or column the database takes.
 constexpr std::size_t kNomeMaximo = 64;
 
@@ -405,16 +404,7 @@ bool ReferenciaDeColunaValida(const std::string& texto)
     return ponto <= kNomeMaximo && texto.size() - ponto - 1 <= kNomeMaximo;
 }
 
-std::string TextoParaMensagem(const std::string& texto)
-{
-    std::size_t fim = 0;
-    for (std::size_t n = 0; fim < texto.size() && n < kEcoMaximo; ++n) {
-        ++fim; // a character: its first byte and at most three continuation bytes
-        for (int k = 0; k < 3 && fim < texto.size() && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80; ++k)
-            ++fim;
-    }
-    return fim >= texto.size() ? texto : texto.substr(0, fim) + "…";
-}
+std::string TextoParaMensagem(const std::string& texto) { return rpc::EchoText(texto); }
 
 TFiltroEstruturado LerFiltro(const std::string& filtro)
 {

@@ -41,7 +41,8 @@ const std::string& ModeloFiltroSetor();
 // each name at most 64 characters (the longest the database takes).
 bool ReferenciaDeColunaValida(const std::string& texto);
 
-// An outside text as a refusal echoes it: whole up to 200 characters, else its first 200 followed by "…".
+// An outside text as a refusal echoes it: whole up to 200 characters, else its first 200 followed by
+// "…"; a NUL shown as "\0" (rpc::EchoText, the one cut of every echo).
 std::string TextoParaMensagem(const std::string& texto);
 
 } // namespace host

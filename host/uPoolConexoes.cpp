@@ -129,15 +129,11 @@ void TPoolConexoes::Devolver(TTipoConexao tipo, const std::string& sessao, std::
     std::unique_ptr<db::Connection> anterior;
     {
         std::lock_guard lock(mutex_);
-        if (parar_) {
-            --total_;
-        } else {
+        if (!parar_) {
             Lista& lista = ociosas_[i];
             if (!sessao.empty()) {
-                if (auto velha = porDono_[i].find(sessao); velha != porDono_[i].end()) {
+                if (auto velha = porDono_[i].find(sessao); velha != porDono_[i].end())
                     anterior = TirarUnlocked(tipo, velha->second);
-                    --total_;
-                }
                 lista.push_front(Ociosa{std::move(conexao), sessao, reclamada, std::chrono::steady_clock::now()});
                 porDono_[i][sessao] = lista.begin();
             } else {
@@ -145,8 +141,23 @@ void TPoolConexoes::Devolver(TTipoConexao tipo, const std::string& sessao, std::
             }
         }
     }
-    if (conexao) conexao->Close();
-    if (anterior) anterior->Close();
+    // stopping: the connection is closed; an older one of the session is closed in its favour
+    Descartar(std::move(conexao));
+    Descartar(std::move(anterior));
+}
+
+void TPoolConexoes::Reservar()
+{
+    std::lock_guard lock(mutex_);
+    if (maximo_ > 0 && total_ >= maximo_)
+        throw rtl::Exception("Limite de " + std::to_string(maximo_) + " conexões com o banco de dados atingido.");
+    ++total_;
+}
+
+void TPoolConexoes::Liberar()
+{
+    std::lock_guard lock(mutex_);
+    --total_;
 }
 
 void TPoolConexoes::Descartar(std::unique_ptr<db::Connection> conexao)
@@ -170,9 +181,8 @@ void TPoolConexoes::FecharOciosas()
             ociosas_[i].clear();
             porDono_[i].clear();
         }
-        total_ -= static_cast<int>(fechar.size());
     }
-    for (auto& c : fechar) c->Close();
+    for (auto& c : fechar) Descartar(std::move(c));
 }
 
 // Once a second: the connections idle longer than the idle time are closed.
@@ -201,9 +211,8 @@ void TPoolConexoes::Vigiar()
                 }
             }
         }
-        total_ -= static_cast<int>(fechar.size());
         lock.unlock();
-        for (auto& c : fechar) c->Close();
+        for (auto& c : fechar) Descartar(std::move(c));
         lock.lock();
     }
 }

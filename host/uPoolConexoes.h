@@ -13,7 +13,8 @@
 // it gave back: another session takes an unclaimed idle one, else opens a new one, and takes a
 // claimed one only at the cap. Taking claimed ones freely would start a chain (the session robbed
 // robs the next, and so on), each link a reset and the statements prepared anew. Connections idle
-// longer than the idle time are closed.
+// longer than the idle time are closed. A connection stops being counted once it is closed, never
+// before, so that the database never sees more than the cap.
 #include "platform/db/Connection.h"
 
 #include <chrono>
@@ -54,6 +55,11 @@ public:
                   bool reclamada = false);
     // Closed for good; no longer counted.
     void Descartar(std::unique_ptr<db::Connection> conexao);
+    // A connection the server opens outside the pool (the shared local one), counted under the same
+    // cap: Reservar before it opens (raises the cap's message when there is no room), Liberar once
+    // it is closed or did not open.
+    void Reservar();
+    void Liberar();
     void FecharOciosas();
 
     // Run by the pool's own thread once a second, and by Obter when the cap leaves it nothing to
@@ -62,7 +68,7 @@ public:
     std::function<void()> AoVigiar;
     std::function<void()> AoFaltar;
 
-    int Total() const;   // connections counted now
+    int Total() const;   // connections counted now (the reserved ones too)
     int Ociosas() const; // of them, idle here
 
 private:
@@ -84,7 +90,9 @@ private:
     std::unordered_map<std::string, Lista::iterator> porDono_[2];
     int total_ = 0;
     int maximo_ = 0;
-    static constexpr std::chrono::milliseconds kTempoOcioso{30000}; // idle longer than this: closed
+    // Idle longer than this: closed. Short, so that the connections of a load that ended go back to
+    // the database within a couple of seconds; a steady load keeps taking them back before.
+    static constexpr std::chrono::milliseconds kTempoOcioso{1000};
     bool parar_ = false;
     std::thread vigia_;
 };

@@ -198,10 +198,17 @@ void TKorvaneServidor::ServiceStart(bool& Started)
             }
         } catch (const std::exception& e) {
             LogServidor("StartServer: " + host::ErrorWithTrace(e));
+            // The console hears the reason too: a start by hand (a port already taken, say) that
+            // ends at once must not end in silence.
+            TService::LogMessage(std::string("StartServer: ") + e.what());
         }
         servindo = DSServer && DSServer->Started();
-        if (servindo) LogServidor("Servidor DataSnap iniciado com sucesso.");
-        else LogServidor("Não foi possível iniciar servidor DataSnap.");
+        if (servindo) {
+            LogServidor("Servidor DataSnap iniciado com sucesso.");
+        } else {
+            LogServidor("Não foi possível iniciar servidor DataSnap.");
+            TService::LogMessage("Não foi possível iniciar servidor DataSnap.");
+        }
 
         cfg.SetReinicioForcado(false);
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace db {
@@ -225,7 +226,7 @@ public:
     std::mutex& LockClientes() { return FLockClientes; }
     std::vector<std::shared_ptr<TConexaoDataSnap>> FListaUsuario; // admitted point-of-sale clients
     std::vector<TConexaoTCP> ConnectionsList;                     // open TCP connections
-    std::vector<std::string> SessionIdList;                       // names of the open sessions
+    std::unordered_set<std::string> SessionIdList;                // names of the open sessions
     std::int32_t FQtdAcesso = 0;                                  // TCP connections that had an address
     // Copies under the client lock.
     std::vector<TConexaoDataSnap> ListaUsuarioCopia();

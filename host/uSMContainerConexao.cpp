@@ -4,8 +4,8 @@
 // process-wide maps under the session's name (each map under its own lock) until the session closes,
 // or, for an HTTP/REST session, until it has been idle a while (LiberarConexoesDaChamada). They come
 // from and go back to one pool (uPoolConexoes.h), which counts them under the MaxConexoesBanco cap. The shared local
-// write connection serves work outside a session (parameters, session rows); its users hold the
-// local-connection lock.
+// write connection serves work outside a session (parameters, session rows), counted under the same
+// cap; its users hold the local-connection lock.
 #include "host/uConfigLocal.h"
 #include "host/uPoolConexoes.h"
 #include "host/uSMContainer.h"
@@ -190,7 +190,14 @@ db::Connection* TKorvaneServidor::ConexaoMysqlGravacaoLocal()
         };
         conexao->OnRecover = [this] { return ADConnectionGravacaoRecover(); };
         conexao->OnLost = [this] { ADConnectionOnLostLocal(); };
-        conexao->Open();
+        // counted under the cap with the sessions' connections
+        PoolConexoes().Reservar();
+        try {
+            conexao->Open();
+        } catch (...) {
+            PoolConexoes().Liberar();
+            throw;
+        }
         FConexao = std::move(conexao);
         return FConexao.get();
     } catch (const std::exception& e) {

@@ -99,6 +99,7 @@ public:
         DSTCPServerTransport.SetMaxConnections(static_cast<std::size_t>(std::max(1, cfg.MaxConexoesTCP())));
         DSTCPServerTransport.SetMaxHelperThreads(cfg.MaxThreadsChamadas());
         DSTCPServerTransport.SetFrameTimeout(segundos(cfg.TempoLimiteQuadroTCP()));
+        DSTCPServerTransport.SetConnectTimeout(segundos(cfg.TempoLimiteConexaoTCP()));
         DSHTTPService.SetMaxConnections(static_cast<std::size_t>(std::max(1, cfg.MaxConexoesHTTP())));
         DSHTTPService.SetMaxHelperThreads(cfg.MaxThreadsChamadas());
         rpc::TDSHTTPService::Timeouts tempos;
@@ -497,15 +498,13 @@ void TKorvaneServidor::TratarEventoSessao(const std::string& Sessao, bool Criada
     try {
         if (Criada) {
             std::lock_guard lock(FLockClientes);
-            if (std::find(SessionIdList.begin(), SessionIdList.end(), Sessao) == SessionIdList.end())
-                SessionIdList.push_back(Sessao);
+            SessionIdList.insert(Sessao);
             return;
         }
         RemoverClientes(Sessao, true);
         {
             std::lock_guard lock(FLockClientes);
-            auto it = std::find(SessionIdList.begin(), SessionIdList.end(), Sessao);
-            if (it != SessionIdList.end()) SessionIdList.erase(it);
+            SessionIdList.erase(Sessao);
         }
         // Whatever the list said, a closed session keeps no database connection.
         FecharConexoesSessao(Sessao);
@@ -535,7 +534,7 @@ std::vector<std::string> TKorvaneServidor::ConnectionsListTextos()
 std::vector<std::string> TKorvaneServidor::SessionIdListCopia()
 {
     std::lock_guard lock(FLockClientes);
-    return SessionIdList;
+    return {SessionIdList.begin(), SessionIdList.end()};
 }
 
 // ---------------------------------------------------------------------------------------------------

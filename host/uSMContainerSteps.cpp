@@ -22,6 +22,8 @@ void TKorvaneServidor::FecharComponentesBanco()
     }
     PoolConexoes().FecharOciosas();
     std::lock_guard lock(FLockConexaoLocal);
-    if (FConexao) FConexao->Close();
+    if (!FConexao) return;
+    FConexao->Close();
     FConexao.reset();
+    PoolConexoes().Liberar();
 }

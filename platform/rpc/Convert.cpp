@@ -1,5 +1,6 @@
 #include "platform/rpc/Convert.h"
 
+#include "platform/rpc/Echo.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <boost/json/parse.hpp>
@@ -30,12 +31,27 @@ std::string Text(const bj::value& v)
 
 [[noreturn]] void NotConvertible(const bj::value& v, const char* typeName)
 {
-    throw rtl::EConvertError("Valor JSON inválido para o tipo " + std::string(typeName) + ": " + Text(v));
+    throw rtl::EConvertError("Valor JSON inválido para o tipo " + std::string(typeName) + ": " + EchoText(Text(v)));
 }
 
-[[noreturn]] void NotInteger(const bj::value& v)
+// The runtime's conversion error ("'%s' is not a valid <what>") with the value echoed (Echo.h).
+[[noreturn]] void NotValid(std::string_view text, const char* what)
 {
-    throw rtl::EConvertError("'" + Text(v) + "' is not a valid integer value");
+    throw rtl::EConvertError("'" + EchoText(text) + "' is not a valid " + what);
+}
+
+[[noreturn]] void NotInteger(const bj::value& v) { NotValid(Text(v), "integer value"); }
+
+// A text converted by the runtime: its refusal says the same, with the text echoed.
+template <class Fn>
+auto FromText(const bj::value& v, const char* what, Fn convert)
+{
+    const std::string text = Text(v);
+    try {
+        return convert(text);
+    } catch (const rtl::EConvertError&) {
+        NotValid(text, what);
+    }
 }
 
 std::int64_t IntegralFromJson(const bj::value& v, std::int64_t lo, std::int64_t hi)
@@ -58,7 +74,7 @@ std::int64_t IntegralFromJson(const bj::value& v, std::int64_t lo, std::int64_t 
         break;
     }
     case bj::kind::string:
-        r = rtl::StrToInt64(Text(v));
+        r = FromText(v, "integer value", [](const std::string& t) { return rtl::StrToInt64(t); });
         break;
     case bj::kind::bool_:
         r = v.get_bool() ? 1 : 0;
@@ -149,7 +165,7 @@ rtl::TDateTime ParseJsonDateTime(std::string_view text)
     if (s.empty())
         return rtl::TDateTime(0);
     auto fail = [&]() -> rtl::TDateTime {
-        throw rtl::EConvertError("'" + std::string(text) + "' is not a valid date and time");
+        NotValid(text, "date and time");
     };
     std::size_t pos = 0;
     rtl::TDateTime out;
@@ -375,7 +391,7 @@ bool BoolFromJson(const bj::value& v)
     case bj::kind::uint64:
         return v.get_uint64() != 0;
     case bj::kind::string:
-        return rtl::StrToBool(Text(v));
+        return FromText(v, "boolean value", [](const std::string& t) { return rtl::StrToBool(t); });
     default:
         NotConvertible(v, "Boolean");
     }
@@ -393,7 +409,8 @@ double DoubleFromJson(const bj::value& v)
     case bj::kind::null:
         return 0;
     case bj::kind::string:
-        return static_cast<double>(rtl::StrToFloat(Text(v), Invariant()));
+        return FromText(v, "floating point value",
+                        [](const std::string& t) { return static_cast<double>(rtl::StrToFloat(t, Invariant())); });
     default:
         NotConvertible(v, "Double");
     }
@@ -411,7 +428,7 @@ rtl::Currency CurrencyFromJson(const bj::value& v)
     case bj::kind::null:
         return rtl::Currency();
     case bj::kind::string:
-        return rtl::StrToCurr(Text(v), Invariant());
+        return FromText(v, "floating point value", [](const std::string& t) { return rtl::StrToCurr(t, Invariant()); });
     default:
         NotConvertible(v, "Currency");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/rpc/CallContext.h"
 #include "platform/rpc/Convert.h"
+#include "platform/rpc/Echo.h"
 #include "platform/rpc/RestRequest.h"
 #include "platform/rpc/NetworkContexts.h"
 #include "platform/rpc/ServerInternal.h"
@@ -454,7 +455,7 @@ void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, h
     switch (rest::ParseRestTarget(std::string_view(req.target().data(), req.target().size()), target)) {
     case rest::TargetResult::NotFound:
         return conn->Send(JsonReply(http::status::not_found, ErrorBody("Recurso não encontrado: " +
-                                                                       std::string(req.target()))));
+                                                                       EchoText(req.target()))));
     case rest::TargetResult::BadRequest:
         return conn->Send(JsonReply(http::status::bad_request, ErrorBody("Requisição inválida")));
     case rest::TargetResult::Ok:

@@ -178,8 +178,7 @@ void TDSServer::Stop()
         std::lock_guard lock(impl_->admittedMutex);
         admitted.assign(impl_->admitted.begin(), impl_->admitted.end());
     }
-    for (auto& name : admitted)
-        impl_->sessions.CloseSession(name);
+    impl_->sessions.CloseSessions(admitted);
     std::unique_ptr<boost::asio::thread_pool> pool;
     {
         std::lock_guard lock(impl_->mutex);
@@ -378,13 +377,7 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
         return out;
     }
     try {
-        TDSServerClass* cls = s.FindServerClass(moduleClassName);
-        if (!cls)
-            throw EDSMethodNotFound("Classe não encontrada: " + std::string(moduleClassName));
-        const TDSMethod* method = cls->FindMethod(methodName);
-        if (!method)
-            throw EDSMethodNotFound("Método não encontrado: " + cls->ModuleClassName() + "." +
-                                    std::string(methodName));
+        auto [cls, method] = FindCalled(s, moduleClassName, methodName);
         if (auth) {
             TDSAuthorizeEventObject e{session, session->UserName(), session->UserRoles(), cls->ModuleClassName(),
                                       method->Name()};
@@ -408,8 +401,8 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
         ReportError(s, session, e);
     } catch (const std::exception& e) {
         out.Status = CallStatus::Failed;
-        out.Error = e.what();
-        ReportError(s, session, e);
+        out.Error = CutEchoes(e.what(), inputs);
+        ReportError(s, session, rtl::ExceptionClassName(e), out.Error);
     } catch (...) {
         out.Status = CallStatus::Failed;
         out.Error = "Erro desconhecido";

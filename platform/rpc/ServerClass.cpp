@@ -1,6 +1,7 @@
 #include "platform/rpc/ServerClass.h"
 
 #include "platform/rpc/CallContext.h"
+#include "platform/rpc/Echo.h"
 #include "platform/rpc/Server.h"
 #include "platform/rpc/ServerInternal.h"
 
@@ -21,6 +22,18 @@ void ThrowInputCount(std::size_t expected, std::size_t given)
 {
     throw rtl::Exception("Número de parâmetros inválido: esperados " + std::to_string(expected) + ", recebidos " +
                          std::to_string(given));
+}
+
+std::pair<TDSServerClass*, const TDSMethod*> FindCalled(TDSServer& server, std::string_view moduleClassName,
+                                                        std::string_view methodName)
+{
+    TDSServerClass* cls = server.FindServerClass(moduleClassName);
+    if (!cls)
+        throw EDSMethodNotFound("Classe não encontrada: " + EchoText(moduleClassName));
+    const TDSMethod* method = cls->FindMethod(methodName);
+    if (!method)
+        throw EDSMethodNotFound("Método não encontrado: " + cls->ModuleClassName() + "." + EchoText(methodName));
+    return {cls, method};
 }
 
 boost::json::array InvokeFound(TDSSession& session, const TDSServerClass& cls, const TDSMethod& method,
@@ -76,12 +89,7 @@ void TDSServerClass::Attach(TDSServer& server, std::unique_ptr<TDSServerClass> c
 boost::json::array Invoke(TDSServer& server, TDSSession& session, std::string_view moduleClassName,
                           std::string_view methodName, const boost::json::array& inputs)
 {
-    TDSServerClass* cls = server.FindServerClass(moduleClassName);
-    if (!cls)
-        throw EDSMethodNotFound("Classe não encontrada: " + std::string(moduleClassName));
-    const TDSMethod* method = cls->FindMethod(methodName);
-    if (!method)
-        throw EDSMethodNotFound("Método não encontrado: " + cls->ModuleClassName() + "." + std::string(methodName));
+    auto [cls, method] = detail::FindCalled(server, moduleClassName, methodName);
     return detail::InvokeFound(session, *cls, *method, inputs);
 }
 

@@ -40,6 +40,11 @@ struct CallOutcome {
     std::string Error;         // otherwise: the message for the client
 };
 
+// The error text of a call with every repetition of a long argument text (at any depth of the
+// arguments) cut as EchoText cuts it (Echo.h): the one place where the echoes of every method and
+// every conversion are cut, for the client's answer and the log alike.
+std::string CutEchoes(std::string message, const boost::json::array& inputs);
+
 struct ServerAccess {
     static void AddTransport(TDSServer& s, Transport* t);
     static void RemoveTransport(TDSServer& s, Transport* t);
@@ -72,6 +77,11 @@ struct ServerAccess {
     static void ReportError(TDSServer& s, const std::shared_ptr<TDSSession>& session, std::string className,
                             std::string message);
 };
+
+// The server class and method a call names; EDSMethodNotFound (with the names echoed, Echo.h) when
+// there is none.
+std::pair<TDSServerClass*, const TDSMethod*> FindCalled(TDSServer& server, std::string_view moduleClassName,
+                                                        std::string_view methodName);
 
 // Runs the method found on the session's module instance, with the session as the calling session.
 boost::json::array InvokeFound(TDSSession& session, const TDSServerClass& cls, const TDSMethod& method,

@@ -411,20 +411,7 @@ std::shared_ptr<TDSSession> TDSSessionManager::Find(std::string_view name)
 
 bool TDSSessionManager::CloseSession(std::string_view name)
 {
-    std::shared_ptr<TDSSession> s;
-    {
-        std::lock_guard lock(state_->mutex);
-        auto it = state_->sessions.find(std::string(name));
-        if (it == state_->sessions.end())
-            return false;
-        s = it->second;
-        state_->sessions.erase(it);
-    }
-    if (!s->MarkClosed())
-        return false;
-    if (s->TearDownWhenIdle())
-        Finish(s);
-    return true;
+    return CloseSessions({std::string(name)}) == 1;
 }
 
 void TDSSessionManager::Finish(const std::shared_ptr<TDSSession>& s)
@@ -432,11 +419,32 @@ void TDSSessionManager::Finish(const std::shared_ptr<TDSSession>& s)
     FinishClose(state_, *s, [&] { s->TearDown(); });
 }
 
-void TDSSessionManager::CloseAll()
+std::size_t TDSSessionManager::CloseSessions(const std::vector<std::string>& names)
 {
-    for (auto& name : SessionNames())
-        CloseSession(name);
+    std::vector<std::shared_ptr<TDSSession>> closing;
+    closing.reserve(names.size());
+    {
+        std::lock_guard lock(state_->mutex);
+        for (const std::string& name : names) {
+            auto it = state_->sessions.find(name);
+            if (it == state_->sessions.end())
+                continue;
+            closing.push_back(std::move(it->second));
+            state_->sessions.erase(it);
+        }
+    }
+    std::size_t closed = 0;
+    for (auto& s : closing) {
+        if (!s->MarkClosed())
+            continue;
+        ++closed;
+        if (s->TearDownWhenIdle())
+            Finish(s);
+    }
+    return closed;
 }
+
+void TDSSessionManager::CloseAll() { CloseSessions(SessionNames()); }
 
 std::vector<std::string> TDSSessionManager::SessionNames() const
 {

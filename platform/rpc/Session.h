@@ -12,8 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -118,7 +118,7 @@ private:
     std::vector<std::pair<const void*, std::shared_ptr<void>>> modules_;
 
     mutable std::mutex queueMutex_;
-    std::deque<Job> queue_;
+    std::list<Job> queue_; // a list: an idle session's empty queue holds no memory (a deque holds a block)
     bool running_ = false;
     bool teardownPending_ = false;
 };
@@ -153,6 +153,9 @@ public:
     // Closes the session: it leaves the manager, its module instances are destroyed (after the call
     // in progress, if any), then the closing listeners run. False when no such open session exists.
     bool CloseSession(std::string_view name);
+    // CloseSession of each, the manager's lock taken once for all (a stop with many sessions alive);
+    // returns how many were open.
+    std::size_t CloseSessions(const std::vector<std::string>& names);
     void CloseAll();
 
     std::vector<std::string> SessionNames() const;

@@ -127,10 +127,12 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
     int maxHelpers = 256;
     std::size_t maxConnections = 5000;
     std::chrono::milliseconds frameTimeout{30000};
+    std::chrono::milliseconds connectTimeout{30000};
     // The settings in force while active (copied at Start).
     std::size_t activeMaxFrame = 0;
     std::size_t activeMaxConnections = 0;
     std::int64_t activeFrameTimeoutNs = 0;
+    std::int64_t activeConnectTimeoutNs = 0;
 
     std::mutex lifeMutex;
     std::atomic<bool> active{false};
@@ -162,6 +164,7 @@ public:
             info_.ClientPort = ep.port();
         }
         fd_ = socket_.native_handle();
+        accepted.store(detail::SteadyNowNs());
     }
 
     TChannelInfo ChannelInfo() const override
@@ -232,6 +235,9 @@ public:
     // frame or answer takes longer than the time-out; an idle connection between calls stays open.
     std::atomic<std::int64_t> frameStarted{0};
     std::atomic<std::int64_t> writeStarted{0};
+    // When the connection was accepted, until its first frame is whole; then 0. The sweep closes a
+    // connection that has not sent its connect message within the connect time-out.
+    std::atomic<std::int64_t> accepted{0};
 
 private:
     // Reads what the client sends into in_, one frame after another. Small frames usually come
@@ -272,6 +278,7 @@ private:
             return false;
         }
         body_.assign(in_.data() + 4, len);
+        accepted.store(0);
         std::size_t rest = have_ - whole;
         if (rest > 0)
             std::memmove(in_.data(), in_.data() + whole, rest);
@@ -475,6 +482,7 @@ void TDSTCPServerTransport::Impl::Start()
         activeMaxFrame = maxFrame;
         activeMaxConnections = maxConnections;
         activeFrameTimeoutNs = std::chrono::duration_cast<std::chrono::nanoseconds>(frameTimeout).count();
+        activeConnectTimeoutNs = std::chrono::duration_cast<std::chrono::nanoseconds>(connectTimeout).count();
     }
     acceptor = nets.StartListening(nThreads, helpers, address, p, "TCP");
     io = &nets.First();
@@ -484,7 +492,7 @@ void TDSTCPServerTransport::Impl::Start()
     stopping = false;
     active = true;
     Accept();
-    // Closes the connections whose frame (or answer) is late.
+    // Closes the connections whose connect message, frame or answer is late.
     detail::Every(*sweep, detail::kSweepPeriod, stopping, [this] { Sweep(); });
 }
 
@@ -542,7 +550,8 @@ void TDSTCPServerTransport::Impl::AcceptOn(asio::io_context& context)
     });
 }
 
-// Closes the connections whose frame (or answer) has been on its way longer than the time-out.
+// Closes the connections whose frame (or answer) has been on its way longer than the frame time-out,
+// and those that have not sent their connect message within the connect time-out.
 void TDSTCPServerTransport::Impl::Sweep()
 {
     const std::int64_t now = detail::SteadyNowNs();
@@ -550,14 +559,16 @@ void TDSTCPServerTransport::Impl::Sweep()
     {
         std::lock_guard lock(connsMutex);
         for (auto& [p, c] : conns) {
-            const std::int64_t f = c->frameStarted.load(), w = c->writeStarted.load();
-            if ((f != 0 && now - f > activeFrameTimeoutNs) || (w != 0 && now - w > activeFrameTimeoutNs))
+            const std::int64_t f = c->frameStarted.load(), w = c->writeStarted.load(), a = c->accepted.load();
+            if ((f != 0 && now - f > activeFrameTimeoutNs) || (w != 0 && now - w > activeFrameTimeoutNs) ||
+                (a != 0 && now - a > activeConnectTimeoutNs))
                 late.push_back(c);
         }
     }
     for (auto& c : late) {
         c->frameStarted.store(0);
         c->writeStarted.store(0);
+        c->accepted.store(0);
         c->Close();
     }
 }
@@ -686,6 +697,12 @@ void TDSTCPServerTransport::SetFrameTimeout(std::chrono::milliseconds timeout)
 {
     std::lock_guard lock(impl_->configMutex);
     impl_->frameTimeout = std::max(std::chrono::milliseconds(1), timeout);
+}
+
+void TDSTCPServerTransport::SetConnectTimeout(std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(impl_->configMutex);
+    impl_->connectTimeout = std::max(std::chrono::milliseconds(1), timeout);
 }
 
 void TDSTCPServerTransport::Start() { impl_->Start(); }

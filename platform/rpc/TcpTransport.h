@@ -71,6 +71,10 @@ public:
     // Time a frame may take from its first byte to its last, and an answer to be written (default
     // 30 s); a connection over it is closed. A connection idle between calls stays open.
     void SetFrameTimeout(std::chrono::milliseconds timeout);
+    // Time from the accept to the whole first frame (the connect message) (default 30 s); a
+    // connection that has not sent it by then is closed, so that silent sockets cannot hold the
+    // connection cap.
+    void SetConnectTimeout(std::chrono::milliseconds timeout);
 
     // A connection was accepted / ended. They run on the worker threads.
     std::function<void(TDSTCPConnectEventObject&)> OnConnect;

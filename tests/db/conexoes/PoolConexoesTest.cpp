@@ -148,12 +148,14 @@ TEST_F(PoolConexoes, ASessionThatComesBackKeepsItsConnectionUntilIdleOrNeeded)
 }
 
 // Under the cap, an idle connection of the other kind makes room; with none, the call is refused
-// with a clear message and nothing is left counted.
+// with a clear message and nothing is left counted. The shared local connection, once open, counts
+// under the same cap.
 TEST_F(PoolConexoes, TheCapRefusesWithAClearMessage)
 {
-    servidor->PoolConexoes().SetMaximo(2);
-    const int total = servidor->PoolConexoes().Total();
-    ASSERT_EQ(total, 0) << "no session connection left by the tests before";
+    ASSERT_NE(servidor->ConexaoMysqlGravacaoLocal(), nullptr);
+    const int local = servidor->PoolConexoes().Total();
+    ASSERT_EQ(local, 1) << "the local connection alone, no session connection left by the tests before";
+    servidor->PoolConexoes().SetMaximo(3);
     {
         SessaoDeTeste a;
         servidor->ConexaoMysqlGravacao();
@@ -161,14 +163,14 @@ TEST_F(PoolConexoes, TheCapRefusesWithAClearMessage)
         {
             SessaoDeTeste b;
             EXPECT_EQ(ErrorMessage([&] { servidor->ConexaoMysqlGravacao(); }),
-                      "Limite de 2 conexões com o banco de dados atingido.");
+                      "Limite de 3 conexões com o banco de dados atingido.");
         }
-        EXPECT_EQ(servidor->PoolConexoes().Total(), 2);
+        EXPECT_EQ(servidor->PoolConexoes().Total(), 3);
     } // a's connections go idle
     SessaoDeTeste c;
     servidor->ConexaoMysqlGravacao(); // the idle write one
     servidor->ConexaoMysqlLeitura();  // the idle read one
-    EXPECT_EQ(servidor->PoolConexoes().Total(), 2);
+    EXPECT_EQ(servidor->PoolConexoes().Total(), 3);
     EXPECT_EQ(servidor->PoolConexoes().Ociosas(), 0);
 }
 

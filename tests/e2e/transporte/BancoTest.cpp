@@ -87,10 +87,11 @@ TEST(Banco, RestCallsWithoutASessionHoldNoConnectionBetweenCalls)
     EXPECT_EQ(pdvsRecusados.load(), 0);
 }
 
+// The cap counts the shared local connection too (open since the start): three leave room for two.
 TEST(Banco, TheConnectionCapRefusesWithAClearMessage)
 {
     e2e::ResetTables();
-    e2e::Servidor server(KORVANE_SERVIDOR_TESTE_PATH, "MaxConexoesBanco=2\n");
+    e2e::Servidor server(KORVANE_SERVIDOR_TESTE_PATH, "MaxConexoesBanco=3\n");
     auto a = std::make_unique<e2e::RawTcp>(server.TcpPort);
     e2e::RawTcp b(server.TcpPort);
     for (auto* pdv : {a.get(), &b}) {
@@ -99,7 +100,7 @@ TEST(Banco, TheConnectionCapRefusesWithAClearMessage)
     }
     auto r = e2e::Get(server.HttpPort, kConsulta, Web());
     EXPECT_EQ(r.Status, 500);
-    EXPECT_EQ(r.Json().at("error").as_string(), "Limite de 2 conexões com o banco de dados atingido.");
+    EXPECT_EQ(r.Json().at("error").as_string(), "Limite de 3 conexões com o banco de dados atingido.");
     a.reset(); // the point of sale leaves: its connection goes back
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(e2e::Get(server.HttpPort, kConsulta, Web()).Status, 200);

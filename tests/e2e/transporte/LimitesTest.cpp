@@ -215,7 +215,7 @@ TEST_F(Limites, HangUpIsLoggedAndIgnored)
     EXPECT_TRUE(Serves(S()));
 }
 
-// A second instance on a taken port logs why and ends with a failure; it writes no stop as a success
+// A second instance on a taken port logs why, says it on standard error and ends with a failure; it writes no stop as a success
 // into the log it shares with the first, which serves on.
 TEST_F(Limites, ASecondInstanceOnATakenPortEndsWithAFailure)
 {
@@ -228,6 +228,10 @@ TEST_F(Limites, ASecondInstanceOnATakenPortEndsWithAFailure)
     EXPECT_NE(log.find("Não foi possível abrir a porta TCP " + std::to_string(S().TcpPort)), std::string::npos) << log;
     EXPECT_NE(log.find("Não foi possível iniciar servidor DataSnap."), std::string::npos);
     EXPECT_EQ(log.find("Servidor DataSnap parado com sucesso."), std::string::npos);
+    // The console says why as well.
+    const std::string err = second.Stderr();
+    EXPECT_NE(err.find("Não foi possível abrir a porta TCP " + std::to_string(S().TcpPort)), std::string::npos) << err;
+    EXPECT_NE(err.find("Não foi possível iniciar servidor DataSnap."), std::string::npos) << err;
     EXPECT_TRUE(Serves(S()));
 }
 
