@@ -228,6 +228,7 @@ private:
         Untimed(); // the call takes what it takes
         http::request<http::string_body> req = parser_->release();
         parser_.reset();
+        detail::NoteLargeMessage(req.body().size());
         version_ = req.version();
         keepAlive_ = req.keep_alive();
         svc_.Handle(shared_from_this(), std::move(req));
@@ -278,7 +279,7 @@ private:
             out->append("Connection: close\r\n");
         out->append("Content-Length: ").append(std::to_string(r.Body.size())).append("\r\n\r\n");
         out->append(r.Body);
-        detail::NoteLargeAnswer(out->size());
+        detail::NoteLargeMessage(out->size());
         Timed(svc_.activeTimeouts.Write);
         asio::async_write(socket_, asio::buffer(*out), [self = shared_from_this(), out, keep](beast::error_code ec, std::size_t) {
             if (ec || !keep)

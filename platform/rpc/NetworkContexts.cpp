@@ -28,9 +28,9 @@ constexpr std::chrono::milliseconds kLook{5};
 // Looks without a call running, after which the watcher sleeps until a call starts.
 constexpr int kIdleLooks = 10;
 
-// An answer this big or bigger leaves memory to give back once idle.
-constexpr std::size_t kLargeAnswer = 256 * 1024;
-// Trims still due: a large answer asks for two, one when the server falls idle and one at the
+// A request or answer this big or bigger leaves memory to give back once idle.
+constexpr std::size_t kLargeMessage = 256 * 1024;
+// Trims still due: a large message asks for two, one when the server falls idle and one at the
 // watcher's next idle look, for what was freed after the first (answers still being written).
 std::atomic<int> trimsDue{0};
 
@@ -46,9 +46,9 @@ void TrimAfterLargeAnswers()
 
 } // namespace
 
-void NoteLargeAnswer(std::size_t bytes)
+void NoteLargeMessage(std::size_t bytes)
 {
-    if (bytes >= kLargeAnswer && trimsDue.load(std::memory_order_relaxed) != 2)
+    if (bytes >= kLargeMessage && trimsDue.load(std::memory_order_relaxed) != 2)
         trimsDue.store(2, std::memory_order_relaxed);
 }
 

@@ -42,12 +42,13 @@ struct NetworkContext {
     std::atomic<int> helperPending{0};          // a helper is on its way to it
 };
 
-// Memory of large answers: glibc keeps the memory of large blocks for reuse (its threshold for
-// mapping a block of its own rises with the blocks freed), so a few answers of megabytes would
-// leave the process that much bigger for good. The transports note each large answer; once the
+// Memory of large messages: glibc keeps the memory of large blocks for reuse (its threshold for
+// mapping a block of its own rises with the blocks freed), so a few requests or answers of
+// megabytes would leave the process that much bigger for good. The transports note each large
+// request and answer; once the
 // server falls idle the watcher hands the free memory back to the system (malloc_trim), which costs
 // nothing while calls come.
-void NoteLargeAnswer(std::size_t bytes);
+void NoteLargeMessage(std::size_t bytes);
 
 struct HelperLimits {
     int Base = 2;      // helpers waiting from the start

@@ -278,6 +278,7 @@ private:
             return false;
         }
         body_.assign(in_.data() + 4, len);
+        detail::NoteLargeMessage(len);
         accepted.store(0);
         std::size_t rest = have_ - whole;
         if (rest > 0)
@@ -393,7 +394,7 @@ private:
     // Writes one answer on the strand; then reads the next message, or closes.
     void Reply(std::string json, bool closeAfter)
     {
-        detail::NoteLargeAnswer(json.size());
+        detail::NoteLargeMessage(json.size());
         auto frame = std::make_shared<std::string>(EncodeFrame(json));
         asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
             self->writeStarted.store(detail::SteadyNowNs());
