@@ -304,6 +304,7 @@ void TKorvaneServidor::CMAuthManagerUserAuthenticate(const std::string& Protocol
     }
     std::string usuario, senha;
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         usuario = Parametro().AsString("DataSnapWebUser");
         senha = Parametro().AsString("DataSnapWebPassword");
     } catch (const EParametroNaoConfigurado&) {
@@ -346,6 +347,7 @@ void TKorvaneServidor::DSServerConnect(rpc::TDSConnectEventObject& e)
     }
 
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         const std::string usuario = sessao.GetData("DSAuthenticationUser");
         const std::string nome = sessao.Name();
         const std::string versao = sessao.GetData("DSVersao");
@@ -495,6 +497,7 @@ std::vector<std::shared_ptr<TConexaoDataSnap>> TKorvaneServidor::RemoverClientes
 void TKorvaneServidor::TratarEventoSessao(const std::string& Sessao, bool Criada)
 {
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         if (Criada) {
             std::lock_guard lock(FLockClientes);
             if (std::find(SessionIdList.begin(), SessionIdList.end(), Sessao) == SessionIdList.end())
