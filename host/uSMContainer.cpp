@@ -107,6 +107,7 @@ void TKorvaneServidor::ServiceCreate()
 void TKorvaneServidor::ServiceDestroy()
 {
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         if (DSServer) DSServer->Stop();
         FecharComponentesBanco();
         LiberarListasConexao();
@@ -176,6 +177,7 @@ void TKorvaneServidor::ServiceStart(bool& Started)
 {
     bool servindo = false;
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         TConfigLocal& cfg = ConfigLocal();
         const std::string linha(32, '-');
         LogServidor("Servidor Gravação: " + cfg.SServidorGravacao());
@@ -192,6 +194,7 @@ void TKorvaneServidor::ServiceStart(bool& Started)
         AplicarFormatosDoInicio();
 
         try {
+            rtl::ExceptionTraceScope rastro; // the handler logs the call stack
             if (DSServer) {
                 DSServer->Start(DSTCPServerTransportPort);
                 DSServer->ActivateHttp(DSHTTPServicePort);
@@ -252,6 +255,7 @@ bool TKorvaneServidor::DoContinue()
 {
     bool result = TService::DoContinue();
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         if (DSServer) DSServer->Start(DSTCPServerTransportPort);
     } catch (const std::exception& e) {
         LogServidor("StartServer: " + host::ErrorWithTrace(e));

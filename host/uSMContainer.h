@@ -77,8 +77,9 @@ public:
     virtual void ActivateHttp(std::uint16_t httpPort) = 0;
 };
 
-// The text of an error for the logs: its message and, for an exception of the runtime, a line break
-// and the call stack where it was raised, one line per frame.
+// The text of an error for the logs: its message and, for an exception of the runtime raised inside
+// an rtl::ExceptionTraceScope (which the caller's guarded code opens), a line break and the call stack
+// where it was raised, one line per frame.
 std::string ErrorWithTrace(const std::exception& e);
 
 // The machine's address as the session rows record it: the first IPv4 address of its network

@@ -181,6 +181,7 @@ db::Connection* TKorvaneServidor::ConexaoMysqlGravacaoLocal()
 {
     std::lock_guard lock(FLockConexaoLocal);
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         if (FConexao) return FConexao.get();
         SetarConexaoLocal();
         auto conexao = std::make_unique<db::Connection>(FDefinicaoLocal);
@@ -240,6 +241,7 @@ void TKorvaneServidor::SoltarConexaoDaSessao(TMapaConexoes& mapa, const std::str
 void TKorvaneServidor::ConexaoMysqlGravacaoClose()
 {
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         SoltarConexaoDaSessao(FConexoesGravacao, rpc::CurrentSessionName(), false);
     } catch (const std::exception& e) {
         LogServidor("ConexãoMySQLGravacaoClose: " + host::ErrorWithTrace(e));
@@ -249,6 +251,7 @@ void TKorvaneServidor::ConexaoMysqlGravacaoClose()
 void TKorvaneServidor::ConexaoMysqlLeituraClose()
 {
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         SoltarConexaoDaSessao(FConexoesLeitura, rpc::CurrentSessionName(), false);
     } catch (const std::exception& e) {
         LogServidor("ConexãoMySQLLeituraClose: " + host::ErrorWithTrace(e));

@@ -305,6 +305,7 @@ void TKorvaneServidor::CMAuthManagerUserAuthenticate(const std::string& Protocol
     }
     std::string usuario, senha;
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         usuario = Parametro().AsString("DataSnapWebUser");
         senha = Parametro().AsString("DataSnapWebPassword");
     } catch (const EParametroNaoConfigurado&) {
@@ -347,6 +348,7 @@ void TKorvaneServidor::DSServerConnect(rpc::TDSConnectEventObject& e)
     }
 
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         const std::string usuario = sessao.GetData("DSAuthenticationUser");
         const std::string nome = sessao.Name();
         const std::string versao = sessao.GetData("DSVersao");
@@ -496,6 +498,7 @@ std::vector<std::shared_ptr<TConexaoDataSnap>> TKorvaneServidor::RemoverClientes
 void TKorvaneServidor::TratarEventoSessao(const std::string& Sessao, bool Criada)
 {
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         if (Criada) {
             std::lock_guard lock(FLockClientes);
             SessionIdList.insert(Sessao);

@@ -251,6 +251,7 @@ std::unique_ptr<TBPe_Bilhete> CalcularSerieBilhete(TKorvaneServidor& s, const st
                                                    const std::string& pEmpresa, const std::string& modelo)
 {
     try {
+        rtl::ExceptionTraceScope rastro; // the handler logs the call stack
         auto bilhete = std::make_unique<TBPe_Bilhete>();
         auto q = Abrir(s, Conexao::Gravacao, "CALL Proc_CalcularSerieBilhete_DS(:Agencia, :Empresa, :Modelo);",
                        {{"Agencia", pAgencia}, {"Empresa", pEmpresa}, {"Modelo", modelo}});

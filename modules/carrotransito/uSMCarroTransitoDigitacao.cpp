@@ -55,7 +55,10 @@ const char* const kPassagens =
     "  AND Passagem.HorPart IS NOT NULL AND Passagem.Poltrona IS NOT NULL"
     "  AND TRIM(IFNULL(Passagem.Modelo, '')) <> 'RESERVA'";
 
-const char* const kRegistroDoItem = "SELECT Id FROM CarroTransito WHERE ViagemItem_Id = :ViagemItem_Id";
+// The stop's record, read to choose between inserting and updating it: a locking read, which sees
+// the latest committed row. A plain read may still miss the row of a session whose insert has just
+// refused this one's on the unique key, and the save would then fail instead of updating that row.
+const char* const kRegistroDoItem = "SELECT Id FROM CarroTransito WHERE ViagemItem_Id = :ViagemItem_Id FOR UPDATE";
 
 const char* const kColunas =
     "ViagemItem_Id = :ViagemItem_ID, Pessoa_Id_Agente = :Pessoa_Id_Agente, Pessoa_Id_Agente2 = :Pessoa_Id_Agente2,"
@@ -65,6 +68,7 @@ const char* const kColunas =
     " CarroTransitoMotivo_Id = :CarroTransitoMotivo_Id";
 
 constexpr unsigned kChaveDuplicada = 1062; // ER_DUP_ENTRY
+constexpr unsigned kImpasse = 1213;        // ER_LOCK_DEADLOCK
 
 // A date as written: the zero text for 0, else its date part.
 rtl::Variant DataGravada(rtl::TDateTime d)
@@ -195,8 +199,11 @@ void TSMCarroTransito::GravarDigitacao(const std::shared_ptr<TDigitacaoCarro>& p
         return;
     } catch (const db::EMySQLNativeException& e) {
         // Another session saved this stop's first record between the look-up and the insert: the
-        // unique key on the item refused the second row, and this save updates the one there is.
-        if (e.ErrorCode() != kChaveDuplicada) GerarErro("Erro ao inserir dados carro em transito");
+        // unique key on the item refused the second row, or InnoDB, with both inserts waiting on
+        // the key, rolled this one back as the victim of the deadlock while the other's went on.
+        // Either way this save updates the row there is (the locking read waits for the other's).
+        if (e.ErrorCode() != kChaveDuplicada && e.ErrorCode() != kImpasse)
+            GerarErro("Erro ao inserir dados carro em transito");
     } catch (const std::exception&) {
         GerarErro("Erro ao inserir dados carro em transito");
     }

@@ -2,7 +2,18 @@
 
 namespace rtl {
 
-Exception::Exception(const std::string& message) : std::runtime_error(message), trace_(TStackTrace::Capture(1)) {}
+namespace {
+thread_local int tracing = 0; // the ExceptionTraceScopes open on this thread
+} // namespace
+
+ExceptionTraceScope::ExceptionTraceScope() noexcept { ++tracing; }
+ExceptionTraceScope::~ExceptionTraceScope() { --tracing; }
+bool ExceptionTraceScope::Active() noexcept { return tracing > 0; }
+
+Exception::Exception(const std::string& message)
+    : std::runtime_error(message), trace_(tracing > 0 ? TStackTrace::Capture(1) : TStackTrace())
+{
+}
 
 EAbort::EAbort() : Exception("Operation aborted") {}
 

@@ -1,10 +1,10 @@
 #pragma once
 // The call stack where an exception of the runtime was raised, for the logs. Capturing keeps only
-// the return addresses of the innermost MaxFrames frames (the unwinder takes 0.1 to 0.15 µs a frame),
-// so raising stays cheap for the validation messages of the business code; names, files and lines
-// are looked up only when the trace is formatted: function names from the executable's symbol table,
-// files and lines from its debug information when the build has it. A function that the compiler
-// inlined shows as its caller.
+// the return addresses of the innermost MaxFrames frames; the unwinder still takes 0.1 to 0.15 µs a
+// frame, far more than making the exception itself, so only the exceptions raised inside an
+// ExceptionTraceScope take it (Exceptions.h). Names, files and lines are looked up only when the
+// trace is formatted: function names from the executable's symbol table, files and lines from its
+// debug information when the build has it. A function that the compiler inlined shows as its caller.
 #include <array>
 #include <cstddef>
 #include <cstdint>

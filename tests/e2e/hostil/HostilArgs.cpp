@@ -1,5 +1,7 @@
 #include "tests/e2e/hostil/HostilArgs.h"
 
+#include "tests/support/PdvClientes.h"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -20,12 +22,16 @@ namespace {
 
 struct Hostile {
     std::string What;
-    std::shared_ptr<const bj::value> Value;
+    std::shared_ptr<const Arg> Value;
 };
 
 using Pool = std::vector<Hostile>;
 
-std::shared_ptr<const bj::value> Share(bj::value v) { return std::make_shared<const bj::value>(std::move(v)); }
+// The size of the large texts: far above any column and the HTTP header limit, well below the
+// transports' 8 MB limits. Larger texts only cost more time (the server handles them alike).
+constexpr std::size_t kLarge = 256 * 1024;
+
+std::shared_ptr<const Arg> Share(bj::value v) { return std::make_shared<const Arg>(std::move(v)); }
 
 void Add(Pool& pool, std::string what, bj::value v) { pool.push_back({std::move(what), Share(std::move(v))}); }
 
@@ -84,11 +90,11 @@ const Pool& Texts()
     static const Pool pool = [] {
         Pool p;
         Add(p, "empty text", "");
-        Add(p, "1 MB text", Text(std::string(1 << 20, 'A')));
+        Add(p, "256 KB text", Text(std::string(kLarge, 'A')));
         std::string accents;
-        while (accents.size() < (1u << 20))
+        while (accents.size() < kLarge)
             accents += "ação ";
-        Add(p, "1 MB of accented text", Text(accents));
+        Add(p, "256 KB of accented text", Text(accents));
         Add(p, "64 KB text", Text(std::string(64 * 1024 + 1, 'Z')));
         Add(p, "invalid UTF-8 bytes", Text("\xff\xfe\xfd"));
         Add(p, "truncated UTF-8", Text("abc\xc3"));
@@ -201,7 +207,7 @@ const Pool& ByteArrays()
         Pool p;
         Add(p, "64 random bytes", RandomBytes(rng, 64));
         Add(p, "4 KB random bytes", RandomBytes(rng, 4096));
-        Add(p, "300 000 random bytes", RandomBytes(rng, 300000));
+        Add(p, "100 000 random bytes", RandomBytes(rng, 100000));
         Add(p, "bytes [300,-1]", bj::array{300, -1});
         Add(p, "bytes [256]", bj::array{256});
         Add(p, "bytes of other types", bj::array{1.5, "a", nullptr, true, bj::object{}});
@@ -231,7 +237,7 @@ const Pool& JsonValues()
         Add(p, "_parameters object", bj::value{{"_parameters", bj::array{1, 2}}});
         Add(p, "transfer object of no class", bj::value{{"type", "uNada.TNada"}, {"id", 1}, {"fields", bj::object{}}});
         Add(p, "unterminated JSON text", "{\"a\":");
-        Add(p, "1 MB text", Text(std::string(1 << 20, 'J')));
+        Add(p, "256 KB text", Text(std::string(kLarge, 'J')));
         return p;
     }();
     return pool;
@@ -282,7 +288,7 @@ Pool PoolOf(const Param& p)
     case K::Bytes: append(ByteArrays()); break;
     case K::Variant:
         append(ByteArrays());
-        out.push_back(Named(Texts(), "1 MB text"));
+        out.push_back(Named(Texts(), "256 KB text"));
         out.push_back(Named(Integers(), "int64 max + 1"));
         break;
     case K::JsonValue:
@@ -293,7 +299,7 @@ Pool PoolOf(const Param& p)
     }
     if (p.Kind != K::String) {
         // Text where a number, a date or a structure goes.
-        for (const char* what : {"1 MB text", "invalid UTF-8 bytes", "SQL OR", "path"})
+        for (const char* what : {"256 KB text", "invalid UTF-8 bytes", "SQL OR", "path"})
             out.push_back(Named(Texts(), what));
     }
     append(WrongTypes());
@@ -301,7 +307,7 @@ Pool PoolOf(const Param& p)
 }
 
 // A plausible value of each type, so that one wrong value is met among sane ones.
-std::shared_ptr<const bj::value> Sane(const Param& p)
+std::shared_ptr<const Arg> Sane(const Param& p)
 {
     switch (p.Kind) {
     case K::String: return Share("001");
@@ -345,13 +351,49 @@ Hostile RandomValue(Rng& rng)
 
 } // namespace
 
+Arg::Arg(bj::value v) : Value(std::move(v)), Json(bj::serialize(Value)), Path(e2e::Encode(PathText(Value))) {}
+
 bj::array Case::Array() const
 {
     bj::array a;
     a.reserve(Inputs.size());
     for (auto& v : Inputs)
-        a.push_back(*v);
+        a.push_back(v->Value);
     return a;
+}
+
+std::string Case::JsonArray() const
+{
+    std::size_t size = 2;
+    for (auto& v : Inputs)
+        size += v->Json.size() + 1;
+    std::string out;
+    out.reserve(size);
+    out += '[';
+    for (std::size_t i = 0; i < Inputs.size(); ++i) {
+        if (i)
+            out += ',';
+        out += Inputs[i]->Json;
+    }
+    out += ']';
+    return out;
+}
+
+std::string Case::PostBody(const std::string& jsonArray) const
+{
+    if (Inputs.size() == 1)
+        return Inputs[0]->Json;
+    if (Inputs.empty())
+        return {};
+    return "{\"_parameters\":" + jsonArray + "}";
+}
+
+std::string Case::PathSegments() const
+{
+    std::string out;
+    for (auto& v : Inputs)
+        out += v->Path + "/";
+    return out;
 }
 
 std::vector<Method> ReadRegistry(const bj::value& registro)
@@ -389,7 +431,7 @@ std::size_t CountCasesOf(const Method& m) { return m.Inputs.empty() ? 2 : 3; }
 std::vector<Case> CasesOf(const Method& m, std::uint64_t seed)
 {
     Rng rng(seed ^ HashText(m.FullName()));
-    std::vector<std::shared_ptr<const bj::value>> sane;
+    std::vector<std::shared_ptr<const Arg>> sane;
     std::vector<Pool> pools;
     for (const Param& p : m.Inputs) {
         sane.push_back(!m.Provider.empty() && p.Name == "ProviderName" ? Share(Text(m.Provider)) : Sane(p));

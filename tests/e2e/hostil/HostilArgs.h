@@ -35,11 +35,27 @@ struct Method {
 // The methods of the answer of TSMTeste.Registro, every class included.
 std::vector<Method> ReadRegistry(const boost::json::value& registro);
 
-// One argument list. The values are shared with the tables they come from (some are megabytes).
+// One argument value with its wire texts, made once: a value goes into many cases, and some are
+// megabytes.
+struct Arg {
+    explicit Arg(boost::json::value v);
+    boost::json::value Value;
+    std::string Json; // its JSON text
+    std::string Path; // its REST GET path segment, percent-encoded
+};
+
+// One argument list. The values are shared with the tables they come from.
 struct Case {
-    std::string What; // "Codigo: 1 MB text", "random mix", "no arguments" …
-    std::vector<std::shared_ptr<const boost::json::value>> Inputs;
+    std::string What; // "Codigo: 256 KB text", "random mix", "no arguments" …
+    std::vector<std::shared_ptr<const Arg>> Inputs;
     boost::json::array Array() const;
+    // The JSON text of the list, "[a,b,…]".
+    std::string JsonArray() const;
+    // The body of a REST POST: the value alone when there is one, else {"_parameters":[…]} (the
+    // list's text given).
+    std::string PostBody(const std::string& jsonArray) const;
+    // The path segments of a REST GET, each followed by "/".
+    std::string PathSegments() const;
 };
 
 // Every case of a method: first the wrong argument counts (none, one too few, one too many), then the

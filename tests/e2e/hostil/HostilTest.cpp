@@ -10,13 +10,14 @@
 // server that goes down is reported with its sanitizer report and replaced, and the run goes on with
 // the next method, so that one run shows every fault.
 //
-// The wrong argument counts of every method always run; the budget covers them and the hostile values
-// after them, shared equally by the methods, so the run stays bounded as modules are added.
+// Every case of every method runs on every run. The methods are shared out among several servers,
+// each with its own sessions and a thread of the test, balanced by their numbers of cases; a case left
+// out (after its server went down) is a failure.
 //
 // Settings (environment):
 //   KORVANE_HOSTIL_SEED      the seed of the random mix and of the order of the cases (default 1)
-//   KORVANE_HOSTIL_SEGUNDOS  the time budget of the calls (default 60)
-//   KORVANE_HOSTIL_CASOS     the most cases run per method (default 48)
+//   KORVANE_HOSTIL_SERVIDORES  how many servers run methods at once (default: the processors, at
+//                            most 8)
 //   KORVANE_HOSTIL_METODO    only these methods or classes, separated by commas
 //                            ("TSMEvento.Seccionamento_Id,TSMEvento.UFSetText", "TSMEvento")
 // A failure names the seed, the method, the case number, the transport and the arguments; the same
@@ -92,6 +93,30 @@ std::string CrashReport(const std::string& err)
     return out;
 }
 
+// What one server's run gave, added up over the servers at the end.
+struct Tally {
+    long Cases = 0, Calls = 0, LeftOut = 0;
+    int Restarts = 0, Sessions = 0, Reconnections = 0;
+    std::map<std::string, long> Answers;
+    std::map<std::string, long> Slowest;
+    std::vector<std::string> Failures;
+
+    void Add(const Tally& o)
+    {
+        Cases += o.Cases;
+        Calls += o.Calls;
+        LeftOut += o.LeftOut;
+        Restarts += o.Restarts;
+        Sessions += o.Sessions;
+        Reconnections += o.Reconnections;
+        for (auto& [k, n] : o.Answers)
+            Answers[k] += n;
+        for (auto& [k, ms] : o.Slowest)
+            Slowest[k] = std::max(Slowest[k], ms);
+        Failures.insert(Failures.end(), o.Failures.begin(), o.Failures.end());
+    }
+};
+
 class HostileRun {
 public:
     explicit HostileRun(std::uint64_t seed) : seed_(seed) { Start(); }
@@ -104,15 +129,18 @@ public:
     // A method's cases begin: a server that ended in the last one has been replaced.
     void BeginMethod() { methodEnded_ = false; }
 
-    void RunCase(const Method& m, std::size_t index, const Case& c)
+    // Runs the case on the three transports; false when it was left out (its server went down in an
+    // earlier case of the method, or for good).
+    bool RunCase(const Method& m, std::size_t index, const Case& c)
     {
         if (!up_ || methodEnded_)
-            return;
-        const bj::array inputs = c.Array();
+            return false;
         ++cases_;
-        Check(m, index, c, "tcp", inputs, [&] { return Tcp(m, inputs); });
-        Check(m, index, c, "rest GET", inputs, [&] { return Get(m, inputs); });
-        Check(m, index, c, "rest POST", inputs, [&] { return Post(m, inputs); });
+        const std::string json = c.JsonArray();
+        Check(m, index, c, "tcp", [&] { return Tcp(m, json); });
+        Check(m, index, c, "rest GET", [&] { return Get(m, c); });
+        Check(m, index, c, "rest POST", [&] { return Post(m, c, json); });
+        return true;
     }
 
     // The process is still there. When it is not, the failure is recorded, the rest of the method's
@@ -133,33 +161,33 @@ public:
         return false;
     }
 
-    // The failures, those that brought the server down first.
-    std::vector<std::string> Failures() const
-    {
-        std::vector<std::string> all = deaths_;
-        all.insert(all.end(), failures_.begin(), failures_.end());
-        return all;
-    }
-
     void Finish()
     {
         if (!up_)
             return;
         tcp_->Close();
         rest_->Close();
+        reconnections_ += tcp_->Reconnected + rest_->Reconnected;
+        sessions_ += rest_->SessionsOpened;
     }
 
-    void Summary(std::ostream& out) const
+    // The counts and the failures, those that brought the server down first.
+    Tally Result() const
     {
-        out << "hostil: " << cases_ << " cases, " << calls_ << " calls;";
-        for (auto& [k, n] : answers_)
-            out << " " << k << ": " << n << ";";
-        out << "\nhostil: slowest answer:";
-        for (auto& [k, ms] : slowest_)
-            out << " " << k << " " << ms << " ms;";
-        out << " server restarts " << restarts_ << ", REST sessions opened " << sessions_ << ", reconnections "
-            << reconnections_ << "\n";
+        Tally t;
+        t.Cases = cases_;
+        t.Calls = calls_;
+        t.Restarts = restarts_;
+        t.Sessions = sessions_;
+        t.Reconnections = reconnections_;
+        t.Answers = answers_;
+        t.Slowest = slowest_;
+        t.Failures = deaths_;
+        t.Failures.insert(t.Failures.end(), failures_.begin(), failures_.end());
+        return t;
     }
+
+    void Fail(std::string what) { failures_.push_back(std::move(what)); }
 
 private:
     struct Verdict {
@@ -199,9 +227,7 @@ private:
         Start();
     }
 
-    template <class Call>
-    void Check(const Method& m, std::size_t index, const Case& c, const char* transport, const bj::array& inputs,
-               Call call)
+    template <class Call> void Check(const Method& m, std::size_t index, const Case& c, const char* transport, Call call)
     {
         if (!up_ || methodEnded_)
             return;
@@ -214,7 +240,7 @@ private:
         if (v.Problem.empty())
             return;
         const std::string where = m.FullName() + " case " + std::to_string(index) + " (" + c.What + ") over " +
-                                  transport + " with " + Printable(inputs);
+                                  transport + " with " + Printable(c.Array());
         if (v.Refused) {
             // Nobody listens: the process is on its way out (a sanitizer's report takes a while to
             // write), or it runs without its listeners.
@@ -228,14 +254,14 @@ private:
         }
         if (!ServerUp(where, m.FullName()))
             return;
-        Fail(where + ":\n  " + v.Problem + "\n  " + Again(m.FullName()));
+        Fail(where + ":\n  " + v.Problem + " (" + std::to_string(ms) + " ms)\n  " + Again(m.FullName()));
         if (v.TimedOut && !Probe())
             Replace();
     }
 
-    Verdict Tcp(const Method& m, const bj::array& inputs)
+    Verdict Tcp(const Method& m, const std::string& json)
     {
-        TcpAnswer a = tcp_->Execute(m.FullName(), inputs);
+        TcpAnswer a = tcp_->ExecuteText(m.FullName(), json);
         if (!a.Complete)
             return {a.Problem, "incomplete", a.TimedOut, a.Refused};
         bj::value v;
@@ -265,24 +291,17 @@ private:
         return {"", kind};
     }
 
-    Verdict Get(const Method& m, const bj::array& inputs)
+    Verdict Get(const Method& m, const Case& c)
     {
-        std::string target = "/datasnap/rest/" + e2e::Encode(m.ModuleClass) + "/" + e2e::Encode(m.Name) + "/";
-        for (const bj::value& v : inputs)
-            target += e2e::Encode(PathText(v)) + "/";
-        return Judge(rest_->Call(Verb::Get, target));
+        return Judge(rest_->Call(Verb::Get, "/datasnap/rest/" + e2e::Encode(m.ModuleClass) + "/" + e2e::Encode(m.Name) +
+                                                "/" + c.PathSegments()));
     }
 
-    Verdict Post(const Method& m, const bj::array& inputs)
+    Verdict Post(const Method& m, const Case& c, const std::string& json)
     {
         // The quoted name calls the method itself, not its "update" form.
         const std::string target = "/datasnap/rest/" + e2e::Encode(m.ModuleClass) + "/%22" + e2e::Encode(m.Name) + "%22/";
-        std::string body;
-        if (inputs.size() == 1)
-            body = bj::serialize(inputs[0]);
-        else if (!inputs.empty())
-            body = bj::serialize(bj::object{{"_parameters", inputs}});
-        return Judge(rest_->Call(Verb::Post, target, body));
+        return Judge(rest_->Call(Verb::Post, target, c.PostBody(json)));
     }
 
     // After a time-out: does the server still answer a plain call on a new connection?
@@ -296,8 +315,6 @@ private:
              (a.Complete ? Cut(a.Text) : a.Problem) + "; server replaced");
         return false;
     }
-
-    void Fail(std::string what) { failures_.push_back(std::move(what)); }
 
     std::string Again(const std::string& method) const
     {
@@ -334,12 +351,78 @@ long SettledResidentKb(int pid)
     return low;
 }
 
+// The methods shared out among `servers`, the method with the most cases first to the server with the
+// fewest so far; each share in the registry's order.
+std::vector<std::vector<std::size_t>> ShareOut(const std::vector<std::vector<Case>>& cases, std::size_t servers)
+{
+    std::vector<std::size_t> order(cases.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return cases[a].size() > cases[b].size(); });
+    std::vector<std::vector<std::size_t>> shares(servers);
+    std::vector<std::size_t> load(servers, 0);
+    for (std::size_t i : order) {
+        const auto least = std::min_element(load.begin(), load.end()) - load.begin();
+        shares[least].push_back(i);
+        load[least] += cases[i].size();
+    }
+    for (auto& share : shares)
+        std::sort(share.begin(), share.end());
+    return shares;
+}
+
+// One server's share: first the wrong argument counts of its methods, which also bring up the module
+// instances and the connections, so that the memory measured next is the server's working level; then
+// the hostile values, method after method.
+struct ServerShare {
+    Tally Result;
+    long RssBeforeKb = -1, RssAfterKb = -1; // -1: not compared (the server was replaced)
+
+    void Run(HostileRun& run, const std::vector<Method>& methods, const std::vector<std::vector<Case>>& cases,
+             const std::vector<std::size_t>& share)
+    {
+        std::size_t total = 0, ran = 0;
+        for (std::size_t i : share) {
+            total += cases[i].size();
+            run.BeginMethod();
+            for (std::size_t k = 0; k < CountCasesOf(methods[i]); ++k)
+                ran += run.RunCase(methods[i], k, cases[i][k]);
+            run.ServerUp(methods[i].FullName() + " (argument counts)", methods[i].FullName());
+        }
+        std::this_thread::sleep_for(500ms);
+        const int restartsBefore = run.Restarts();
+        const long rssBefore = run.Up() ? korvane::test::RssKbDoProcesso(run.Pid()) : -1;
+        for (std::size_t i : share) {
+            run.BeginMethod();
+            std::size_t left = 0;
+            for (std::size_t k = CountCasesOf(methods[i]); k < cases[i].size(); ++k) {
+                const bool done = run.RunCase(methods[i], k, cases[i][k]);
+                ran += done;
+                left += !done;
+            }
+            if (left)
+                run.Fail(methods[i].FullName() + ": " + std::to_string(left) + " of its " +
+                         std::to_string(cases[i].size()) + " cases left out after its server went down");
+            run.ServerUp(methods[i].FullName(), methods[i].FullName());
+        }
+        run.Finish();
+        // The memory is compared only when one process served the whole share.
+        if (run.Up() && run.Restarts() == restartsBefore && rssBefore > 0) {
+            RssBeforeKb = rssBefore;
+            RssAfterKb = SettledResidentKb(run.Pid());
+        }
+        Result = run.Result();
+        Result.LeftOut = static_cast<long>(total - ran);
+    }
+};
+
 TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
 {
     const auto started = Clock::now();
     const std::uint64_t seed = static_cast<std::uint64_t>(EnvNumber("KORVANE_HOSTIL_SEED", 1));
-    const auto budget = std::chrono::seconds(EnvNumber("KORVANE_HOSTIL_SEGUNDOS", 60));
-    const std::size_t cap = static_cast<std::size_t>(std::max(1L, EnvNumber("KORVANE_HOSTIL_CASOS", 48)));
+    const long processors = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
+    const std::size_t servers =
+        static_cast<std::size_t>(std::max(1L, EnvNumber("KORVANE_HOSTIL_SERVIDORES", std::min(8L, processors))));
     std::set<std::string> only;
     if (const char* v = std::getenv("KORVANE_HOSTIL_METODO")) {
         std::string list = v;
@@ -352,17 +435,19 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
     }
 
     // A sanitizer build keeps freed memory in quarantine (256 MB by default), which would hide the
-    // level the server comes back to; the server started here keeps 16 MB of it.
+    // level the server comes back to; the servers started here keep 16 MB of it.
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     if (asan.find("quarantine_size_mb") == std::string::npos)
         ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=16").c_str(), 1);
 
     e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
     e2e::ResetProviderTables(); // what the test module's provider serves
-    HostileRun run(seed);
-    ASSERT_TRUE(run.Up()) << run.Failures().at(0);
+    std::vector<std::unique_ptr<HostileRun>> runs;
+    runs.push_back(std::make_unique<HostileRun>(seed));
+    HostileRun& first = *runs[0];
+    ASSERT_TRUE(first.Up()) << first.Result().Failures.at(0);
 
-    TcpAnswer reg = run.Tcp().Execute("TSMTeste.Registro", {});
+    TcpAnswer reg = first.Tcp().Execute("TSMTeste.Registro", {});
     ASSERT_TRUE(reg.Complete) << reg.Problem;
     bj::value registro = bj::parse(reg.Text);
     ASSERT_TRUE(registro.as_object().contains("result")) << Cut(reg.Text);
@@ -378,7 +463,7 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
             continue;
         if (providerCall) {
             if (!providerOf.count(m.ModuleClass)) {
-                TcpAnswer names = run.Tcp().Execute(m.ModuleClass + ".AS_GetProviderNames", {});
+                TcpAnswer names = first.Tcp().Execute(m.ModuleClass + ".AS_GetProviderNames", {});
                 bj::value v;
                 providerOf[m.ModuleClass] = names.Complete && ParsesAsJson(names.Text, v) && v.is_object() &&
                                                     v.as_object().contains("result") &&
@@ -391,70 +476,63 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
         methods.push_back(std::move(m));
     }
     ASSERT_FALSE(methods.empty()) << "no published method matches KORVANE_HOSTIL_METODO";
-    std::cout << "hostil: seed " << seed << ", " << methods.size() << " methods, at most " << cap
-              << " cases each, budget " << budget.count() << " s\n";
 
     std::vector<std::vector<Case>> cases;
-    for (const Method& m : methods)
+    std::size_t total = 0;
+    for (const Method& m : methods) {
         cases.push_back(CasesOf(m, seed));
-
-    // First the wrong argument counts of every method: they also bring up the module instances and
-    // the connections, so the memory measured next is the server's working level.
-    const auto deadline = Clock::now() + budget;
-    for (std::size_t i = 0; i < methods.size() && run.Up(); ++i) {
-        run.BeginMethod();
-        for (std::size_t k = 0; k < CountCasesOf(methods[i]); ++k)
-            run.RunCase(methods[i], k, cases[i][k]);
-        run.ServerUp(methods[i].FullName() + " (argument counts)", methods[i].FullName());
+        total += cases.back().size();
     }
-    std::this_thread::sleep_for(500ms);
-    const int restartsBefore = run.Restarts();
-    const long rssBefore = run.Up() ? korvane::test::RssKbDoProcesso(run.Pid()) : -1;
+    const auto shares = ShareOut(cases, std::min(servers, methods.size()));
+    std::cout << "hostil: seed " << seed << ", " << methods.size() << " methods, " << total << " cases, on "
+              << shares.size() << " servers at once" << std::endl;
 
-    // Then the hostile values, each method in an equal share of the time left, in the seed's order.
-    std::size_t ran = 0, skipped = 0;
-    for (std::size_t i = 0; i < methods.size() && run.Up(); ++i) {
-        run.BeginMethod();
-        const auto share = (deadline - Clock::now()) / static_cast<long>(methods.size() - i);
-        const auto until = Clock::now() + std::max<Clock::duration>(share, Clock::duration::zero());
-        const std::size_t end = std::min(cap, cases[i].size());
-        std::size_t k = CountCasesOf(methods[i]);
-        for (; k < end && run.Up(); ++k) {
-            if (k > CountCasesOf(methods[i]) && Clock::now() > until)
-                break;
-            run.RunCase(methods[i], k, cases[i][k]);
-            ++ran;
-        }
-        skipped += end - std::min(k, end);
-        run.ServerUp(methods[i].FullName(), methods[i].FullName());
-    }
-    run.Finish();
-    // The memory is compared only when one process served the whole run.
-    const bool sameProcess = run.Up() && run.Restarts() == restartsBefore && rssBefore > 0;
-    const long rssAfter = sameProcess ? SettledResidentKb(run.Pid()) : -1;
+    // The other servers start together, each in the thread that runs its share.
+    std::vector<ServerShare> results(shares.size());
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < shares.size(); ++w)
+        threads.emplace_back([&, w] {
+            HostileRun run(seed);
+            results[w].Run(run, methods, cases, shares[w]);
+        });
+    results[0].Run(first, methods, cases, shares[0]);
+    for (auto& t : threads)
+        t.join();
 
-    run.Summary(std::cout);
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    std::cout << "hostil: " << ran << " hostile cases run, " << skipped << " left out for the time budget; ";
-    if (sameProcess)
-        std::cout << "resident memory " << rssBefore / 1024 << " MB after the first calls, " << rssAfter / 1024
-                  << " MB at the end; ";
-    else
-        std::cout << "resident memory not compared (the server was replaced); ";
-    std::cout << seconds << " s in all\n";
+    Tally all;
+    for (const ServerShare& r : results)
+        all.Add(r.Result);
+    std::cout << "hostil: " << all.Cases << " of " << total << " cases run, " << all.Calls << " calls;";
+    for (auto& [k, n] : all.Answers)
+        std::cout << " " << k << ": " << n << ";";
+    std::cout << "\nhostil: slowest answer:";
+    for (auto& [k, ms] : all.Slowest)
+        std::cout << " " << k << " " << ms << " ms;";
+    std::cout << " server restarts " << all.Restarts << ", REST sessions opened " << all.Sessions
+              << ", reconnections " << all.Reconnections << "\nhostil: resident memory after the first calls / at the end:";
+    for (const ServerShare& r : results)
+        if (r.RssBeforeKb > 0)
+            std::cout << " " << r.RssBeforeKb / 1024 << "/" << r.RssAfterKb / 1024 << " MB;";
+        else
+            std::cout << " not compared (the server was replaced);";
+    std::cout << " " << std::chrono::duration<double>(Clock::now() - started).count() << " s in all" << std::endl;
 
-    const std::vector<std::string> failures = run.Failures();
     const std::size_t shown = 40;
-    for (std::size_t i = 0; i < failures.size() && i < shown; ++i)
-        ADD_FAILURE() << failures[i];
-    if (failures.size() > shown)
-        ADD_FAILURE() << failures.size() - shown << " more failures not shown";
+    for (std::size_t i = 0; i < all.Failures.size() && i < shown; ++i)
+        ADD_FAILURE() << all.Failures[i];
+    if (all.Failures.size() > shown)
+        ADD_FAILURE() << all.Failures.size() - shown << " more failures not shown";
+    EXPECT_EQ(all.LeftOut, 0) << "cases left out";
+    EXPECT_EQ(static_cast<std::size_t>(all.Cases), total);
 
-    if (sameProcess) {
-        ASSERT_GT(rssAfter, 0);
-        const long allowed = std::max(rssBefore + kMemoryMarginKb, static_cast<long>(rssBefore * kMemoryFactor));
-        EXPECT_LE(rssAfter, allowed) << "resident memory grew from " << rssBefore << " kB to " << rssAfter
-                                     << " kB (allowed " << allowed << " kB)";
+    for (const ServerShare& r : results) {
+        if (r.RssBeforeKb <= 0)
+            continue;
+        ASSERT_GT(r.RssAfterKb, 0);
+        const long allowed =
+            std::max(r.RssBeforeKb + kMemoryMarginKb, static_cast<long>(r.RssBeforeKb * kMemoryFactor));
+        EXPECT_LE(r.RssAfterKb, allowed) << "resident memory grew from " << r.RssBeforeKb << " kB to "
+                                         << r.RssAfterKb << " kB (allowed " << allowed << " kB)";
     }
 }
 

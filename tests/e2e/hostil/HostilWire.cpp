@@ -182,8 +182,13 @@ TcpSession::~TcpSession() = default;
 
 TcpAnswer TcpSession::Execute(const std::string& classMethod, const boost::json::array& inputs)
 {
-    const std::string frame = rpc::EncodeFrame(
-        boost::json::serialize(boost::json::object{{"execute", boost::json::object{{classMethod, inputs}}}}));
+    return ExecuteText(classMethod, boost::json::serialize(inputs));
+}
+
+TcpAnswer TcpSession::ExecuteText(const std::string& classMethod, const std::string& inputsJson)
+{
+    const std::string frame = rpc::EncodeFrame("{\"execute\":{" + boost::json::serialize(boost::json::string(classMethod)) +
+                                               ":" + inputsJson + "}}");
     for (int attempt = 0;; ++attempt) {
         const auto deadline = Clock::now() + impl_->timeout;
         if (!impl_->conn.Open()) {

@@ -43,6 +43,8 @@ public:
     // {"execute":{"<classMethod>":<inputs>}}. A connection found closed before the message went out
     // is opened again once (the server closes it after some answers); `Reconnected` counts that.
     TcpAnswer Execute(const std::string& classMethod, const boost::json::array& inputs);
+    // The same with the inputs' JSON text, "[…]", made by the caller.
+    TcpAnswer ExecuteText(const std::string& classMethod, const std::string& inputsJson);
     void Close();
     int Reconnected = 0;
 

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -24,9 +26,13 @@ namespace {
     (void)n;
 }
 
-template <class F> std::string TextoDoErro(F&& chamada)
+// The log text of what the call raises, with the trace scope that a logging handler opens around
+// the code it guards, or without one.
+template <class F> std::string TextoDoErro(F&& chamada, bool rastrear = true)
 {
     try {
+        std::optional<rtl::ExceptionTraceScope> rastro;
+        if (rastrear) rastro.emplace();
         chamada();
     } catch (const std::exception& e) {
         return host::ErrorWithTrace(e);
@@ -51,6 +57,27 @@ TEST(ErrorWithTrace, TheMessageIsFollowedByTheFramesOfTheRaisingPoint)
     EXPECT_NE(conversao.find("LerQuantidadeDeTeste"), std::string::npos) << conversao;
     EXPECT_EQ(conversao.find("::Exception("), std::string::npos) << conversao;
     EXPECT_EQ(conversao.find("EConvertError::"), std::string::npos) << conversao;
+}
+
+// Outside a trace scope (a refused call of the business code) no stack is taken; scopes nest, and
+// a scope covers only its own thread.
+TEST(ErrorWithTrace, OnlyAnExceptionRaisedInsideATraceScopeCarriesItsStack)
+{
+    EXPECT_EQ(TextoDoErro([] { ValidarPoltronaDeTeste(12); }, false), "Poltrona indisponível");
+    {
+        rtl::ExceptionTraceScope fora;
+        {
+            rtl::ExceptionTraceScope dentro;
+        }
+        EXPECT_TRUE(rtl::ExceptionTraceScope::Active());
+        EXPECT_NE(TextoDoErro([] { ValidarPoltronaDeTeste(12); }, false).find("ValidarPoltronaDeTeste"),
+                  std::string::npos);
+        std::string outraThread;
+        std::thread([&] { outraThread = TextoDoErro([] { ValidarPoltronaDeTeste(12); }, false); }).join();
+        EXPECT_EQ(outraThread, "Poltrona indisponível");
+    }
+    EXPECT_FALSE(rtl::ExceptionTraceScope::Active());
+    EXPECT_EQ(TextoDoErro([] { ValidarPoltronaDeTeste(12); }, false), "Poltrona indisponível");
 }
 
 TEST(ErrorWithTrace, AnExceptionOfAnotherKindGivesItsMessageOnly)
