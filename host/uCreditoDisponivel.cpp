@@ -51,9 +51,12 @@ std::vector<CreditoDisponivel> Ler(db::Query& q)
 
 } // namespace
 
+// NULLs: a NULL Utilizado or DataValidade is not spendable; a NULL Tipo is not "Cashback", so it needs
+// no cash-back detail.
 std::string CondicaoCreditoDisponivel(bool travar)
 {
-    return "I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND (I.Tipo <> 'Cashback' OR " + DetalheAtivo(travar) +
+    return "I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND (IFNULL(I.Tipo, '') <> 'Cashback' OR " +
+           DetalheAtivo(travar) +
            " IS NOT NULL)";
 }
 
