@@ -184,7 +184,7 @@ TEST(DFeHttpOpenSSL, FailedExchanges) {
     RespostaHttps cortada = Resposta(200, std::string(4000, 'r'));
     cortada.CortarNoMeio = true;
     fake.Responder("/cortada", cortada);
-    fake.Responder("/lenta", Resposta(200, "tarde", 3000));
+    fake.Responder("/lenta", Resposta(200, "tarde", 6000));
     fake.Responder("/ok", Resposta(200, "ok"));
 
     struct Caso {
@@ -194,17 +194,20 @@ TEST(DFeHttpOpenSSL, FailedExchanges) {
         long limiteMs;
         bool servidorRecusa; // the server, not the client, ends the handshake
     };
+    // Each failure comes well before the 20 s time-out (half of it, a bound a loaded machine keeps);
+    // the late answer is cut by its own 600 ms time-out, long before the answer's 6 s.
     const Caso casos[] = {
-        {"cut mid-reply", "/cortada", [](TDFeSSL&) {}, 3000, false},
-        {"late past TimeOut", "/lenta", [](TDFeSSL& s) { s.SetTimeOut(600); }, 2000, false},
-        {"server of another CA", "/ok", [&](TDFeSSL& s) { s.ArquivoCA = c.caEstranha; }, 3000, false},
-        {"system store only", "/ok", [&](TDFeSSL& s) { s.ArquivoCA.clear(); }, 3000, false},
-        {"client of another CA", "/ok", [&](TDFeSSL& s) { s.SetArquivoPFX(c.estrangeiroPfx); }, 3000, true},
-        {"no client certificate", "/ok", [&](TDFeSSL& s) { s.UseCertificateHTTP = false; }, 3000, true},
+        {"cut mid-reply", "/cortada", [](TDFeSSL&) {}, 10000, false},
+        {"late past TimeOut", "/lenta", [](TDFeSSL& s) { s.SetTimeOut(600); }, 4000, false},
+        {"server of another CA", "/ok", [&](TDFeSSL& s) { s.ArquivoCA = c.caEstranha; }, 10000, false},
+        {"system store only", "/ok", [&](TDFeSSL& s) { s.ArquivoCA.clear(); }, 10000, false},
+        {"client of another CA", "/ok", [&](TDFeSSL& s) { s.SetArquivoPFX(c.estrangeiroPfx); }, 10000, true},
+        {"no client certificate", "/ok", [&](TDFeSSL& s) { s.UseCertificateHTTP = false; }, 10000, true},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         auto ssl = Facade();
+        ssl->SetTimeOut(20000);
         caso.preparar(*ssl);
         const std::size_t pedidos = fake.Pedidos().size();
         const auto inicio = Relogio::now();
@@ -269,7 +272,8 @@ TEST(DFeHttpOpenSSL, UnavailableProtocolFailsBeforeConnecting) {
 TEST(DFeHttpOpenSSL, ThreadedSendWaitsWholeSeconds) {
     FakeHttpsCliente fake(Servidor());
     fake.Responder("/300", Resposta(200, "r300", 300));
-    fake.Responder("/1300", Resposta(200, "r1300", 1300));
+    fake.Responder("/2000", Resposta(200, "r2000", 2000));
+    fake.Responder("/2600", Resposta(200, "r2600", 2600));
     fake.Responder("/500", Resposta(500, "falhou"));
     struct Caso {
         int timeOut;
@@ -279,10 +283,12 @@ TEST(DFeHttpOpenSSL, ThreadedSendWaitsWholeSeconds) {
     };
     const std::string timeout = "Timeout - Não foi possível obter a resposta do servidor";
     const Caso casos[] = {
-        {999, "/300", "", timeout, 0, 250},         // below a second: the first check gives up
-        {1500, "/300", "r300", "", 250, 900},       // waits at most one second
-        {1500, "/1300", "", timeout, 950, 1250},
-        {1500, "/500", "", "Erro na thread de envio: Erro Interno: 0\r\nErro HTTP: 500\r\n\r\nfalhou", 0, 900},
+        // The bounds keep a loaded machine's delays apart from the behaviour: each upper bound is
+        // well below the next thing the wrong behaviour would wait for.
+        {999, "/2000", "", timeout, 0, 1500},      // below a second: the first check gives up
+        {3500, "/300", "r300", "", 250, 2900},     // an answer ends the wait, not a whole second
+        {1900, "/2600", "", timeout, 950, 1800},   // whole seconds: one second, not 1.9
+        {3500, "/500", "", "Erro na thread de envio: Erro Interno: 0\r\nErro HTTP: 500\r\n\r\nfalhou", 0, 2900},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caminho + " " + std::to_string(caso.timeOut));

@@ -103,6 +103,11 @@ protected:
     void RemoverConexaoInativaDatasnap() override {}
 };
 
+// The bound of a wait for something that does happen: it only counts when the test fails, so it is
+// far above what a loaded machine needs (a start that raises logs its stack, whose first reading of
+// the debug information takes seconds under a sanitizer build).
+constexpr int kEspera = 30000;
+
 class ServiceTest : public hosttest::HomeTest {
 protected:
     std::shared_ptr<FakeServer::Record> record = std::make_shared<FakeServer::Record>();
@@ -119,7 +124,7 @@ protected:
     static void Run(TKorvaneServidor& s)
     {
         s.StartServiceThread();
-        ASSERT_TRUE(s.WaitForStatus(service::csRunning, 5000));
+        ASSERT_TRUE(s.WaitForStatus(service::csRunning, kEspera));
     }
 
     std::vector<std::string> Calls()
@@ -199,22 +204,22 @@ TEST_F(ServiceTest, PauseStopsTheServerAndContinueStartsItSilently)
     Run(*s);
     const std::size_t logged = ServiceLog().size();
     s->Controller(service::SERVICE_CONTROL_PAUSE);
-    ASSERT_TRUE(s->WaitForStatus(service::csPaused, 5000));
+    ASSERT_TRUE(s->WaitForStatus(service::csPaused, kEspera));
     EXPECT_FALSE(s->DSServer->Started());
     EXPECT_TRUE(record->http); // the HTTP service stays active
     s->Controller(service::SERVICE_CONTROL_PAUSE); // already paused: ignored
     s->Controller(service::SERVICE_CONTROL_CONTINUE);
-    ASSERT_TRUE(s->WaitForStatus(service::csRunning, 5000));
+    ASSERT_TRUE(s->WaitForStatus(service::csRunning, kEspera));
     EXPECT_TRUE(s->DSServer->Started());
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Start 1414", "Http 1514", "Stop", "Start 1414"}));
     EXPECT_EQ(ServiceLog().size(), logged);
 
     // A server that cannot start again: logged, and the service counts as continued.
     s->Controller(service::SERVICE_CONTROL_PAUSE);
-    ASSERT_TRUE(s->WaitForStatus(service::csPaused, 5000));
+    ASSERT_TRUE(s->WaitForStatus(service::csPaused, kEspera));
     record->throwOnStart = true;
     s->Controller(service::SERVICE_CONTROL_CONTINUE);
-    ASSERT_TRUE(s->WaitForStatus(service::csRunning, 5000));
+    ASSERT_TRUE(s->WaitForStatus(service::csRunning, kEspera));
     ExpectErroComPilha("StartServer: porta em uso", "FakeServer::Start");
 }
 
@@ -229,7 +234,7 @@ TEST_F(ServiceTest, AServerThatDoesNotStartEndsTheServiceAsFailed)
         record->throwOnStart = throws;
         auto s = Created(kIni);
         s->StartServiceThread();
-        ASSERT_TRUE(s->WaitForServiceThread(5000));
+        ASSERT_TRUE(s->WaitForServiceThread(kEspera));
         EXPECT_TRUE(s->StartFailed());
         auto log = ServiceLog();
         log.erase(log.begin(), log.begin() + static_cast<long>(antes));
@@ -265,7 +270,7 @@ TEST_F(ServiceTest, TheWatcherIgnoresTextAndClearsTheFlagWhenTerminated)
         std::this_thread::sleep_for(1200ms);
         EXPECT_EQ(stops.load(), 0);
         watcher.Terminate();
-        EXPECT_TRUE(watcher.WaitFor(5000));
+        EXPECT_TRUE(watcher.WaitFor(kEspera));
     }
     EXPECT_EQ(ReadIni(), "[ConfigPadrao]\nReinicioForcado=0\n");
 
@@ -277,7 +282,7 @@ TEST_F(ServiceTest, TheWatcherIgnoresTextAndClearsTheFlagWhenTerminated)
     EXPECT_EQ(stops.load(), 1); // once
     EXPECT_FALSE(watcher.WaitFor(50)); // it waits to be terminated
     watcher.Terminate();
-    EXPECT_TRUE(watcher.WaitFor(5000));
+    EXPECT_TRUE(watcher.WaitFor(kEspera));
 }
 
 TEST_F(ServiceTest, PortIsOpenConnectsWithinHalfASecond)
