@@ -46,6 +46,13 @@ INSERT INTO RegrasPorDataVigencia (RegrasPorData_Id, Vigencia_Id) VALUES (55, 55
 INSERT INTO Precificacao.Precificacao (Id, Descricao, Origem_Id, Destino_Id, Preco) VALUES (55001, 'Promoção', 2, 3, 28.00);
 )SQL";
 
+// What kDados adds that the fare network of other suites does not reset: the pricing price would
+// lower their 0002 x 0003 fare to 28.00.
+const char* const kDadosFim = "DELETE FROM Precificacao.Precificacao WHERE Id = 55001;"
+                              " DELETE FROM RegrasPorDataVigencia WHERE RegrasPorData_Id IN (55, 56, 57);"
+                              " DELETE FROM RegrasPorData WHERE Id IN (55, 56, 57);"
+                              " DELETE FROM Parametro WHERE Id = 55001";
+
 const rtl::TDateTime kOperacao = rtl::EncodeDate(2027, 3, 1);
 
 rtl::Currency Reais(double v) { return rtl::Currency(v); }
@@ -78,7 +85,11 @@ protected:
         ExecRaw(kRedeTarifa);
         ExecRaw(kDados);
     }
-    static void TearDownTestSuite() { ExecRaw(kRedeTarifaFim); }
+    static void TearDownTestSuite()
+    {
+        ExecRaw(kDadosFim);
+        ExecRaw(kRedeTarifaFim);
+    }
     // The discount module's own search, as the program's registration hands it over.
     void SetUp() override { RegistrarSMDesconto(servidor); }
     // No stand-in outlives its test.

@@ -38,6 +38,8 @@ protected:
     {
         ServicoDeTeste();
         ExecRaw(kRedeTarifa);
+        // No pricing price: one left by another suite would change the leg fares below.
+        ExecRaw("DELETE FROM Precificacao.Precificacao");
         // The settings that the sale's rows insert, left by any suite before.
         ExecRaw("DELETE FROM Parametro WHERE Nome IN ('HabilitaPrecificacaoConexao', 'MotivoViagemObrigatorio',"
                 " 'OutrosTributos', 'QtdMaxPasseLivreNormal', 'HabilitarBuscaTarifaConsultaDeHorario',"
