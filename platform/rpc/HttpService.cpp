@@ -376,6 +376,9 @@ void TDSHTTPService::Impl::Stop()
     // Calls in progress finish and post their answers before the network objects go away.
     inflight.WaitIdle();
     nets.Stop();
+    // A network thread may have posted a job after the wait above and before it ended (it saw
+    // `stopping` still false): that job holds a connection whose socket needs the context alive.
+    inflight.WaitIdle();
     expiry.reset();
     sweep.reset();
     acceptRetry.reset();

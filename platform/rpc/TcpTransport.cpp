@@ -596,6 +596,9 @@ void TDSTCPServerTransport::Impl::Stop()
     });
     inflight.WaitIdle();
     nets.Stop();
+    // A network thread may have posted a job after the wait above and before it ended (it saw
+    // `stopping` still false): that job holds a connection whose socket needs the context alive.
+    inflight.WaitIdle();
     // The connections left end here: transport's OnDisconnect and their sessions closed.
     std::vector<std::shared_ptr<TcpConnection>> left;
     {

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include <future>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -213,6 +215,30 @@ TEST_F(RpcTcp, StopClosesTheSessions)
     std::lock_guard lock(srv.mutex);
     EXPECT_EQ(std::count(srv.disconnected.begin(), srv.disconnected.end(), sid), 1);
     EXPECT_EQ(srv.tcpDisconnects, std::vector<std::string>{sid});
+}
+
+// Clients that hang up while the server stops: a connection whose end was seen just before the stop
+// has its bookkeeping posted as the stop waits, and that job must finish before the network contexts
+// go (the sanitizer build reports a use after free otherwise). Each session is closed once.
+TEST(RpcTcpStop, ClientsHangingUpDuringTheStop)
+{
+    for (int rodada = 0; rodada < 15; ++rodada) {
+        SCOPED_TRACE(rodada);
+        rpctest::TestServer srv;
+        std::vector<std::unique_ptr<TcpClient>> clientes;
+        for (int i = 0; i < 24; ++i) {
+            clientes.push_back(std::make_unique<TcpClient>(srv.TcpPort()));
+            ASSERT_FALSE(SessionIn(*clientes.back()->Connect()).empty());
+        }
+        std::thread desligar([&] {
+            for (auto& c : clientes) c->Close();
+        });
+        srv.server.Stop();
+        desligar.join();
+        EXPECT_EQ(srv.sessions.Count(), 0u);
+        std::lock_guard lock(srv.mutex);
+        EXPECT_EQ(srv.tcpDisconnects.size(), 24u);
+    }
 }
 
 TEST(RpcFraming, LengthIsBigEndian)
