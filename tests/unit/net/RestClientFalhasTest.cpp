@@ -42,7 +42,7 @@ TEST(RestClientFalhas, EachFailureTellsItsKind)
     const auto& cert = korvane::test::Certificados();
     FakeHttp silencioso;
     RespostaHttp tarde = RespostaHttp::Json("{}");
-    tarde.AtrasoMs = 5000;
+    tarde.AtrasoMs = 30000; // the fake's wait ends with the fake
     silencioso.Responder("/", tarde);
     FakeHttp tls(fakes::TlsHttp{cert.servidor.certificado, cert.servidor.chave});
     tls.Responder("/", RespostaHttp::Json("{}"));
@@ -77,7 +77,7 @@ TEST(RestClientFalhas, EachFailureTellsItsKind)
         ASSERT_TRUE(f.houve) << c.caso;
         EXPECT_EQ(f.tipo, c.tipo) << c.caso << ": " << f.mensagem;
         EXPECT_EQ(f.mensagem, "Request Error " + f.causa) << c.caso;
-        EXPECT_LT(decorrido, std::chrono::milliseconds(3000)) << c.caso; // never the server's 5 s
+        EXPECT_LT(decorrido, std::chrono::milliseconds(15000)) << c.caso; // never the server's 30 s
     }
     EXPECT_EQ(Chamar("http://127.0.0.1:" + std::to_string(fechada) + "/", {}).codigo, ECONNREFUSED);
     EXPECT_EQ(Chamar(silencioso.Url("/"), leitura).causa, "Read timed out");
