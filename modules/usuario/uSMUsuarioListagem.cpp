@@ -162,6 +162,9 @@ void TSMUsuario::PrepararPermissoes(const std::string& Filtro, std::int32_t IdUs
 
 void TSMUsuario::CarregarPermissoes(const std::string& Filtro, std::int32_t IdUser)
 {
+    // The module outlives its calls; the connection its queries were given may have gone back to the
+    // pool since (a REST session keeps its connections only while it comes back).
+    DSServerModuleCreate();
     QPermissoes.Close();
     PrepararPermissoes(Filtro, IdUser);
     QPermissoes.Open();

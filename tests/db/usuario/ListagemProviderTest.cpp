@@ -1,5 +1,7 @@
 // The listings of permissions and of their history, and the module's three providers.
+#include "host/uPoolConexoes.h"
 #include "platform/data/DataPacket.h"
+#include "platform/rpc/CallContext.h"
 #include "tests/db/usuario/UsuarioTeste.h"
 #include "tests/support/PacoteDelta.h"
 
@@ -118,6 +120,16 @@ TEST_F(ListagemProvider, ThePermissionProviderTakesItsFilterStructured)
                   std::string("Filtro não aceito: ") + filtro);
         EXPECT_EQ(Mensagem([&] { usuario.CarregarPermissoes(filtro, 101); }), std::string("Filtro não aceito: ") + filtro);
     }
+    EXPECT_EQ(Mensagem([&] { usuario.CarregarPermissoes("Modulo = 'SISRET'", 101); }), "(sem erro)");
+}
+
+// Between two calls of a REST session the session's connections may go back to the pool and be
+// closed there: the second call reads the permissions on the connection it has, not on the first's.
+TEST_F(ListagemProvider, ALaterCallLoadsThePermissionsOnItsOwnConnection)
+{
+    EXPECT_EQ(Mensagem([&] { usuario.CarregarPermissoes("Modulo = 'SISRET'", 101); }), "(sem erro)");
+    KorvaneServidor->FecharConexoesSessao(rpc::CurrentSessionName());
+    KorvaneServidor->PoolConexoes().FecharOciosas();
     EXPECT_EQ(Mensagem([&] { usuario.CarregarPermissoes("Modulo = 'SISRET'", 101); }), "(sem erro)");
 }
 
