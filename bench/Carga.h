@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 #include <optional>
@@ -60,6 +61,16 @@ inline double RssDoProcesso(int pid)
 {
     const long kb = korvane::test::RssKbDoProcesso(pid);
     return kb < 0 ? 0 : static_cast<double>(kb) / 1024.0;
+}
+
+// The anonymous part of a process's resident memory in MB (RssAnon: its own pages, not those of the
+// files it maps); 0 when unreadable.
+inline double AnonimaDoProcesso(int pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string linha; std::getline(in, linha);)
+        if (linha.rfind("RssAnon:", 0) == 0) return std::stod(linha.substr(8)) / 1024.0;
+    return 0;
 }
 
 // Total and stolen ticks of the machine, from /proc/stat.
@@ -210,6 +221,18 @@ private:
     std::string basic_, sessao_;
     http::response<http::string_body> res_;
 };
+
+// A REST session that closes itself (CloseSession, then the connection) when its last holder lets go.
+inline std::shared_ptr<SessaoHttp> AbrirSessaoHttp(int port, std::string user, std::string password)
+{
+    return std::shared_ptr<SessaoHttp>(new SessaoHttp(port, std::move(user), std::move(password)), [](SessaoHttp* s) {
+        try {
+            s->Fechar();
+        } catch (const std::exception&) {
+        }
+        delete s;
+    });
+}
 
 // Sets NAME=VALUE variables for the programs started in the scope (this process keeps running as it
 // was started: an LD_PRELOAD set here only reaches its children) and takes them away afterwards.

@@ -6,12 +6,12 @@
 // routine calls of one such call, captured once in process by the data-access layer's trace and replayed
 // directly through Connector/C inside a transaction, as the server runs them, with the sale and ticket ids
 // swapped for a fresh sale's every time.
-// Printed: the REST / statements time of one call (target <= 1.5) and the 16-session REST throughput as a
-// share of the statements' (target >= 70 %). Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER,
+// Both sides at 1 and 16 sessions, 3 interleaved rounds, medians (bench/Comparacao.h): p50/p99 of a
+// call, calls a second and statements a call from the database's counters. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER,
 // _PASSWORD); the benchmark's sales (ids from 84700000), their tickets (from 847000000) and their rows are
 // written and removed.
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/Comparacao.h"
 #include "bench/Carga.h"
 #include "common/uTipo.h"
 #include "modules/pagamento/uSMPagamento.h"
@@ -20,13 +20,13 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int kSessoes = 16;
 // Unconfirmed sales for each side: the replay takes them from 84700000, the REST calls from 84740000;
 // the captured call confirms 84780000 after a warm-up call on 84780001.
 constexpr int kVendas = 40000;
@@ -93,24 +92,25 @@ std::shared_ptr<TFormaPagamentoPDV> Pedido(int venda)
 
 std::string Corpo(int venda) { return boost::json::serialize(json::Marshal(Pedido(venda))); }
 
+// The next sale of a side's pool; a pool used up ends the run rather than confirm a sale twice.
 std::atomic<int> gProximaDireta{0}, gProximaRest{0};
-int Proxima(std::atomic<int>& contador, int base) { return base + contador++ % kVendas; }
+int Proxima(std::atomic<int>& contador, int base)
+{
+    const int k = contador++;
+    if (k >= kVendas) throw std::runtime_error("the pool of unconfirmed sales is used up");
+    return base + k;
+}
 
 e2e::Servidor* gServidor = nullptr;
 std::vector<bench::Comando> gComandos;
 
-void BM_Rest(benchmark::State& state)
+bool ChamarRest(carga::SessaoHttp& http)
 {
-    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    for (auto _ : state) {
-        const auto& r = http.Get("/datasnap/rest/TSMPagamento/%22ConfirmarVendaPagamento_Id%22/", Corpo(Proxima(gProximaRest, kVendaRest)));
-        if (r.result_int() != 200 || r.body() != "true") {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
-            break;
-        }
-    }
-    http.Fechar();
-    state.SetItemsProcessed(state.iterations());
+    const auto& r =
+        http.Get("/datasnap/rest/TSMPagamento/%22ConfirmarVendaPagamento_Id%22/", Corpo(Proxima(gProximaRest, kVendaRest)));
+    if (r.result_int() == 200 && r.body() == "true") return true;
+    std::fprintf(stderr, "REST status %d: %s\n", r.result_int(), r.body().substr(0, 200).c_str());
+    return false;
 }
 
 // The captured statements with the sale's id and its tickets' ids (integers, bound as 64-bit ones)
@@ -129,28 +129,23 @@ void TrocarVenda(std::vector<bench::Comando>& comandos, int de, int para)
         }
 }
 
-void BM_Direto(benchmark::State& state)
+// One session of the replay: its own copy of the statements, swapped to a fresh sale each call.
+std::function<bool()> AbrirDireto()
 {
-    std::vector<bench::Comando> comandos = gComandos;
-    bench::Repeticao r;
-    int venda = kVendaCapturada;
-    for (auto _ : state) {
+    struct Estado {
+        std::vector<bench::Comando> comandos = gComandos;
+        bench::Repeticao r;
+        int venda = kVendaCapturada;
+    };
+    auto e = std::make_shared<Estado>();
+    return [e] {
         const int nova = Proxima(gProximaDireta, kVendaDireta);
-        TrocarVenda(comandos, venda, nova);
-        venda = nova;
-        r.Executar(comandos);
-    }
-    state.counters["statements"] = static_cast<double>(comandos.size());
-    state.SetItemsProcessed(state.iterations());
+        TrocarVenda(e->comandos, e->venda, nova);
+        e->venda = nova;
+        e->r.Executar(e->comandos);
+        return true;
+    };
 }
-
-// Five repetitions of each, interleaved at random (unless the command line says otherwise), so that a
-// busy machine weighs on both sides alike; the ratios are those of the medians (each repetition opens its
-// connection or session in its first call).
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Threads(kSessoes)->Repetitions(5);
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime()->Threads(kSessoes)->Repetitions(5);
 
 // One call in process with the trace on, after a call that opens the connections and prepares the
 // statements on another sale.
@@ -175,27 +170,22 @@ void Capturar()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    std::vector<char*> argumentos(argv, argv + argc);
-    std::string intercalar = "--benchmark_enable_random_interleaving=true";
-    bool informado = false;
-    for (char* a : argumentos) informado = informado || std::strstr(a, "random_interleaving") != nullptr;
-    if (!informado) argumentos.push_back(intercalar.data());
-    int quantos = static_cast<int>(argumentos.size());
-    benchmark::Initialize(&quantos, argumentos.data());
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     korvane::test::ExecRaw(kLimpar);
     korvane::test::ExecRaw(kMundo);
     Capturar();
     gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    ImprimirRazoes(reporter, "BM_Direto", "BM_Rest", kSessoes, 1.5, 70);
-    ImprimirTempos(reporter, {"BM_Direto", "BM_Rest"}, kSessoes);
+    const bool ok = bench::Comparar(
+        "Confirmation of a paid sale (ConfirmarVendaPagamento_Id): the captured statements replayed directly, and REST",
+        {{"statements", [](int) { return AbrirDireto(); }},
+         {"REST", [](int) {
+              auto http = carga::AbrirSessaoHttp(gServidor->HttpPort, "web", "Senha");
+              return std::function<bool()>([http] { return ChamarRest(*http); });
+          }}});
     delete gServidor;
     korvane::test::ExecRaw(kLimpar);
-    benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 //
 //   bench_evento_load [--requests N] [--rounds R] [--sessions 1,16,64] [--pin] [--quick] [--db-pid P]
 //                     [--paths direct,peer-rest,server-rest,peer-tcp,server-tcp] [--variant 'LABEL NAME=VALUE …']...
+//                     [--binary 'LABEL PATH']...
 //
 // --requests: per path and level (default 100000, 10000 at one session; --quick 20000 and 2000).
 // --rounds: every level measures the paths R times, one after the other in turn, and prints the
@@ -18,13 +19,16 @@
 // puts the database's threads back on every CPU afterwards. The database's process is read from
 // KORVANE_DB_DIR/mysqld.pid (what scripts/db writes) or --db-pid; without it its CPU time is not
 // shown and --pin refuses. --variant starts one more korvane-servidor with the variables given (an
-// allocator's LD_PRELOAD, GLIBC_TUNABLES, …) under its label; the server paths run on each of them.
+// allocator's LD_PRELOAD, GLIBC_TUNABLES, …) under its label; --binary one more from another build
+// (an older tree's korvane-servidor, to set before and after side by side in one run); the server
+// paths run on each of them.
 //
 // At start-up the peer's answers are compared byte for byte with every server's (REST body and TCP
 // frame); the run stops when they differ.
 //
 // Needs the test database's settings (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/Carga.h"
+#include "bench/Contagem.h"
 #include "bench/peer/Consulta.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
@@ -147,10 +151,13 @@ struct Medida {
     double cliente = 0;
     double steal = 0;
     int falhas = 0;
-    double rss = 0; // MB, of the answering program after the run
+    double rss = 0;  // MB, of the answering program after the run
+    double anon = 0; // MB of it that is its own (anonymous), not pages of files it maps
+    double comandos = 0; // statements a request, from the database's counters
 };
 
-Medida Medir(int sessoes, int requests, int aquecimento, int pidPrograma, int pidBanco, const Abrir& abrir)
+Medida Medir(int sessoes, int requests, int aquecimento, int pidPrograma, int pidBanco, const Abrir& abrir,
+             bench::ContadorComandos& contador)
 {
     // Every session connects and warms up first; the clock starts once all of them are ready, stops
     // once all are done, and the sessions close after it.
@@ -194,6 +201,7 @@ Medida Medir(int sessoes, int requests, int aquecimento, int pidPrograma, int pi
         });
     }
     pronto.arrive_and_wait();
+    const bench::Comandos antes = contador.Ler();
     const auto s0 = carga::CpuDoProcesso(pidPrograma), b0 = carga::CpuDoProcesso(pidBanco);
     const double c0 = carga::CpuDesteProcesso();
     const auto m0 = carga::TicksDaMaquina();
@@ -203,10 +211,12 @@ Medida Medir(int sessoes, int requests, int aquecimento, int pidPrograma, int pi
     const auto s1 = carga::CpuDoProcesso(pidPrograma), b1 = carga::CpuDoProcesso(pidBanco);
     const double c1 = carga::CpuDesteProcesso();
     const auto m1 = carga::TicksDaMaquina();
+    const bench::Comandos feitos = contador.Desde(antes);
     fechar.count_down();
     for (auto& t : threads) t.join();
 
     Medida m;
+    m.comandos = static_cast<double>(feitos.questions) / requests;
     m.falhas = falhas;
     m.porSegundo = requests / segundos;
     const double us = 1e6 / requests;
@@ -274,6 +284,7 @@ std::string TcpAnswer(int port)
 struct Variante {
     std::string rotulo;
     std::vector<std::string> ambiente;
+    std::string binario = KORVANE_SERVIDOR_PATH;
     std::unique_ptr<e2e::Servidor> servidor;
 };
 
@@ -352,11 +363,21 @@ int main(int argc, char** argv)
             caminhos = lista(argv[i]);
         } else if (a == "--variant") {
             variantes.push_back(LerVariante(argv[i]));
+        } else if (a == "--binary") {
+            Variante v = LerVariante(argv[i]);
+            if (v.ambiente.size() != 1) {
+                std::fprintf(stderr, "--binary needs a label and a path: %s\n", argv[i]);
+                return 2;
+            }
+            v.binario = v.ambiente.front();
+            v.ambiente.clear();
+            variantes.push_back(std::move(v));
         } else {
             std::fprintf(stderr,
                          "usage: bench_evento_load [--requests N] [--rounds R] [--sessions 1,16,64]\n"
                          "                         [--paths direct,peer-rest,server-rest,peer-tcp,server-tcp]\n"
-                         "                         [--pin] [--quick] [--db-pid P] [--variant 'LABEL NAME=VALUE …']...\n");
+                         "                         [--pin] [--quick] [--db-pid P] [--variant 'LABEL NAME=VALUE …']...\n"
+                         "                         [--binary 'LABEL PATH']...\n");
             return 2;
         }
     }
@@ -365,12 +386,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "unknown path %s\n", c.c_str());
             return 2;
         }
-    if (variantes.empty()) variantes.push_back(Variante{"korvane", {}, nullptr});
+    if (std::none_of(variantes.begin(), variantes.end(), [](const Variante& v) { return v.binario == KORVANE_SERVIDOR_PATH; }))
+        variantes.insert(variantes.begin(), Variante{"korvane", {}, KORVANE_SERVIDOR_PATH, nullptr});
 
     carga::SemearConsulta();
     for (auto& v : variantes) {
         carga::Ambiente ambiente(v.ambiente);
-        v.servidor = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
+        v.servidor = std::make_unique<e2e::Servidor>(v.binario);
         if (!v.servidor->Process->Running()) {
             std::fprintf(stderr, "the server %s did not start:\n%s\n", v.rotulo.c_str(),
                          v.servidor->Process->Stderr().c_str());
@@ -453,7 +475,8 @@ int main(int argc, char** argv)
     }
     std::printf("CPU µs/request: of the program that answered (server or peer), of the database and of this load\n"
                 "driver. vs peer: the server's throughput and p99 latency over the peer's on the same transport%s.\n"
-                "RSS: the answering program's resident memory after the level.\n",
+                "RSS: the answering program's resident memory after the level (own: the part that is not pages of\n"
+                "the files it maps, executable and libraries). Statements: sent to the database a request.\n",
                 rodadas > 1 ? (", medians of " + std::to_string(rodadas) +
                                " interleaved rounds (ratios: the median of each round's ratio)").c_str()
                             : "");
@@ -477,6 +500,7 @@ int main(int argc, char** argv)
                                   v.servidor->Process->Pid(), false});
     }
 
+    bench::ContadorComandos contador;
     for (int n : niveis) {
         const int requests = requestsInformado ? *requestsInformado : (rapido ? 20000 : 100000) / (n == 1 ? 10 : 1);
         const int aquecimento = std::max(20, std::min(200, requests / n / 10));
@@ -490,8 +514,9 @@ int main(int argc, char** argv)
                 if (l.transporte.empty()) abrir = [](int) { return Direta(); };
                 else if (l.transporte == "rest") abrir = [p = l.porta](int) { return Rest(p); };
                 else abrir = [p = l.porta](int k) { return Tcp(p, k); };
-                Medida m = Medir(n, requests, aquecimento, l.pid, pidBanco, abrir);
+                Medida m = Medir(n, requests, aquecimento, l.pid, pidBanco, abrir, contador);
                 m.rss = l.pid ? carga::RssDoProcesso(l.pid) : 0;
+                m.anon = l.pid ? carga::AnonimaDoProcesso(l.pid) : 0;
                 medidas[i].push_back(m);
                 if (l.doPar) doPar[l.transporte] = &medidas[i].back();
                 else if (auto it = doPar.find(l.transporte); it != doPar.end() && !l.transporte.empty()) {
@@ -503,8 +528,8 @@ int main(int argc, char** argv)
         std::printf("\n#### %d session%s, %d requests per path%s\n\n", n, n == 1 ? "" : "s", requests,
                     rodadas > 1 ? (", " + std::to_string(rodadas) + " rounds").c_str() : "");
         std::printf("| path | requests/s | p50 µs | p99 µs | program CPU µs/req | database CPU µs/req | driver CPU µs/req "
-                    "| vs peer: requests/s | vs peer: p99 | RSS MB | failed | steal |\n"
-                    "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                    "| vs peer: requests/s | vs peer: p99 | RSS MB (own) | statements | failed | steal |\n"
+                    "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
         for (std::size_t i = 0; i < linhas.size(); ++i) {
             const auto& ms = medidas[i];
             Medida m;
@@ -520,10 +545,12 @@ int main(int argc, char** argv)
             for (const auto& x : ms) falhas += x.falhas;
             std::optional<double> razao, razaoP99;
             if (!razoes[i].empty()) razao = Mediana(razoes[i]), razaoP99 = Mediana(razoesP99[i]);
-            std::printf("| %s | %.0f | %.0f | %.0f | %s | %s | %.0f | %s | %s | %s | %d | %.0f%% |\n",
+            const std::string memoria =
+                linhas[i].pid ? Num(ms.back().rss) + " (" + Num(ms.back().anon, "%.1f") + ")" : std::string("-");
+            std::printf("| %s | %.0f | %.0f | %.0f | %s | %s | %.0f | %s | %s | %s | %.2f | %d | %.0f%% |\n",
                         linhas[i].nome.c_str(), m.porSegundo, m.p50, m.p99, CpuPrograma(m).c_str(), Num(m.banco).c_str(),
-                        m.cliente, Num(razao, "%.2f×").c_str(), Num(razaoP99, "%.2f×").c_str(),
-                        linhas[i].pid ? Num(ms.back().rss).c_str() : "-", falhas, m.steal);
+                        m.cliente, Num(razao, "%.2f×").c_str(), Num(razaoP99, "%.2f×").c_str(), memoria.c_str(),
+                        Mediana(ms, &Medida::comandos), falhas, m.steal);
         }
         std::fflush(stdout);
     }

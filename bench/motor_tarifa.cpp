@@ -5,15 +5,20 @@
 //              legs, a percentage on every seat, three seat spaces);
 //   Propria1   the same trip for seat 17;
 //   Desconto   the discount path of trip 50002 (a rule of 10 % and four per-seat discounts);
-//   VedidIrir  the outside path of tomorrow's 22:00 trip, the local fake of the service answering at once.
+//   VedidIrir  the outside path of tomorrow's 22:00 trip, the local fake of the service answering at once;
+//              the direct side also sends the request the engine sent to the fake (captured by the
+//              fake, sent again through the same REST client routine), so both sides pay the call.
 // Every call of the engine is checked against the answer of the first one (the same request priced
 // alone), so the 16-session runs also show that concurrent sessions get the answers each gets alone.
+// Each case at 1 and 16 sessions, 3 interleaved rounds, medians (bench/Comparacao.h): p50/p99 of a
+// call, calls a second and statements a call from the database's counters.
 // MOTOR_SQL=1 lists the captured statements. Needs the test database with the demo rows (scripts/db
 // load, then scripts/db seed) and
 // KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD.
 #include "bench/ConectorDireto.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/Comparacao.h"
+#include "common/uRest.h"
 #include "common/uTipo.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/db/Connection.h"
@@ -22,16 +27,17 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 #include <mysql.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -105,50 +111,51 @@ std::string gEsperada[kCasos];
 
 std::vector<bench::Comando> gComandos[kCasos];
 
-// ---- Benchmarks ----------------------------------------------------------------------------------
+// The request the engine sent to the outside service in the captured call (VedidIrir only).
+struct PedidoExterno {
+    std::string url;
+    TArrayParamRequest parametros;
+};
+std::optional<PedidoExterno> gExterno[kCasos];
 
-void BM_Motor(benchmark::State& state)
+// ---- The sides ------------------------------------------------------------------------------------
+
+std::function<bool()> AbrirMotor(Caso caso, int sessao)
 {
-    const Caso caso = static_cast<Caso>(state.range(0));
-    korvane::test::SessaoDeTeste sessao("bench-motor-" + std::to_string(state.thread_index()));
-    TSMPrecificacao modulo;
-    for (auto _ : state) {
+    auto s = std::make_shared<korvane::test::SessaoDeTeste>("bench-motor-" + std::to_string(sessao));
+    auto modulo = std::make_shared<TSMPrecificacao>();
+    return [s, modulo, caso] {
         auto t = Pedido(caso);
-        if (!modulo.BuscarTarifaDescontoV1(t, true)) throw std::runtime_error(t->MsgErro());
-        if (Resposta(*t) != gEsperada[caso]) {
-            state.SkipWithError("an answer differs from the one priced alone");
-            break;
+        if (!modulo->BuscarTarifaDescontoV1(t, true)) throw std::runtime_error(t->MsgErro());
+        return Resposta(*t) == gEsperada[caso];
+    };
+}
+
+std::function<bool()> AbrirDireto(Caso caso)
+{
+    struct Estado {
+        bench::Repeticao r;
+        std::vector<bench::Comando> comandos;
+    };
+    auto e = std::make_shared<Estado>();
+    e->comandos = gComandos[caso];
+    return [e, caso] {
+        e->r.Executar(e->comandos);
+        if (const auto& x = gExterno[caso]) {
+            TOpcoesRequisicaoRest opcoes;
+            opcoes.TimeoutMs = 0;
+            opcoes.ConnectTimeoutMs = 60000;
+            opcoes.ReadTimeoutMs = 60000;
+            opcoes.SomenteTls12 = true;
+            auto resposta = ExecutarRequisicaoRest(net::TRESTRequestMethod::rmGET, x->url, x->parametros, "", opcoes);
+            return resposta->StatusCode == 200 && !resposta->Content.empty();
         }
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.SetLabel(kNomes[caso]);
+        return true;
+    };
 }
-
-void BM_Direto(benchmark::State& state)
-{
-    const Caso caso = static_cast<Caso>(state.range(0));
-    bench::Repeticao r;
-    std::vector<bench::Comando> comandos = gComandos[caso];
-    std::size_t linhas = 0;
-    for (auto _ : state) linhas = r.Executar(comandos);
-    state.counters["statements"] = static_cast<double>(comandos.size());
-    state.counters["rows"] = static_cast<double>(linhas);
-    state.SetItemsProcessed(state.iterations());
-    state.SetLabel(kNomes[caso]);
-}
-
-void Casos(benchmark::internal::Benchmark* b)
-{
-    for (int c = 0; c < kCasos; ++c) b->Arg(c);
-}
-
-BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Motor)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(16);
-BENCHMARK(BM_Motor)->Apply(Casos)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(16);
 
 // Prices each case once alone with the trace on: the expected answer and the statements.
-void Capturar()
+void Capturar(const fakes::FakePrecificacao& fake)
 {
     korvane::test::SessaoDeTeste sessao("bench-motor-captura");
     TSMPrecificacao modulo;
@@ -157,8 +164,20 @@ void Capturar()
         modulo.BuscarTarifaDescontoV1(aquecer, true); // statements prepared, connections open
         auto t = Pedido(static_cast<Caso>(c));
         bool ok = false;
+        const std::size_t antes = fake.Pedidos().size();
         gComandos[c] = bench::Capturar([&] { ok = modulo.BuscarTarifaDescontoV1(t, true); });
         if (!ok) throw std::runtime_error(std::string(kNomes[c]) + ": " + t->MsgErro());
+        const auto pedidos = fake.Pedidos();
+        if (pedidos.size() > antes) {
+            // Sent again as the engine sent it: the same address, query in the same order, content type.
+            const auto& p = pedidos.back();
+            PedidoExterno x;
+            x.url = fake.UrlBase() + (p.Caminho.starts_with("/") ? p.Caminho.substr(1) : p.Caminho);
+            for (const auto& [nome, valor] : p.Query) AdicionarParametroRequisicao(x.parametros, nome, valor, true, rpGETorPOST);
+            AdicionarParametroRequisicao(x.parametros, "Content-Type", "application/json; charset=utf-8", false,
+                                         rpHTTPHEADER);
+            gExterno[c] = std::move(x);
+        }
         gEsperada[c] = Resposta(*t);
         if (std::getenv("MOTOR_SQL"))
             for (const bench::Comando& k : gComandos[c]) std::fprintf(stderr, "  %s\n", k.sql.substr(0, 110).c_str());
@@ -171,9 +190,8 @@ void Capturar()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     korvane::test::ServicoDeTeste();
     if (korvane::test::ScalarRaw("SELECT COUNT(*) FROM Precificacao.Precificacao WHERE Id = 50") != "1") {
         std::fprintf(stderr, "the demo rows are missing: scripts/db load, then scripts/db seed\n");
@@ -184,19 +202,17 @@ int main(int argc, char** argv)
     const std::string url = korvane::test::ScalarRaw("SELECT Valor FROM Parametro WHERE Nome = 'PrecificacaoVedidIrirURL'");
     korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(fake.UrlBase()) +
                            " WHERE Nome = 'PrecificacaoVedidIrirURL'");
-    Capturar();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Capturar(fake);
+    bool ok = true;
     for (int c = 0; c < kCasos; ++c) {
-        const std::string a = "/" + std::to_string(c);
-        auto direto = reporter.times.find("BM_Direto" + a);
-        auto motor = reporter.times.find("BM_Motor" + a);
-        if (direto != reporter.times.end() && motor != reporter.times.end() && direto->second.first > 0)
-            std::printf("%-10s 1 session: engine / statements %.2f real time\n", kNomes[c],
-                        motor->second.first / direto->second.first);
+        const Caso caso = static_cast<Caso>(c);
+        ok = bench::Comparar(std::string("Fare engine, ") + kNomes[c] + ": the captured statements" +
+                                 (gExterno[c] ? " and the outside call" : "") + " directly, and the engine in process",
+                             {{"direct", [caso](int) { return AbrirDireto(caso); }},
+                              {"engine", [caso](int s) { return AbrirMotor(caso, s); }}}) &&
+             ok;
     }
     korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(url) +
                            " WHERE Nome = 'PrecificacaoVedidIrirURL'");
-    benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -1,15 +1,17 @@
 // A sale's payments (TSMPagamento.GerarPagamento_EmpresaV2) served by korvane-servidor over REST: a cash
-// element and a credit card with its NSU, each call paying a sale of its own (a fresh unpaid sale of two
-// tickets, so every call writes its cash row, card row, card detail, card-operator posting and ticket
-// shares), at 1 and at 16 sessions, with the TEF log on. Beside it, the statements of one such call,
-// captured once in process by the data-access layer's trace and replayed directly through Connector/C
-// inside a transaction, as the server runs them, with the sale id swapped for a fresh sale every time.
-// Printed: the REST / statements time of one call and the 16-session REST throughput as a share of the
-// statements' (target >= 70 %). Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD);
-// the benchmark's sales (ids from 80700000) and their rows are written and removed.
+// element and a credit card with its NSU, each call paying a sale of its own with a receipt number of
+// its own (a fresh unpaid sale of two tickets, so every call writes its cash row, card row, card detail,
+// card-operator posting and ticket shares), with the TEF log on. Beside it, the statements of one such
+// call, captured once in process by the data-access layer's trace and replayed directly through
+// Connector/C inside a transaction, as the server runs them, with the sale id and the receipt number
+// swapped for fresh ones every time (the duplicate-receipt check then reads what the server's does).
+// Both sides at 1 and 16 sessions, 3 interleaved rounds, medians (bench/Comparacao.h): p50/p99 of a
+// call, calls a second and statements a call from the database's counters. Needs the test database
+// (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the benchmark's sales (ids from 80700000) and their
+// rows are written and removed.
 #include "bench/Carga.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/Comparacao.h"
 #include "common/uTipo.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/json/Marshal.h"
@@ -18,13 +20,14 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,7 +35,6 @@
 
 namespace {
 
-constexpr int kSessoes = 16;
 // Unpaid sales for each side: the replay takes them from 80700000, the REST calls from 80740000.
 constexpr int kVendas = 40000;
 constexpr int kVendaDireta = 80700000;
@@ -96,63 +98,79 @@ std::string ComNsu(std::string corpo, const std::string& nsu)
     return corpo;
 }
 
-std::atomic<long> gNsu{0};
-std::string NovoNsu() { return "BENCH" + std::to_string(++gNsu); }
+// Receipt numbers of one width ("BENCHR000000001"), so that the replay swaps one for another in
+// place; the replay's ("BENCHD…") and the REST calls' ("BENCHR…") never meet.
+std::atomic<long> gNsuRest{0}, gNsuDireto{0};
+std::string Nsu(char lado, long n)
+{
+    std::string d = std::to_string(n);
+    return std::string("BENCH") + lado + std::string(9 - std::min<std::size_t>(9, d.size()), '0') + d;
+}
+std::string NovoNsuRest() { return Nsu('R', ++gNsuRest); }
 
+// The next sale of a side's pool; a pool used up ends the run rather than pay a sale twice.
 std::atomic<int> gProximaDireta{0}, gProximaRest{0};
-int Proxima(std::atomic<int>& contador, int base) { return base + contador++ % kVendas; }
+int Proxima(std::atomic<int>& contador, int base)
+{
+    const int k = contador++;
+    if (k >= kVendas) throw std::runtime_error("the pool of unpaid sales is used up");
+    return base + k;
+}
 
 e2e::Servidor* gServidor = nullptr;
 // One call for a sale outside both pools (80780000; the warm-up call pays 80780001).
 std::vector<bench::Comando> gComandos;
+std::string gNsuCapturado; // the receipt number of the captured call
 const int kVendaCapturada = kVendaRest + kVendas;
 
-void BM_Rest(benchmark::State& state)
+bool ChamarRest(carga::SessaoHttp& http)
 {
-    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    for (auto _ : state) {
-        const std::string corpo = ComNsu(Corpo(Proxima(gProximaRest, kVendaRest)), NovoNsu());
-        const auto& r = http.Get("/datasnap/rest/TSMPagamento/%22GerarPagamento_EmpresaV2%22/", corpo);
-        if (r.result_int() != 200 || r.body() != "1000") {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
-            break;
-        }
-    }
-    http.Fechar();
-    state.SetItemsProcessed(state.iterations());
+    const std::string corpo = ComNsu(Corpo(Proxima(gProximaRest, kVendaRest)), NovoNsuRest());
+    const auto& r = http.Get("/datasnap/rest/TSMPagamento/%22GerarPagamento_EmpresaV2%22/", corpo);
+    if (r.result_int() == 200 && r.body() == "1000") return true;
+    std::fprintf(stderr, "REST status %d: %s\n", r.result_int(), r.body().substr(0, 200).c_str());
+    return false;
 }
 
-// The captured statements with the sale id (an integer, bound as a 64-bit one) swapped for another's.
-void TrocarVenda(std::vector<bench::Comando>& comandos, std::int64_t de, std::int64_t para)
+// The captured statements with the sale id (an integer, bound as a 64-bit one) and the receipt number
+// (in any text bound) swapped for another's.
+void Trocar(std::vector<bench::Comando>& comandos, std::int64_t de, std::int64_t para, const std::string& nsuDe,
+            const std::string& nsuPara)
 {
     for (bench::Comando& c : comandos)
         for (bench::Bind& b : c.binds) {
-            if (b.tipo != MYSQL_TYPE_LONGLONG || b.dados.size() != sizeof(std::int64_t)) continue;
-            std::int64_t v;
-            std::memcpy(&v, b.dados.data(), sizeof v);
-            if (v == de) std::memcpy(b.dados.data(), &para, sizeof para);
+            if (b.tipo == MYSQL_TYPE_LONGLONG && b.dados.size() == sizeof(std::int64_t)) {
+                std::int64_t v;
+                std::memcpy(&v, b.dados.data(), sizeof v);
+                if (v == de) std::memcpy(b.dados.data(), &para, sizeof para);
+                continue;
+            }
+            for (auto at = std::search(b.dados.begin(), b.dados.end(), nsuDe.begin(), nsuDe.end()); at != b.dados.end();
+                 at = std::search(at, b.dados.end(), nsuDe.begin(), nsuDe.end()))
+                at = std::copy(nsuPara.begin(), nsuPara.end(), at); // the same width
         }
 }
 
-void BM_Direto(benchmark::State& state)
+// One session of the replay: its own copy of the statements, swapped to a fresh sale and receipt each call.
+std::function<bool()> AbrirDireto()
 {
-    std::vector<bench::Comando> comandos = gComandos;
-    bench::Repeticao r;
-    std::int32_t venda = kVendaCapturada;
-    for (auto _ : state) {
+    struct Estado {
+        std::vector<bench::Comando> comandos = gComandos;
+        bench::Repeticao r;
+        std::int32_t venda = kVendaCapturada;
+        std::string nsu = gNsuCapturado;
+    };
+    auto e = std::make_shared<Estado>();
+    return [e] {
         const std::int32_t nova = Proxima(gProximaDireta, kVendaDireta);
-        TrocarVenda(comandos, venda, nova);
-        venda = nova;
-        r.Executar(comandos);
-    }
-    state.counters["statements"] = static_cast<double>(comandos.size());
-    state.SetItemsProcessed(state.iterations());
+        const std::string nsu = Nsu('D', ++gNsuDireto);
+        Trocar(e->comandos, e->venda, nova, e->nsu, nsu);
+        e->venda = nova;
+        e->nsu = nsu;
+        e->r.Executar(e->comandos);
+        return true;
+    };
 }
-
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime()->Threads(kSessoes);
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime()->Threads(kSessoes);
 
 // One call in process with the trace on, for an unpaid sale, after a call that opens the connections
 // and prepares the statements on another one.
@@ -161,10 +179,11 @@ void Capturar()
     korvane::test::SessaoDeTeste sessao("bench-pagamento-captura");
     TSMPagamento modulo;
     rpc::Out<std::int32_t> resultado;
-    modulo.GerarPagamento_EmpresaV2(boost::json::parse(ComNsu(Corpo(kVendaCapturada + 1), NovoNsu())), resultado);
+    modulo.GerarPagamento_EmpresaV2(boost::json::parse(ComNsu(Corpo(kVendaCapturada + 1), Nsu('C', 1))), resultado);
+    gNsuCapturado = Nsu('C', 2);
     gComandos.push_back({"START TRANSACTION", {}});
     bench::Capturar(gComandos, [&] {
-        modulo.GerarPagamento_EmpresaV2(boost::json::parse(ComNsu(Corpo(kVendaCapturada), NovoNsu())), resultado);
+        modulo.GerarPagamento_EmpresaV2(boost::json::parse(ComNsu(Corpo(kVendaCapturada), gNsuCapturado)), resultado);
     });
     gComandos.push_back({"COMMIT", {}});
     if (*resultado != 1000) throw std::runtime_error("the captured call failed");
@@ -179,21 +198,22 @@ void Capturar()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     korvane::test::ExecRaw(kLimpar);
     korvane::test::ExecRaw(kMundo);
     Capturar();
     gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    ImprimirRazoes(reporter, "BM_Direto", "BM_Rest", kSessoes, 1.5, 70);
-    ImprimirTempos(reporter, {"BM_Direto", "BM_Rest"}, kSessoes);
+    const bool ok = bench::Comparar(
+        "Payments of a sale (GerarPagamento_EmpresaV2): the captured statements replayed directly, and REST",
+        {{"statements", [](int) { return AbrirDireto(); }},
+         {"REST", [](int) {
+              auto http = carga::AbrirSessaoHttp(gServidor->HttpPort, "web", "Senha");
+              return std::function<bool()>([http] { return ChamarRest(*http); });
+          }}});
     delete gServidor;
     korvane::test::ExecRaw(kLimpar);
-    benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

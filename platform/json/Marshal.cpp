@@ -273,6 +273,21 @@ void WriteBytes(std::string& out, const std::vector<std::uint8_t>& bytes)
     out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
+} // namespace
+
+bool IsDeferredBytesMarker(const boost::json::value& v, std::size_t& index)
+{
+    if (!v.is_double())
+        return false;
+    const auto bits = std::bit_cast<std::uint64_t>(v.get_double());
+    if ((bits & kMarkerMask) != kMarkerBits)
+        return false;
+    index = static_cast<std::size_t>(bits & ~kMarkerMask);
+    return true;
+}
+
+namespace {
+
 void WriteValue(std::string& out, const boost::json::value& v, const Deferred* deferred);
 
 void WriteValue(std::string& out, const boost::json::value& v) { WriteValue(out, v, nullptr); }
@@ -295,9 +310,9 @@ void WriteValue(std::string& out, const boost::json::value& v, const Deferred* d
         break;
     }
     case boost::json::kind::double_: {
-        const auto bits = std::bit_cast<std::uint64_t>(v.get_double());
-        if (deferred && (bits & kMarkerMask) == kMarkerBits && (bits & ~kMarkerMask) < deferred->size()) {
-            WriteBytes(out, (*deferred)[bits & ~kMarkerMask]);
+        std::size_t index = 0;
+        if (deferred && IsDeferredBytesMarker(v, index) && index < deferred->size()) {
+            WriteBytes(out, (*deferred)[index]);
             break;
         }
         WriteDouble(out, v.get_double());
@@ -351,11 +366,19 @@ boost::json::value DeferredBytesMarker(std::size_t index)
 std::string Serialize(const boost::json::value& v, const std::vector<std::vector<std::uint8_t>>& deferred)
 {
     std::string out;
-    std::size_t bytes = 0;
-    for (const auto& d : deferred) bytes += d.size() * 4;
-    out.reserve(256 + bytes);
-    WriteValue(out, v, &deferred);
+    SerializeTo(out, v, &deferred);
     return out;
 }
+
+void SerializeTo(std::string& out, const boost::json::value& v, const std::vector<std::vector<std::uint8_t>>* deferred)
+{
+    std::size_t bytes = 0;
+    if (deferred)
+        for (const auto& d : *deferred) bytes += d.size() * 4;
+    out.reserve(out.size() + 256 + bytes);
+    WriteValue(out, v, deferred);
+}
+
+void AppendByteArray(std::string& out, const std::vector<std::uint8_t>& bytes) { WriteBytes(out, bytes); }
 
 } // namespace json

@@ -33,5 +33,12 @@ std::string Serialize(const boost::json::value& v);
 // the bytes, a data packet costs a fraction of a tree of numbers.
 boost::json::value DeferredBytesMarker(std::size_t index);
 std::string Serialize(const boost::json::value& v, const std::vector<std::vector<std::uint8_t>>& deferred);
+// The same text appended to `out` (a buffer kept between answers); `deferred` may be null.
+void SerializeTo(std::string& out, const boost::json::value& v,
+                 const std::vector<std::vector<std::uint8_t>>* deferred = nullptr);
+// The text of a byte array ("[150,25,224]"), appended to `out`.
+void AppendByteArray(std::string& out, const std::vector<std::uint8_t>& bytes);
+// The index a marker holds; false for any other value.
+bool IsDeferredBytesMarker(const boost::json::value& v, std::size_t& index);
 
 } // namespace json

@@ -223,6 +223,15 @@ bj::value BytesToJson(const rtl::TBytes& bytes)
     return a;
 }
 
+bj::value BytesToJson(rtl::TBytes&& bytes)
+{
+    if (tlsConverting && tlsDeferred) {
+        tlsDeferred->push_back(std::move(bytes));
+        return json::DeferredBytesMarker(tlsDeferred->size() - 1);
+    }
+    return BytesToJson(static_cast<const rtl::TBytes&>(bytes));
+}
+
 rtl::TBytes BytesFromJson(const bj::value& v)
 {
     if (v.is_null())
@@ -295,6 +304,13 @@ bj::value VariantToJson(const rtl::Variant& v)
     }
     }
     return nullptr;
+}
+
+bj::value VariantToJson(rtl::Variant&& v)
+{
+    if (v.VarType() == rtl::TVarType::varBytes)
+        return BytesToJson(v.TakeBytes());
+    return VariantToJson(static_cast<const rtl::Variant&>(v));
 }
 
 namespace {
@@ -488,6 +504,11 @@ std::string SerializeJson(const bj::value& v) { return json::Serialize(v); }
 std::string SerializeJson(const bj::value& v, const std::vector<rtl::TBytes>& bytes)
 {
     return bytes.empty() ? json::Serialize(v) : json::Serialize(v, bytes);
+}
+
+void SerializeJsonTo(std::string& out, const bj::value& v, const std::vector<rtl::TBytes>& bytes)
+{
+    json::SerializeTo(out, v, bytes.empty() ? nullptr : &bytes);
 }
 
 bool TryParseJson(std::string_view text, bj::value& out, std::string& error, std::size_t maxDepth)

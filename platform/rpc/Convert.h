@@ -46,9 +46,11 @@ rtl::TDateTime ParseJsonDateTime(std::string_view text);
 // converted (DeferredBytes below) a byte array becomes a marker, and its bytes are written straight
 // into the answer's text by SerializeJson(value, bytes).
 boost::json::value BytesToJson(const rtl::TBytes& bytes);
+boost::json::value BytesToJson(rtl::TBytes&& bytes); // a result's own bytes: moved, not copied
 rtl::TBytes BytesFromJson(const boost::json::value& v);
 
 boost::json::value VariantToJson(const rtl::Variant& v);
+boost::json::value VariantToJson(rtl::Variant&& v);
 rtl::Variant VariantFromJson(const boost::json::value& v);
 
 boost::json::value CurrencyToJson(rtl::Currency c);
@@ -72,6 +74,23 @@ inline boost::json::value ValueFromJson(const boost::json::value& v) { return v;
 std::string SerializeJson(const boost::json::value& v);
 // The same, with the byte arrays that the markers of the value stand for.
 std::string SerializeJson(const boost::json::value& v, const std::vector<rtl::TBytes>& bytes);
+// The same, appended to `out` (a connection's buffer, kept between answers).
+void SerializeJsonTo(std::string& out, const boost::json::value& v, const std::vector<rtl::TBytes>& bytes);
+
+// Request texts whose byte arrays are not built as one JSON value per byte: every array of at
+// least kRequestBytesMin byte numbers (0..255) is read into `bytes` and left in the value as a
+// marker (a NaN, which no JSON text holds). A call's codecs read a marker as the array it stands
+// for (FromInput); any other reader gets the value back with the arrays in place (WithRequestBytes).
+// Errors, options and limits are those of TryParseJson.
+inline constexpr std::size_t kRequestBytesMin = 16;
+bool TryParseRequestJson(std::string_view text, boost::json::value& out, std::vector<rtl::TBytes>& bytes,
+                         std::string& error, std::size_t maxDepth = 64);
+// Whether `v` holds a request marker at any depth.
+bool HoldsRequestBytes(const boost::json::value& v);
+// `v` with every request marker replaced by its array of numbers.
+boost::json::value WithRequestBytes(const boost::json::value& v, const std::vector<rtl::TBytes>& bytes);
+// The array `v` stands for when it is a marker of `bytes`; nullptr otherwise.
+const rtl::TBytes* RequestBytesOf(const boost::json::value& v, const std::vector<rtl::TBytes>& bytes);
 
 namespace detail {
 
@@ -99,6 +118,23 @@ public:
 private:
     std::vector<rtl::TBytes>* previous_;
 };
+
+// For one call: the byte arrays its request text held (TryParseRequestJson). The method binding
+// takes them (TakeRequestBytes) as it reads the inputs, so that calls the method makes in process
+// do not see them.
+class RequestBytesScope {
+public:
+    explicit RequestBytesScope(const std::vector<rtl::TBytes>* bytes);
+    ~RequestBytesScope();
+    RequestBytesScope(const RequestBytesScope&) = delete;
+    RequestBytesScope& operator=(const RequestBytesScope&) = delete;
+
+private:
+    const std::vector<rtl::TBytes>* previous_;
+};
+
+// The calling thread's request byte arrays, cleared as they are taken (nullptr when none).
+const std::vector<rtl::TBytes>* TakeRequestBytes();
 
 } // namespace detail
 // Parses JSON text; false with a message on malformed text or nesting deeper than maxDepth.
@@ -130,6 +166,40 @@ RPC_SIMPLE_CODEC(boost::json::object, boost::json::value(x), ObjectFromJson);
 RPC_SIMPLE_CODEC(boost::json::array, boost::json::value(x), ArrayFromJson);
 
 #undef RPC_SIMPLE_CODEC
+
+// An input of a call through its codec: a byte-array marker of the request goes straight to bytes
+// (or a variant of them); any other value holding markers is given back its arrays first.
+template <class T>
+T FromInput(const boost::json::value& v, const std::vector<rtl::TBytes>* bytes)
+{
+    if (bytes) {
+        if constexpr (std::is_same_v<T, rtl::TBytes>) {
+            if (const rtl::TBytes* b = RequestBytesOf(v, *bytes))
+                return *b;
+        } else if constexpr (std::is_same_v<T, rtl::Variant>) {
+            if (const rtl::TBytes* b = RequestBytesOf(v, *bytes))
+                return rtl::Variant(*b);
+        }
+        if (HoldsRequestBytes(v))
+            return JsonCodec<T>::From(WithRequestBytes(v, *bytes));
+    }
+    return JsonCodec<T>::From(v);
+}
+
+// A result through its codec, its own bytes moved into the answer rather than copied.
+template <class T>
+boost::json::value ToAnswer(T&& x)
+{
+    using V = std::remove_cvref_t<T>;
+    if constexpr (!std::is_lvalue_reference_v<T> && (std::is_same_v<V, rtl::TBytes> || std::is_same_v<V, rtl::Variant>)) {
+        if constexpr (std::is_same_v<V, rtl::TBytes>)
+            return BytesToJson(std::move(x));
+        else
+            return VariantToJson(std::move(x));
+    } else {
+        return JsonCodec<V>::To(x);
+    }
+}
 
 template <class T>
 struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<json::TransferObject<T>>> {

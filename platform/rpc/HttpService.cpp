@@ -21,6 +21,7 @@
 #include <boost/json/value.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -94,7 +95,8 @@ struct TDSHTTPService::Impl : detail::Transport {
     void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
     void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
                  const rest::RestTarget& target, const std::string& method);
-    Reply Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome);
+    // The answer of a call; its body is written into `buffer` (the connection's, kept between answers).
+    Reply Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome, std::string buffer);
     std::string PragmaOf(const std::shared_ptr<TDSSession>& session);
 
     TDSHTTPService& owner;
@@ -159,6 +161,15 @@ public:
 
     // The network context the connection belongs to.
     asio::io_context& Context() { return context_; }
+
+    // A buffer for the next answer's body: the last answer's, emptied (called while the connection
+    // waits for its answer, so no write holds it).
+    std::string TakeBodyBuffer()
+    {
+        std::string b = std::move(spare_);
+        b.clear();
+        return b;
+    }
 
     void Close()
     {
@@ -254,14 +265,15 @@ private:
         Write(std::move(r));
     }
 
-    // The answer in one buffer: status line, the few header fields we send, the body.
+    // The answer: status line and the few header fields we send in one buffer, the body in another,
+    // both kept for the connection's next answer.
     void Write(Reply r)
     {
         const unsigned version = version_ ? version_ : 11;
         const bool keep = keepAlive_ && !r.Close;
-        auto out = std::make_shared<std::string>();
+        std::string* out = &head_;
         const auto reason = http::obsolete_reason(r.Status);
-        out->reserve(160 + r.Pragma.size() + r.Body.size());
+        out->clear();
         out->append(version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ");
         out->append(std::to_string(static_cast<unsigned>(r.Status)));
         out->push_back(' ');
@@ -278,10 +290,15 @@ private:
         else if (version != 10 && !keep)
             out->append("Connection: close\r\n");
         out->append("Content-Length: ").append(std::to_string(r.Body.size())).append("\r\n\r\n");
-        out->append(r.Body);
-        detail::NoteLargeMessage(out->size());
+        body_ = std::move(r.Body);
+        detail::NoteLargeMessage(head_.size() + body_.size());
         Timed(svc_.activeTimeouts.Write);
-        asio::async_write(socket_, asio::buffer(*out), [self = shared_from_this(), out, keep](beast::error_code ec, std::size_t) {
+        const std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body_)};
+        asio::async_write(socket_, buffers, [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+            // A body buffer of an ordinary size serves the next answer; a large one is let go.
+            if (self->body_.capacity() <= kKeptBuffer)
+                self->spare_ = std::move(self->body_);
+            self->body_ = std::string();
             if (ec || !keep)
                 return self->CloseNow();
             self->answered_ = true;
@@ -305,6 +322,9 @@ private:
     unsigned version_ = 11;
     bool keepAlive_ = true;
     bool answered_ = false; // a request of this connection was answered
+    static constexpr std::size_t kKeptBuffer = 64 * 1024;
+    std::string head_, body_; // the answer being written
+    std::string spare_;       // the last answer's body buffer, for the next one
     std::atomic<std::int64_t> since_{0};
     std::atomic<std::int64_t> limit_{0};
 };
@@ -556,12 +576,13 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
     }
 
     boost::json::array inputs;
+    std::vector<rtl::TBytes> inputBytes; // the byte arrays of the body, apart (TryParseRequestJson)
     for (auto& p : target.Params)
         inputs.emplace_back(boost::json::string_view(p.data(), p.size()));
     if (req.method() == http::verb::post || req.method() == http::verb::put) {
         boost::json::array body;
         std::string error;
-        if (!rest::ParseBodyParameters(req.body(), body, error)) {
+        if (!rest::ParseBodyParameters(req.body(), body, error, &inputBytes)) {
             Reply r = JsonReply(http::status::bad_request, ErrorBody("JSON inválido no corpo da requisição: " + error));
             r.Pragma = PragmaOf(session);
             return conn->Send(std::move(r));
@@ -572,16 +593,18 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
 
     session->Serialize(
         detail::Track(inflight, [this, s, authManager, conn, session, cls = target.ClassName, method,
-                                 inputs = std::move(inputs)] {
+                                 inputs = std::move(inputs), inputBytes = std::move(inputBytes)] {
             if (stopping)
                 return;
-            detail::CallOutcome outcome = detail::ServerAccess::Call(*s, authManager, session, cls, method, inputs);
-            conn->Send(Answer(session, std::move(outcome)));
+            detail::CallOutcome outcome =
+                detail::ServerAccess::Call(*s, authManager, session, cls, method, inputs, &inputBytes);
+            conn->Send(Answer(session, std::move(outcome), conn->TakeBodyBuffer()));
         }),
         detail::ServerAccess::Poster(*s), true);
 }
 
-Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome)
+Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome,
+                                   std::string buffer)
 {
     Reply r;
     switch (outcome.Status) {
@@ -602,12 +625,16 @@ Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, d
             }
         }
         r.ContentType = response.ContentType;
-        if (handled) {
-            r.Body = response.ContentSet ? std::move(response.Content) : SerializeJson(result, outcome.Bytes);
+        if (handled && response.ContentSet) {
+            r.Body = std::move(response.Content);
         } else {
-            boost::json::object wrapped;
-            wrapped["result"] = std::move(result);
-            r.Body = SerializeJson(wrapped, outcome.Bytes);
+            // {"result":<value>} written as the object of one member would be, without building it.
+            if (!handled)
+                buffer.append("{\"result\":");
+            SerializeJsonTo(buffer, result, outcome.Bytes);
+            if (!handled)
+                buffer.push_back('}');
+            r.Body = std::move(buffer);
         }
         break;
     }

@@ -118,7 +118,8 @@ std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget
     return std::string(prefix) + target.MethodName;
 }
 
-bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::string& error)
+bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::string& error,
+                         std::vector<rtl::TBytes>* bytes)
 {
     out.clear();
     bool blank = true;
@@ -130,7 +131,7 @@ bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::st
     if (blank)
         return true;
     boost::json::value v;
-    if (!TryParseJson(body, v, error))
+    if (!(bytes ? TryParseRequestJson(body, v, *bytes, error) : TryParseJson(body, v, error)))
         return false;
     if (v.is_object()) {
         auto& o = v.get_object();

@@ -2,6 +2,8 @@
 // The parts of a REST request that the HTTP service reads: the target
 // /datasnap/rest/<Class>/<Method>/<p1>/<p2>…, the parameters in the body, the session in the Pragma
 // header and the Basic credentials. Pure functions, no network.
+#include "platform/rtl/Variant.h"
+
 #include <boost/json/array.hpp>
 
 #include <optional>
@@ -37,8 +39,10 @@ std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget
 bool PercentDecode(std::string_view in, std::string& out);
 
 // The parameters a body carries: nothing for an empty body, the elements of {"_parameters":[…]},
-// else the one raw JSON value. false with a message on malformed JSON.
-bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::string& error);
+// else the one raw JSON value. false with a message on malformed JSON. With `bytes`, its byte
+// arrays are read as TryParseRequestJson reads them (markers in `out`, the bytes in `bytes`).
+bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::string& error,
+                         std::vector<rtl::TBytes>* bytes = nullptr);
 
 // The session id of a Pragma header ("dssession=<id>", among other directives), or "".
 std::string PragmaSession(std::string_view pragma);

@@ -368,7 +368,8 @@ std::shared_ptr<TDSSession> ServerAccess::OpenSession(TDSServer& s, const TDSAut
 
 CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* auth,
                                const std::shared_ptr<TDSSession>& session, std::string_view moduleClassName,
-                               std::string_view methodName, const boost::json::array& inputs)
+                               std::string_view methodName, const boost::json::array& inputs,
+                               const std::vector<rtl::TBytes>* inputBytes)
 {
     CallOutcome out;
     if (!session || session->Closed()) {
@@ -394,6 +395,7 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
             }
         }
         DeferredBytes deferred(out.Bytes);
+        RequestBytesScope requestBytes(inputBytes);
         out.Result = InvokeFound(*session, *cls, *method, inputs);
     } catch (const EDSMethodNotFound& e) {
         out.Status = CallStatus::NotFound;

@@ -181,11 +181,12 @@ struct ParamTraits<const Out<T>&> {
 [[noreturn]] void ThrowInputCount(std::size_t expected, std::size_t given);
 
 template <class A>
-void ReadInput(typename ParamTraits<A>::Storage& slot, const boost::json::array& inputs, std::size_t& next)
+void ReadInput(typename ParamTraits<A>::Storage& slot, const boost::json::array& inputs, std::size_t& next,
+               const std::vector<rtl::TBytes>* bytes)
 {
     if constexpr (ParamTraits<A>::Direction != TDSParamDirection::Out) {
         using T = typename ParamTraits<A>::Storage;
-        slot = JsonCodec<T>::From(inputs[next++]); // the count was checked before
+        slot = FromInput<T>(inputs[next++], bytes); // the count was checked before
     }
 }
 
@@ -193,9 +194,9 @@ template <class A>
 void WriteOutput(typename ParamTraits<A>::Storage& slot, boost::json::array& out)
 {
     if constexpr (ParamTraits<A>::Direction == TDSParamDirection::Out) {
-        out.push_back(JsonCodec<typename ParamTraits<A>::Storage::value_type>::To(slot.Value));
+        out.push_back(ToAnswer(std::move(slot.Value))); // the slot is not read again
     } else if constexpr (ParamTraits<A>::Direction == TDSParamDirection::InOut) {
-        out.push_back(JsonCodec<typename ParamTraits<A>::Storage>::To(slot));
+        out.push_back(ToAnswer(std::move(slot)));
     }
 }
 
@@ -214,11 +215,12 @@ boost::json::array Call(C& obj, R (C::*fn)(A...), const boost::json::array& inpu
     constexpr std::size_t inputCount = ((ParamTraits<A>::Direction != TDSParamDirection::Out ? 1 : 0) + ... + 0);
     if (inputs.size() != inputCount)
         ThrowInputCount(inputCount, inputs.size());
+    const std::vector<rtl::TBytes>* bytes = TakeRequestBytes(); // the request's byte arrays, if any
     std::tuple<typename ParamTraits<A>::Storage...> args;
     boost::json::array out;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         std::size_t next = 0;
-        (ReadInput<A>(std::get<I>(args), inputs, next), ...);
+        (ReadInput<A>(std::get<I>(args), inputs, next, bytes), ...);
         (void)next;
         if constexpr (std::is_void_v<R>) {
             (obj.*fn)(Pass<A>(std::get<I>(args))...);
@@ -228,7 +230,7 @@ boost::json::array Call(C& obj, R (C::*fn)(A...), const boost::json::array& inpu
             R result = (obj.*fn)(Pass<A>(std::get<I>(args))...);
             DeferredBytes::Converting answer;
             (WriteOutput<A>(std::get<I>(args), out), ...);
-            out.push_back(JsonCodec<std::remove_cvref_t<R>>::To(result));
+            out.push_back(ToAnswer(std::move(result)));
         }
     }(std::index_sequence_for<A...>{});
     return out;

@@ -68,10 +68,11 @@ struct ServerAccess {
                                                    std::string* failure = nullptr);
 
     // One call: class and method look-up, authorization, the module instance, the method. Never
-    // raises; failures are reported to OnError and come back as the outcome.
+    // raises; failures are reported to OnError and come back as the outcome. `inputBytes`: the byte
+    // arrays the markers of `inputs` stand for (TryParseRequestJson).
     static CallOutcome Call(TDSServer& s, const TDSAuthenticationManager* auth, const std::shared_ptr<TDSSession>& session,
                             std::string_view moduleClassName, std::string_view methodName,
-                            const boost::json::array& inputs);
+                            const boost::json::array& inputs, const std::vector<rtl::TBytes>* inputBytes = nullptr);
 
     static void ReportError(TDSServer& s, const std::shared_ptr<TDSSession>& session, const std::exception& e);
     static void ReportError(TDSServer& s, const std::shared_ptr<TDSSession>& session, std::string className,

@@ -313,7 +313,8 @@ private:
             return;
         bj::value msg;
         std::string error;
-        if (!TryParseJson(text, msg, error) || !msg.is_object())
+        std::vector<rtl::TBytes> inputBytes; // the byte arrays of the message, apart
+        if (!TryParseRequestJson(text, msg, inputBytes, error) || !msg.is_object())
             return Reply(ErrorMessage("Mensagem inválida: " + (error.empty() ? "objeto JSON esperado" : error)),
                          !Session());
         bj::object& o = msg.get_object();
@@ -323,7 +324,8 @@ private:
             auto it = o.find("connect");
             if (it == o.end() || !it->value().is_object())
                 return Reply(ErrorMessage(RefusedMessage), true);
-            Connect(s, it->value().get_object());
+            Connect(s, inputBytes.empty() ? it->value().get_object()
+                                          : WithRequestBytes(it->value(), inputBytes).get_object());
             return;
         }
 
@@ -340,14 +342,19 @@ private:
         auto self = shared_from_this();
         session->Serialize(
             detail::Track(t_.inflight, [self, &s, session, cls = std::move(cls), method = std::move(method),
-                                        inputs = std::move(call.value().get_array())] {
+                                        inputs = std::move(call.value().get_array()),
+                                        inputBytes = std::move(inputBytes)] {
                 if (self->t_.stopping)
                     return;
-                detail::CallOutcome out = detail::ServerAccess::Call(s, self->t_.Auth(), session, cls, method, inputs);
+                detail::CallOutcome out =
+                    detail::ServerAccess::Call(s, self->t_.Auth(), session, cls, method, inputs, &inputBytes);
                 if (out.Status == detail::CallStatus::Ok) {
-                    bj::object r;
-                    r["result"] = std::move(out.Result);
-                    self->Reply(SerializeJson(r, out.Bytes), false);
+                    // {"result":[…]} written as the object of one member would be, without building it.
+                    std::string frame = self->TakeFrameBuffer();
+                    frame.append("{\"result\":");
+                    SerializeJsonTo(frame, bj::value(std::move(out.Result)), out.Bytes);
+                    frame.push_back('}');
+                    self->WriteFrame(std::move(frame), false);
                 } else {
                     self->Reply(ErrorMessage(out.Error), out.Status == detail::CallStatus::SessionClosed);
                 }
@@ -391,16 +398,40 @@ private:
         Reply(SerializeJson(r), false);
     }
 
-    // Writes one answer on the strand; then reads the next message, or closes.
-    void Reply(std::string json, bool closeAfter)
+    // A buffer for the next answer's frame, its 4 length bytes in place: the last answer's (called
+    // while the connection waits for its answer, so no write holds it).
+    std::string TakeFrameBuffer()
     {
-        detail::NoteLargeMessage(json.size());
-        auto frame = std::make_shared<std::string>(EncodeFrame(json));
-        asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame, closeAfter] {
+        std::string f = std::move(spareFrame_);
+        f.assign(4, '\0');
+        return f;
+    }
+
+    void Reply(const std::string& json, bool closeAfter)
+    {
+        std::string frame = TakeFrameBuffer();
+        frame.append(json);
+        WriteFrame(std::move(frame), closeAfter);
+    }
+
+    // Writes one answer (a frame from TakeFrameBuffer with its JSON after the length bytes) on the
+    // strand; then reads the next message, or closes.
+    void WriteFrame(std::string frame, bool closeAfter)
+    {
+        const auto n = static_cast<std::uint32_t>(frame.size() - 4);
+        for (int i = 0; i < 4; ++i)
+            frame[static_cast<std::size_t>(i)] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+        detail::NoteLargeMessage(n);
+        asio::dispatch(socket_.get_executor(), [self = shared_from_this(), frame = std::move(frame), closeAfter]() mutable {
+            self->frame_ = std::move(frame);
             self->writeStarted.store(detail::SteadyNowNs());
-            asio::async_write(self->socket_, asio::buffer(*frame),
-                              [self, frame, closeAfter](boost::system::error_code ec, std::size_t) {
+            asio::async_write(self->socket_, asio::buffer(self->frame_),
+                              [self, closeAfter](boost::system::error_code ec, std::size_t) {
                                   self->writeStarted.store(0);
+                                  // A frame buffer of an ordinary size serves the next answer.
+                                  if (self->frame_.capacity() <= kReadBuffer)
+                                      self->spareFrame_ = std::move(self->frame_);
+                                  self->frame_ = std::string();
                                   if (ec || closeAfter) {
                                       self->Shutdown();
                                       return self->Ended();
@@ -434,6 +465,8 @@ private:
     std::string in_;       // bytes read, the frame being read first
     std::size_t have_ = 0; // how many of in_ hold data
     std::string body_;
+    std::string frame_;      // the answer being written
+    std::string spareFrame_; // the last answer's frame buffer, for the next one
 
     mutable std::mutex mutex_;
     TChannelInfo info_;

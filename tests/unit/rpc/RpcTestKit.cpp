@@ -65,7 +65,25 @@ void RegisterTestClass(rpc::TDSServer& server)
         .Method("updateGravar", &TSMTeste::updateGravar, {"S"})
         .Method("acceptGravar", &TSMTeste::acceptGravar, {"S"})
         .Method("cancelGravar", &TSMTeste::cancelGravar, {"S"})
-        .Method("Juntar", &TSMTeste::Juntar, {"A", "N", "O"});
+        .Method("Juntar", &TSMTeste::Juntar, {"A", "N", "O"})
+        .Method("Pacote", &TSMTeste::Pacote, {"N"})
+        .Method("Devolver", &TSMTeste::Devolver, {"V", "S", "VOut", "SOut"});
+}
+
+rtl::Variant TSMTeste::Pacote(std::int32_t n)
+{
+    rtl::TBytes b(static_cast<std::size_t>(std::max(0, n)));
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    return rtl::Variant(std::move(b));
+}
+
+rtl::Variant TSMTeste::Devolver(const rtl::Variant& v, const std::string& s, rpc::Out<rtl::Variant>& vOut,
+                                rpc::Out<std::string>& sOut)
+{
+    vOut = v;
+    sOut = s;
+    return v;
 }
 
 // ---------------------------------------------------------------------------------------------------

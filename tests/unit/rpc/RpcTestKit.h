@@ -7,6 +7,7 @@
 #include "platform/rpc/ServerClass.h"
 #include "platform/rpc/Session.h"
 #include "platform/rpc/TcpTransport.h"
+#include "platform/rtl/Variant.h"
 
 #include <atomic>
 #include <chrono>
@@ -55,6 +56,11 @@ public:
     std::string acceptGravar(const std::string& s) { return "accept:" + s; }
     std::string cancelGravar(const std::string& s) { return "cancel:" + s; }
     std::string Juntar(const std::string& a, std::int32_t n, const boost::json::object& o);
+    // A data packet of n bytes (byte i is i * 37 + 11, modulo 256), as a method answers one.
+    rtl::Variant Pacote(std::int32_t n);
+    // What came in, as it came: a variant (a packet, an array of them) and a text, both also as out values.
+    rtl::Variant Devolver(const rtl::Variant& v, const std::string& s, rpc::Out<rtl::Variant>& vOut,
+                          rpc::Out<std::string>& sOut);
 
 private:
     std::string createdIn_;
