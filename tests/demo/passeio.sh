@@ -122,10 +122,14 @@ awk -v dias="$work/dias" '
   {
     out = ""; rest = $0
     while (match(rest, /[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|[0-9][0-9]\/[0-9][0-9]\/[0-9][0-9][0-9][0-9]/)) {
-      d = substr(rest, RSTART, RLENGTH); depois = substr(rest, RSTART + RLENGTH)
+      inicio = RSTART; d = substr(rest, RSTART, RLENGTH); depois = substr(rest, RSTART + RLENGTH)
       t = (d in rot) ? rot[d] : d
-      if ((d in rot) && length(t) < RLENGTH && depois ~ /^ +\|/) t = sprintf("%-" RLENGTH "s", t)
-      out = out substr(rest, 1, RSTART - 1) t; rest = depois
+      if ((d in rot) && depois ~ /^( [0-9][0-9]:[0-9][0-9]:[0-9][0-9](\.[0-9]+)?)? +\|/) {
+        hora = ""
+        if (match(depois, /^ [0-9][0-9]:[0-9][0-9]:[0-9][0-9](\.[0-9]+)?/)) { hora = substr(depois, 1, RLENGTH); depois = substr(depois, RLENGTH + 1) }
+        t = sprintf("%-" (length(d) + length(hora)) "s", t hora)
+      }
+      out = out substr(rest, 1, inicio - 1) t; rest = depois
     }
     line = out rest
     while (match(line, /after [0-9]+ ms/)) line = substr(line, 1, RSTART - 1) "after <n> ms" substr(line, RSTART + RLENGTH)
