@@ -1,17 +1,19 @@
 // The server process, korvane-servidor:
 //
-//   korvane-servidor [--home DIR]                     serve in the foreground until stopped
+//   korvane-servidor [--home DIR] [--console]         serve in the foreground until stopped
 //   korvane-servidor [--home DIR] [--unit-dir DIR] --install | --uninstall
 //   korvane-servidor [--home DIR] --write-config KEY=VALUE ...
 //   korvane-servidor --version
 //
 // DIR stands for the executable's folder: the INI file (korvane-servidor.ini) and the log folders
 // are there. Without --home it is the executable's own folder. "/name X", which the installed
-// unit's command line carries, only tells a reader which instance runs and is ignored.
+// unit's command line carries, only tells a reader which instance runs and is ignored. --console
+// also writes the service log's lines (start, stop, why a start failed) to standard output.
 #include "app/Programa.h"
 
 #include "common/ZuUtils.h"
 #include "host/uConfigLocal.h"
+#include "host/uLogConsole.h"
 #include "host/uSMContainer.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -32,7 +34,7 @@ int Usage(const std::string& message)
 {
     std::fprintf(stderr,
                  "%s\n"
-                 "usage: korvane-servidor [--home DIR] [--unit-dir DIR] [--install | --uninstall]\n"
+                 "usage: korvane-servidor [--home DIR] [--console] [--unit-dir DIR] [--install | --uninstall]\n"
                  "       korvane-servidor [--home DIR] --write-config KEY=VALUE ...\n"
                  "       korvane-servidor --version\n",
                  message.c_str());
@@ -190,6 +192,8 @@ int ExecutarServidor(int argc, char** argv, const std::vector<host::TModuleRegis
             options.mode = service::TServiceApplication::Mode::Uninstall;
         } else if (arg == "--write-config") {
             writeConfig = true;
+        } else if (arg == "--console") {
+            host::EcoarLogServidor(true);
         } else if (arg == "/name") {
             if (!value()) return Usage("/name needs a service name");
         } else {

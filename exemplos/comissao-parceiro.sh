@@ -6,10 +6,10 @@
 #   exemplos/comissao-parceiro.sh carregar    carries last week's -50.00 into this week's closing (days of
 #                                              30.00 and 40.00 become 0.00 and 20.00), totals it and shows
 #                                              the boleto query of this week (exemplos/fechamento-parceiro.json)
-# Dates are the load day's: the closings and runs of the demo are relative to it. Port: KORVANE_HTTP (default 1514).
+# Dates are the load day's: the closings and runs of the demo are relative to it. REST port: KORVANE_PORT + 100 (default 1514), as scripts/run takes it.
 set -euo pipefail
 cd "$(dirname "$0")"
-base=http://127.0.0.1:${KORVANE_HTTP:-1514}/datasnap/rest/TSMAgencia
+base=http://127.0.0.1:$(( ${KORVANE_PORT:-1414} + 100 ))/datasnap/rest/TSMAgencia
 get() { curl -s -u pdvweb:demo-senha "$base/$1"; echo; }
 post() { curl -s -u pdvweb:demo-senha --data-binary @- "$base/%22$1%22/"; echo; }
 hoje=$(date +%Y-%m-%d)

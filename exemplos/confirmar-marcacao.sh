@@ -10,11 +10,11 @@
 # Each confirmation takes two numbers of the series (BPeNumeracao 79001 or 79002). REST answers a call
 # with its first output only: a confirmed seat answers the request object back, a refusal
 # {"error":"…"}; the priced packet itself reaches point-of-sale (TCP) clients.
-# Port: KORVANE_HTTP (default 1514).
+# REST port: KORVANE_PORT + 100 (default 1514), as scripts/run takes it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 S=${1:-15} E=${2:-00001} M=${3:-BPE}
-URL="http://127.0.0.1:${KORVANE_HTTP:-1514}/datasnap/rest"
+URL="http://127.0.0.1:$(( ${KORVANE_PORT:-1414} + 100 ))/datasnap/rest"
 T="$(date -d tomorrow +%F)%2008:00:00"
 # Tomorrow 08:00 and today 09:00 as day numbers of the client's date-time.
 D=$(( $(date +%s) / 86400 + 25570 ))

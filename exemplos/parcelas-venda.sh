@@ -3,9 +3,9 @@
 # instalment rule of the sale (10 x at least 80.00), the card form's instalment table, the deletion of
 # the PIX typed twice (payment 86003, 148.80: a card-operator "Devolução", a log row and an e-mail),
 # the payment check (true) and the loyalty transaction of the sale (one item: the passenger with a CPF).
-# Port: KORVANE_HTTP (default 1514).
+# REST port: KORVANE_PORT + 100 (default 1514), as scripts/run takes it.
 set -euo pipefail
-URL="http://127.0.0.1:${KORVANE_HTTP:-1514}/datasnap/rest"
+URL="http://127.0.0.1:$(( ${KORVANE_PORT:-1414} + 100 ))/datasnap/rest"
 AGORA=$(date '+%Y-%m-%d %H:%M:%S.000')
 post() { curl -s -u pdvweb:demo-senha --data-binary "$2" "$URL/$1"; echo; }
 echo "valor mínimo da parcela:"

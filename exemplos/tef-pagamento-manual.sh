@@ -2,9 +2,9 @@
 # A debit card payment typed in by hand at agency 0002 for sale 81001 (db/seed/ZGV/292_CartaoZuCard.sql),
 # which was paid 45.00 in cash today: the card payment replaces the cash payment and the card operator
 # gets a "Devolução" of 45.00, so the sale's card-operator balance goes from 45 to 0.
-# Port: KORVANE_HTTP (default 1514).
+# REST port: KORVANE_PORT + 100 (default 1514), as scripts/run takes it.
 set -euo pipefail
-URL="http://127.0.0.1:${KORVANE_HTTP:-1514}/datasnap/rest"
+URL="http://127.0.0.1:$(( ${KORVANE_PORT:-1414} + 100 ))/datasnap/rest"
 # Today (local date) as the wire writes a date-time: days since 30 December 1899.
 HOJE=$(( $(date -u -d "$(date +%F)" +%s) / 86400 + 25569 ))
 echo "saldo antes: $(curl -s -u pdvweb:demo-senha "$URL/TSMVendas/VendaCartaoZuCARD/81001")"

@@ -5,10 +5,10 @@
 #   a new analysis of the card in exemplos/analise-antifraude.json: down too, "Erro ao analisar anti fraude:
 #   Request Error ...", and no analysis row is added.
 # Point PagamentoPorLinkURL and AntifraudeTelevendaURL at the real services to get a link and a verdict.
-# Packets come back as arrays of bytes. Port: KORVANE_HTTP (default 1514).
+# Packets come back as arrays of bytes. REST port: KORVANE_PORT + 100 (default 1514), as scripts/run takes it.
 set -euo pipefail
 cd "$(dirname "$0")"
-base=http://127.0.0.1:${KORVANE_HTTP:-1514}/datasnap/rest/TSMPagamento
+base=http://127.0.0.1:$(( ${KORVANE_PORT:-1414} + 100 ))/datasnap/rest/TSMPagamento
 curl -s -u pdvweb:demo-senha "$base/GerarLinkDePagamento/87000/87000/(11)%2098888-7777/beatriz%40example.com/188.8"
 echo
 curl -s -u pdvweb:demo-senha "$base/CarregarLinkDePagamento/87000"

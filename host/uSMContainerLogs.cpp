@@ -6,11 +6,13 @@
 #include "common/ZuLogFile.h"
 #include "common/ZuUtils.h"
 #include "host/uConfigLocal.h"
+#include "host/uLogConsole.h"
 #include "platform/rpc/CallContext.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +50,11 @@ std::string DiaCurto(rtl::TDateTime t) { return rtl::FormatDateTime("dd-mm-yy", 
 
 std::string DataHora(rtl::TDateTime t) { return rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", t); }
 
+std::atomic<bool> EcoLogServidor{false};
+
 } // namespace
+
+void host::EcoarLogServidor(bool Ecoar) { EcoLogServidor = Ecoar; }
 
 void TKorvaneServidor::LogServidor(const std::string& Texto) const
 {
@@ -58,6 +64,10 @@ void TKorvaneServidor::LogServidor(const std::string& Texto) const
         const std::string arquivo = "KorvaneServidor " + rtl::FormatDateTime("dd-mm-yyyy", agora) + ".log";
         const std::string linha = rtl::Trim(Texto).empty() ? std::string() : "[" + DataHora(agora) + "] " + Texto;
         GravarLinha(pasta, arquivo, linha, true);
+        if (EcoLogServidor && !linha.empty()) {
+            std::fprintf(stdout, "%s\n", linha.c_str());
+            std::fflush(stdout);
+        }
     } catch (...) {
         // A service log that cannot be written never breaks its caller.
     }

@@ -6,13 +6,13 @@
 --   PessoaNomeGenero: first names with their sex (Maria, Ana, Helena, Lúcia, Teresa: Feminino; João,
 --     José, Pedro, Rafael, Carlos: Masculino).
 --   CadastroClientePontuacaoPeso: the nine weights of the registration score.
---   Pessoa 56001 Helena Duarte, customer, CPF 529.982.247-25 (bare 52998224725), phones, e-mail and a
+--   Pessoa 56001 Helena Duarte, customer, CPF 560.010.010-81 (bare 56001001081), phones, e-mail and a
 --     "Residencial" address in Campinas; registered by the demo operator 70 at agency 2 (score header
 --     56001 with its items, privacy-log row 56001). An "Alteração" of her phone through
 --     InserirAtualizarPessoaSimplificadaV2 adds an item "Telefone"/"Alterar" and a privacy-log line.
 --   Pessoa 56002 Lúcia Prado, 59 years old, CPF 168.995.350-09: ValidarIdadeIdoso refuses her.
 --   Pessoa 56003 Teresa Lima, 61 years old, CPF 390.533.447-05, senior registration 56003 "Pendente".
---   Pessoa 56004 Pedro Alves, CPF 047.285.619-50, youth registration 56004 "Pendente".
+--   Pessoa 56004 Pedro Alves, CPF 047.285.619-76, youth registration 56004 "Pendente".
 --   Pessoa 56005 Rafael Nunes, CPF 714.602.380-01 (bare 71460238001), with a row in every table that
 --     depends on a customer (benefits, passenger, pass 56005 with its satellites, card, dependent,
 --     contact, employee 56005 with audit and leave, tax-registry answer, privacy log, sale 56005,
@@ -34,10 +34,10 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, Telefone3, eMailWeb, Tipo, e
   (56004, 'Pedro Alves', 'Pedro Alves', NULL, '(21) 98765-1234', NULL, 'Fisica', 1),
   (56005, 'Rafael Nunes', 'Rafael', '(31) 3333-2222', '(31) 99999-1111', 'rafael.nunes@example.com', 'Fisica', 1);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento, Sexo, EstadoCivil, NomeMae) VALUES
-  (56001, '529.982.247-25', '23.456.789-0', '1988-07-21', 'Feminino', 'Solteira', NULL),
+  (56001, '560.010.010-81', '23.456.789-0', '1988-07-21', 'Feminino', 'Solteira', NULL),
   (56002, '168.995.350-09', NULL, CURRENT_DATE - INTERVAL 59 YEAR, 'Feminino', NULL, NULL),
   (56003, '390.533.447-05', NULL, CURRENT_DATE - INTERVAL 61 YEAR, 'Feminino', NULL, NULL),
-  (56004, '047.285.619-50', NULL, CURRENT_DATE - INTERVAL 20 YEAR, 'Masculino', NULL, NULL),
+  (56004, '047.285.619-76', NULL, CURRENT_DATE - INTERVAL 20 YEAR, 'Masculino', NULL, NULL),
   (56005, '714.602.380-01', 'MG-12.345.678', '1979-03-14', 'Masculino', 'Casado', 'Joana Nunes');
 INSERT INTO PessoaEndereco (Id, Pessoa_Id, Tipo, Localidade_Id, LocalidadeCEP_Id, Numero, Complemento, Logradouro, Bairro, CEP) VALUES
   (56001, 56001, 'Residencial', 2, 3, 455, 'casa 2', 'Avenida Andrade Neves', 'Centro', '13013-160'),

@@ -35,8 +35,8 @@ INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, DataNascimento, Sexo, EstadoCivil)
   (66002, '248.438.034-80', '22.333.444-5', '1979-11-03', 'Masculino', NULL),
   (66004, '660.271.943-24', '44.555.666-7', '1992-01-30', 'Feminino', NULL),
   (66010, '853.513.468-93', '55.666.777-8', '1975-05-05', 'Masculino', NULL),
-  (66011, '051.228.740-77', NULL, NULL, 'Masculino', NULL),
-  (66012, '622.831.710-30', NULL, NULL, 'Feminino', NULL);
+  (66011, '051.228.740-69', NULL, NULL, 'Masculino', NULL),
+  (66012, '622.831.710-59', NULL, NULL, 'Feminino', NULL);
 INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ, InscricaoEstadual) VALUES
   (66003, '45.723.174/0001-10', '633.007.421.118'), (66005, '46.384.111/0001-40', 'ISENTO');
 INSERT INTO PessoaEndereco (Id, Pessoa_Id, Tipo, Localidade_Id, LocalidadeBairro_Id, Numero, Complemento, Logradouro,

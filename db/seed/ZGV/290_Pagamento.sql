@@ -12,7 +12,7 @@
 --   The e-mail of a cash payment added by hand goes from the substitution sender to the payments office.
 INSERT INTO Pessoa (Id, Nome, NomeUsual, eMailWeb, Tipo, eEmpresa, eFornecedor, eFuncionario, eCliente, eUsuario)
 VALUES (80500, 'Rafael Teixeira', 'Rafael', 'rafael@example.com', 'Fisica', 0, 0, 0, 1, 0);
-INSERT INTO PessoaFisica (Pessoa_Id, CPF, DataNascimento, Sexo) VALUES (80500, '714.602.380-01', '1979-09-23', 'Masculino');
+INSERT INTO PessoaFisica (Pessoa_Id, CPF, DataNascimento, Sexo) VALUES (80500, '805.000.010-90', '1979-09-23', 'Masculino');
 
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataHora, Pessoa_Id_Cliente)
 VALUES (80500, 2, 'Venda', 0, NOW(), 80500);

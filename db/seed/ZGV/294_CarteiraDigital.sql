@@ -1,7 +1,7 @@
 -- Digital wallets of the demo run at agency 0002 (Rodoviária do Tietê).
 --
 -- Ids for other seed files and tests:
---   Pessoa 82001 Helena Prado (natural person, CPF 390.533.447-05) and her wallet CarteiraDigital
+--   Pessoa 82001 Helena Prado (natural person, CPF 820.010.010-37) and her wallet CarteiraDigital
 --     82001, state "Normal", holding the active cash-back of her boarded tickets MyOrb.MSGPA50
 --     82001..82003 (db/seed/MyOrb/294_CarteiraDigital.sql), granted at 0002 by caixa.vence (60002),
 --     all valid for a year from the load day and unspent:
@@ -9,13 +9,13 @@
 --       item 82002  50.00 of ticket 82002, registered 18 days ago;
 --       item 82003  40.00 of ticket 82003, registered 8 days ago.
 --     A wallet payment spends them in that order (same validity, then as registered).
---   Pessoa 82002 Otávio Brandão (natural person, CPF 718.245.630-41) and his wallet CarteiraDigital
+--   Pessoa 82002 Otávio Brandão (natural person, CPF 718.245.630-35) and his wallet CarteiraDigital
 --     82002, "Normal" then "Bloqueado": it takes no credit, and the registration answers 0 for it.
 INSERT INTO Pessoa (Id, Nome, NomeUsual, eMailWeb, Tipo, eEmpresa, eFornecedor, eFuncionario, eCliente, eUsuario)
 VALUES (82001, 'Helena Prado', 'Helena', 'helena@example.com', 'Fisica', 0, 0, 0, 1, 0),
        (82002, 'Otávio Brandão', 'Otávio', 'otavio@example.com', 'Fisica', 0, 0, 0, 1, 0);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, DataNascimento, Sexo)
-VALUES (82001, '390.533.447-05', '1979-09-23', 'Feminino'), (82002, '718.245.630-41', '1991-06-02', 'Masculino');
+VALUES (82001, '820.010.010-37', '1979-09-23', 'Feminino'), (82002, '718.245.630-35', '1991-06-02', 'Masculino');
 
 INSERT INTO CarteiraDigital (Id, Pessoa_Id) VALUES (82001, 82001), (82002, 82002);
 INSERT INTO CarteiraDigitalSituacao (Id, CarteiraDigital_Id, Usuario_Id, Situacao, Observacao, DataHoraRegistro)

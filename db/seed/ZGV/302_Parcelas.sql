@@ -45,7 +45,7 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, eMailWeb, Tipo, eEmpresa, eFornecedor, 
   (86001, 'Helena Prado', 'Helena', 'Helena.Prado@Example.com', 'Fisica', 0, 0, 0, 1, 0),
   (86002, 'Otávio Prado', 'Otávio', NULL, 'Fisica', 0, 0, 0, 1, 0);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, DataNascimento, Sexo) VALUES
-  (86001, '529.982.247-25', '1985-04-12', 'Feminino'),
+  (86001, '860.010.010-06', '1985-04-12', 'Feminino'),
   (86002, NULL, '2012-08-30', 'Masculino');
 
 DELETE FROM Venda WHERE Id = 86001;

@@ -14,7 +14,7 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, eMailWeb, Tipo, eEmpresa, eF
 VALUES (87000, 'Beatriz Moura', 'Beatriz', '(11) 98888-7777', 'beatriz@example.com', 'Fisica', 0, 0, 0, 1, 0),
        (87001, 'Caio Moura', 'Caio', NULL, NULL, 'Fisica', 0, 0, 0, 1, 0);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, DataNascimento, Sexo) VALUES
-  (87000, '390.533.447-05', '1986-02-14', 'Feminino'),
+  (87000, '870.000.010-89', '1986-02-14', 'Feminino'),
   (87001, NULL, '2014-08-30', 'Masculino');
 
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataHora, Pessoa_Id_Cliente) VALUES

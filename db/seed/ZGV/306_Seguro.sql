@@ -14,7 +14,7 @@ INSERT INTO Pessoa (Id, Nome, Telefone1, eMail, Tipo, eCliente) VALUES
   (88000, 'HELENA MOREIRA', '31 98888-1000', 'helena.moreira@exemplo.com.br', 'Física', 1),
   (88001, 'OTAVIO MOREIRA', NULL, NULL, 'Física', 1);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, DataNascimento, Sexo) VALUES
-  (88000, '390.533.447-05', '1986-03-14', 'Feminino'), (88001, '714.602.380-01', '2009-07-30', 'Masculino');
+  (88000, '880.000.010-04', '1986-03-14', 'Feminino'), (88001, '880.010.010-40', '2009-07-30', 'Masculino');
 INSERT INTO SeguroViagemCertificado (Id, EmpresaCodigo, Serie, Certificado, NumeroSorte) VALUES
   (88001, '00001', 'CV-2026', 104501, '48213'), (88002, '00001', 'CV-2026', 104502, '48214'),
   (88003, '00001', 'CV-2026', 104503, '48215'), (88004, '00001', 'CV-2026', 104504, '48216'),

@@ -60,5 +60,5 @@ TEST_F(DemoParcelas, TheDemoSaleIsLookedUpCleanedCheckedAndRecorded)
                         " FROM TransacaoFidelidade"),
               V{"60002|248.8000|Multi pagamento|3"});
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(MSGPA50_Id, '|', Documento, '|', Email, '|', Valor) FROM TransacaoFidelidadeItens"),
-              V{"86001|529.982.247-25|helena.prado@example.com|124.4000"});
+              V{"86001|860.010.010-06|helena.prado@example.com|124.4000"});
 }

@@ -178,7 +178,7 @@ TEST_F(LinkPdv, TheExampleOfTheDemoTeleSale)
     const std::string corpo = antifraude_->Pedidos()[0].Corpo;
     const bj::value v = bj::parse(corpo);
     EXPECT_EQ(v.at("viagens").as_array().size(), 2u);
-    EXPECT_EQ(v.at("cliente").at("email").as_string(), "39053344705@televenda.korvane-demo.example");
+    EXPECT_EQ(v.at("cliente").at("email").as_string(), "87000001089@televenda.korvane-demo.example");
     EXPECT_EQ(v.at("endereco").at("pais").as_string(), "Brasil");
     EXPECT_FALSE(linktest::ContemSegredo(corpo, "123")) << corpo;
     EXPECT_EQ(antifraude_->Pedidos()[0].Cabecalho("Authorization"), "TRVN zgv:zgv-00000000-0000-0000-0000-000000000000");

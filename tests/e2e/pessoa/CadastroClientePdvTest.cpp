@@ -134,7 +134,7 @@ TEST_F(CadastroClientePdv, ANewCustomerOverTcpThenAPhoneCorrectionOverRest)
               "9");
 
     // The demo customer corrects her phone from a web client; her id comes from the CPF.
-    bj::value helena = Formulario(0, "Helena Duarte", "529.982.247-25", "(19) 3222-9999", "Alteração");
+    bj::value helena = Formulario(0, "Helena Duarte", "560.010.010-81", "(19) 3222-9999", "Alteração");
     bj::object& campos = helena.at("fields").as_object();
     campos["RG_IE"] = "23.456.789-0";
     campos["Genero"] = "Feminino";

@@ -147,7 +147,7 @@ protected:
 
 TEST_F(TefExemplo, TheHandTypedDebitOfTheExampleZeroesTheSalesCardOperatorBalance)
 {
-    const std::string comando = "KORVANE_HTTP=" + std::to_string(servidor_->HttpPort) + " bash " +
+    const std::string comando = "KORVANE_PORT=" + std::to_string(servidor_->TcpPort) + " bash " +
                                 korvane::test::SourcePath("exemplos/tef-pagamento-manual.sh") + " 2>&1";
     std::string saida;
     if (FILE* f = popen(comando.c_str(), "r")) {

@@ -1,0 +1,34 @@
+-- The demo's natural persons and their CPFs: valid check digits, each person a CPF of their own (the
+-- rows are in the files named). A person added to the demo takes a fresh CPF: two people on one CPF
+-- make every look-up by CPF (Pessoa_Id, the simplified registration's "Alteração") pick one of them.
+--
+--   Pessoa  CPF             Name              File
+--   700     111.444.777-35  Carlos Pereira    070_Pessoas.sql
+--   702     987.654.321-00  Helena Costa      070_Pessoas.sql
+--   53001   529.982.247-25  Marina Souza      170_CashBack.sql
+--   56001   560.010.010-81  Helena Duarte     190_CadastroCliente.sql
+--   56002   168.995.350-09  Lúcia Prado       190_CadastroCliente.sql
+--   56003   390.533.447-05  Teresa Lima       190_CadastroCliente.sql
+--   56004   047.285.619-76  Pedro Alves       190_CadastroCliente.sql
+--   56005   714.602.380-01  Rafael Nunes      190_CadastroCliente.sql
+--   57001   570.010.001-08  Helena Duarte     195_Passageiros.sql
+--   57002   570.020.002-33  Roberto Lins      195_Passageiros.sql
+--   57003   570.030.003-69  Sonia Prado       195_Passageiros.sql
+--   66001   660.154.328-45  Marina Alves      240_PessoasPasses.sql
+--   66002   248.438.034-80  Ricardo Nunes     240_PessoasPasses.sql
+--   66004   660.271.943-24  Sônia Dias        240_PessoasPasses.sql
+--   66010   853.513.468-93  José Carvalho     240_PessoasPasses.sql
+--   66011   051.228.740-69  Paulo Mendes      240_PessoasPasses.sql
+--   66012   622.831.710-59  Lúcia Ferraz      240_PessoasPasses.sql
+--   80500   805.000.010-90  Rafael Teixeira   290_Pagamento.sql
+--   82001   820.010.010-37  Helena Prado      294_CarteiraDigital.sql
+--   82002   718.245.630-35  Otávio Brandão    294_CarteiraDigital.sql
+--   86001   860.010.010-06  Helena Prado      302_Parcelas.sql
+--   86002   (none)          Otávio Prado      302_Parcelas.sql
+--   87000   870.000.010-89  Beatriz Moura     304_LinkAntiFraude.sql
+--   87001   (none)          Caio Moura        304_LinkAntiFraude.sql
+--   88000   880.000.010-04  HELENA MOREIRA    306_Seguro.sql
+--   88001   880.010.010-40  OTAVIO MOREIRA    306_Seguro.sql
+--
+-- The demo's walkthrough (docs/demo.md) is run against the whole seed by the test demo_passeio, which
+-- also checks that no two people share a CPF and that every CPF's check digits are right.
