@@ -1,5 +1,6 @@
 #include "host/ServerClasses.h"
 
+#include "platform/rpc/Server.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <stdexcept>
@@ -82,6 +83,23 @@ const std::vector<TModuleRegistration>& ModuleRegistrations() { return Registrat
 void ThrowUnknownModuleClass(std::string_view moduleClass)
 {
     throw std::logic_error("host: " + std::string(moduleClass) + " is not one of the server's module classes");
+}
+
+std::vector<std::string_view> ServedServerClasses(const rpc::TDSServer& server)
+{
+    std::vector<std::string_view> out;
+    for (const auto& c : kServerClasses)
+        if (server.FindServerClass(c.ModuleClass)) out.push_back(c.ServerClass);
+    return out;
+}
+
+std::string ServedClassesLine(const rpc::TDSServer& server)
+{
+    const std::vector<std::string_view> servidas = ServedServerClasses(server);
+    std::string linha = "Classes servidas: ";
+    for (std::size_t i = 0; i < servidas.size(); ++i) (linha += i ? ", " : "") += servidas[i];
+    if (servidas.empty()) linha += "nenhuma";
+    return linha + " (" + std::to_string(servidas.size()) + " de " + std::to_string(kServerClasses.size()) + ")";
 }
 
 } // namespace host

@@ -12,21 +12,26 @@
 //
 //   // uSMEvento.h
 //   namespace rpc { class TDSServer; }
+//   class TSMEvento : public rpc::TDSServerModule {
+//   public:
+//       static constexpr std::string_view ClassName = "TSMEvento";
+//       ...
+//   };
 //   void RegistrarSMEvento(rpc::TDSServer& server);
 //
-//   // uSMEvento.cpp
+//   // uSMEventoRegistro.cpp
 //   #include "host/ServerClasses.h"
 //   void RegistrarSMEvento(rpc::TDSServer& server)
 //   {
-//       host::CreateServerClass<TSMEvento>(server, "TSMEvento")
+//       host::CreateServerClass<TSMEvento>(server)
 //           .Method("Seccionamento_Id", &TSMEvento::Seccionamento_Id, {"Codigo"})
 //           .Method(...);
 //   }
 //
 //   // app/Modulos.cpp: add &RegistrarSMEvento to the list.
 //
-// CreateServerClass takes the server class name ("DSCEvento") from the table below, so a module
-// cannot publish itself under another name. Parameter directions and types come from the member
+// CreateServerClass reads the module class name from the type (M::ClassName) and the server class
+// name ("DSCEvento") from the table below, so a registration cannot pair a type with another's name. Parameter directions and types come from the member
 // functions' signatures (platform/rpc/ServerClass.h). A module without a default constructor passes
 // a factory.
 #include "platform/rpc/ServerClass.h"
@@ -68,11 +73,19 @@ const std::vector<TModuleRegistration>& ModuleRegistrations();
 // Raises std::logic_error for a module class that is not in the table.
 [[noreturn]] void ThrowUnknownModuleClass(std::string_view moduleClass);
 
-// Creates the server class of module class M under the table's server class name.
+// The server classes that server serves, in the table's order (the start-up log names them).
+std::vector<std::string_view> ServedServerClasses(const rpc::TDSServer& server);
+// That list as the log line: "Classes servidas: DSCPrincipal, DSCAgencia, … (21 de 37)"; with none,
+// "Classes servidas: nenhuma (0 de 37)".
+std::string ServedClassesLine(const rpc::TDSServer& server);
+
+// Creates the server class of module class M (named by M::ClassName) under the table's server class
+// name.
 template <class M>
-rpc::TDSServerClassOf<M>& CreateServerClass(rpc::TDSServer& server, std::string_view moduleClass,
+rpc::TDSServerClassOf<M>& CreateServerClass(rpc::TDSServer& server,
                                             std::function<std::shared_ptr<M>()> factory = nullptr)
 {
+    constexpr std::string_view moduleClass = M::ClassName;
     const TServerClassInfo* info = FindServerClassInfo(moduleClass);
     if (!info)
         ThrowUnknownModuleClass(moduleClass);

@@ -189,6 +189,7 @@ void TKorvaneServidor::ServiceStart(bool& Started)
         LogServidor("Porta Leitura: " + rtl::IntToStr(cfg.SPortaLeitura()));
         LogServidor(linha);
         LogServidor("Porta DataSnap: " + rtl::IntToStr(DSTCPServerTransportPort));
+        LogServidor(FClassesServidas);
         LogServidor("Iniciando servidor DataSnap...");
 
         AplicarFormatosDoInicio();

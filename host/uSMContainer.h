@@ -350,6 +350,7 @@ protected:
     // Steps of creation and destruction that the session, connection and remote-method layers
     // fill in; each is empty until its layer exists.
     void CriarServidorDataSnap();          // the DataSnap server components (DSServer)
+    std::string FClassesServidas;          // the start-up log's line of the server classes it serves
     void CriarListasConexao();             // client list, session names, TCP connections, connection maps
     void SetarConexaoLocal();              // the local connection definition "ZGV_Gravacao_Local"
     void AddSessionListener();             // the session manager's listener

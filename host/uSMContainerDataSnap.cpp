@@ -194,6 +194,7 @@ void TKorvaneServidor::CriarServidorDataSnap()
 {
     auto servidor = std::make_unique<host::DataSnapServer>(*this);
     for (host::TModuleRegistration registrar : host::ModuleRegistrations()) registrar(servidor->DSServer);
+    FClassesServidas = host::ServedClassesLine(servidor->DSServer);
     DSServer = std::move(servidor);
 }
 

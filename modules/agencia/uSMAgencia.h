@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TConsultaEmbarqueAgencia;
 class TConsultaEmbarqueItemBagagem;
@@ -43,6 +44,9 @@ class Query;
 
 class TSMAgencia : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMAgencia";
+
     TSMAgencia();
     ~TSMAgencia() override;
 

@@ -6,7 +6,7 @@
 
 void RegistrarSMAgencia(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMAgencia>(server, "TSMAgencia")
+    host::CreateServerClass<TSMAgencia>(server)
         // Permissions
         .Method("VerificarPermissao", &TSMAgencia::VerificarPermissao, {"Permissao", "IdUser"})
         // Boardings

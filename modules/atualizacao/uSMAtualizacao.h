@@ -10,9 +10,13 @@
 #include "platform/rtl/Variant.h"
 
 #include <string>
+#include <string_view>
 
 class TSMAtualizacao : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMAtualizacao";
+
     TSMAtualizacao();
     ~TSMAtualizacao() override;
 

@@ -5,7 +5,7 @@
 
 void RegistrarSMAtualizacao(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMAtualizacao>(server, "TSMAtualizacao")
+    host::CreateServerClass<TSMAtualizacao>(server)
         .Method("VerificarVersao", &TSMAtualizacao::VerificarVersao, {"Arquivo"})
         .Method("EnviarAtualizacao", &TSMAtualizacao::EnviarAtualizacao, {})
         .Method("EnviarArquivo", &TSMAtualizacao::EnviarArquivo, {})

@@ -6,7 +6,7 @@
 
 void RegistrarSMCarroTransito(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMCarroTransito>(server, "TSMCarroTransito")
+    host::CreateServerClass<TSMCarroTransito>(server)
         // The stop and its record
         .Method("CarregarViagemItem", &TSMCarroTransito::CarregarViagemItem,
                 {"Viagem_Id", "Seccionamento_Codigo", "pViagemItem_Id", "pViagemItem_TempoTotal", "pViagemItem_Primeiro",

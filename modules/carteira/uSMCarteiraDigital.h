@@ -24,9 +24,13 @@
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <string_view>
 
 class TSMCarteiraDigital : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMCarteiraDigital";
+
     TSMCarteiraDigital();
     ~TSMCarteiraDigital() override;
 

@@ -5,7 +5,7 @@
 
 void RegistrarSMCarteiraDigital(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMCarteiraDigital>(server, "TSMCarteiraDigital")
+    host::CreateServerClass<TSMCarteiraDigital>(server)
         // Registration
         .Method("CadastrarClienteCarteiraDigital", &TSMCarteiraDigital::CadastrarClienteCarteiraDigital,
                 {"iPessoa_Id", "iCarteiraDigital_Id"})

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class TCashBack;
 class TConsCashBak;
@@ -32,6 +33,9 @@ class TGerarCashback;
 
 class TSMCashBack : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMCashBack";
+
     TSMCashBack();
     ~TSMCashBack() override;
 

@@ -6,7 +6,7 @@
 
 void RegistrarSMCashBack(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMCashBack>(server, "TSMCashBack")
+    host::CreateServerClass<TSMCashBack>(server)
         // Rule look-up and credit
         .Method("ConsultarCashBack", &TSMCashBack::ConsultarCashBack, {"pParam", "CashBack"})
         .Method("GerarCreditoDigitalCashBack", &TSMCashBack::GerarCreditoDigitalCashBack, {"pParam"})

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace rpc {
 template <class T>
@@ -41,6 +42,9 @@ class TZuDescontoRegra;
 
 class TSMDesconto : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMDesconto";
+
     TSMDesconto();
     ~TSMDesconto() override;
 

@@ -13,7 +13,7 @@ void RegistrarSMDesconto(rpc::TDSServer& server)
         TSMDesconto desconto;
         desconto.Buscar(busca);
     });
-    host::CreateServerClass<TSMDesconto>(server, "TSMDesconto")
+    host::CreateServerClass<TSMDesconto>(server)
         // Rule searches and the pricing search
         .Method("Buscar", &TSMDesconto::Buscar, {"DescBusca"})
         .Method("BuscarRegra", &TSMDesconto::BuscarRegra, {"Tipo", "Desconto", "DescBusca"})

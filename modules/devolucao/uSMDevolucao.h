@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rpc {
 class TDSServer;
@@ -13,6 +14,9 @@ class TDSServer;
 
 class TSMDevolucao : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMDevolucao";
+
     // Whether the user may use the action `Permissao`, under the user's own profile; a user without a
     // profile raises "não foi possível determinar o perfil do Usuário!" and "Tente novamente por
     // favor." on two lines.

@@ -5,6 +5,6 @@
 
 void RegistrarSMDevolucao(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMDevolucao>(server, "TSMDevolucao")
+    host::CreateServerClass<TSMDevolucao>(server)
         .Method("VerificarPermissao", &TSMDevolucao::VerificarPermissao, {"Permissao", "User_Id"});
 }

@@ -25,11 +25,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TRespostaEmbarqueVirtual;
 
 class TSMEmbarqueVirtual : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMEmbarqueVirtual";
+
     TSMEmbarqueVirtual();
     ~TSMEmbarqueVirtual() override;
 

@@ -6,7 +6,7 @@
 
 void RegistrarSMEmbarqueVirtual(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMEmbarqueVirtual>(server, "TSMEmbarqueVirtual")
+    host::CreateServerClass<TSMEmbarqueVirtual>(server)
         // Terminal turnstile
         .Method("ValidarEmbarqueCatracaCuritiba", &TSMEmbarqueVirtual::ValidarEmbarqueCatracaCuritiba, {"pPassagem_id"})
         .Method("GerarQRCodeCuritiba", &TSMEmbarqueVirtual::GerarQRCodeCuritiba, {"pEmpresa", "pTipoBilh"})

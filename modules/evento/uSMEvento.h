@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace data {
 class TDataSet;
@@ -46,6 +47,9 @@ class TTipoRmd;     // common/uTipo.h
 
 class TSMEvento : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMEvento";
+
     TSMEvento();
     ~TSMEvento() override;
 

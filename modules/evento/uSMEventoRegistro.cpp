@@ -7,7 +7,7 @@
 
 void RegistrarSMEvento(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMEvento>(server, "TSMEvento")
+    host::CreateServerClass<TSMEvento>(server)
         // Agencies
         .Method("Seccionamento_Id", &TSMEvento::Seccionamento_Id, {"Codigo"})
         .Method("Seccionamento_Tipo", &TSMEvento::Seccionamento_Tipo, {"Codigo"})

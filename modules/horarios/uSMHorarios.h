@@ -38,6 +38,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 class TZuMapaLugarMyOrb;
 class TZuHorario;
@@ -72,6 +73,9 @@ rtl::Currency CombinarPercentuais(rtl::Currency a, rtl::Currency b);
 
 class TSMHorarios : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMHorarios";
+
     // Creates the seat map and reads the three switches (DSServerModuleCreate).
     TSMHorarios();
     ~TSMHorarios() override;

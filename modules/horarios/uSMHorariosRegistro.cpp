@@ -9,7 +9,7 @@
 
 void RegistrarSMHorarios(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMHorarios>(server, "TSMHorarios")
+    host::CreateServerClass<TSMHorarios>(server)
         // Look-ups
         .Method("BuscasDadosHorario", &TSMHorarios::BuscasDadosHorario,
                 {"Linha", "Origem", "Destino", "Embarque", "Desembarque", "Metodo", "DataHoraSaida", "DataAtual",

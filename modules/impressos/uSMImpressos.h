@@ -9,9 +9,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TSMImpressos : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMImpressos";
+
     TSMImpressos();
     ~TSMImpressos() override;
 

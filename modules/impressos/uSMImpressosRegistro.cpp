@@ -5,7 +5,7 @@
 
 void RegistrarSMImpressos(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMImpressos>(server, "TSMImpressos")
+    host::CreateServerClass<TSMImpressos>(server)
         // Printed-form stock
         .Method("MarcarImpressoUtilizado", &TSMImpressos::MarcarImpressoUtilizado,
                 {"Empresa", "Modelo", "Serie", "Numero", "Utilizado"});

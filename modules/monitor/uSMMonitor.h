@@ -15,12 +15,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TConexaoBanco;
 class TDadosVersaoDatasnap;
 
 class TSMMonitor : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMMonitor";
+
     TSMMonitor();
     ~TSMMonitor() override;
 

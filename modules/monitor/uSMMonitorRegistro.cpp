@@ -8,7 +8,7 @@
 
 void RegistrarSMMonitor(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMMonitor>(server, "TSMMonitor")
+    host::CreateServerClass<TSMMonitor>(server)
         .Method("Ativo", &TSMMonitor::Ativo, {})
         .Method("RetornaTempoAtivo", &TSMMonitor::RetornaTempoAtivo, {})
         .Method("RetornaBancoGravacao", &TSMMonitor::RetornaBancoGravacao, {})

@@ -23,11 +23,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class TMovimentoFinanceiroAbertura;
 
 class TSMMovimentoFinanceiro : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMMovimentoFinanceiro";
+
     TSMMovimentoFinanceiro();
     ~TSMMovimentoFinanceiro() override;
 

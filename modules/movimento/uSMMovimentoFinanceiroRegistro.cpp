@@ -6,7 +6,7 @@
 
 void RegistrarSMMovimentoFinanceiro(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMMovimentoFinanceiro>(server, "TSMMovimentoFinanceiro")
+    host::CreateServerClass<TSMMovimentoFinanceiro>(server)
         .Method("InserirMovimentoFinanceiro", &TSMMovimentoFinanceiro::InserirMovimentoFinanceiro,
                 {"MovimentoFinanceiro"})
         .Method("GravarMovimentoFinanceiroItem", &TSMMovimentoFinanceiro::GravarMovimentoFinanceiroItem,

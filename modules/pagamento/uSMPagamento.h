@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TFormaPagamentoPDV;
 class TVendaPagamento;
@@ -32,6 +33,9 @@ class TAnaliseAntiFraude;
 
 class TSMPagamento : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMPagamento";
+
     TSMPagamento();
     ~TSMPagamento() override;
 

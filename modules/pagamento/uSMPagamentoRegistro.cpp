@@ -6,7 +6,7 @@
 
 void RegistrarSMPagamento(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMPagamento>(server, "TSMPagamento")
+    host::CreateServerClass<TSMPagamento>(server)
         // Terminal transactions and card-operator postings
         .Method("GravarTransacaoTEF", &TSMPagamento::GravarTransacaoTEF, {"pVendaPagamento"})
         .Method("GravarTransacaoTEF_Empresa", &TSMPagamento::GravarTransacaoTEF_Empresa, {"pVendaPagamento"})

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TPassageiro;
 class TPessoaEmailPreferencia;
@@ -47,6 +48,9 @@ class TClientDataSet;
 
 class TSMPessoa : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMPessoa";
+
     TSMPessoa();
     ~TSMPessoa() override;
 

@@ -7,7 +7,7 @@
 
 void RegistrarSMPessoa(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMPessoa>(server, "TSMPessoa")
+    host::CreateServerClass<TSMPessoa>(server)
         // Person records
         .Method("InserirAtualizarPessoa", &TSMPessoa::InserirAtualizarPessoa,
                 {"Id", "Nome", "NomeUsual", "Tel1", "Tel2", "Tel3", "Email", "Home", "Tipo", "eEmpresa", "eFornecedor",

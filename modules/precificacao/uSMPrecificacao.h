@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TConsPrecificacaoV2; // common/uTipo.h
 class TTarifaV1;           // common/uTipo.h
@@ -33,6 +34,9 @@ class TTarifaV2;           // common/uTipo.h
 
 class TSMPrecificacao : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMPrecificacao";
+
     TSMPrecificacao();
     ~TSMPrecificacao() override;
 

@@ -9,7 +9,7 @@
 
 void RegistrarSMPrecificacao(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMPrecificacao>(server, "TSMPrecificacao")
+    host::CreateServerClass<TSMPrecificacao>(server)
         .Method("BuscarTarifaDescontoV1", &TSMPrecificacao::BuscarTarifaDescontoV1,
                 {"TarifaV1", "bPrecificacaoVedidirir"})
         .Method("BuscarTarifaDesconto", &TSMPrecificacao::BuscarTarifaDesconto, {"TarifaV2"})
@@ -22,7 +22,7 @@ void RegistrarSMPrecificacao(rpc::TDSServer& server)
         .Method("GravarMemoriaDeCalculo", &TSMPrecificacao::GravarMemoriaDeCalculo,
                 {"iPassagem_Id", "iPrecificacao_Id", "dTarifaPraticada", "dTarifaPrecificada", "sTexto"});
 
-    host::CreateServerClass<TSMPrecificacaoVedidIrir>(server, "TSMPrecificacaoVedidIrir")
+    host::CreateServerClass<TSMPrecificacaoVedidIrir>(server)
         .Method("BuscarRegraPrecificacaoVedidIrir", &TSMPrecificacaoVedidIrir::BuscarRegraPrecificacaoVedidIrir,
                 {"ConsPrecificacao"});
 }

@@ -15,11 +15,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TConsPrecificacaoV2; // common/uTipo.h
 
 class TSMPrecificacaoVedidIrir : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMPrecificacaoVedidIrir";
+
     TSMPrecificacaoVedidIrir();
     ~TSMPrecificacaoVedidIrir() override;
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TClassLocalidade;
 class TClassPais;
@@ -35,6 +36,9 @@ class TVigencia;
 
 class TSMPrincipal : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMPrincipal";
+
     TSMPrincipal();
     ~TSMPrincipal() override;
 

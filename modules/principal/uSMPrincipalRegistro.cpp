@@ -9,7 +9,7 @@
 
 void RegistrarSMPrincipal(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMPrincipal>(server, "TSMPrincipal")
+    host::CreateServerClass<TSMPrincipal>(server)
         // Boarding-fee tickets
         .Method("VerificarEmissaoTaxaVirtual", &TSMPrincipal::VerificarEmissaoTaxaVirtual,
                 {"pEmpresa", "pAgenciaEmbarque", "pAgenciaEmitente"})

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace rpc {
 template <class T>
@@ -37,6 +38,9 @@ class TTarifaDesconto_v2;
 
 class TSMTarifa : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMTarifa";
+
     TSMTarifa();
     ~TSMTarifa() override;
 

@@ -6,7 +6,7 @@
 
 void RegistrarSMTarifa(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMTarifa>(server, "TSMTarifa")
+    host::CreateServerClass<TSMTarifa>(server)
         // Leg fares and discounted fares
         .Method("BuscarTarifa", &TSMTarifa::BuscarTarifa, {"TarifaIn", "TarifaOut"})
         .Method("BuscarTarifaDesconto", &TSMTarifa::BuscarTarifaDesconto, {"pTarifaDesconto"})

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace rpc {
 class TDSServer;
@@ -41,6 +42,9 @@ class TDSServer;
 
 class TSMUsuario : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMUsuario";
+
     TSMUsuario();
     ~TSMUsuario() override;
 

@@ -6,7 +6,7 @@
 
 void RegistrarSMUsuario(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMUsuario>(server, "TSMUsuario")
+    host::CreateServerClass<TSMUsuario>(server)
         // Permission checks
         .Method("VerificarPermissaoUsuarioPerfil", &TSMUsuario::VerificarPermissaoUsuarioPerfil,
                 {"IdUser", "IdPerfil", "ObjName"})

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TAcertoTEFNew;
 class TBPe_Bilhete;
@@ -48,6 +49,9 @@ class Query;
 
 class TSMVendas : public rpc::TDSServerModule {
 public:
+    // The module class name the point of sale addresses (host::CreateServerClass reads it).
+    static constexpr std::string_view ClassName = "TSMVendas";
+
     TSMVendas();
     ~TSMVendas() override;
 

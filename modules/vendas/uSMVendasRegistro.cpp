@@ -8,7 +8,7 @@
 
 void RegistrarSMVendas(rpc::TDSServer& server)
 {
-    host::CreateServerClass<TSMVendas>(server, "TSMVendas")
+    host::CreateServerClass<TSMVendas>(server)
         // Permissions
         .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"})
         // Ticket records (GravarMSGP50 takes a connection and is not published)

@@ -1,10 +1,8 @@
 #pragma once
-// The wire contract of a server module as its registration publishes it: one signature per method,
-// "Nome(out a: int32, var b: variant, c: string): bool", in the order the server lists them. The
-// registration tests compare it with a golden list.
-#include "platform/rpc/Server.h"
+// The wire contract of a server class as its registration publishes it: one signature per method,
+// "Nome(out a: int32, var b: variant, c: string): bool". The contract test (tests/unit/contrato)
+// compares them with each module's golden file.
 #include "platform/rpc/ServerClass.h"
-#include "platform/rpc/Session.h"
 
 #include <string>
 #include <vector>
@@ -24,23 +22,7 @@ inline std::string Assinatura(const rpc::TDSMethod& m)
     return s + "): " + rpc::ParamKindName(m.ResultType().Kind);
 }
 
-// The signatures of the module class's methods after registrar has run on a server of its own;
-// serverClass receives the server class name ("" when the module class was not registered).
-inline std::vector<std::string> ContratoPublicado(void (*registrar)(rpc::TDSServer&), const std::string& moduleClass,
-                                                  std::string& serverClass)
-{
-    rpc::TDSSessionManager sessoes;
-    rpc::TDSServer servidor{sessoes};
-    registrar(servidor);
-    std::vector<std::string> out;
-    const rpc::TDSServerClass* classe = servidor.FindServerClass(moduleClass);
-    serverClass = classe ? classe->Name() : std::string();
-    if (classe)
-        for (const rpc::TDSMethod* m : classe->Methods()) out.push_back(Assinatura(*m));
-    return out;
-}
-
-// The provider calls that every server module publishes, as signatures.
+// The provider calls that every server class publishes, as signatures, in the server's order.
 inline std::vector<std::string> MetodosDoProvider()
 {
     return {

@@ -2,6 +2,10 @@
 // start lines of the service log, the stop by the restart flag and by signals, pause and continue,
 // install and uninstall (which need no database), and the configuration writer. A serving server
 // cleans its session rows up at creation, so it runs on the test database.
+#include "app/Programa.h"
+#include "host/ServerClasses.h"
+#include "platform/rpc/Server.h"
+#include "platform/rpc/Session.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -25,6 +29,15 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kPortMessage = "Porta não configurada corretamente!\n\n[ConfigPadrao]\n   DatasnapPortaTCP=1414";
+
+// The line of the classes served that the program logs at start: its own module list on a bare server.
+std::string ClassesServidas()
+{
+    rpc::TDSSessionManager sessoes;
+    rpc::TDSServer servidor{sessoes};
+    for (host::TModuleRegistration r : ModulosDoServidor()) r(servidor);
+    return host::ServedClassesLine(servidor);
+}
 
 // A server started in its home, waited for until its start sequence is logged.
 struct Running {
@@ -64,7 +77,7 @@ TEST(ServiceProcess, StartsLogsItsSettingsAndStopsOnSigterm)
     for (const std::string& line : std::vector<std::string>
          {"Servidor Gravação: " + host, "Banco Gravação: ZGV", "Porta Gravação: " + dbPort, dashes,
           "Servidor Leitura: " + host, "Banco Leitura: ZGV", "Porta Leitura: " + dbPort, dashes,
-          "Porta DataSnap: " + std::to_string(s.port), "Iniciando servidor DataSnap...",
+          "Porta DataSnap: " + std::to_string(s.port), ClassesServidas(), "Iniciando servidor DataSnap...",
           "Servidor DataSnap iniciado com sucesso."})
         EXPECT_NE(log.find("] " + line + "\n"), std::string::npos) << line << "\n" << log;
     EXPECT_TRUE(fs::exists(s.home.File("FormatSettingsLog.txt")));

@@ -29,21 +29,30 @@ TEST(ServerClasses, TheTableNamesEachOfThe37ClassesOnce)
     EXPECT_EQ(host::ServerClassName("TSMTeste"), "");
 }
 
-struct TSMEvento {
+// Stand-ins: one under the name of a class that no module serves (spelt in another case, which the
+// table ignores), one under a name the table does not know.
+struct TSMBuscaSubstituto {
+    static constexpr std::string_view ClassName = "tsmbusca";
     std::string Eco(const std::string& s) { return s; }
 };
-struct TSMQualquer {};
+struct TSMQualquer {
+    static constexpr std::string_view ClassName = "TSMQualquer";
+};
 
 TEST(ServerClasses, AModuleRegistersUnderTheTablesNamesOnly)
 {
     rpc::TDSSessionManager sessions;
     rpc::TDSServer server(sessions);
-    host::CreateServerClass<TSMEvento>(server, "tsmevento").Method("Eco", &TSMEvento::Eco, {"Texto"});
-    rpc::TDSServerClass* cls = server.FindServerClass("TSMEvento");
+    EXPECT_TRUE(host::ServedServerClasses(server).empty());
+    EXPECT_EQ(host::ServedClassesLine(server), "Classes servidas: nenhuma (0 de 37)");
+    host::CreateServerClass<TSMBuscaSubstituto>(server).Method("Eco", &TSMBuscaSubstituto::Eco, {"Texto"});
+    rpc::TDSServerClass* cls = server.FindServerClass("TSMBusca");
     ASSERT_NE(cls, nullptr);
-    EXPECT_EQ(cls->Name(), "DSCEvento");
-    EXPECT_EQ(cls->ModuleClassName(), "TSMEvento");
-    EXPECT_THROW(host::CreateServerClass<TSMQualquer>(server, "TSMQualquer"), std::logic_error);
+    EXPECT_EQ(cls->Name(), "DSCBusca");
+    EXPECT_EQ(cls->ModuleClassName(), "TSMBusca");
+    EXPECT_EQ(host::ServedServerClasses(server), std::vector<std::string_view>{"DSCBusca"});
+    EXPECT_EQ(host::ServedClassesLine(server), "Classes servidas: DSCBusca (1 de 37)");
+    EXPECT_THROW(host::CreateServerClass<TSMQualquer>(server), std::logic_error);
 }
 
 class DataSnapHostTest : public hosttest::HomeTest {

@@ -184,7 +184,7 @@ TEST_F(ServiceTest, StartLogsTheSettingsStartsTheServerAndForcesTheFormats)
                                 "Servidor Gravação: db-gravacao", "Banco Gravação: ZGV", "Porta Gravação: 3306",
                                 std::string(32, '-'), "Servidor Leitura: db-leitura", "Banco Leitura: ZGV_R",
                                 "Porta Leitura: 3307", std::string(32, '-'), "Porta DataSnap: 1414",
-                                "Iniciando servidor DataSnap...", "Servidor DataSnap iniciado com sucesso."}));
+                                "Classes servidas: nenhuma (0 de 37)", "Iniciando servidor DataSnap...", "Servidor DataSnap iniciado com sucesso."}));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Start 1414", "Http 1514"}));
     EXPECT_NE(ReadIni().find("ReinicioForcado=0\n"), std::string::npos);
 
