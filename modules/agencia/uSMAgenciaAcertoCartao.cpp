@@ -3,6 +3,7 @@
 // vouchers. The parts of a list are joined by UNION, so rows alike in every column appear once.
 #include "modules/agencia/AcertoAgente.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 
@@ -247,14 +248,16 @@ rtl::Variant TSMAgencia::ListarCartoesPagamentoPorLink(const std::string& Agenci
     std::unique_ptr<db::Query> q =
         AcertoAgente::Abrir(kLink, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim));
     data::TClientDataSet cds;
-    auto& d = cds.FieldDefs();
-    d.Add("Venda_Id", data::ftInteger);
-    d.Add("ALP_Id", data::ftInteger);
-    d.Add("Valor", data::ftCurrency);
-    d.Add("CodigoAutorizacao", data::ftString, 15);
-    d.Add("QtdParcela", data::ftInteger);
-    d.Add("Descricao", data::ftString, 30);
-    d.Add("Tipo", data::ftString, 10);
+    static constexpr data::TCampoPacote kCampos[] = {
+        {"Venda_Id", data::ftInteger},
+        {"ALP_Id", data::ftInteger},
+        {"Valor", data::ftCurrency},
+        {"CodigoAutorizacao", data::ftString, 15},
+        {"QtdParcela", data::ftInteger},
+        {"Descricao", data::ftString, 30},
+        {"Tipo", data::ftString, 10},
+    };
+    data::DefinirCampos(cds.FieldDefs(), kCampos);
     cds.CreateDataSet();
     for (; !q->Eof(); q->Next()) {
         cds.Append();

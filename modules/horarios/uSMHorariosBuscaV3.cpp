@@ -9,6 +9,7 @@
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/BuscaHorariosV3.h"
+#include "modules/horarios/LayoutBusca.h"
 #include "modules/horarios/RegistroHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
@@ -43,75 +44,6 @@ const char* const kDescontoPoltrona =
     ":HoraSaida,   :Horario_Sentido,   :Origem_Codigo,   :Destino_Codigo,   :Embarque_Codigo,   :Desembarque_Codigo,   "
     ":Agencia_Codigo,   :TipoVeiculo_Id,   :Funcionario_Id,   0);";
 const char* const kLerDescontoPoltrona = "SELECT * FROM Proc_ConsDescontoPoltrona";
-
-struct Campo {
-    const char* Nome;
-    data::TFieldType Tipo;
-    int Tamanho;
-};
-
-// The packet's fields in their order.
-constexpr Campo kCampos[] = {
-    {"Horario_Id", data::ftInteger, 0},
-    {"Viagem_Id", data::ftInteger, 0},
-    {"Conexao_Id", data::ftInteger, 0},
-    {"DataHoraSaida", data::ftDateTime, 0},
-    {"DataHoraInicial", data::ftDateTime, 0},
-    {"DataHoraViagem", data::ftDateTime, 0},
-    {"Tipo", data::ftString, 12},
-    {"Linha_Id", data::ftInteger, 0},
-    {"Linha_Codigo", data::ftString, 5},
-    {"Linha_Descricao", data::ftString, 65},
-    {"Linha_Prefixo", data::ftString, 15},
-    {"Descricao", data::ftString, 65},
-    {"Sentido", data::ftString, 5},
-    {"Empresa_Codigo", data::ftString, 5},
-    {"Empresa_Nome", data::ftString, 50},
-    {"Tarifa", data::ftCurrency, 0},
-    {"TarifaMax", data::ftCurrency, 0},
-    {"TarifaVisualizar", data::ftString, 20},
-    {"TarifaPromocional", data::ftInteger, 0},
-    {"TarifaPromocionalMsgVigencia", data::ftString, 170},
-    {"ListaDescontoPoltrona", data::ftString, 700},
-    {"CategoriaSAT_Lista", data::ftString, 100},
-    {"CategVisualizar", data::ftString, 100},
-    {"Categoria_Codigo", data::ftString, 2},
-    {"Categoria_Descricao", data::ftString, 15},
-    {"DataHoraChegada", data::ftDateTime, 0},
-    {"TempoViagem", data::ftInteger, 0},
-    {"ReceitaTotal", data::ftCurrency, 0},
-    {"ReceitaEncomendas", data::ftCurrency, 0},
-    {"KmTotal", data::ftCurrency, 0},
-    {"ReceitaKm", data::ftCurrency, 0},
-    {"TipoVeiculo_Id", data::ftInteger, 0},
-    {"PoltronaEspecialJovem", data::ftInteger, 0},
-    {"PoltronaEspecialIdoso", data::ftInteger, 0},
-    {"PoltronaEspecialIdosoParcial", data::ftInteger, 0},
-    {"PoltronaEspecialDeficiente", data::ftInteger, 0},
-    {"PoltronaEspecialAcaoPromo", data::ftInteger, 0},
-    {"PoltronaEspecialEspacoMulher", data::ftInteger, 0},
-    {"PoltronaEspecialJovemIdent", data::ftString, 100},
-    {"PoltronaEspecialIdosoIdent", data::ftString, 100},
-    {"PoltronaEspecialIdosoParcialIdent", data::ftString, 100},
-    {"PoltronaEspecialDeficienteIdent", data::ftString, 100},
-    {"PoltronaEspecialAcaoPromoIdent", data::ftString, 100},
-    {"PoltronaEspecialEspacoMulherIdent", data::ftString, 100},
-    {"Viagem_Situacao", data::ftString, 10},
-    {"Viagem_TipoBloqueio", data::ftString, 10},
-    {"Viagem_Restricao", data::ftString, 60},
-    {"Horario_Paralisado", data::ftBoolean, 0},
-    {"DataViagem", data::ftDateTime, 0},
-    {"HoraViagem", data::ftDateTime, 0},
-    {"DataChegada", data::ftDateTime, 0},
-    {"HoraChegada", data::ftDateTime, 0},
-    {"DataSaidaRef", data::ftDateTime, 0},
-    {"HoraSaidaRef", data::ftDateTime, 0},
-    {"DataSaidaInicial", data::ftDateTime, 0},
-    {"HoraSaidaInicial", data::ftDateTime, 0},
-    {"Linha_Recurso", data::ftInteger, 0},
-    {"Linha_Tipo", data::ftString, 20},
-    {"TipoVeiculo_DescEmpresa", data::ftString, 65},
-};
 
 data::TField& F(data::TDataSet& r, const char* nome) { return r.FieldByName(nome); }
 
@@ -555,8 +487,7 @@ rtl::Variant TSMHorarios::CarregarHorariosParam_v3(const std::string& Origem, co
         ctx.MostrarTarifa = MostrarTarifa;
 
         data::TClientDataSet cds;
-        for (const Campo& c : kCampos)
-            cds.FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+        horarios::DefinirCamposBuscaV3(cds.FieldDefs());
         cds.CreateDataSet();
 
         TZuHorarioBusca busca;
