@@ -59,11 +59,17 @@ std::string SituacaoPagamento(const char* situacoes)
 
 const char* const kTipoCartaoLegado = "CASE WHEN T.TipoCartao = 0 THEN 'Débito' ELSE 'Crédito' END";
 
-// The legacy TEF settlements of sales or (alp) of vouchers, each with every plan of its document;
+// The document a legacy TEF settlement paid: a sale or a voucher (ALP).
+enum class DocumentoTef { Venda, Alp };
+// The settlements answer only the company filter's company.
+constexpr bool kFiltrarEmpresa = true;
+
+// The legacy TEF settlements of sales or of vouchers, each with every plan of its document;
 // `condicao` tests the settlement, `colunas` are the columns after the Venda_Id and ALP_Id pair.
-std::string TefLegado(bool alp, const std::string& colunas, const std::string& juncao, const std::string& condicao,
-                      bool comEmpresa, const std::string& extraVenda = {})
+std::string TefLegado(DocumentoTef documento, const std::string& colunas, const std::string& juncao,
+                      const std::string& condicao, bool comEmpresa, const std::string& extraVenda = {})
 {
+    const bool alp = documento == DocumentoTef::Alp;
     std::string s = alp ? "SELECT '' AS Venda_Id, CAST(T.ALP_Id AS CHAR) AS ALP_Id, "
                         : "SELECT CAST(T.Venda_Id AS CHAR) AS Venda_Id, '' AS ALP_Id, ";
     s += colunas;
@@ -103,8 +109,8 @@ std::string SqlTef(bool cobrador)
            SituacaoPagamento("'Confirmado', 'Aprovado'") + (cobrador ? "" : "{empresa:PE.Codigo}") +
            " GROUP BY V.Id, VP.Valor, I.AutorizacaoCodigo, I.ComprovanteNSU, I.QtdParcela, VP.Tipo, I.Operacao"
            " UNION " +
-           TefLegado(false, colunasLegado, "", condicaoLegado, !cobrador, tipoVenda) + " UNION " +
-           TefLegado(true, colunasLegado, "", condicaoLegado, !cobrador);
+           TefLegado(DocumentoTef::Venda, colunasLegado, "", condicaoLegado, !cobrador, tipoVenda) + " UNION " +
+           TefLegado(DocumentoTef::Alp, colunasLegado, "", condicaoLegado, !cobrador);
 }
 
 const Lista kTef{SqlTef(false), "Erro ao listar cartões TEF do agente: "};
@@ -132,9 +138,11 @@ const Lista kTefCancelamento{
     ItensPagamento("CAST(V.Id AS CHAR) AS Venda_Id, '' AS ALP_Id, ",
                    " AND VP.Tipo <> 'Pix'" + SituacaoPagamento("'Cancelado'")) +
         " UNION " +
-        TefLegado(false, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix, true) +
+        TefLegado(DocumentoTef::Venda, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix,
+                  kFiltrarEmpresa) +
         " UNION " +
-        TefLegado(true, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix, true),
+        TefLegado(DocumentoTef::Alp, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix,
+                  kFiltrarEmpresa),
     "Erro ao listar cancelamentos de cartões TEF do agente: "};
 
 // PIX: the items of confirmed PIX payments, then the legacy settlements that have a PIX record; a
@@ -148,9 +156,11 @@ const std::string kColunasPixLegado =
 const Lista kPix{ItensPagamento("CAST(V.Id AS CHAR) AS Venda_Id, '' AS ALP_Id, ",
                                 " AND VP.Tipo = 'Pix'" + SituacaoPagamento("'Confirmado'")) +
                      " UNION " +
-                     TefLegado(false, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "", true) +
+                     TefLegado(DocumentoTef::Venda, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "",
+                               kFiltrarEmpresa) +
                      " UNION " +
-                     TefLegado(true, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "", true),
+                     TefLegado(DocumentoTef::Alp, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "",
+                               kFiltrarEmpresa),
                  "Erro ao listar PIX do agente: "};
 
 // Cancelled PIX payments, once per cancellation situation of the payment.

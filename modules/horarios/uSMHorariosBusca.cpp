@@ -11,7 +11,7 @@
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/LayoutBusca.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
