@@ -10,6 +10,7 @@
 #include "platform/rpc/Out.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ inline std::string TudoEm(const std::string& pasta)
     return tudo;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 class AcertoDb : public ::testing::Test {
 protected:

@@ -93,17 +93,4 @@ std::shared_ptr<TConsultaEmbarqueAgencia> Pedido(const std::string& agencia, int
     return d;
 }
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
-
 } // namespace agenciatest

@@ -15,6 +15,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Variant.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,7 @@ protected:
     TSMCarroTransito carro; // created inside the session, as the server creates it
 };
 
-// The message that the call raises, "(sem erro)" when it raises none.
-std::string Mensagem(const std::function<void()>& chamada);
+using korvane::test::Mensagem;
 
 // The values of one column of every row of a packet, as text.
 std::vector<std::string> Coluna(const rtl::Variant& pacote, const std::string& campo);

@@ -13,6 +13,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +95,7 @@ inline void Pagamento(int id, int venda, const std::string& valor, int item, con
                 std::to_string(item) + ", " + std::to_string(id) + ")");
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // An amount as "12.3" (no trailing zeros, "." as the separator), whatever the process's formats.
 inline std::string Valor(rtl::Currency c)

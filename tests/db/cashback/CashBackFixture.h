@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -136,11 +137,7 @@ inline V Vinculos()
         " FROM CarteiraDigitalItemCashback L JOIN CarteiraDigitalItem I ON I.Id = L.CarteiraDigitalItem_Id ORDER BY L.Id");
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The four balances of a wallet over a period around today.
 struct Saldos {

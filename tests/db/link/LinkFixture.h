@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeLinkPagamento.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -93,7 +94,7 @@ inline void DefinirParametro(const std::string& nome, const std::string& valor)
 }
 inline void ApagarParametro(const std::string& nome) { ExecRaw("DELETE FROM Parametro WHERE Nome = " + QuotedRaw(nome)); }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 // Every file below a folder (the in-process service's home unless named), as (relative path, content).
 inline std::vector<std::pair<std::string, std::string>> Arquivos(const std::string& pasta = {})

@@ -10,6 +10,7 @@
 #include "tests/db/movimento/CamposDoPacote.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ inline const char* const kOcorrencias =
 
 inline void ReiniciarTabelas() { ExecRaw(kBase); }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 // Every field of every row joined by "|", decimals in plain form (15.5).
 inline V Linhas(const rtl::Variant& pacote);

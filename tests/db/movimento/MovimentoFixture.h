@@ -9,6 +9,7 @@
 #include "tests/db/movimento/CamposDoPacote.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -85,11 +86,7 @@ inline void ReiniciarTabelas()
     ExecRaw(kZGV);
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The packet's rows with the named fields joined by "|".
 inline V Campos(const rtl::Variant& pacote, const V& nomes) { return CamposDoPacote(pacote.AsBytes(), nomes); }

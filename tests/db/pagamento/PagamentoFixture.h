@@ -14,6 +14,7 @@
 #include "tests/support/DbConnection.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -126,11 +127,7 @@ boost::json::value Lista(const std::vector<std::shared_ptr<T>>& elementos)
     return a;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The sale payments as "sale|type|value|company" in id order.
 inline V Pagamentos()

@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ inline const char* const kMundo =
 
 inline void ReiniciarMundo() { ExecRaw(kMundo); }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 class ParcelasDb : public ::testing::Test {
 protected:

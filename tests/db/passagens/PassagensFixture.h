@@ -8,6 +8,7 @@
 #include "tests/db/movimento/CamposDoPacote.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ inline V NomesDosCampos(const rtl::Variant& pacote)
     return nomes;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 class PassagensDb : public ::testing::Test {
 protected:

@@ -32,17 +32,4 @@ INSERT INTO Parametro (Nome, Valor) VALUES ('QtdMaxPasseLivreNormal', '2');
 )SQL");
 }
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
-
 } // namespace pessoatest

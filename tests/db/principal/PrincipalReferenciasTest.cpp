@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -134,22 +135,8 @@ protected:
     TSMPrincipal principal;
 };
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    try {
-        chamada();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sem erro)";
-}
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using korvane::test::Mensagem;
+using korvane::test::Abrir;
 
 // Every row of a packet as "a|b|c" over the columns named.
 std::vector<std::string> Linhas(const rtl::Variant& pacote, const std::vector<std::string>& campos)

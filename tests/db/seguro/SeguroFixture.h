@@ -11,6 +11,7 @@
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LinhasDoPacote.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -123,11 +124,7 @@ inline V Apolices()
                      " CanalVenda) FROM SeguroViagemPassagem WHERE Passagem_Id BETWEEN 88000 AND 88999 ORDER BY Id");
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The rows of a packet, fields joined by "|".
 inline V Linhas(const rtl::Variant& pacote) { return korvane::test::LinhasDoPacote(pacote.AsBytes()); }

@@ -9,6 +9,7 @@
 #include "modules/pagamento/uSMPagamento.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -91,11 +92,7 @@ inline std::vector<std::string> Linhas(const std::string& texto)
     return linhas;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The logs' clock, fixed on 6 March 2027 at 11:00:00.
 inline rtl::TDateTime DiaDoLog() { return rtl::EncodeDateTime(2027, 3, 6, 11, 0, 0, 0); }

@@ -5,7 +5,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
-#include "tests/db/horariosparam/RotinaSubstituta.h"
+#include "tests/support/Cenario.h"
+#include "tests/support/RotinaSubstituta.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -79,10 +80,8 @@ protected:
                 " Vigencia_Id, Valor) VALUES (2, 5, 4, 1, 1, 100.00);"
                 " INSERT INTO ViagemDescontoPoltrona (Viagem_Id, Poltrona, Percentagem) VALUES (211, 1, 10), (211, 2, 20);"
                 " DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv;"
-                " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (9900, '001', 'Agência Centro');"
-                " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 9900, 'Caixa 1');"
-                " DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');"
-                " INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'), ('DataSnapWebPassword', 'Senha')");
+                " DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');");
+        korvane::test::Cenario().Agencia(9900, "001", "Agência Centro").AcessoPdv().Gravar();
         servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
     }
     static void TearDownTestSuite()
