@@ -7,6 +7,7 @@
 #include "common/ZuLogFile.h"
 #include "common/uTipo.h"
 #include "modules/pagamento/uSMPagamento.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
@@ -30,7 +31,7 @@ using V = std::vector<std::string>;
 
 // Credentials of agency 81001: 81001 inactive, 81002 active, 81003 active with a token, 81005
 // active, 81006 inactive; 81004 belongs to agency 81002 and is inactive.
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DROP TRIGGER IF EXISTS TefTesteRecusa; DELETE FROM VendaTransacaoCartao;"
     " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 81000 AND 81999 OR Seccionamento_Id IN (81001, 81002);"
     " DELETE FROM Seccionamento WHERE Id IN (81001, 81002) OR Codigo IN ('8101', '8102');"
@@ -45,8 +46,10 @@ inline const char* const kMundo =
     " INSERT INTO Usuarios (IdUser, Login, Nome) VALUES (81001, 'caixa.tef', 'Caixa do Cartão');"
     " INSERT INTO Parametro (Nome, Valor) VALUES ('Substituicao_EnviarEmail_Remetente', 'vendas@korvane.example'),"
     "  ('Pagamento_EnviarEmail_Destinatario', 'financeiro@korvane.example');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (81001, '8101', 'Cartão Centro', 'Agência Própria'),"
-    "  (81002, '8102', 'Cartão Norte', 'Agência Própria');"
+    + korvane::test::Cenario()
+          .Agencia(81001, "8101", "Cartão Centro").Com("Tipo", "Agência Própria")
+          .Agencia(81002, "8102", "Cartão Norte").Com("Tipo", "Agência Própria")
+          .Sql() +
     " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo, Pessoa_Id, CartaoNumero, CartaoCarteira,"
     "  CartaoSenha, Token) VALUES"
     "  (81001, 81001, 0, NULL, NULL, NULL, NULL, 'tok-velho'),"
