@@ -45,7 +45,7 @@ std::string SemPrefixo(const std::string& nome) {
 
 std::string Nome(const xmlChar* nome) { return nome ? reinterpret_cast<const char*>(nome) : ""; }
 
-const xmlChar* X(const char* texto) { return reinterpret_cast<const xmlChar*>(texto); }
+const xmlChar* ComoXmlChar(const char* texto) { return reinterpret_cast<const xmlChar*>(texto); }
 
 // libxml2's own start is not safe to race: once per process, before any parsing.
 void IniciarLibXml2() {
@@ -294,7 +294,7 @@ bool ValidarComSchema(const std::string& ConteudoXML, const std::string& ArqSche
             if (xmlSchemaValidateDoc(ctxValidacao, doc) == 0) {
                 valido = true;
             } else if (xmlErrorPtr erro = xmlGetLastError()) {
-                MsgErro = std::to_string(erro->code) + " - " + rtl::TrimRight(Nome(X(erro->message)));
+                MsgErro = std::to_string(erro->code) + " - " + rtl::TrimRight(Nome(ComoXmlChar(erro->message)));
             } else {
                 MsgErro.clear();
             }
@@ -620,7 +620,7 @@ xmlNodePtr Filho(xmlNodePtr sob, const char* nome, const char* erro) {
 
 void PorTexto(xmlNodePtr n, const std::string& texto) {
     xmlNodeSetContent(n, nullptr);
-    xmlNodeAddContentLen(n, X(texto.c_str()), static_cast<int>(texto.size()));
+    xmlNodeAddContentLen(n, ComoXmlChar(texto.c_str()), static_cast<int>(texto.size()));
 }
 
 std::string TextoDe(xmlNodePtr n) {
@@ -633,7 +633,7 @@ std::string TextoDe(xmlNodePtr n) {
 // The element whose IdAttr attribute holds the value, depth-first.
 xmlNodePtr ElementoComId(xmlNodePtr n, const std::string& idAttr, const std::string& valor) {
     if (!n || n->type != XML_ELEMENT_NODE) return nullptr;
-    xmlChar* v = xmlGetProp(n, X(idAttr.c_str()));
+    xmlChar* v = xmlGetProp(n, ComoXmlChar(idAttr.c_str()));
     bool achou = v && Nome(v) == valor;
     xmlFree(v);
     if (achou) return n;
@@ -728,7 +728,7 @@ bool VerificarComLibXml2(const std::string& ConteudoXML, std::string& MsgErro, c
         xmlNodePtr assinatura = xmldoc::LocalizarAssinatura(doc.get(), infElement, SignatureNode, SelectionNamespaces);
         if (!assinatura) throw EZuBlocoXDFeException("Erro: Falha ao localizar o nó de Assinatura");
         xmlNodePtr reference = Filho(assinatura, "Reference", "Erro ao selecionar os elementos do XML.");
-        xmlChar* u = xmlGetProp(reference, X("URI"));
+        xmlChar* u = xmlGetProp(reference, ComoXmlChar("URI"));
         std::string uri = Nome(u);
         xmlFree(u);
         if (!uri.empty() && uri.front() == '#') uri.erase(0, 1);

@@ -12,11 +12,11 @@ namespace host {
 namespace {
 
 // The id of the credit's first active cash-back detail, NULL when it has none.
-std::string DetalheAtivo(bool travar)
+std::string DetalheAtivo(LeituraCredito leitura)
 {
     return std::string("(SELECT MIN(A.Id) FROM CarteiraDigitalItemCashback A"
                        " WHERE A.CarteiraDigitalItem_Id = I.Id AND A.Ativo = 1") +
-           (travar ? " FOR UPDATE)" : ")");
+           (leitura == LeituraCredito::Travada ? " FOR UPDATE)" : ")");
 }
 
 const char* const kColunasCredito =
@@ -53,24 +53,25 @@ std::vector<CreditoDisponivel> Ler(db::Query& q)
 
 // NULLs: a NULL Utilizado or DataValidade is not spendable; a NULL Tipo is not "Cashback", so it needs
 // no cash-back detail.
-std::string CondicaoCreditoDisponivel(bool travar)
+std::string CondicaoCreditoDisponivel(LeituraCredito leitura)
 {
     return "I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND (IFNULL(I.Tipo, '') <> 'Cashback' OR " +
-           DetalheAtivo(travar) +
+           DetalheAtivo(leitura) +
            " IS NOT NULL)";
 }
 
-std::string SelecaoCreditosDisponiveis(const std::string& colunas, EscopoCredito escopo, bool travar)
+std::string SelecaoCreditosDisponiveis(const std::string& colunas, EscopoCredito escopo, LeituraCredito leitura)
 {
     const char* const filtro = escopo == EscopoCredito::Pessoa
                                    ? " WHERE CD.Pessoa_Id = :Pessoa_Id"
                                    : " WHERE I.Id = :CarteiraDigitalItem_Id AND I.CarteiraDigital_Id = :CarteiraDigital_Id";
+    const bool travada = leitura == LeituraCredito::Travada;
     return "SELECT " + colunas +
            " FROM CarteiraDigital CD"
            " JOIN CarteiraDigitalItem I ON I.CarteiraDigital_Id = CD.Id"
            " LEFT JOIN CarteiraDigitalItemCashback L ON L.Id = " +
-           DetalheAtivo(travar) + filtro + " AND (:SomenteCashback = 0 OR I.Tipo = 'Cashback') AND " +
-           CondicaoCreditoDisponivel(travar) + " ORDER BY I.DataValidade DESC, I.Id" + (travar ? " FOR UPDATE" : "");
+           DetalheAtivo(leitura) + filtro + " AND (:SomenteCashback = 0 OR I.Tipo = 'Cashback') AND " +
+           CondicaoCreditoDisponivel(leitura) + " ORDER BY I.DataValidade DESC, I.Id" + (travada ? " FOR UPDATE" : "");
 }
 
 bool TravarCarteiraDigital(std::int32_t CarteiraDigital_Id)
@@ -89,7 +90,7 @@ std::vector<CreditoDisponivel> TravarCreditosDaPessoa(std::int32_t Pessoa_Id, bo
         q->Open();
     }
     auto q = KorvaneServidor->CriarADQueryGravacao(
-        SelecaoCreditosDisponiveis(kColunasCredito, EscopoCredito::Pessoa, true));
+        SelecaoCreditosDisponiveis(kColunasCredito, EscopoCredito::Pessoa, LeituraCredito::Travada));
     q->ParamByName("Pessoa_Id").SetAsInteger(Pessoa_Id);
     q->ParamByName("SomenteCashback").SetAsInteger(somenteCashback ? 1 : 0);
     return Ler(*q);
@@ -100,7 +101,7 @@ std::optional<CreditoDisponivel> TravarCreditoDaCarteira(std::int32_t CarteiraDi
 {
     TravarCarteiraDigital(CarteiraDigital_Id);
     auto q = KorvaneServidor->CriarADQueryGravacao(
-        SelecaoCreditosDisponiveis(kColunasCredito, EscopoCredito::Credito, true));
+        SelecaoCreditosDisponiveis(kColunasCredito, EscopoCredito::Credito, LeituraCredito::Travada));
     q->ParamByName("CarteiraDigital_Id").SetAsInteger(CarteiraDigital_Id);
     q->ParamByName("CarteiraDigitalItem_Id").SetAsInteger(CarteiraDigitalItem_Id);
     q->ParamByName("SomenteCashback").SetAsInteger(0);

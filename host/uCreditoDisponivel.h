@@ -21,8 +21,11 @@
 
 namespace host {
 
+// How a selection reads its rows: a plain read, or a locking read (FOR UPDATE) for a spender.
+enum class LeituraCredito { Simples, Travada };
+
 // The spendable condition on a credit aliased I, for a WHERE or a CASE.
-std::string CondicaoCreditoDisponivel(bool travar);
+std::string CondicaoCreditoDisponivel(LeituraCredito leitura);
 
 // Which credits a selection looks at: the person's (parameter :Pessoa_Id) or one credit of a wallet
 // (:CarteiraDigital_Id, :CarteiraDigitalItem_Id).
@@ -32,7 +35,7 @@ enum class EscopoCredito { Pessoa, Credito };
 // then as registered), one row per credit, with `colunas` as the select list. Aliases: CD the wallet,
 // I the credit, L its first active cash-back detail (NULL when it has none). Parameter
 // :SomenteCashback 1 keeps only "Cashback" credits, 0 every kind.
-std::string SelecaoCreditosDisponiveis(const std::string& colunas, EscopoCredito escopo, bool travar);
+std::string SelecaoCreditosDisponiveis(const std::string& colunas, EscopoCredito escopo, LeituraCredito leitura);
 
 // A spendable credit as a locking read returned it, with what a leftover credit copies from it.
 struct CreditoDisponivel {

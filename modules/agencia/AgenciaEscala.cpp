@@ -4,6 +4,7 @@
 #include "host/uSMContainer.h"
 #include "modules/agencia/AgenciaTripulacao.h"
 #include "modules/agencia/AgenciaViagemSql.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -245,16 +246,18 @@ rtl::Variant ConsEscalaViagemMotorista(std::int32_t pViagem_id, std::int32_t pVi
     const auto escala = MontarEscala(paradas, std::move(trecho), pViagemItemID_Origem, pViagemItemID_Destino, intervalo);
 
     data::TClientDataSet cds;
-    auto& defs = cds.FieldDefs();
-    defs.Add("id", data::ftInteger);
-    defs.Add("CodigoSecc", data::ftString, 10);
-    defs.Add("OrdemMotorista", data::ftInteger);
-    defs.Add("NomeSecc", data::ftString, 120);
-    defs.Add("MatriculaMotoristaDirigindo", data::ftString, 10);
-    defs.Add("NomeMotoristaDirigindo", data::ftString, 120);
-    defs.Add("ChegadaLocal", data::ftDateTime);
-    defs.Add("SaidaLocal", data::ftDateTime);
-    defs.Add("tempoParada", data::ftInteger);
+    static constexpr data::TCampoPacote kCampos[] = {
+        {"id", data::ftInteger},
+        {"CodigoSecc", data::ftString, 10},
+        {"OrdemMotorista", data::ftInteger},
+        {"NomeSecc", data::ftString, 120},
+        {"MatriculaMotoristaDirigindo", data::ftString, 10},
+        {"NomeMotoristaDirigindo", data::ftString, 120},
+        {"ChegadaLocal", data::ftDateTime},
+        {"SaidaLocal", data::ftDateTime},
+        {"tempoParada", data::ftInteger},
+    };
+    data::DefinirCampos(cds.FieldDefs(), kCampos);
     cds.CreateDataSet();
     auto valor = [](const auto& v) { return v ? rtl::Variant(*v) : rtl::Null; };
     for (const auto& l : escala) {

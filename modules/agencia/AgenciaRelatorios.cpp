@@ -7,6 +7,7 @@
 #include "host/uSMContainer.h"
 #include "modules/agencia/AgenciaCabecalho.h"
 #include "modules/agencia/AgenciaViagemSql.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -129,16 +130,32 @@ rtl::Variant RelatorioEstatisticaPassageiros(const std::string& AgenciaEmitente_
                      [](const Destino& x, const Destino& y) { return x.PosLinha < y.PosLinha; });
 
     data::TClientDataSet cds;
-    auto& defs = cds.FieldDefs();
-    const std::pair<const char*, int> textos[] = {
-        {"Agencia", 4},  {"Agencia_Nome", 30},  {"NumeroMapa", 10}, {"Carro", 5},    {"DataSaida", 10},
-        {"Empresa", 5},  {"Empresa_Nome", 55},  {"Linha", 5},       {"Extremos", 35}, {"OrigemDestino", 50},
-        {"Sentido", 10}, {"Horario", 5},        {"Categoria", 2},   {"Desemb", 4},    {"Desembarque", 30}};
-    for (const auto& [nome, largura] : textos) defs.Add(nome, data::ftString, largura);
-    defs.Add("Qtd", data::ftInteger);
-    defs.Add("Poltronas", data::ftString, 80);
-    for (const char* nome : {"PosLinha", "SegViag", "Chegaram", "Embarcaram", "Desembarc", "Crianca"})
-        defs.Add(nome, data::ftInteger);
+    static constexpr data::TCampoPacote kCampos[] = {
+        {"Agencia", data::ftString, 4},
+        {"Agencia_Nome", data::ftString, 30},
+        {"NumeroMapa", data::ftString, 10},
+        {"Carro", data::ftString, 5},
+        {"DataSaida", data::ftString, 10},
+        {"Empresa", data::ftString, 5},
+        {"Empresa_Nome", data::ftString, 55},
+        {"Linha", data::ftString, 5},
+        {"Extremos", data::ftString, 35},
+        {"OrigemDestino", data::ftString, 50},
+        {"Sentido", data::ftString, 10},
+        {"Horario", data::ftString, 5},
+        {"Categoria", data::ftString, 2},
+        {"Desemb", data::ftString, 4},
+        {"Desembarque", data::ftString, 30},
+        {"Qtd", data::ftInteger},
+        {"Poltronas", data::ftString, 80},
+        {"PosLinha", data::ftInteger},
+        {"SegViag", data::ftInteger},
+        {"Chegaram", data::ftInteger},
+        {"Embarcaram", data::ftInteger},
+        {"Desembarc", data::ftInteger},
+        {"Crianca", data::ftInteger},
+    };
+    data::DefinirCampos(cds.FieldDefs(), kCampos);
     cds.CreateDataSet();
     auto texto = [&](const char* campo, const std::string& valor, std::size_t largura) {
         cds.FieldByName(campo).SetAsString(Cortar(valor, largura));

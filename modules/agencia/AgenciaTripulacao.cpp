@@ -4,6 +4,7 @@
 #include "common/ZuDialogs.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/AgenciaViagemSql.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StrUtils.h"
@@ -213,26 +214,28 @@ rtl::Variant ConsMotorista(std::int32_t pViagem_id, std::int32_t, std::int32_t)
 {
     const auto linhas = Tripulacao(pViagem_id);
     data::TClientDataSet cds;
-    auto& defs = cds.FieldDefs();
-    defs.Add("Ordem", data::ftInteger);
-    defs.Add("SeccCodigoOrigem", data::ftString, 10);
-    defs.Add("SeccOrigem", data::ftString, 60);
-    defs.Add("SeccCodigoDestino", data::ftString, 10);
-    defs.Add("SeccDestino", data::ftString, 60);
-    defs.Add("Pessoa_id_Motorista", data::ftInteger);
-    defs.Add("Codigo", data::ftString, 10);
-    defs.Add("CodigoSAT", data::ftString, 10);
-    defs.Add("Motorista", data::ftString, 50);
-    defs.Add("Tipo", data::ftString, 20);
-    defs.Add("Situacao", data::ftString, 20);
-    defs.Add("Alternancia", data::ftString, 20);
-    defs.Add("ViagemItem_id_Origem", data::ftInteger);
-    defs.Add("ViagemItem_id_Destino", data::ftInteger);
-    defs.Add("dtJornadaAnterior", data::ftDateTime);
-    defs.Add("hrEntradaJornadaAnterior", data::ftDateTime);
-    defs.Add("hrSaidaJornadaAnterior", data::ftDateTime);
-    defs.Add("proximo", data::ftInteger);
-    defs.Add("tempoDirigindo", data::ftInteger);
+    static constexpr data::TCampoPacote kCampos[] = {
+        {"Ordem", data::ftInteger},
+        {"SeccCodigoOrigem", data::ftString, 10},
+        {"SeccOrigem", data::ftString, 60},
+        {"SeccCodigoDestino", data::ftString, 10},
+        {"SeccDestino", data::ftString, 60},
+        {"Pessoa_id_Motorista", data::ftInteger},
+        {"Codigo", data::ftString, 10},
+        {"CodigoSAT", data::ftString, 10},
+        {"Motorista", data::ftString, 50},
+        {"Tipo", data::ftString, 20},
+        {"Situacao", data::ftString, 20},
+        {"Alternancia", data::ftString, 20},
+        {"ViagemItem_id_Origem", data::ftInteger},
+        {"ViagemItem_id_Destino", data::ftInteger},
+        {"dtJornadaAnterior", data::ftDateTime},
+        {"hrEntradaJornadaAnterior", data::ftDateTime},
+        {"hrSaidaJornadaAnterior", data::ftDateTime},
+        {"proximo", data::ftInteger},
+        {"tempoDirigindo", data::ftInteger},
+    };
+    data::DefinirCampos(cds.FieldDefs(), kCampos);
     cds.CreateDataSet();
     for (const auto& t : linhas) {
         cds.Append();

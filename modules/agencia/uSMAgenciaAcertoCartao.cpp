@@ -3,6 +3,7 @@
 // vouchers. The parts of a list are joined by UNION, so rows alike in every column appear once.
 #include "modules/agencia/AcertoAgente.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 
@@ -58,11 +59,17 @@ std::string SituacaoPagamento(const char* situacoes)
 
 const char* const kTipoCartaoLegado = "CASE WHEN T.TipoCartao = 0 THEN 'Débito' ELSE 'Crédito' END";
 
-// The legacy TEF settlements of sales or (alp) of vouchers, each with every plan of its document;
+// The document a legacy TEF settlement paid: a sale or a voucher (ALP).
+enum class DocumentoTef { Venda, Alp };
+// The settlements answer only the company filter's company.
+constexpr bool kFiltrarEmpresa = true;
+
+// The legacy TEF settlements of sales or of vouchers, each with every plan of its document;
 // `condicao` tests the settlement, `colunas` are the columns after the Venda_Id and ALP_Id pair.
-std::string TefLegado(bool alp, const std::string& colunas, const std::string& juncao, const std::string& condicao,
-                      bool comEmpresa, const std::string& extraVenda = {})
+std::string TefLegado(DocumentoTef documento, const std::string& colunas, const std::string& juncao,
+                      const std::string& condicao, bool comEmpresa, const std::string& extraVenda = {})
 {
+    const bool alp = documento == DocumentoTef::Alp;
     std::string s = alp ? "SELECT '' AS Venda_Id, CAST(T.ALP_Id AS CHAR) AS ALP_Id, "
                         : "SELECT CAST(T.Venda_Id AS CHAR) AS Venda_Id, '' AS ALP_Id, ";
     s += colunas;
@@ -102,8 +109,8 @@ std::string SqlTef(bool cobrador)
            SituacaoPagamento("'Confirmado', 'Aprovado'") + (cobrador ? "" : "{empresa:PE.Codigo}") +
            " GROUP BY V.Id, VP.Valor, I.AutorizacaoCodigo, I.ComprovanteNSU, I.QtdParcela, VP.Tipo, I.Operacao"
            " UNION " +
-           TefLegado(false, colunasLegado, "", condicaoLegado, !cobrador, tipoVenda) + " UNION " +
-           TefLegado(true, colunasLegado, "", condicaoLegado, !cobrador);
+           TefLegado(DocumentoTef::Venda, colunasLegado, "", condicaoLegado, !cobrador, tipoVenda) + " UNION " +
+           TefLegado(DocumentoTef::Alp, colunasLegado, "", condicaoLegado, !cobrador);
 }
 
 const Lista kTef{SqlTef(false), "Erro ao listar cartões TEF do agente: "};
@@ -131,9 +138,11 @@ const Lista kTefCancelamento{
     ItensPagamento("CAST(V.Id AS CHAR) AS Venda_Id, '' AS ALP_Id, ",
                    " AND VP.Tipo <> 'Pix'" + SituacaoPagamento("'Cancelado'")) +
         " UNION " +
-        TefLegado(false, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix, true) +
+        TefLegado(DocumentoTef::Venda, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix,
+                  kFiltrarEmpresa) +
         " UNION " +
-        TefLegado(true, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix, true),
+        TefLegado(DocumentoTef::Alp, kColunasLegadoCancel, "", std::string(" AND T.TipoTransacao = 'CANCELAMENTO'") + kSemPix,
+                  kFiltrarEmpresa),
     "Erro ao listar cancelamentos de cartões TEF do agente: "};
 
 // PIX: the items of confirmed PIX payments, then the legacy settlements that have a PIX record; a
@@ -147,9 +156,11 @@ const std::string kColunasPixLegado =
 const Lista kPix{ItensPagamento("CAST(V.Id AS CHAR) AS Venda_Id, '' AS ALP_Id, ",
                                 " AND VP.Tipo = 'Pix'" + SituacaoPagamento("'Confirmado'")) +
                      " UNION " +
-                     TefLegado(false, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "", true) +
+                     TefLegado(DocumentoTef::Venda, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "",
+                               kFiltrarEmpresa) +
                      " UNION " +
-                     TefLegado(true, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "", true),
+                     TefLegado(DocumentoTef::Alp, kColunasPixLegado, " JOIN AcertoTEFPIX X ON X.AcertoTEF_Id = T.Id", "",
+                               kFiltrarEmpresa),
                  "Erro ao listar PIX do agente: "};
 
 // Cancelled PIX payments, once per cancellation situation of the payment.
@@ -247,14 +258,16 @@ rtl::Variant TSMAgencia::ListarCartoesPagamentoPorLink(const std::string& Agenci
     std::unique_ptr<db::Query> q =
         AcertoAgente::Abrir(kLink, Filtro(Agencia_Codigo, Agente_Codigo, Empresa_Codigo, DataInicio, DataFim));
     data::TClientDataSet cds;
-    auto& d = cds.FieldDefs();
-    d.Add("Venda_Id", data::ftInteger);
-    d.Add("ALP_Id", data::ftInteger);
-    d.Add("Valor", data::ftCurrency);
-    d.Add("CodigoAutorizacao", data::ftString, 15);
-    d.Add("QtdParcela", data::ftInteger);
-    d.Add("Descricao", data::ftString, 30);
-    d.Add("Tipo", data::ftString, 10);
+    static constexpr data::TCampoPacote kCampos[] = {
+        {"Venda_Id", data::ftInteger},
+        {"ALP_Id", data::ftInteger},
+        {"Valor", data::ftCurrency},
+        {"CodigoAutorizacao", data::ftString, 15},
+        {"QtdParcela", data::ftInteger},
+        {"Descricao", data::ftString, 30},
+        {"Tipo", data::ftString, 10},
+    };
+    data::DefinirCampos(cds.FieldDefs(), kCampos);
     cds.CreateDataSet();
     for (; !q->Eof(); q->Next()) {
         cds.Append();

@@ -8,6 +8,7 @@
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
@@ -118,29 +119,35 @@ const char* const kPagoNoItem =
 // The commission packet: its fields, in order, with their types and sizes.
 void DefinirPacote(data::TClientDataSet& cds)
 {
-    auto& f = cds.FieldDefs();
-    f.Add("Empresa_Id", data::ftInteger);
-    f.Add("Empresa_Nome", data::ftString, 50);
-    f.Add("Seccionamento_Id", data::ftInteger);
-    f.Add("Seccionamento_Codigo", data::ftString, 4);
-    f.Add("Seccionamento_Nome", data::ftString, 50);
-    f.Add("TipoOperacao", data::ftString, 20);
-    f.Add("DataOperacao", data::ftDateTime);
-    f.Add("Passagem_Id", data::ftInteger);
-    f.Add("Passagem_Codigo", data::ftString, 5);
-    f.Add("Passagem_Modelo", data::ftString, 10);
-    f.Add("Passagem_Serie", data::ftString, 5);
-    f.Add("Passagem_Bilhete", data::ftString, 10);
-    f.Add("Passagem_Tipo", data::ftString, 2);
-    f.Add("Passagem_Descricao", data::ftString, 30);
-    f.Add("Comissao_Id", data::ftInteger);
-    f.Add("Comissao_Descricao", data::ftString, 50);
-    f.Add("DeduzirIcms", data::ftString, 10);
-    f.Add("TipoCalculo", data::ftString, 20);
-    f.Add("TipoRegra", data::ftString, 20);
-    for (const char* valor : {"ValorRegra", "ValorTarifa", "ValorAdicionais", "ValorTaxas", "ValorIcms", "ValorBaseCalculo",
-                              "ValorComissao"})
-        f.Add(valor, data::ftCurrency);
+    static constexpr data::TCampoPacote kCampos[] = {
+        {"Empresa_Id", data::ftInteger},
+        {"Empresa_Nome", data::ftString, 50},
+        {"Seccionamento_Id", data::ftInteger},
+        {"Seccionamento_Codigo", data::ftString, 4},
+        {"Seccionamento_Nome", data::ftString, 50},
+        {"TipoOperacao", data::ftString, 20},
+        {"DataOperacao", data::ftDateTime},
+        {"Passagem_Id", data::ftInteger},
+        {"Passagem_Codigo", data::ftString, 5},
+        {"Passagem_Modelo", data::ftString, 10},
+        {"Passagem_Serie", data::ftString, 5},
+        {"Passagem_Bilhete", data::ftString, 10},
+        {"Passagem_Tipo", data::ftString, 2},
+        {"Passagem_Descricao", data::ftString, 30},
+        {"Comissao_Id", data::ftInteger},
+        {"Comissao_Descricao", data::ftString, 50},
+        {"DeduzirIcms", data::ftString, 10},
+        {"TipoCalculo", data::ftString, 20},
+        {"TipoRegra", data::ftString, 20},
+        {"ValorRegra", data::ftCurrency},
+        {"ValorTarifa", data::ftCurrency},
+        {"ValorAdicionais", data::ftCurrency},
+        {"ValorTaxas", data::ftCurrency},
+        {"ValorIcms", data::ftCurrency},
+        {"ValorBaseCalculo", data::ftCurrency},
+        {"ValorComissao", data::ftCurrency},
+    };
+    data::DefinirCampos(cds.FieldDefs(), kCampos);
     cds.CreateDataSet();
 }
 

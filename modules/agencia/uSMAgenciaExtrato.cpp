@@ -6,6 +6,7 @@
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "platform/data/CampoPacote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Currency.h"
@@ -105,16 +106,18 @@ rtl::Variant TSMAgencia::ConsultarExtrato(std::shared_ptr<TExtratoMovimentoFinan
         const TExtratoMovimentoFinanceiroDinheiro& pedido = Objeto(pConsultarExtrato);
         std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
         data::TClientDataSet cds;
-        auto& d = cds.FieldDefs();
-        d.Add("OperacaoData", data::ftDateTime);
-        d.Add("OperacaoTipo", data::ftString, 15);
-        d.Add("OperacaoHistorico", data::ftString, 50);
-        d.Add("OperacaoCredito", data::ftCurrency);
-        d.Add("OperacaoDebito", data::ftCurrency);
-        d.Add("OperacaoSaldo", data::ftCurrency);
-        d.Add("IntegracaoValor", data::ftCurrency);
-        d.Add("IntegracaoDiferenca", data::ftCurrency);
-        d.Add("IntegracaoChave", data::ftInteger);
+        static constexpr data::TCampoPacote kCampos[] = {
+            {"OperacaoData", data::ftDateTime},
+            {"OperacaoTipo", data::ftString, 15},
+            {"OperacaoHistorico", data::ftString, 50},
+            {"OperacaoCredito", data::ftCurrency},
+            {"OperacaoDebito", data::ftCurrency},
+            {"OperacaoSaldo", data::ftCurrency},
+            {"IntegracaoValor", data::ftCurrency},
+            {"IntegracaoDiferenca", data::ftCurrency},
+            {"IntegracaoChave", data::ftInteger},
+        };
+        data::DefinirCampos(cds.FieldDefs(), kCampos);
         cds.CreateDataSet();
 
         q->SetSQL(kExtratoDinheiro);
@@ -152,21 +155,23 @@ rtl::Variant TSMAgencia::ConsultarExtratoTransacaoZucardDinheiro(
         const TExtratoTransacaoZucardDinheiro& pedido = Objeto(pConsultarExtrato);
         std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
         data::TClientDataSet cds;
-        auto& d = cds.FieldDefs();
-        d.Add("Transacao_Tipo", data::ftString, 15);
-        d.Add("Transacao_Chave", data::ftString, 15);
-        d.Add("Transacao_NSU", data::ftString, 15);
-        d.Add("Transacao_Registro", data::ftString, 30);
-        d.Add("Transacao_Credito", data::ftCurrency);
-        d.Add("Transacao_Debito", data::ftCurrency);
-        d.Add("Transacao_Saldo", data::ftCurrency);
-        d.Add("Transacao_Situacao", data::ftString, 15);
-        d.Add("Transacao_Mensagem", data::ftString, 50);
-        d.Add("Transacao_DataHora", data::ftDateTime);
-        d.Add("Transacao_DataHoraCON", data::ftDateTime);
-        d.Add("Transacao_SolicitadaEm", data::ftDateTime);
-        d.Add("Transacao_SolicitadaPor", data::ftString, 15);
-        d.Add("Transacao_Observacao", data::ftString, 30);
+        static constexpr data::TCampoPacote kCampos[] = {
+            {"Transacao_Tipo", data::ftString, 15},
+            {"Transacao_Chave", data::ftString, 15},
+            {"Transacao_NSU", data::ftString, 15},
+            {"Transacao_Registro", data::ftString, 30},
+            {"Transacao_Credito", data::ftCurrency},
+            {"Transacao_Debito", data::ftCurrency},
+            {"Transacao_Saldo", data::ftCurrency},
+            {"Transacao_Situacao", data::ftString, 15},
+            {"Transacao_Mensagem", data::ftString, 50},
+            {"Transacao_DataHora", data::ftDateTime},
+            {"Transacao_DataHoraCON", data::ftDateTime},
+            {"Transacao_SolicitadaEm", data::ftDateTime},
+            {"Transacao_SolicitadaPor", data::ftString, 15},
+            {"Transacao_Observacao", data::ftString, 30},
+        };
+        data::DefinirCampos(cds.FieldDefs(), kCampos);
         cds.CreateDataSet();
 
         q->SetSQL(kExtratoZucard);

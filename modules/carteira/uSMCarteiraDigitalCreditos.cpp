@@ -20,15 +20,15 @@ const std::string kItens = host::SelecaoCreditosDisponiveis(
     " I.Id AS CarteiraDigitalItem_Id, I.Valor, I.DataValidade,"
     " CASE WHEN L.Id IS NOT NULL OR NOT EXISTS (SELECT 1 FROM CarteiraDigitalItemCashback X"
     "   WHERE X.CarteiraDigitalItem_Id = I.Id) THEN 1 ELSE 0 END AS Ativo",
-    host::EscopoCredito::Pessoa, false);
+    host::EscopoCredito::Pessoa, host::LeituraCredito::Simples);
 
 const std::string kCreditosCashback = host::SelecaoCreditosDisponiveis(
     "I.CarteiraDigital_Id, I.Id AS CarteiraDigitalItem_Id, L.Id AS CarteiraDigitalItemCashback_Id, I.Valor",
-    host::EscopoCredito::Pessoa, false);
+    host::EscopoCredito::Pessoa, host::LeituraCredito::Simples);
 
 const std::string kSomaCashback =
     "SELECT COALESCE(SUM(D.Valor), 0) AS Valor FROM (" +
-    host::SelecaoCreditosDisponiveis("I.Valor", host::EscopoCredito::Pessoa, false) + ") D";
+    host::SelecaoCreditosDisponiveis("I.Valor", host::EscopoCredito::Pessoa, host::LeituraCredito::Simples) + ") D";
 
 const char* const kPagamentosDaVenda =
     "SELECT P.Nome AS CarteiraDigital_Nome, CD.Id AS CarteiraDigital_Id, IP.CarteiraDigitalItem_Id,"

@@ -69,9 +69,9 @@ struct ItemGasto {
     rtl::Currency ValorRestituir{};
 };
 
-std::vector<ItemGasto> LerItens(const std::string& sql, std::int32_t chave, bool travar)
+std::vector<ItemGasto> LerItens(const std::string& sql, std::int32_t chave, host::LeituraCredito leitura)
 {
-    const std::string texto = travar ? sql + " FOR UPDATE" : sql;
+    const std::string texto = leitura == host::LeituraCredito::Travada ? sql + " FOR UPDATE" : sql;
     auto q = Gravacao(texto.c_str());
     q->ParamByName("Chave").SetAsInteger(chave);
     q->Open();
@@ -166,12 +166,12 @@ void TSMCashBack::EstornarCashback(bool /*AtivarTransacao*/, std::int32_t pDevol
 {
     try {
         // A refund that no wallet payment took part in opens nothing.
-        const std::vector<ItemGasto> itens = LerItens(kItensDevolucao, pDevolucao_Id, false);
+        const std::vector<ItemGasto> itens = LerItens(kItensDevolucao, pDevolucao_Id, host::LeituraCredito::Simples);
         if (itens.empty()) return;
         NivelProprio nivel(KorvaneServidor->ConexaoMysqlGravacao());
         TravarCarteiras(itens);
         // Read again under the locks: a session that gave this refund back meanwhile has left its links.
-        for (const ItemGasto& i : LerItens(kItensDevolucao, pDevolucao_Id, true)) {
+        for (const ItemGasto& i : LerItens(kItensDevolucao, pDevolucao_Id, host::LeituraCredito::Travada)) {
             // Another refund of an item already given back credits it again; the same refund does not.
             if (JaRestituido(pDevolucao_Id, i.Id)) continue;
             Restituir(i, i.ValorRestituir, pDevolucao_Id, pSeccionamento_Id, pUsuario_Id);
@@ -194,13 +194,13 @@ void TSMCashBack::EstornarCreditoDigitalCashBack(const rtl::Variant& cdsCashback
     }
     try {
         for (std::int32_t venda : vendas) {
-            std::vector<ItemGasto> itens = LerItens(kItensVenda, venda, false);
+            std::vector<ItemGasto> itens = LerItens(kItensVenda, venda, host::LeituraCredito::Simples);
             if (itens.empty()) continue;
             NivelProprio nivel(KorvaneServidor->ConexaoMysqlGravacao());
             TravarCarteiras(itens);
             // Under the locks, an item that a concurrent undo or a refund marked meanwhile is skipped.
             std::vector<std::int32_t> restituidos;
-            for (const ItemGasto& i : LerItens(kItensVenda, venda, true)) {
+            for (const ItemGasto& i : LerItens(kItensVenda, venda, host::LeituraCredito::Travada)) {
                 if (i.Estornado || std::find(restituidos.begin(), restituidos.end(), i.Id) != restituidos.end()) continue;
                 Restituir(i, i.ValorRestituir, 0, pSeccionamento_Id, pUsuario_Id);
                 restituidos.push_back(i.Id);

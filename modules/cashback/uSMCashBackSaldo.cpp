@@ -17,21 +17,24 @@ const char* const kItensDoPeriodo =
     " FROM CarteiraDigitalItem I"
     " WHERE I.CarteiraDigital_Id = :CarteiraDigital_Id AND I.Tipo = 'Cashback' AND I.Estornado = 0";
 
+// The balances read without locks: they decide no write.
+const std::string kDisponivel = host::CondicaoCreditoDisponivel(host::LeituraCredito::Simples);
+
 // Unspent and not expired: available when spendable, blocked when not (its detail inactive or missing).
 const std::string kSaldo =
     "SELECT"
     " COALESCE(SUM(CASE WHEN I.Utilizado <> 'Não' THEN I.Valor END), 0) AS Utilizado,"
     " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade < CURDATE() THEN I.Valor END), 0) AS Vencido,"
     " COALESCE(SUM(CASE WHEN I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND NOT (" +
-    host::CondicaoCreditoDisponivel(false) + ") THEN I.Valor END), 0) AS Bloqueado,"
-    " COALESCE(SUM(CASE WHEN " + host::CondicaoCreditoDisponivel(false) + " THEN I.Valor END), 0) AS Disponivel" +
+    kDisponivel + ") THEN I.Valor END), 0) AS Bloqueado,"
+    " COALESCE(SUM(CASE WHEN " + kDisponivel + " THEN I.Valor END), 0) AS Disponivel" +
     kItensDoPeriodo +
     " AND I.DataHoraRegistro >= :DataInicial AND I.DataHoraRegistro < DATE_ADD(:DataFinal, INTERVAL 1 DAY)";
 
 const std::string kSaldoAnterior =
     "SELECT"
-    " COALESCE(SUM(CASE WHEN " + host::CondicaoCreditoDisponivel(false) + " THEN I.Valor END), 0) AS Disponivel,"
-    " COALESCE(SUM(CASE WHEN NOT (" + host::CondicaoCreditoDisponivel(false) + ") THEN I.Valor END), 0) AS Bloqueado" +
+    " COALESCE(SUM(CASE WHEN " + kDisponivel + " THEN I.Valor END), 0) AS Disponivel,"
+    " COALESCE(SUM(CASE WHEN NOT (" + kDisponivel + ") THEN I.Valor END), 0) AS Bloqueado" +
     kItensDoPeriodo +
     " AND I.Utilizado = 'Não' AND I.DataValidade >= CURDATE() AND I.DataHoraRegistro < :DataInicial";
 

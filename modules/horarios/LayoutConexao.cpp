@@ -1,5 +1,6 @@
 #include "modules/horarios/LayoutConexao.h"
 
+#include "platform/data/CampoPacote.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -12,14 +13,8 @@ namespace horarios {
 
 namespace {
 
-struct Campo {
-    const char* Nome;
-    TFieldType Tipo;
-    int Tamanho;
-};
-
 // Every field of the legs packets, in the order of the second generation.
-constexpr Campo kCampos[] = {
+constexpr TCampoPacote kCampos[] = {
     {"Ordem", ftAutoInc, 0},
     {"Horario_Id", ftInteger, 0},
     {"Viagem_Id", ftInteger, 0},
@@ -145,9 +140,9 @@ constexpr Campo kCampos[] = {
     {"Horario_OperacaoSimultanea", ftBoolean, 0},
 };
 
-const Campo& Buscar(std::string_view nome)
+const TCampoPacote& Buscar(std::string_view nome)
 {
-    for (const Campo& c : kCampos)
+    for (const TCampoPacote& c : kCampos)
         if (nome == c.Nome)
             return c;
     throw rtl::Exception("Campo desconhecido no pacote de conexão: " + std::string(nome));
@@ -155,19 +150,12 @@ const Campo& Buscar(std::string_view nome)
 
 void Definir(TFieldDefs& defs, std::initializer_list<const char*> nomes)
 {
-    for (const char* nome : nomes) {
-        const Campo& c = Buscar(nome);
-        defs.Add(c.Nome, c.Tipo, c.Tamanho);
-    }
+    for (const char* nome : nomes) DefinirCampos(defs, {&Buscar(nome), 1});
 }
 
 } // namespace
 
-void DefinirCamposConexaoV2(TFieldDefs& defs)
-{
-    for (const Campo& c : kCampos)
-        defs.Add(c.Nome, c.Tipo, c.Tamanho);
-}
+void DefinirCamposConexaoV2(TFieldDefs& defs) { DefinirCampos(defs, kCampos); }
 
 void DefinirCamposConexao(TFieldDefs& defs)
 {

@@ -139,11 +139,6 @@ constexpr TRegraGratuidade kRegras[] = {
     {"QtdPoltronaMarcadaEstudanteParcial", "", "18", TTarifaRegra::Qualquer, &ComParciais},
 };
 
-void Definir(data::TFieldDefs& defs, std::span<const TCampoPacote> campos)
-{
-    for (const auto& c : campos) defs.Add(std::string(c.Nome), c.Tipo, c.Tamanho);
-}
-
 } // namespace
 
 void DefinirAndar(data::TFieldDefs& defs)
@@ -192,7 +187,7 @@ std::vector<TCampoPacote> CamposMarcacao(TGeracaoMapa geracao)
     return {};
 }
 
-void DefinirMarcacao(data::TFieldDefs& defs, TGeracaoMapa geracao) { Definir(defs, CamposMarcacao(geracao)); }
+void DefinirMarcacao(data::TFieldDefs& defs, TGeracaoMapa geracao) { data::DefinirCampos(defs, CamposMarcacao(geracao)); }
 
 bool TemTipoBilhete(TGeracaoMapa geracao) { return geracao == G::CarregarMapaPoltrona || Precificada(geracao); }
 

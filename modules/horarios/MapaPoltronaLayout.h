@@ -3,7 +3,7 @@
 // seat situations, the markings (one table of field groups shared by the six generations, each
 // generation naming its groups in its own order), the marked special seats, and the gratuity rules
 // that fill the marking counters.
-#include "platform/data/FieldTypes.h"
+#include "platform/data/CampoPacote.h"
 
 #include <cstdint>
 #include <span>
@@ -26,12 +26,7 @@ enum class TGeracaoMapa : std::uint8_t {
     CarregarMapaPoltronaOperacaoSimultanea,
 };
 
-// A field of a packet: name, type and, for a text, its size in characters.
-struct TCampoPacote {
-    std::string_view Nome;
-    data::TFieldType Tipo;
-    int Tamanho = 0;
-};
+using data::TCampoPacote;
 
 // Floor grid: Coluna1..Coluna4, one record per line of the map.
 constexpr int kColunasAndar = 4;

@@ -10,7 +10,8 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LayoutBusca.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -31,131 +32,6 @@ const char* const kUFSeccionamento =
     "SELECT UF.Sigla FROM Seccionamento JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
     " JOIN UF ON UF.Id = Localidade.UF_Id WHERE Seccionamento.Codigo = :Codigo ";
 const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
-
-struct CampoBusca {
-    const char* Nome;
-    data::TFieldType Tipo;
-    int Tamanho;
-};
-
-// The fields of the schedule search packet, in their order.
-constexpr CampoBusca kCamposBusca[] = {
-    {"Horario_Id", data::ftInteger, 0},
-    {"Viagem_Id", data::ftInteger, 0},
-    {"Conexao_Id", data::ftInteger, 0},
-    {"DataHoraSaida", data::ftDateTime, 0},
-    {"DataHoraInicial", data::ftDateTime, 0},
-    {"DataHoraViagem", data::ftDateTime, 0},
-    {"Tipo", data::ftString, 12},
-    {"Linha_Id", data::ftInteger, 0},
-    {"Linha_Codigo", data::ftString, 5},
-    {"Linha_Descricao", data::ftString, 100},
-    {"Linha_Prefixo", data::ftString, 15},
-    {"Descricao", data::ftString, 100},
-    {"Sentido", data::ftString, 5},
-    {"TarifaVisualizar", data::ftString, 35},
-    {"Tarifa", data::ftCurrency, 0},
-    {"TarifaMax", data::ftCurrency, 0},
-    {"TarifaPromocional", data::ftInteger, 0},
-    {"TarifaPromocionalMsgVigencia", data::ftString, 170},
-    {"ListaDescontoPoltrona", data::ftString, 2000},
-    {"ListaTarifaPoltrona", data::ftString, 2000},
-    {"Empresa_Codigo", data::ftString, 5},
-    {"Empresa_Nome", data::ftString, 50},
-    {"CategVisualizar", data::ftString, 100},
-    {"CategoriaSAT_Lista", data::ftString, 100},
-    {"Categoria_DescricaoReduzida_Lista", data::ftString, 100},
-    {"Categoria_Codigo", data::ftString, 2},
-    {"Categoria_Descricao", data::ftString, 15},
-    {"Categoria_DescricaoReduzida", data::ftString, 5},
-    {"DataHoraChegada", data::ftDateTime, 0},
-    {"TempoViagem", data::ftInteger, 0},
-    {"ReceitaTotal", data::ftCurrency, 0},
-    {"ReceitaEncomendas", data::ftCurrency, 0},
-    {"KmTotal", data::ftCurrency, 0},
-    {"ReceitaKm", data::ftCurrency, 0},
-    {"TipoVeiculo_Id", data::ftInteger, 0},
-    {"PoltronaEspecialJovem", data::ftInteger, 0},
-    {"PoltronaEspecialIdoso", data::ftInteger, 0},
-    {"PoltronaEspecialIdosoParcial", data::ftInteger, 0},
-    {"PoltronaEspecialDeficiente", data::ftInteger, 0},
-    {"PoltronaEspecialAcaoPromo", data::ftInteger, 0},
-    {"PoltronaEspecialEspacoMulher", data::ftInteger, 0},
-    {"PoltronaEspecialJovemIdent", data::ftString, 100},
-    {"PoltronaEspecialIdosoIdent", data::ftString, 100},
-    {"PoltronaEspecialIdosoParcialIdent", data::ftString, 100},
-    {"PoltronaEspecialDeficienteIdent", data::ftString, 100},
-    {"PoltronaEspecialAcaoPromoIdent", data::ftString, 100},
-    {"PoltronaEspecialEspacoMulherIdent", data::ftString, 100},
-    {"Viagem_Situacao", data::ftString, 10},
-    {"Viagem_TipoBloqueio", data::ftString, 10},
-    {"Viagem_Restricao", data::ftString, 60},
-    {"Horario_Paralisado", data::ftBoolean, 0},
-    {"DataViagem", data::ftDateTime, 0},
-    {"HoraViagem", data::ftDateTime, 0},
-    {"DataChegada", data::ftDateTime, 0},
-    {"HoraChegada", data::ftDateTime, 0},
-    {"DataSaidaRef", data::ftDateTime, 0},
-    {"HoraSaidaRef", data::ftDateTime, 0},
-    {"DataSaidaInicial", data::ftDateTime, 0},
-    {"HoraSaidaInicial", data::ftDateTime, 0},
-    {"Linha_Recurso", data::ftInteger, 0},
-    {"Linha_Tipo", data::ftString, 20},
-    {"TipoVeiculo_DescEmpresa", data::ftString, 65},
-    {"TarifaBase", data::ftCurrency, 0},
-    {"TarifaPrecificada", data::ftCurrency, 0},
-    {"Adicionais", data::ftCurrency, 0},
-    {"PrecoApOtimo", data::ftCurrency, 0},
-    {"PrecoApBom", data::ftCurrency, 0},
-    {"PrecoApMedio", data::ftCurrency, 0},
-    {"PrecoApMinimo", data::ftCurrency, 0},
-    {"PrecoApNenhum", data::ftCurrency, 0},
-    {"PrecoEspacoPanoramico", data::ftCurrency, 0},
-    {"PrecoEspacoConfort", data::ftCurrency, 0},
-    {"PrecoEspacoEconomico", data::ftCurrency, 0},
-    {"PrecoEspacoMulher", data::ftCurrency, 0},
-    {"PrecoEspacoNenhum", data::ftCurrency, 0},
-    {"ListaAcrescimoDescontoPoltronaPrecificacao", data::ftString, 2000},
-    {"ListaTarifaCategoria", data::ftString, 50},
-    {"Precificacao_Id", data::ftInteger, 0},
-    {"ListaPrecoEspacoNenhum", data::ftString, 2000},
-    {"ListaPrecoEspacoPanoramico", data::ftString, 2000},
-    {"ListaPrecoEspacoConfort", data::ftString, 2000},
-    {"ListaPrecoEspacoEconomico", data::ftString, 2000},
-    {"ListaPrecoEspacoMulher", data::ftString, 2000},
-    {"ListaPrecoApOtimo", data::ftString, 2000},
-    {"ListaPrecoApBom", data::ftString, 2000},
-    {"ListaPrecoApMedio", data::ftString, 2000},
-    {"ListaPrecoApMinimo", data::ftString, 2000},
-    {"ListaPrecoApNenhum", data::ftString, 2000},
-    {"ListaTarifaPrecificada", data::ftString, 2000},
-    {"ListaIdPrecificacao", data::ftString, 100},
-    {"ListaAdicionaisCategoria", data::ftString, 100},
-    {"ListaTarifaPrecificadaPorCategoria", data::ftString, 100},
-    {"ListaPoltrona", data::ftString, 2000},
-    {"ListaPrecificacaoVedidIrir", data::ftString, 2000},
-    {"Fidelidade_Id", data::ftInteger, 0},
-    {"Fidelidade_Descricao", data::ftString, 40},
-    {"Fidelidade_Percentual", data::ftCurrency, 0},
-    {"Fidelidade_TarifaVisualizar", data::ftString, 30},
-    {"Fidelidade_VendaEmAberto", data::ftBoolean, 0},
-    {"Fidelidade_VendaAntecipada", data::ftBoolean, 0},
-    {"Fidelidade_Ativo", data::ftBoolean, 0},
-    {"DescontoForma_FidelidadeComPix", data::ftString, 30},
-    {"DescontoForma_Pix", data::ftString, 30},
-    {"CashBack_Ativo", data::ftBoolean, 0},
-    {"CashBack_Id", data::ftInteger, 0},
-    {"CashBack_Tipo", data::ftString, 20},
-    {"CashBack_Descricao", data::ftString, 50},
-    {"CashBack_Valor", data::ftCurrency, 0},
-    {"CashBack_VendaEmAberto", data::ftBoolean, 0},
-    {"ClasseTarifaria_Id", data::ftInteger, 0},
-    {"ClasseTarifaria_Descricao", data::ftString, 50},
-    {"ClasseTarifaria_PercentualLight", data::ftCurrency, 0},
-    {"ClasseTarifaria_PercentualStandard", data::ftCurrency, 0},
-    {"ClasseTarifaria_PercentualPremium", data::ftCurrency, 0},
-    {"Horario_OperacaoSimultanea", data::ftBoolean, 0},
-};
 
 // The call's own number formats: those the service sets for the whole process when it starts.
 rtl::TFormatSettings FormatoDaBusca()
@@ -420,8 +296,7 @@ rtl::Variant TSMHorarios::CarregarHorariosParam(const std::shared_ptr<TConsHorar
         BuscaHorarios busca(*this, pedido);
 
         data::TClientDataSet cds;
-        for (const CampoBusca& c : kCamposBusca)
-            cds.FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+        horarios::DefinirCamposBusca(cds.FieldDefs());
         cds.CreateDataSet();
 
         TZuHorarioBusca horarios;

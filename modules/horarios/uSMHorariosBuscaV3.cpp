@@ -9,7 +9,8 @@
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/BuscaHorariosV3.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LayoutBusca.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -43,77 +44,6 @@ const char* const kDescontoPoltrona =
     ":HoraSaida,   :Horario_Sentido,   :Origem_Codigo,   :Destino_Codigo,   :Embarque_Codigo,   :Desembarque_Codigo,   "
     ":Agencia_Codigo,   :TipoVeiculo_Id,   :Funcionario_Id,   0);";
 const char* const kLerDescontoPoltrona = "SELECT * FROM Proc_ConsDescontoPoltrona";
-
-struct Campo {
-    const char* Nome;
-    data::TFieldType Tipo;
-    int Tamanho;
-};
-
-// The packet's fields in their order.
-constexpr Campo kCampos[] = {
-    {"Horario_Id", data::ftInteger, 0},
-    {"Viagem_Id", data::ftInteger, 0},
-    {"Conexao_Id", data::ftInteger, 0},
-    {"DataHoraSaida", data::ftDateTime, 0},
-    {"DataHoraInicial", data::ftDateTime, 0},
-    {"DataHoraViagem", data::ftDateTime, 0},
-    {"Tipo", data::ftString, 12},
-    {"Linha_Id", data::ftInteger, 0},
-    {"Linha_Codigo", data::ftString, 5},
-    {"Linha_Descricao", data::ftString, 65},
-    {"Linha_Prefixo", data::ftString, 15},
-    {"Descricao", data::ftString, 65},
-    {"Sentido", data::ftString, 5},
-    {"Empresa_Codigo", data::ftString, 5},
-    {"Empresa_Nome", data::ftString, 50},
-    {"Tarifa", data::ftCurrency, 0},
-    {"TarifaMax", data::ftCurrency, 0},
-    {"TarifaVisualizar", data::ftString, 20},
-    {"TarifaPromocional", data::ftInteger, 0},
-    {"TarifaPromocionalMsgVigencia", data::ftString, 170},
-    {"ListaDescontoPoltrona", data::ftString, 700},
-    {"CategoriaSAT_Lista", data::ftString, 100},
-    {"CategVisualizar", data::ftString, 100},
-    {"Categoria_Codigo", data::ftString, 2},
-    {"Categoria_Descricao", data::ftString, 15},
-    {"DataHoraChegada", data::ftDateTime, 0},
-    {"TempoViagem", data::ftInteger, 0},
-    {"ReceitaTotal", data::ftCurrency, 0},
-    {"ReceitaEncomendas", data::ftCurrency, 0},
-    {"KmTotal", data::ftCurrency, 0},
-    {"ReceitaKm", data::ftCurrency, 0},
-    {"TipoVeiculo_Id", data::ftInteger, 0},
-    {"PoltronaEspecialJovem", data::ftInteger, 0},
-    {"PoltronaEspecialIdoso", data::ftInteger, 0},
-    {"PoltronaEspecialIdosoParcial", data::ftInteger, 0},
-    {"PoltronaEspecialDeficiente", data::ftInteger, 0},
-    {"PoltronaEspecialAcaoPromo", data::ftInteger, 0},
-    {"PoltronaEspecialEspacoMulher", data::ftInteger, 0},
-    {"PoltronaEspecialJovemIdent", data::ftString, 100},
-    {"PoltronaEspecialIdosoIdent", data::ftString, 100},
-    {"PoltronaEspecialIdosoParcialIdent", data::ftString, 100},
-    {"PoltronaEspecialDeficienteIdent", data::ftString, 100},
-    {"PoltronaEspecialAcaoPromoIdent", data::ftString, 100},
-    {"PoltronaEspecialEspacoMulherIdent", data::ftString, 100},
-    {"Viagem_Situacao", data::ftString, 10},
-    {"Viagem_TipoBloqueio", data::ftString, 10},
-    {"Viagem_Restricao", data::ftString, 60},
-    {"Horario_Paralisado", data::ftBoolean, 0},
-    {"DataViagem", data::ftDateTime, 0},
-    {"HoraViagem", data::ftDateTime, 0},
-    {"DataChegada", data::ftDateTime, 0},
-    {"HoraChegada", data::ftDateTime, 0},
-    {"DataSaidaRef", data::ftDateTime, 0},
-    {"HoraSaidaRef", data::ftDateTime, 0},
-    {"DataSaidaInicial", data::ftDateTime, 0},
-    {"HoraSaidaInicial", data::ftDateTime, 0},
-    {"Linha_Recurso", data::ftInteger, 0},
-    {"Linha_Tipo", data::ftString, 20},
-    {"TipoVeiculo_DescEmpresa", data::ftString, 65},
-};
-
-data::TField& F(data::TDataSet& r, const char* nome) { return r.FieldByName(nome); }
 
 rtl::TDateTime Juntar(rtl::TDateTime data, rtl::TDateTime hora)
 {
@@ -278,10 +208,10 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
             throw rtl::Exception(e.what());
         }
         if (!IgualTexto(q->FieldByName("Mensagem").AsString(), "OK")) {
-            F(registro, "Tarifa").SetAsCurrency(Currency());
-            F(registro, "TarifaMax").SetAsCurrency(Currency());
-            F(registro, "TarifaPromocional").SetAsInteger(0);
-            F(registro, "TarifaPromocionalMsgVigencia").SetAsString("");
+            registro.FieldByName("Tarifa").SetAsCurrency(Currency());
+            registro.FieldByName("TarifaMax").SetAsCurrency(Currency());
+            registro.FieldByName("TarifaPromocional").SetAsInteger(0);
+            registro.FieldByName("TarifaPromocionalMsgVigencia").SetAsString("");
             return;
         }
         auto moeda = [&](const char* nome) { return q->FieldByName(nome).AsCurrency(); };
@@ -366,13 +296,13 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         }
 
         const Currency valor = tarifaDesconto - descRecurso + seguro + pedagio + balsa + taxa - descEfetivo;
-        F(registro, "Tarifa").SetAsCurrency(valor);
-        F(registro, "TarifaMax").SetAsCurrency(valor);
+        registro.FieldByName("Tarifa").SetAsCurrency(valor);
+        registro.FieldByName("TarifaMax").SetAsCurrency(valor);
         if (l.PrimeiraTarifa == Currency())
             l.PrimeiraTarifa = valor;
         if (valor < tarifa - descontoRecurso + encargos) {
-            F(registro, "TarifaPromocional").SetAsInteger(1);
-            F(registro, "TarifaPromocionalMsgVigencia").SetAsString(regra.MsgVigencia);
+            registro.FieldByName("TarifaPromocional").SetAsInteger(1);
+            registro.FieldByName("TarifaPromocionalMsgVigencia").SetAsString(regra.MsgVigencia);
         }
 
         // The per-seat discounts of the trip, for a leg outside a line resource.
@@ -405,15 +335,15 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
                                                   StrZero(std::to_string(poltrona), 2) + "=" + FormatarMoeda(assento) +
                                                       "&" + FormatarMoeda(percentual));
                 }
-                F(registro, "Tarifa").SetAsCurrency(menor);
-                F(registro, "TarifaPromocional").SetAsInteger(1);
-                data::TField& lista = F(registro, "ListaDescontoPoltrona");
+                registro.FieldByName("Tarifa").SetAsCurrency(menor);
+                registro.FieldByName("TarifaPromocional").SetAsInteger(1);
+                data::TField& lista = registro.FieldByName("ListaDescontoPoltrona");
                 lista.SetAsString(CortarLista(l.ListaPoltronas, lista.Size()));
             }
         }
 
-        if (l.PrimeiraTarifa > F(registro, "TarifaMax").AsCurrency())
-            F(registro, "TarifaMax").SetAsCurrency(l.PrimeiraTarifa);
+        if (l.PrimeiraTarifa > registro.FieldByName("TarifaMax").AsCurrency())
+            registro.FieldByName("TarifaMax").SetAsCurrency(l.PrimeiraTarifa);
     } catch (const EFalhaTarifa&) {
         throw;
     } catch (const std::exception& e) {
@@ -467,42 +397,42 @@ void TBuscaV3::MontarLinhaHorario(const TZuHorario& h)
 
     registro.Append();
     PreencherCamposHorario(registro, h, ctx.DataViagem);
-    F(registro, "Conexao_Id").SetAsInteger(h.Conexao_Id);
+    registro.FieldByName("Conexao_Id").SetAsInteger(h.Conexao_Id);
     // The travel date keeps the time of day it was asked with.
-    F(registro, "DataViagem").SetAsDateTime(ctx.DataViagem);
-    F(registro, "DataHoraViagem").SetAsDateTime(rtl::TDateTime(ctx.DataViagem.Value + rtl::TimeOf(h.HoraViagem).Value));
+    registro.FieldByName("DataViagem").SetAsDateTime(ctx.DataViagem);
+    registro.FieldByName("DataHoraViagem").SetAsDateTime(rtl::TDateTime(ctx.DataViagem.Value + rtl::TimeOf(h.HoraViagem).Value));
     const Currency km = modulo.ViagemKmTotal(h);
     const Currency receita = modulo.ReceitaViagem(h);
-    F(registro, "KmTotal").SetAsCurrency(km);
-    F(registro, "ReceitaTotal").SetAsCurrency(receita);
+    registro.FieldByName("KmTotal").SetAsCurrency(km);
+    registro.FieldByName("ReceitaTotal").SetAsCurrency(receita);
     if (km > Currency())
-        F(registro, "ReceitaKm").SetAsCurrency(receita / km);
-    F(registro, "ReceitaEncomendas").SetAsCurrency(Currency());
-    F(registro, "Tarifa").SetAsCurrency(Currency());
-    F(registro, "TarifaMax").SetAsCurrency(Currency());
-    F(registro, "TarifaPromocional").SetAsInteger(0);
-    F(registro, "TarifaPromocionalMsgVigencia").SetAsString("");
-    F(registro, "ListaDescontoPoltrona").SetAsString("");
+        registro.FieldByName("ReceitaKm").SetAsCurrency(receita / km);
+    registro.FieldByName("ReceitaEncomendas").SetAsCurrency(Currency());
+    registro.FieldByName("Tarifa").SetAsCurrency(Currency());
+    registro.FieldByName("TarifaMax").SetAsCurrency(Currency());
+    registro.FieldByName("TarifaPromocional").SetAsInteger(0);
+    registro.FieldByName("TarifaPromocionalMsgVigencia").SetAsString("");
+    registro.FieldByName("ListaDescontoPoltrona").SetAsString("");
     // Written only by the fare step.
-    F(registro, "TarifaVisualizar").Clear();
-    F(registro, "CategVisualizar").Clear();
+    registro.FieldByName("TarifaVisualizar").Clear();
+    registro.FieldByName("CategVisualizar").Clear();
 
     if (buscaTarifa && ctx.MostrarTarifa && h.Conexao_Id == 0 && !ViagemComRestricaoVenda(l)) {
-        const std::vector<std::string> categorias = DividirCategorias(F(registro, "CategoriaSAT_Lista").AsString());
-        data::TField& visualizar = F(registro, "TarifaVisualizar");
+        const std::vector<std::string> categorias = DividirCategorias(registro.FieldByName("CategoriaSAT_Lista").AsString());
+        data::TField& visualizar = registro.FieldByName("TarifaVisualizar");
         if (modulo.HorarioVendaMultiplasTarifas(h.Id) && categorias.size() >= 2) {
-            F(registro, "CategVisualizar").SetAsString(F(registro, "CategoriaSAT_Lista").AsString());
+            registro.FieldByName("CategVisualizar").SetAsString(registro.FieldByName("CategoriaSAT_Lista").AsString());
             for (std::size_t i = 0; i < categorias.size(); ++i) {
                 BuscarTarifaDescontoCategoria(l, categorias[i]);
-                const std::string valor = FormatarMoeda(F(registro, "Tarifa").AsCurrency());
+                const std::string valor = FormatarMoeda(registro.FieldByName("Tarifa").AsCurrency());
                 const std::string texto = i == 0 ? valor : visualizar.AsString() + " / " + valor;
                 // The field has room for 20 characters: a further fare is cut there.
                 visualizar.SetAsString(texto.substr(0, static_cast<std::size_t>(visualizar.Size())));
             }
         } else {
-            F(registro, "CategVisualizar").SetAsString(l.Categoria);
+            registro.FieldByName("CategVisualizar").SetAsString(l.Categoria);
             BuscarTarifaDescontoCategoria(l, l.Categoria);
-            visualizar.SetAsString(FormatarMoeda(F(registro, "Tarifa").AsCurrency()));
+            visualizar.SetAsString(FormatarMoeda(registro.FieldByName("Tarifa").AsCurrency()));
         }
     }
     registro.Post();
@@ -523,8 +453,8 @@ void RemoverConexoesDeViagensDiretas(data::TDataSet& registro, std::vector<std::
     std::sort(viagensDiretas.begin(), viagensDiretas.end());
     registro.First();
     while (!registro.Eof()) {
-        if (F(registro, "Conexao_Id").AsInteger() > 0 &&
-            ViagemEmListaViagens(viagensDiretas, F(registro, "Viagem_Id").AsInteger()))
+        if (registro.FieldByName("Conexao_Id").AsInteger() > 0 &&
+            ViagemEmListaViagens(viagensDiretas, registro.FieldByName("Viagem_Id").AsInteger()))
             registro.Delete();
         else
             registro.Next();
@@ -555,8 +485,7 @@ rtl::Variant TSMHorarios::CarregarHorariosParam_v3(const std::string& Origem, co
         ctx.MostrarTarifa = MostrarTarifa;
 
         data::TClientDataSet cds;
-        for (const Campo& c : kCampos)
-            cds.FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+        horarios::DefinirCamposBuscaV3(cds.FieldDefs());
         cds.CreateDataSet();
 
         TZuHorarioBusca busca;

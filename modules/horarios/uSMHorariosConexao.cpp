@@ -12,7 +12,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/LayoutConexao.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/data/ClientDataSet.h"

@@ -5,7 +5,7 @@
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uSMContainer.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/data/DataSet.h"
@@ -26,8 +26,6 @@ const char* const kFormaPix = "SELECT Valor FROM Proc_ConsFormaPagamento WHERE F
 const char* const kCategoriaDaPoltrona = "SELECT Func_ViagemMapaPoltrona_CategoriaDaPoltrona(:Viagem_Id, :Poltrona)";
 
 const char* const kErroPrecificacao = "Erro ao buscar tarifa desconto precificação: ";
-
-data::TField& F(data::TDataSet& r, const char* nome) { return r.FieldByName(nome); }
 
 void SetTexto(data::TDataSet& r, const char* nome, const std::string& v)
 {
@@ -162,9 +160,9 @@ void TSMHorarios::BuscarTarifaCategoria(std::int32_t Index, const std::string& C
     // The promotional flag: the first category sets it, the second can only raise it.
     if (Index == 0 || (Index == 1 && t.eTarifaPromocional())) {
         if (Index == 0)
-            F(Registro, "TarifaPromocional").SetAsInteger(t.eTarifaPromocional() ? 1 : 0);
+            Registro.FieldByName("TarifaPromocional").SetAsInteger(t.eTarifaPromocional() ? 1 : 0);
         else
-            F(Registro, "TarifaPromocional").SetAsInteger(1);
+            Registro.FieldByName("TarifaPromocional").SetAsInteger(1);
         if (!rtl::Trim(t.TarifaPromocionalMsgVigencia()).empty())
             AcrescentarLista(Registro, "TarifaPromocionalMsgVigencia", Entrada(Categoria, t.TarifaPromocionalMsgVigencia()));
     }
@@ -217,9 +215,9 @@ void TSMHorarios::BuscarTarifaCategoria(std::int32_t Index, const std::string& C
     AcrescentarLista(Registro, "ListaTarifaCategoria", Entrada(Categoria, horarios::TextoMoeda(Valores.TarifaPagar, Contexto.Formato)));
 
     if (t.ePrecificacaoVedidIrir()) {
-        const std::string descricao = F(Registro, "Descricao").AsString();
+        const std::string descricao = Registro.FieldByName("Descricao").AsString();
         if (descricao.find("*VedidIrir*") == std::string::npos)
-            F(Registro, "Descricao").SetAsString(descricao + " | *VedidIrir* ");
+            Registro.FieldByName("Descricao").SetAsString(descricao + " | *VedidIrir* ");
         SetTexto(Registro, "ListaPrecificacaoVedidIrir", t.ListaPoltrona());
         SetMoeda(Registro, "Tarifa", Valores.TarifaPagar);
         SetMoeda(Registro, "TarifaPrecificada", t.TarifaPrecificada());
@@ -280,7 +278,7 @@ Currency TSMHorarios::PrecificarCategorias(const TZuHorario& Horario, TContextoT
                                            TValoresCategoria& Valores)
 {
     const rtl::TDateTime dataHoraViagem(rtl::DateOf(Contexto.DataViagem).Value + rtl::TimeOf(Horario.HoraViagem).Value);
-    const std::vector<std::string> categorias = horarios::DividirCategorias(F(Registro, "CategoriaSAT_Lista").AsString());
+    const std::vector<std::string> categorias = horarios::DividirCategorias(Registro.FieldByName("CategoriaSAT_Lista").AsString());
     Valores = TValoresCategoria();
     if (HorarioVendaMultiplasTarifas(Horario.Id) && categorias.size() >= 2) {
         horarios::AplicarCategoriaVisualizar(Registro, true);

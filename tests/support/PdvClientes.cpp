@@ -1,3 +1,4 @@
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 
 #include "platform/rpc/TcpTransport.h"
@@ -187,11 +188,8 @@ bool Servidor::WaitForLog(const std::string& text, std::chrono::milliseconds tim
 void ResetTables()
 {
     korvane::test::ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM ParametroSeccionamento; "
-                           "DELETE FROM Parametro; DELETE FROM Seccionamentopdv; DELETE FROM Seccionamento; "
-                           "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (3, '001', 'Agência Centro'); "
-                           "INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 3, 'Caixa 1'); "
-                           "INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'), "
-                           "('DataSnapWebPassword', 'Senha')");
+                           "DELETE FROM Parametro; DELETE FROM Seccionamentopdv; DELETE FROM Seccionamento; " +
+                           korvane::test::Cenario().Agencia(3, "001", "Agência Centro").AcessoPdv().Sql());
 }
 
 void ResetProviderTables()

@@ -8,8 +8,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/rpc/Out.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoItem; DELETE FROM VendaPagamentoLink;"
     " DELETE FROM VendaPagamentoSituacao;"
     " DELETE FROM PlanoAcerto; DELETE FROM VendaPlanoAcerto; DELETE FROM ALPPlanoAcerto; DELETE FROM EncomendaPlanoAcerto;"
@@ -47,7 +49,7 @@ inline const char* const kMundo =
     " DELETE FROM ALP WHERE Id BETWEEN 85000 AND 85999;"
     " DELETE FROM Pessoa WHERE Id BETWEEN 85000 AND 85999;"
     " DELETE FROM PessoaEmpresa WHERE Id BETWEEN 85000 AND 85999 OR Codigo IN ('85001', '85002');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (85001, '8501', 'Acertos Centro'), (85002, '8502', 'Acertos Norte');"
+    + korvane::test::Cenario().Agencia(85001, "8501", "Acertos Centro").Agencia(85002, "8502", "Acertos Norte").Sql() +
     " INSERT INTO Venda (Id, Seccionamento_Id) SELECT 85000 + seq, 85001 FROM seq_1_to_9;"
     " INSERT INTO Venda (Id, Seccionamento_Id) VALUES (85010, 85002);"
     " INSERT INTO Planopagto (Id, Descricao) VALUES (10, 'Dinheiro'), (11, 'Cheque'), (14, 'Cartão de crédito'),"
@@ -165,7 +167,7 @@ inline std::string TudoEm(const std::string& pasta)
     return tudo;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 class AcertoDb : public ::testing::Test {
 protected:

@@ -283,7 +283,7 @@ TEST_F(Acerto, ManySessionsSettleAtOnceEachArrayWholeOrNothing)
             respostas[i] = r;
         });
     for (auto& t : sessoes) t.join();
-    EXPECT_EQ(respostas, V(kSessoes, "(no error);Erro ao finalizar acerto: Acerto TEF sem valor;(no error);"
+    EXPECT_EQ(respostas, V(kSessoes, "(sem erro);Erro ao finalizar acerto: Acerto TEF sem valor;(sem erro);"
                                      "Erro ao finalizar acerto: Acerto TEF sem valor;"));
     // Two arrays of 43.44 per sale, to the cent; one cash posting per sale.
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(COUNT(*), '|', SUM(PA.Valor)) FROM VendaPlanoAcerto V JOIN PlanoAcerto PA"

@@ -164,7 +164,7 @@ TEST_F(Consulta, TheCardCodeTypedIntoTheCallCentre)
     for (const char* corpo : {R"({"arrayreturn":5})", "[1, 2]", "não é JSON"}) {
         central.Responder(fakes::RespostaHttp::Json(corpo));
         const std::string m = Mensagem([&] { pagamento.BuscarCVVDigitado(central.Base(), "atendente", "s3gr3d0", "", ""); });
-        EXPECT_NE(m, "(no error)") << corpo;
+        EXPECT_NE(m, "(sem erro)") << corpo;
         EXPECT_EQ(m.find("s3gr3d0"), std::string::npos) << corpo;
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/uTipo.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 
 #include <algorithm>
@@ -25,15 +26,20 @@ DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.PassagemVinculo; DELETE FROM MyOrb.
 DELETE FROM MyOrb.MSGPA50EmbarqueAlternativo;
 INSERT INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', -180), (5, 'Amazonas', 'AM', -240);
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (6, 'Manaus', 5);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES
-  (2, '0002', 'Rodoviária do Tietê', 1), (3, '0003', 'Rodoviária de Campinas', 1), (8, '0008', 'Rodoviária de Manaus', 6);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Rodoviária de Campinas").Com("Localidade_Id", 1)
+      .Agencia(8, "0008", "Rodoviária de Manaus").Com("Localidade_Id", 6)
+      .Sql() + R"SQL(
 INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06');
 INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (1, '01', 'Normal'), (4, '04', 'Cortesia'), (8, '08', 'Gratuidade');
-INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES
-  (10, '2001', 'São Paulo x Manaus', 1, 2, 8);
+)SQL" + korvane::test::Cenario()
+      .Linha(10, "2001", 1).Com("Descricao", "São Paulo x Manaus").Com("SeccionamentoOrigem_Id", 2).Com("SeccionamentoDestino_Id", 8)
+      .Sql() + R"SQL(
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 3), (3, 8);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, Seccionamento_Id_Referencia) VALUES
-  (10, 10, '10:00:00', 'Ida', 1, 2);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(10, 10, "10:00:00", "Ida").Com("TipoVeiculo_Id", 1).Com("Seccionamento_Id_Referencia", 2)
+      .Sql() + R"SQL(
 INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, Confirmado) VALUES
   (1000, 10, CURRENT_DATE, '10:00:00', 1, 1);
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
@@ -91,19 +97,6 @@ std::shared_ptr<TConsultaEmbarqueAgencia> Pedido(const std::string& agencia, int
     d->Viagem_DataViagem = rtl::Date();
     d->Usuario_Id = usuario;
     return d;
-}
-
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
 }
 
 } // namespace agenciatest

@@ -1,6 +1,7 @@
 // The parcel list and the parcel statistics of a departing trip at an agency, on a session.
 #include "modules/agencia/AgenciaRelatorios.h"
 #include "tests/db/agencia/PacoteTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -15,24 +16,34 @@ namespace {
 // trip 2 the day before. Confirmed parcels on trip 1: 1 from 0001 to 0003 (a person's), 2 from 0002
 // to 0004 (a company's, whose CNPJ the 15-character field cuts), 3 from 0003 to 0004, 5 from 0001 (its first leg on trip 2) to 0004;
 // parcel 4 is not confirmed.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM PessoaFisica;
 DELETE FROM PessoaJuridica; DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota;
 DELETE FROM LinhaKmTempo; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM Encomenda; DELETE FROM EncomendaExpedicao;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (1, '0001', 'Alfa'), (2, '0002', 'Beta'), (3, '0003', 'Gama'),
-  (4, '0004', 'Delta'), (9, '0009', 'Fora');
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "Alfa")
+      .Agencia(2, "0002", "Beta")
+      .Agencia(3, "0003", "Gama")
+      .Agencia(4, "0004", "Delta")
+      .Agencia(9, "0009", "Fora")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual, Tipo) VALUES (1, 'Viação Carga Ltda', 'Carga', 'Juridica'),
   (10, 'Rita Remetente', 'Rita', 'Fisica'), (11, 'Loja Remetente Ltda', 'Loja', 'Juridica');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
 INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (10, '111.444.777-35');
 INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ) VALUES (11, '12.345.678/0001-95');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES (1, '5001', 1, 1, 4);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "5001", 1).Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 4)
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3), (4, 4);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
   (1, 1, 'Ida', 0), (1, 2, 'Ida', 100), (1, 3, 'Ida', 200), (1, 4, 'Ida', 300);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (1, 1, '09:00', 'Ida');
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (1, 1, '2030-05-01', '09:00'), (2, 1, '2030-04-30', '09:00');
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "09:00", "Ida")
+      .Viagem(1, "2030-05-01")
+      .Viagem(2, "2030-04-30")
+      .Sql() + R"SQL(
 INSERT INTO Encomenda (Id, Confirmada, Pessoa_Id_Remetente, Pessoa_Nome_Destinatario) VALUES
   (1, 1, 10, 'Davi'), (2, 1, 11, 'Eva'), (3, 1, 10, 'Flor'), (4, 0, 10, 'Gil'), (5, 1, 11, 'Hugo');
 INSERT INTO EncomendaExpedicao (Id, Encomenda_Id, Viagem_ID, Seccionamento_Id_Inicial, Seccionamento_Id_Final) VALUES

@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/agencia/PacoteTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -23,12 +24,16 @@ namespace {
 // 04 a child 0001-0002, 05 0002-0004 sold at 0002, 10 a reservation 0003-0004, 11 of the previous
 // company 0003-0004; left out of the selection: 06 type 04, 07 cancelled, 08 another company, a
 // ticket without a seat, one of another day.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM Linha;
 DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo; DELETE FROM MyOrb.MSGPA50;
 DELETE FROM Parametro WHERE Nome IN ('DataAberturaTARNELO', 'CodigoEmpresaTARNELO');
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (1, '0001', 'Alfa'), (2, '0002', 'Beta'), (3, '0003', 'Gama'),
-  (4, '0004', 'Delta');
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "Alfa")
+      .Agencia(2, "0002", "Beta")
+      .Agencia(3, "0003", "Gama")
+      .Agencia(4, "0004", "Delta")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Nova Ltda', 'Nova'), (2, 'Viação Antiga Ltda', 'Antiga');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2);
 INSERT INTO Linha (Id, Codigo, Pessoa_Id, EmpresaAnterior_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)

@@ -2,6 +2,7 @@
 // 44, the route-position filters, the remarks and the totals, in both generations.
 #include "modules/agencia/AgenciaRelatorios.h"
 #include "tests/db/agencia/PacoteTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -17,13 +18,17 @@ namespace {
 
 // Line 4001 from 0001 to 0003 (route 0001|0002|0003|), company 00001; trip 1 on 2030-04-01 at 07:00
 // outbound with seat map 1 (seats 1 to 44). Each case loads its own confirmed tickets.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM Linha;
 DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo; DELETE FROM Horario;
 DELETE FROM Viagem; DELETE FROM MapaPoltronaItem; DELETE FROM TipoBilhete; DELETE FROM Venda; DELETE FROM VendaItemBPe;
 DELETE FROM ViagemMotivoTipo; DELETE FROM PrefixoLinha; DELETE FROM VeiculoPoderConcedente;
 DELETE FROM Parametro WHERE Nome IN ('DataAberturaTARNELO', 'CodigoEmpresaTARNELO');
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (1, '0001', 'Alfa'), (2, '0002', 'Beta'), (3, '0003', 'Gama');
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "Alfa")
+      .Agencia(2, "0002", "Beta")
+      .Agencia(3, "0003", "Gama")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Lista Ltda', 'Lista');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
 INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id, PoderConcedente_Id)
@@ -32,9 +37,10 @@ INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
   (1, 1, 'Ida', 0), (1, 2, 'Ida', 100), (1, 3, 'Ida', 200);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Seccionamento_Id_Referencia) VALUES (1, 1, '07:00', 'Ida', 1);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (1, 1, '2030-04-01', '07:00', 1, 1);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "07:00", "Ida").Com("Seccionamento_Id_Referencia", 1)
+      .Viagem(1, "2030-04-01").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) SELECT 1, seq, seq, 1 FROM seq_1_to_44;
 INSERT INTO VeiculoPoderConcedente (Id, TipoVeiculo_Id, PoderConcedente_Id) VALUES (1, 1, 1);
 INSERT INTO PrefixoLinha (Linha_Id, VeiculoPoderConcedente_Id, Prefixo, PrefixoANTT) VALUES

@@ -6,6 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/agencia/PacoteTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -24,7 +25,7 @@ namespace {
 // over, a cancelled duty of D, collector E and a cancelled collector F, a vehicle and a cancelled one.
 // Trip 2 has a vehicle type without prefix; trip 3 and 6 are past trips where A drove; trip 4 has no
 // crew; trip 5 (2030-01-11 06:00) has two stops fourteen hours apart and an hourly double crew.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM PessoaFuncionario;
 DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo;
 DELETE FROM PoderConcedente; DELETE FROM TipoVeiculo; DELETE FROM VeiculoPoderConcedente; DELETE FROM PrefixoLinha;
@@ -32,8 +33,13 @@ DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM Via
 DELETE FROM ViagemMotoristaCancel; DELETE FROM ViagemMotoristaDupla; DELETE FROM ViagemCobrador;
 DELETE FROM ViagemCobradorCancel; DELETE FROM Veiculo; DELETE FROM ViagemVeiculo; DELETE FROM ViagemVeiculoCancel;
 DELETE FROM MapaPoltronaItem; DELETE FROM Parametro WHERE Nome = 'intervaloFichaMovimentacaoMotorista';
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (1, '0001', 'Alfa'), (2, '0002', 'Beta'), (3, '0003', 'Gama'),
-  (4, '0004', 'Delta'), (5, '0005', 'Épsilon');
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "Alfa")
+      .Agencia(2, "0002", "Beta")
+      .Agencia(3, "0003", "Gama")
+      .Agencia(4, "0004", "Delta")
+      .Agencia(5, "0005", "Épsilon")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Teste Ltda', 'Viação Teste'), (11, 'Ana', 'ANA'),
   (12, 'Bruno', 'BRUNO'), (13, 'Caio', 'CAIO'), (14, 'Davi', 'DAVI'), (15, 'Edu', 'EDU'), (16, 'Fabio', 'FABIO');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
@@ -50,11 +56,15 @@ INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3), (4, 4), (5, 5);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
   (1, 1, 'Ida', 0), (1, 2, 'Ida', 100), (1, 3, 'Ida', 200), (1, 4, 'Ida', 300), (1, 5, 'Ida', 400);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Seccionamento_Id_Referencia) VALUES (1, 1, '06:00', 'Ida', 1);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaViagem, Intermediaria) VALUES
-  (1, 1, '2030-01-10', '06:00', 'Normal', 1, 'M-1', 0), (2, 1, '2030-01-09', '06:00', 'Normal', 2, NULL, 1),
-  (3, 1, '2020-01-05', '08:00', 'Normal', 1, NULL, 0), (4, 1, '2030-01-12', '06:00', 'Normal', 1, NULL, 0),
-  (5, 1, '2030-01-11', '06:00', 'Normal', 1, NULL, 0), (6, 1, '2020-01-03', '07:00', 'Normal', 1, NULL, 0);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "06:00", "Ida").Com("Seccionamento_Id_Referencia", 1)
+      .Viagem(1, "2030-01-10").Com("TipoVeiculo_Id", 1).Com("MapaViagem", "M-1")
+      .Viagem(2, "2030-01-09").Com("TipoVeiculo_Id", 2).Com("Intermediaria", 1)
+      .Viagem(3, "2020-01-05").Com("HoraSaida", "08:00").Com("TipoVeiculo_Id", 1)
+      .Viagem(4, "2030-01-12").Com("TipoVeiculo_Id", 1)
+      .Viagem(5, "2030-01-11").Com("TipoVeiculo_Id", 1)
+      .Viagem(6, "2020-01-03").Com("HoraSaida", "07:00").Com("TipoVeiculo_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
   (101, 1, 1, 0, NULL), (102, 1, 2, 120, 10), (103, 1, 3, 300, 15), (104, 1, 4, 600, 0), (105, 1, 5, 840, 0),
   (301, 3, 1, 0, 0), (302, 3, 3, 180, 0), (601, 6, 1, 0, 0), (602, 6, 5, 600, 0),

@@ -11,12 +11,6 @@ void ReiniciarTabelas()
     ExecRaw(kViagemDeTeste);
 }
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
-
 std::vector<std::string> Coluna(const rtl::Variant& pacote, const std::string& campo)
 {
     data::TClientDataSet cds;

@@ -14,7 +14,9 @@
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Variant.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@
 namespace carrotest {
 
 // Empties the tables the module reads and writes the trip above.
-inline constexpr const char* kViagemDeTeste = R"SQL(
+inline const std::string kViagemDeTeste = R"SQL(
 DELETE FROM CarroTransito; DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM ComplementoRota;
 DELETE FROM Pessoa; DELETE FROM PessoaFisica; DELETE FROM PessoaFuncionario; DELETE FROM Linha; DELETE FROM Horario;
 DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM ViagemVeiculo; DELETE FROM Veiculo; DELETE FROM ViagemCobrador;
@@ -36,19 +38,27 @@ DELETE FROM ItinerarioLinhaRota; DELETE FROM LinhaKmTempo; DELETE FROM TipoVeicu
 DELETE FROM Embarque; DELETE FROM EmbarqueSituacao; DELETE FROM MyOrb.MSGPA50;
 INSERT INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', TIMESTAMPDIFF(MINUTE, UTC_TIMESTAMP(), NOW()));
 INSERT INTO Localidade (Id, Nome, UF_Id, FusoHorario) VALUES (1, 'Cidade A', 1, NULL), (2, 'Cidade B', 1, -60);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, DigitacaoCarroRequerida) VALUES
-  (1, '0001', 'A', 1, 1), (2, '0002', 'B', 2, 1), (3, '0003', 'C', 1, 0), (4, '0004', 'D', 1, 1);
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "A").Com("Localidade_Id", 1).Com("DigitacaoCarroRequerida", 1)
+      .Agencia(2, "0002", "B").Com("Localidade_Id", 2).Com("DigitacaoCarroRequerida", 1)
+      .Agencia(3, "0003", "C").Com("Localidade_Id", 1)
+      .Agencia(4, "0004", "D").Com("Localidade_Id", 1).Com("DigitacaoCarroRequerida", 1)
+      .Sql() + R"SQL(
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3), (4, 4);
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Exemplo Ltda', 'Exemplo'), (20, 'João Souza', 'João'),
   (21, 'Rui Lima', 'Rui'), (30, 'Aparecida Reis', 'Cida');
 INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo) VALUES (20, '200'), (21, '210'), (30, '300');
 INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (20, '111.444.777-35'), (21, '529.982.247-25');
 INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (2, 'Executivo', '02');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES (1, '1001', 1, 1, 4);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "1001", 1).Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 4)
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
   (1, 1, 'Ida', 0), (1, 2, 'Ida', 80), (1, 3, 'Ida', 150), (1, 4, 'Ida', 230);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Seccionamento_Id_Referencia) VALUES (1, 1, '08:00', 'Ida', 1);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "08:00", "Ida").Com("Seccionamento_Id_Referencia", 1)
+      .Sql() + R"SQL(
 INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaViagem, Confirmado) VALUES
   (10, 1, CURRENT_DATE - INTERVAL 1 DAY, '08:00', 2, '500', 1);
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
@@ -70,8 +80,7 @@ protected:
     TSMCarroTransito carro; // created inside the session, as the server creates it
 };
 
-// The message that the call raises, "(sem erro)" when it raises none.
-std::string Mensagem(const std::function<void()>& chamada);
+using korvane::test::Mensagem;
 
 // The values of one column of every row of a packet, as text.
 std::vector<std::string> Coluna(const rtl::Variant& pacote, const std::string& campo);

@@ -11,8 +11,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kTabelas =
+inline const std::string kTabelas =
     "DELETE FROM CarteiraDigital; DELETE FROM CarteiraDigitalSituacao; DELETE FROM CarteiraDigitalItem;"
     " DELETE FROM CarteiraDigitalItemCashback; DELETE FROM CarteiraDigitalItemVendaPagamento;"
     " DELETE FROM CarteiraDigitalRestituicao; DELETE FROM CarteiraDigitalRestituicaoItem;"
@@ -38,7 +40,7 @@ inline const char* const kTabelas =
     " DELETE FROM Venda WHERE Id BETWEEN 82000 AND 82999; DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 82000 AND 82999;"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 82000 AND 82999;"
     " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 82000 AND 82999;"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (82001, '8201', 'Carteira Centro', 'Agência Própria');"
+    + korvane::test::Cenario().Agencia(82001, "8201", "Carteira Centro").Com("Tipo", "Agência Própria").Sql() +
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (82001, 'Ana Lima', 'Ana'), (82002, 'Bruno Reis', 'Bruno'),"
     "  (82003, 'Carla Dias', 'Carla'), (82004, 'Davi Melo', 'Davi');"
     " INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (82001, '821.001.001-01')";
@@ -94,11 +96,7 @@ inline void Pagamento(int id, int venda, const std::string& valor, int item, con
                 std::to_string(item) + ", " + std::to_string(id) + ")");
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // An amount as "12.3" (no trailing zeros, "." as the separator), whatever the process's formats.
 inline std::string Valor(rtl::Currency c)

@@ -9,8 +9,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kTabelas =
+inline const std::string kTabelas =
     "DELETE FROM CarteiraDigital; DELETE FROM CarteiraDigitalItem; DELETE FROM CarteiraDigitalItemCashback;"
     " DELETE FROM CarteiraDigitalItemVendaPagamento; DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoReembolso;"
     " DELETE FROM Cashback; DROP TRIGGER IF EXISTS CashBackTesteRecusa;"
@@ -35,9 +37,11 @@ inline const char* const kTabelas =
     " DELETE FROM TipoVeiculo WHERE Id = 53001 OR CategoriaSAT = '97';"
     " DELETE FROM PessoaFisica WHERE Pessoa_Id = 53001;"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 53000 AND 53999;"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (53001, '5301', 'Cashback Centro', 'Agência Própria'),"
-    "  (53002, '5302', 'Cashback Norte', 'Agência Própria');"
-    " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (53001, '53001', 'Linha do cashback', 1);"
+    + korvane::test::Cenario()
+          .Agencia(53001, "5301", "Cashback Centro").Com("Tipo", "Agência Própria")
+          .Agencia(53002, "5302", "Cashback Norte").Com("Tipo", "Agência Própria")
+          .Linha(53001, "53001", 1).Com("Descricao", "Linha do cashback")
+          .Sql() +
     " INSERT INTO TipoVeiculo (Id, Descricao_Reduzida, CategoriaSAT) VALUES (53001, 'EXEC', '97');"
     " INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (53001, '111.222.333-44');"
     " INSERT INTO CarteiraDigital (Id, Pessoa_Id) VALUES (53001, 53001), (53002, 53002);"
@@ -136,11 +140,7 @@ inline V Vinculos()
         " FROM CarteiraDigitalItemCashback L JOIN CarteiraDigitalItem I ON I.Id = L.CarteiraDigitalItem_Id ORDER BY L.Id");
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The four balances of a wallet over a period around today.
 struct Saldos {

@@ -1,9 +1,7 @@
 // Sessions of their own (each with its own connections) doing the same cash-back write at the same
 // moment: the wallet lock and the locking reads leave it done once.
 #include "tests/db/cashback/CashBackFixture.h"
-
-#include <latch>
-#include <thread>
+#include "tests/support/AoMesmoTempo.h"
 
 using namespace cashbacktest;
 using korvane::test::ExecRaw;
@@ -11,21 +9,10 @@ using korvane::test::ScalarRaw;
 
 namespace {
 
-// Runs chamada in n sessions started together; the message each one raised ("(sem erro)" for none).
+// Runs chamada(modulo, i) in n sessions of their own, started together; the message each one raised.
 V AoMesmoTempo(int n, const std::function<void(TSMCashBack&, int)>& chamada)
 {
-    V respostas(n);
-    std::latch largada(n);
-    std::vector<std::thread> sessoes;
-    for (int i = 0; i < n; ++i)
-        sessoes.emplace_back([&, i] {
-            korvane::test::SessaoDeTeste propria("cashback" + std::to_string(i));
-            TSMCashBack modulo;
-            largada.arrive_and_wait();
-            respostas[i] = Mensagem([&] { chamada(modulo, i); });
-        });
-    for (auto& t : sessoes) t.join();
-    return respostas;
+    return korvane::test::AoMesmoTempo<TSMCashBack>(n, "cashback", chamada);
 }
 
 using Concorrencia = CashBackDb;

@@ -4,6 +4,7 @@
 #include "common/uTipo.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -30,15 +31,19 @@ std::string Texto(double v)
 // Forms 00001 / MP / A number 1..5. 1: 10.125 for agency 0002 on trip 111 (line 1001, 2027-03-01
 // 08:00:00) from 0002 to 0005, boarding 0003, alighting 0042; 2: 7.50 without trip; 3: unconfirmed;
 // 4: cancelled and unconfirmed; 5: its boarding stop has no agency row.
-const char* const kAutorizados = R"SQL(
+const std::string kAutorizados = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Linha; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM PessoaEmpresa;
 DELETE FROM Produto; DELETE FROM ProdutoImpresso; DELETE FROM ModeloImpresso; DELETE FROM SerieImpresso;
 DELETE FROM ProdutoIndividual; DELETE FROM DescontoAutorizado;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Tietê'), (3, '0003', 'Campinas'), (5, '0005', 'BH'),
-  (42, '0042', 'Pouso Alegre');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (1, 1, '08:00:00', 'Ida');
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (111, 1, '2027-03-01', '08:00:00');
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Tietê")
+      .Agencia(3, "0003", "Campinas")
+      .Agencia(5, "0005", "BH")
+      .Agencia(42, "0042", "Pouso Alegre")
+      .Linha(1, "1001", 1)
+      .Horario(1, "08:00:00")
+      .Viagem(111, "2027-03-01")
+      .Sql() + R"SQL(
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
 INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa) VALUES (1, 'PASSAGEM', 'Passagem', 1);
 INSERT INTO ModeloImpresso (Id, Codigo) VALUES (1, 'MP');

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 
 using namespace descontotest;
 using korvane::test::ExecRaw;
@@ -12,12 +13,15 @@ using korvane::test::ServicoDeTeste;
 
 namespace {
 
-const char* const kRede =
+const std::string kRede =
     "DELETE FROM Linha; DELETE FROM Seccionamento; DELETE FROM Horario; DELETE FROM Viagem;"
     "DELETE FROM LinhaRecurso; DELETE FROM ViagemDescontoPoltrona;"
-    "INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1), (2, '2002', 1);"
-    "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'São Paulo'), (3, '0003', 'Atibaia'),"
-    " (5, '0005', 'Belo Horizonte');";
+    + korvane::test::Cenario().Linha(1, "1001", 1).Linha(2, "2002", 1).Sql()
+    + korvane::test::Cenario()
+          .Agencia(2, "0002", "São Paulo")
+          .Agencia(3, "0003", "Atibaia")
+          .Agencia(5, "0005", "Belo Horizonte")
+          .Sql();
 
 const char* const kRegras =
     "DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho;"
@@ -270,9 +274,11 @@ TEST_F(DescontoPreco, Transacoes)
 
 TEST_F(DescontoBusca, DescontosPorPoltronaDaViagem)
 {
-    ExecRaw("INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (1, 1, '08:00', 'Ida');"
-            "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (111, 1, '2027-03-01', '08:00'),"
-            " (112, 1, '2027-03-02', '08:00');"
+    ExecRaw(korvane::test::Cenario()
+          .HorarioDaLinha(1, 1, "08:00", "Ida")
+          .Viagem(111, "2027-03-01")
+          .Viagem(112, "2027-03-02")
+          .Sql() +
             "INSERT INTO ViagemDescontoPoltrona (Viagem_Id, Poltrona, Percentagem) VALUES (111, 40, 5),"
             " (111, 1, 15), (111, 2, 12.5), (112, 3, 99);");
     auto b = Trecho();

@@ -11,6 +11,7 @@
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/desconto/ReciboDescontoFixture.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/DbConnection.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
@@ -39,10 +40,14 @@ namespace {
 //   116 NAOCONF (not confirmed).
 //   Gender coupons (Tipo 2, "F"): 120 8 % travel 2027-03-01..03-10; 121 9 % with only DataViagemInicial,
 //   for person 700, not over discounts; 122 a used-up one.
-const char* const kCupons = R"SQL(
+const std::string kCupons = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM CupomDesconto; DELETE FROM CupomDescontoItem; DELETE FROM CupomDescontoAgencia;
 DELETE FROM CupomDescontoCancelado; DELETE FROM Parametro; DELETE FROM Usuarios;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Tietê'), (3, '0003', 'Campinas'), (4, '0004', 'Rio');
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Tietê")
+      .Agencia(3, "0003", "Campinas")
+      .Agencia(4, "0004", "Rio")
+      .Sql() + R"SQL(
 INSERT INTO Usuarios (IdUser, Login, Nome) VALUES (70, 'demo', 'Operadora');
 INSERT INTO Parametro (Nome, Valor) VALUES ('CupomDescontoDiaMulher', 'MULHER');
 INSERT INTO CupomDesconto (Id, Cupom, Confirmado, Emissor, Tipo, Percentagem, DescontoMaximoPermitido, TipoDesconto,

@@ -6,6 +6,7 @@
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,6 @@ inline std::shared_ptr<TDescontoBusca> NovaBusca()
     return b;
 }
 
-inline std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using korvane::test::Abrir;
 
 } // namespace descontotest

@@ -6,6 +6,7 @@
 //     (MSGPA50Complemento); ticket 0000000131 has no passenger.
 //   Coupons: 1 "LIMITE3" 3 uses; 2 "AGENCIA2" 2 uses at 0002 (0 at 0003); 3 "UNICO" one use per
 //     person; 4 and 5 share "DUPLO" (5 is the newer one); none of them has a use.
+#include "tests/support/Cenario.h"
 #include "tests/support/TestEnv.h"
 
 namespace korvane::test {
@@ -19,10 +20,14 @@ SELECT seq, '00001', '00001', '        MP', '    A', LPAD(seq, 10, '0'), IF(seq 
 INSERT INTO MSGPA50Complemento (MSGPA50_Id, Pessoa_Id) SELECT seq, 900 + seq MOD 2 FROM seq_101_to_130;
 )SQL";
 
-inline const char* const kReciboZGV = R"SQL(
+inline const std::string kReciboZGV = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM CupomDesconto; DELETE FROM CupomDescontoItem; DELETE FROM CupomDescontoAgencia;
 DELETE FROM CupomDescontoCancelado;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Tietê'), (3, '0003', 'Campinas'), (5, '0005', 'BH');
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Tietê")
+      .Agencia(3, "0003", "Campinas")
+      .Agencia(5, "0005", "BH")
+      .Sql() + R"SQL(
 INSERT INTO CupomDesconto (Id, Cupom, Confirmado, Percentagem, DescontoMaximoPermitido, QuantidadeMaxima,
   QuantidadeMaximaLimite, SomenteUnicaCompra, DataVigenciaInicial, DataVigenciaFinal) VALUES
   (1, 'LIMITE3', 1, 10, 20, 3, 1, 0, CURRENT_DATE, CURRENT_DATE),

@@ -14,6 +14,7 @@
 #include "common/uTipo.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "platform/rpc/Out.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -35,7 +36,7 @@ using korvane::test::QuotedRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM Seccionamento WHERE Id BETWEEN 58000 AND 58999 OR Codigo LIKE '58__';"
     " DELETE FROM Localidade WHERE Id BETWEEN 58000 AND 58999;"
     " DELETE FROM Pessoa WHERE Id BETWEEN 58000 AND 58999;"
@@ -59,12 +60,13 @@ inline const char* const kMundo =
     "  ('TaxaVirtualAutorizador', 'segredo-58'), ('HabilitarCatracaEletronicaEmitente', '0');"
     " INSERT INTO Localidade (Id, Nome, UF_Id, CodigoIBGE) VALUES (58001, 'Curitiba', 4, '4106902'),"
     "  (58002, 'Ponta Grossa', 4, NULL);"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, CodigoInstalacaoANTT) VALUES"
-    "  (58001, '5801', 'Rodoferroviária de Curitiba', 58001, 'PR-CWB-01'),"
-    "  (58002, '5802', 'Terminal Guadalupe', 58001, 'pr-cwb-02'),"
-    "  (58003, '5803', 'Ponta Grossa', 58002, NULL),"
-    "  (58004, '5804', 'Campo Largo', 58001, 'PR-CWB-09'),"
-    "  (58005, '5805', 'Terminal Boqueirão', 58001, NULL);"
+    + korvane::test::Cenario()
+          .Agencia(58001, "5801", "Rodoferroviária de Curitiba").Com("Localidade_Id", 58001).Com("CodigoInstalacaoANTT", "PR-CWB-01")
+          .Agencia(58002, "5802", "Terminal Guadalupe").Com("Localidade_Id", 58001).Com("CodigoInstalacaoANTT", "pr-cwb-02")
+          .Agencia(58003, "5803", "Ponta Grossa").Com("Localidade_Id", 58002)
+          .Agencia(58004, "5804", "Campo Largo").Com("Localidade_Id", 58001).Com("CodigoInstalacaoANTT", "PR-CWB-09")
+          .Agencia(58005, "5805", "Terminal Boqueirão").Com("Localidade_Id", 58001)
+          .Sql() +
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (58001, 'Viação Araucária Ltda', 'Viação Araucária'),"
     "  (58002, 'Expresso Pinhão Ltda', 'Expresso Pinhão');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (58001, '00012', 58001), (58002, '00013', 58002);"
@@ -72,9 +74,11 @@ inline const char* const kMundo =
     "  (58001, 58001, '37', 1), (58002, 58001, '99', 0), (58003, 58002, '41', 0);"
     " INSERT INTO SeccionamentoCatracaEletronica (Id, Seccionamento_Id, PessoaEmpresa_Id, Ativo) VALUES (58001, 58004, 58001, 1);"
     " INSERT INTO PoderConcedente (Id, Descricao, Sigla) VALUES (58001, 'Agência Nacional de Transportes Terrestres', 'ANTT');"
-    " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id, PoderConcedente_Id) VALUES (58001, '5801', 'Campo Largo x Curitiba', 58001, 58001);"
-    " INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (58001, 58001, '08:00:00', 'Ida');"
-    " INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (58001, 58001, '2027-05-10', '08:00:00');"
+    + korvane::test::Cenario()
+          .Linha(58001, "5801", 58001).Com("Descricao", "Campo Largo x Curitiba").Com("PoderConcedente_Id", 58001)
+          .Horario(58001, "08:00:00")
+          .Viagem(58001, "2027-05-10")
+          .Sql() +
     " INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (58001, 58001);"
     " INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (58001, 58004), (58002, 58001);"
     " INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES"

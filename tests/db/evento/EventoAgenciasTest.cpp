@@ -7,6 +7,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "tests/db/evento/EventoTeste.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +62,7 @@ INSERT INTO BPe.WebService VALUES (1, 35, 0), (2, 13, 1);
 
 using Evento = EventoComDados<kDados>;
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    try {
-        chamada();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sem erro)";
-}
+using korvane::test::Mensagem;
 
 TEST_F(Evento, AgencyScalarsAndTheirNoRowAnswers)
 {

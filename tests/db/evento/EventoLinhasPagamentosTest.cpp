@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/db/evento/EventoTeste.h"
 #include "tests/support/HostFixture.h"
@@ -23,7 +24,7 @@ namespace {
 // PR with a rate of 0), two agencies in each, two lines with marks, schedules, a trip, vehicle types,
 // trip reasons, store codes, sold tickets with their re-markings and substitutions, the promotional
 // menu, products and rules by date.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM Regiao; DELETE FROM UF; DELETE FROM Localidade;
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM PessoaJuridica;
 DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo;
@@ -43,18 +44,30 @@ INSERT INTO UF (Id, Nome, Sigla, Pais_Id, PaisRegiao_Id, Regiao_Id, LojaTEF_Mult
   (3, 'Rondônia', 'RO', 1, 1, 1, 0, 12.5), (4, 'Paraná', 'PR', 1, 1, 2, 0, 0);
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Belo Horizonte', 2), (4, 'Uberaba', 2),
   (5, 'Porto Velho', 3), (6, 'Ji-Paraná', 3), (7, 'Curitiba', 4), (8, 'Londrina', 4);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, eRodoviaria, Seccionamento_Id_Administracao) VALUES
-  (1, '0001', 'Rodoviária do Tietê', 1, 1, 1), (2, '0002', 'Rodoviária de Campinas', 2, 0, 1),
-  (3, '0003', 'Rodoviária de BH', 3, 1, 1), (4, '0004', 'Uberaba', 4, 1, 1), (5, '0005', 'Porto Velho', 5, 1, 5),
-  (6, '0006', 'Ji-Paraná', 6, 1, 5), (7, '0007', 'Curitiba', 7, 1, 7), (8, '0008', 'Londrina', 8, 1, 7),
-  (9, '0009', 'Sem cidade', NULL, 1, NULL);
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "Rodoviária do Tietê").Com("Localidade_Id", 1).Com("Seccionamento_Id_Administracao", 1)
+      .Agencia(2, "0002", "Rodoviária de Campinas").Com("Localidade_Id", 2).Com("eRodoviaria", 0)
+          .Com("Seccionamento_Id_Administracao", 1)
+      .Agencia(3, "0003", "Rodoviária de BH").Com("Localidade_Id", 3).Com("Seccionamento_Id_Administracao", 1)
+      .Agencia(4, "0004", "Uberaba").Com("Localidade_Id", 4).Com("Seccionamento_Id_Administracao", 1)
+      .Agencia(5, "0005", "Porto Velho").Com("Localidade_Id", 5).Com("Seccionamento_Id_Administracao", 5)
+      .Agencia(6, "0006", "Ji-Paraná").Com("Localidade_Id", 6).Com("Seccionamento_Id_Administracao", 5)
+      .Agencia(7, "0007", "Curitiba").Com("Localidade_Id", 7).Com("Seccionamento_Id_Administracao", 7)
+      .Agencia(8, "0008", "Londrina").Com("Localidade_Id", 8).Com("Seccionamento_Id_Administracao", 7)
+      .Agencia(9, "0009", "Sem cidade")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual, eEmpresa, eAgencia) VALUES (1, 'Viação Korvane Ltda', 'Viação Korvane', 1, 0),
   (2, 'Agência Centro ME', 'Agência Centro', 0, 1), (3, 'Cliente da Silva', 'Cliente', 0, 0);
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2), (3, '00003', 3);
 INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ) VALUES (1, '12.345.678/0001-90');
-INSERT INTO Linha (Id, Codigo, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES
-  (1, '1001', 'Rodoviário', 1, 1, 3), (2, '2001', 'Rodoviário', 1, 5, 6), (3, '2002', 'Rodoviário', 1, 5, 6),
-  (4, '2003', 'Urbano', 1, 5, 6), (5, '3001', 'Rodoviário', 2, 1, 2), (6, '9999', 'Rodoviário', 1, 1, NULL);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "1001", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 3)
+      .Linha(2, "2001", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 5).Com("SeccionamentoDestino_Id", 6)
+      .Linha(3, "2002", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 5).Com("SeccionamentoDestino_Id", 6)
+      .Linha(4, "2003", 1).Com("Tipo", "Urbano").Com("SeccionamentoOrigem_Id", 5).Com("SeccionamentoDestino_Id", 6)
+      .Linha(5, "3001", 2).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 2)
+      .Linha(6, "9999", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO EstaduaisLinha (Id, Linha_Id, Linha_Id_Estadual) VALUES (1, 3, 2);
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3), (4, 4), (5, 7);
@@ -72,10 +85,14 @@ INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Double Deck 4'), (2, 'Vazio
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES (1, 1, 1, 1, 1), (1, 2, 1, 2, 1),
   (1, 3, 1, 1, 2), (1, 4, 1, 2, 2);
 INSERT INTO MapaPoltronaTipoVeiculo (Id, MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (1, 1, 1, 3), (2, 1, 2, 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, Intermediario,
-  Seccionamento_Id_Referencia, Confirmado, VendaMultiplasTarifas) VALUES
-  (1, 1, '08:00', 'Ida', 1, 1, 0, 1, 1, NULL), (2, 1, '06:30', 'Volta', 2, 2, 1, 3, 1, 0),
-  (3, 1, '07:00', 'Ida', 1, 1, 0, 1, 0, 1);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "08:00", "Ida").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+          .Com("Seccionamento_Id_Referencia", 1).Nulo("VendaMultiplasTarifas")
+      .HorarioDaLinha(1, 2, "06:30", "Volta").Com("TipoVeiculo_Id", 2).Com("MapaPoltrona_Id", 2)
+          .Com("Intermediario", 1).Com("Seccionamento_Id_Referencia", 3)
+      .HorarioDaLinha(1, 3, "07:00", "Ida").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+          .Com("Seccionamento_Id_Referencia", 1).Com("Confirmado", 0).Com("VendaMultiplasTarifas", 1)
+      .Sql() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id) VALUES (11, 1, 1), (12, 1, 2);
 INSERT INTO HorarioItemEmbarqueAlternativo (Id, HorarioItem_Id, Seccionamento_Id) VALUES (1, 11, 2), (2, 11, 4), (3, 12, 3);
 INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES (100, 1, CURRENT_DATE, '08:00', 1);

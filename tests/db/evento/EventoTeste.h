@@ -4,6 +4,7 @@
 #include "modules/evento/uSMEvento.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@
 
 namespace korvane::test {
 
-// A test suite on the rows of Dados (deleting and inserting the tables it uses).
-template <const char* const& Dados>
+// A test suite on the rows of Dados (SQL text deleting and inserting the tables it uses).
+template <const auto& Dados>
 class EventoComDados : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ExecRaw(Dados); }
@@ -24,12 +25,7 @@ protected:
     TSMEvento evento;
 };
 
-inline std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using korvane::test::Abrir;
 
 // The values of one column of every row of a packet, as text.
 inline std::vector<std::string> Coluna(const rtl::Variant& pacote, const std::string& campo)

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,19 +24,25 @@ namespace {
 // route goes 0002 km 0, 0003 Campinas (SP) km 95, 0005 km 585 outbound (stored out of order) and
 // only 0005 and 0002 inbound. Line 5502 has no previous company and no route. Agency 0009 has a
 // name of 40 characters; 0007 lies in a town without state.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa;
 DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (3, 'Minas Gerais', 'MG');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (5, 'Belo Horizonte', 3),
   (9, 'Fronteira', NULL);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Tietê', 1), (3, '0003', 'Campinas', 2),
-  (5, '0005', 'Belo Horizonte', 5), (7, '0007', 'Fronteira', 9),
-  (9, '0009', 'Terminal Rodoviário Intermunicipal de Sã', 1);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Tietê").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Campinas").Com("Localidade_Id", 2)
+      .Agencia(5, "0005", "Belo Horizonte").Com("Localidade_Id", 5)
+      .Agencia(7, "0007", "Fronteira").Com("Localidade_Id", 9)
+      .Agencia(9, "0009", "Terminal Rodoviário Intermunicipal de Sã").Com("Localidade_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome) VALUES (1, 'Viação Korvane'), (2, 'Korvane Antiga');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, EmpresaAnterior_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES
-  (5501, '5501', 1, 2, 2, 5), (5502, '5502', 2, NULL, 5, 9);
+)SQL" + korvane::test::Cenario()
+      .Linha(5501, "5501", 1).Com("EmpresaAnterior_Id", 2).Com("SeccionamentoOrigem_Id", 2).Com("SeccionamentoDestino_Id", 5)
+      .Linha(5502, "5502", 2).Com("SeccionamentoOrigem_Id", 5).Com("SeccionamentoDestino_Id", 9)
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id, Rota_Id) VALUES (55, 5501, 7);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id, Rota_Id) VALUES (551, 2, 7), (552, 3, 7), (553, 5, 7), (554, 7, 8);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES

@@ -3,7 +3,7 @@
 // another category, rows without seat lists, and the ";"-lists cut at their field size.
 #include "common/ZuHorario.h"
 #include "modules/horarios/LayoutConexao.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"
 #include "tests/db/horarioconexao/ConexaoTeste.h"
 #include "tests/fakes/FakePrecificacao.h"

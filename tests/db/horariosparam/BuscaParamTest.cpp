@@ -3,7 +3,7 @@
 // travel date with its time of day, the connections dropped for a trip offered directly, and the
 // failures that empty the answer.
 #include "tests/db/horarioconexao/ConexaoTeste.h"
-#include "tests/db/horariosparam/RotinaSubstituta.h"
+#include "tests/support/RotinaSubstituta.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
@@ -82,12 +83,7 @@ inline std::vector<TVenda> TodasMenos(const std::vector<int>& livres, const std:
     return out;
 }
 
-inline std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using korvane::test::Abrir;
 
 // The rows of a plan as "boarding-alighting seat", in packet order.
 inline std::vector<std::string> Plano(const rtl::Variant& pacote)

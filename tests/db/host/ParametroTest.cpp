@@ -7,6 +7,7 @@
 #include "host/uSMContainer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
@@ -60,7 +61,7 @@ protected:
         korvane::test::WriteText(host::IniFilePath(), korvane::test::TestDbIni(1414));
         servidor_ = std::make_unique<TKorvaneServidor>();
         ExecRaw("DELETE FROM ParametroSeccionamento; DELETE FROM Parametro; DELETE FROM Seccionamento; "
-                "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (1, '001', 'Centro'), (2, '002', 'Rodoviária')");
+                + korvane::test::Cenario().Agencia(1, "001", "Centro").Agencia(2, "002", "Rodoviária").Sql());
     }
     void TearDown() override { servidor_.reset(); }
 

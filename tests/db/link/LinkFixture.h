@@ -10,8 +10,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "tests/fakes/FakeAntiFraude.h"
 #include "tests/fakes/FakeLinkPagamento.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -42,7 +44,7 @@ inline const char* const kTokenHomologacao = "TRVN zgv:h7Q2xZk";
 inline const char* const kCartao = "4111222233334444";
 inline const char* const kCvv = "739";
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM VendaTransacaoAntiFraude; DELETE FROM VendaPagamentoLink;"
     " DELETE FROM Seccionamento WHERE Id IN (87501, 87502, 87503) OR Codigo IN ('8751', '8752', '8753');"
     " DELETE FROM Venda WHERE Id BETWEEN 87501 AND 87509;"
@@ -51,8 +53,11 @@ inline const char* const kMundo =
     " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 87501 AND 87509;"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 87501 AND 87509;"
     " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 87501 AND 87509;"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (87501, '8751', 'Terminal Centro'),"
-    "  (87502, '8752', 'Rodoviária Norte'), (87503, '8753', 'Praia Sul');"
+    + korvane::test::Cenario()
+          .Agencia(87501, "8751", "Terminal Centro")
+          .Agencia(87502, "8752", "Rodoviária Norte")
+          .Agencia(87503, "8753", "Praia Sul")
+          .Sql() +
     " INSERT INTO Venda (Id, Seccionamento_Id) VALUES (87501, 87501), (87502, 87501), (87503, 87501);"
     " INSERT INTO MyOrb.MSGPA50 (Id, CodOrig, CodDes, Tarifa, TaxaEmb, Seguro, Pedagio, Balsa, Viagem, HorPart,"
     "  NomePass, NumDoc, OrgExp) VALUES"
@@ -78,7 +83,7 @@ inline void CarregarDemo()
             " DELETE FROM VendaTransacaoAntiFraude WHERE Id IN (87000, 87001) OR Venda_Id = 87000;"
             " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 87000 AND 87002;"
             " DELETE FROM Seccionamento WHERE Id IN (2, 5) OR Codigo IN ('0002', '0005');"
-            " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê'), (5, '0005', 'Campinas');"
+            + korvane::test::Cenario().Agencia(2, "0002", "Rodoviária do Tietê").Agencia(5, "0005", "Campinas").Sql() +
             " DELETE FROM Parametro WHERE Nome IN ('PagamentoPorLinkURL', 'TokenLinkPagamentoKorvanePDV',"
             "  'TempoExpiracaoLinkPagamento', 'ValorParcelaMinimaTEF', 'QtdParcelaMaximaTEF', 'AntifraudeTelevendaURL',"
             "  'AntifraudeTelevendaToken', 'AntifraudeTelevendaTokenHomologacao', 'AntifraudeTelevendaDominioEmail')");
@@ -93,7 +98,7 @@ inline void DefinirParametro(const std::string& nome, const std::string& valor)
 }
 inline void ApagarParametro(const std::string& nome) { ExecRaw("DELETE FROM Parametro WHERE Nome = " + QuotedRaw(nome)); }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 // Every file below a folder (the in-process service's home unless named), as (relative path, content).
 inline std::vector<std::pair<std::string, std::string>> Arquivos(const std::string& pasta = {})

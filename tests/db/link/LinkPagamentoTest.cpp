@@ -125,7 +125,7 @@ TEST_F(LinkPagamento, RefusalsAndAnswersWithoutALink)
         rtl::Variant pacote;
         const std::string erro = Mensagem([&] { pacote = Gerar(); });
         if (c.erro.empty()) {
-            EXPECT_EQ(erro, "(no error)");
+            EXPECT_EQ(erro, "(sem erro)");
             EXPECT_TRUE(Linhas(pacote).empty());
         } else {
             EXPECT_EQ(erro, c.erro);
@@ -162,7 +162,7 @@ TEST_F(LinkPagamento, BadSettingsSendNothing)
     }
     // A minimum that is not a whole number stops with the conversion error.
     DefinirParametro("ValorParcelaMinimaTEF", "30,5");
-    EXPECT_NE(Falha(), "(no error)");
+    EXPECT_NE(Falha(), "(sem erro)");
     EXPECT_TRUE(link.Pedidos().empty());
 }
 
@@ -201,7 +201,7 @@ TEST_F(LinkPagamento, SessionsLogAtOnceWithoutLosingLines)
             TSMPagamento modulo;
             for (int i = 0; i < kChamadas; ++i)
                 if (Mensagem([&] { modulo.GerarLinkDePagamento(87501, 87100 + s, "", "", rtl::Currency(100)); }) !=
-                    "(no error)")
+                    "(sem erro)")
                     ++falhas;
         });
     for (auto& t : threads) t.join();

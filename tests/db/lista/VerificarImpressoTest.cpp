@@ -4,6 +4,7 @@
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
 #include "tests/db/lista/Estoque.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -35,7 +36,7 @@ INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo, ControlaEst
   VALUES (76000, 'BIL07600', 'Bilhete de passagem', 76000, 'Impresso', 1);
 INSERT INTO ProdutoImpresso (Id, Produto_id, Tipo, SubTipo, Informatizado, ModeloImpresso_id, SerieImpresso_id)
   VALUES (76000, 76000, 'Passagem', 'Normal', 0, 76000, 76000);
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (76002, '7602', 'Agência 7602');
+)SQL" + korvane::test::Cenario().Agencia(76002, "7602", "Agência 7602").Sql() + R"SQL(
 INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT) VALUES (76000, 76050, 'F760', '760');
 INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero, Seccionamento_Id, Pessoa_Id_Funcionario)
   VALUES (76000, 76000, 5000, 76002, 76050);

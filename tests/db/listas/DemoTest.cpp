@@ -2,6 +2,7 @@
 // read through the module on the demo's own rows (and the few rows of earlier seed files it names).
 #include "common/uTipo.h"
 #include "tests/db/listas/ListasFixture.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ServerProcess.h"
 
 using namespace listastest;
@@ -28,9 +29,12 @@ const char* const kFilhosDoDemo[][2] = {
 // The rows of earlier seed files that the demo names: agencies 0002 and 0003, the cashier's person and
 // employee record (SAT602), company 00001, bank 1, card network and brand 1, the card-operator
 // credential 81001 of 0002.
-const char* const kBase =
+const std::string kBase =
     "DELETE FROM Seccionamento WHERE Id IN (2, 3) OR Codigo IN ('0002', '0003');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê'), (3, '0003', 'Rodoviária de Campinas');"
+    + korvane::test::Cenario()
+          .Agencia(2, "0002", "Rodoviária do Tietê")
+          .Agencia(3, "0003", "Rodoviária de Campinas")
+          .Sql() +
     " DELETE FROM Pessoa WHERE Id IN (1, 60002); DELETE FROM PessoaFuncionario WHERE Pessoa_Id = 60002;"
     " DELETE FROM PessoaEmpresa WHERE Id = 1 OR Codigo = '00001';"
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Korvane', 'Korvane'), (60002, 'Valter Vence Souza', 'Valter');"

@@ -8,8 +8,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/movimento/CamposDoPacote.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +29,14 @@ using V = std::vector<std::string>;
 
 inline rtl::TDateTime Dia(int d) { return rtl::EncodeDate(2026, 3, d); }
 
-inline const char* const kBase =
+inline const std::string kBase =
     "DELETE FROM Seccionamento WHERE Id BETWEEN 90000 AND 90999 OR Codigo IN ('9001', '9002');"
     " DELETE FROM Pessoa WHERE Id BETWEEN 90000 AND 90999;"
     " DELETE FROM PessoaFuncionario WHERE Pessoa_Id BETWEEN 90000 AND 90999;"
     " DELETE FROM PessoaEmpresa WHERE Pessoa_Id BETWEEN 90000 AND 90999;"
     " DELETE FROM OcorrenciaTipo WHERE Id BETWEEN 90000 AND 90999;"
     " DELETE FROM OcorrenciaMovimento WHERE Id BETWEEN 90000 AND 90999;"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (90001, '9001', 'Agência Centro'), (90002, '9002', 'Agência Norte');"
+    + korvane::test::Cenario().Agencia(90001, "9001", "Agência Centro").Agencia(90002, "9002", "Agência Norte").Sql() +
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (90001, 'Ana Lima', 'Ana'), (90002, 'Beto Reis', 'Beto'),"
     "  (90003, 'Caio Dias', 'Caio'), (90011, 'Viação Um', 'Um'), (90012, 'Viação Dois', 'Dois');"
     " INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT) VALUES (90001, 'F901', 'A901'), (90002, 'F902', 'A902'),"
@@ -54,7 +56,7 @@ inline const char* const kOcorrencias =
 
 inline void ReiniciarTabelas() { ExecRaw(kBase); }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 // Every field of every row joined by "|", decimals in plain form (15.5).
 inline V Linhas(const rtl::Variant& pacote);

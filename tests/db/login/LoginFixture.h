@@ -5,6 +5,7 @@
 #include "host/uConfigLocal.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "platform/data/ClientDataSet.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
@@ -18,7 +19,7 @@
 
 namespace korvane::test {
 
-inline const char* const kLoginBase = R"SQL(
+inline const std::string kLoginBase = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Seccionamentopdv;
 DELETE FROM SeccionamentoSituacao; DELETE FROM SeccionamentoContrato; DELETE FROM SeccionamentoPdvSituacao;
 DELETE FROM Pessoa; DELETE FROM PessoaFuncionario; DELETE FROM PessoaFuncionarioAfastamento; DELETE FROM VoipRamal;
@@ -31,14 +32,17 @@ DELETE FROM Parametro WHERE Nome IN ('TempoVencSenha', 'TempoVencSenhaTerceiros'
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ'), (3, 'Minas Gerais', 'MG');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Rio de Janeiro', 2),
   (4, 'Belo Horizonte', 3);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES
-  (1, '0001', 'Administração São Paulo', 'Administração', 1), (2, '0002', 'Rodoviária do Tietê', 'Agência Própria', 1),
-  (3, '0003', 'Rodoviária de Campinas', 'Agência Própria', 2),
-  (4, '0004', 'Rodoviária Novo Rio', 'Agência Terceirizada', 3),
-  (5, '0005', 'Rodoviária de Belo Horizonte', 'Agência Própria', 4),
-  (6, '0006', 'Rodoviária de Curitiba', 'Agência de Turismo', 1), (7, '0007', 'Administração Sul', 'Administração', 1),
-  (8, '0008', 'Rodoviária de Manaus', 'Agência Própria', 1), (9, '0009', 'Administração Norte', 'Administração', 1);
-)SQL";
+)SQL" + korvane::test::Cenario()
+      .Agencia(1, "0001", "Administração São Paulo").Com("Tipo", "Administração").Com("Localidade_Id", 1)
+      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Tipo", "Agência Própria").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Rodoviária de Campinas").Com("Tipo", "Agência Própria").Com("Localidade_Id", 2)
+      .Agencia(4, "0004", "Rodoviária Novo Rio").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 3)
+      .Agencia(5, "0005", "Rodoviária de Belo Horizonte").Com("Tipo", "Agência Própria").Com("Localidade_Id", 4)
+      .Agencia(6, "0006", "Rodoviária de Curitiba").Com("Tipo", "Agência de Turismo").Com("Localidade_Id", 1)
+      .Agencia(7, "0007", "Administração Sul").Com("Tipo", "Administração").Com("Localidade_Id", 1)
+      .Agencia(8, "0008", "Rodoviária de Manaus").Com("Tipo", "Agência Própria").Com("Localidade_Id", 1)
+      .Agencia(9, "0009", "Administração Norte").Com("Tipo", "Administração").Com("Localidade_Id", 1)
+      .Sql();
 
 // The demo salt of the terminal digests (scripts/run writes the same).
 inline const char* const kSaltDemo = "KvDemo0Salt1Terminal2Autoriza3ZGV";

@@ -5,6 +5,7 @@
 #include "host/uSMContainer.h"
 #include "modules/monitor/uSMMonitor.h"
 #include "platform/db/Query.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/DbConnection.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
@@ -27,12 +28,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // Agencies 67001 and 67002: a name with blanks around it and a name longer than the packet's field.
-const char* const kAgencias = R"SQL(
+const std::string kAgencias = R"SQL(
 DELETE FROM Seccionamento WHERE Id BETWEEN 67000 AND 67999 OR Codigo IN ('67A', '67B', '0', '67X');
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES
-  (67001, '67A', '  Agência do Monitor  '),
-  (67002, '67B', 'Rodoviária Intermunicipal de São José dos Campos - Norte');
-)SQL";
+)SQL" + korvane::test::Cenario()
+      .Agencia(67001, "67A", "  Agência do Monitor  ")
+      .Agencia(67002, "67B", "Rodoviária Intermunicipal de São José dos Campos - Norte")
+      .Sql();
 
 TConexaoDataSnap Cliente(const std::string& estacao, const std::string& versao, const std::string& agencia,
                          std::int32_t terminal = 0)

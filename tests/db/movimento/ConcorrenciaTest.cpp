@@ -2,10 +2,9 @@
 // items are all there to the cent, and a close racing with them leaves every item either written
 // before it or refused.
 #include "tests/db/movimento/MovimentoFixture.h"
+#include "tests/support/AoMesmoTempo.h"
 
 #include <atomic>
-#include <latch>
-#include <thread>
 
 using namespace movimentotest;
 
@@ -13,21 +12,10 @@ namespace {
 
 using Concorrencia = MovimentoDb;
 
-// Runs chamada(i) in n sessions started together; the message each one raised ("(sem erro)" for none).
+// Runs chamada(modulo, i) in n sessions of their own, started together; the message each one raised.
 V AoMesmoTempo(int n, const std::function<void(TSMMovimentoFinanceiro&, int)>& chamada)
 {
-    V respostas(n);
-    std::latch largada(n);
-    std::vector<std::thread> sessoes;
-    for (int i = 0; i < n; ++i)
-        sessoes.emplace_back([&, i] {
-            korvane::test::SessaoDeTeste propria("movimento" + std::to_string(i));
-            TSMMovimentoFinanceiro modulo;
-            largada.arrive_and_wait();
-            respostas[i] = Mensagem([&] { chamada(modulo, i); });
-        });
-    for (auto& t : sessoes) t.join();
-    return respostas;
+    return korvane::test::AoMesmoTempo<TSMMovimentoFinanceiro>(n, "movimento", chamada);
 }
 
 } // namespace

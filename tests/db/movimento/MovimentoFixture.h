@@ -7,8 +7,10 @@
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/movimento/CamposDoPacote.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@ inline const char* const kMyOrb =
     " INSERT INTO DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES"
     "  (1, '836', 'BPe', '1', '0000083601', 'Promo', 10)";
 
-inline const char* const kZGV =
+inline const std::string kZGV =
     "DELETE FROM MovimentoFinanceiro; DELETE FROM MovimentoFinanceiroItem; DELETE FROM DocumentoFinanceiro;"
     " DELETE FROM Venda WHERE Id BETWEEN 83600 AND 83699; DELETE FROM VendaPlanoAcerto; DELETE FROM PlanoAcerto;"
     " DELETE FROM Planopagto; DELETE FROM VendaCancelamento WHERE Venda_Id BETWEEN 83600 AND 83699;"
@@ -57,7 +59,7 @@ inline const char* const kZGV =
     " DELETE FROM BandeiraTEF WHERE Id = 83601; DELETE FROM RedeTEF WHERE Id = 83601;"
     " DELETE FROM TipoBilhete WHERE Codigo IN ('NO', 'ES'); DELETE FROM Pessoa WHERE Id = 83601;"
     " DELETE FROM Seccionamento WHERE Id IN (83601, 83602) OR Codigo IN ('8361', '8362');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (83601, '8361', 'Caixa Centro'), (83602, '8362', 'Caixa Norte');"
+    + korvane::test::Cenario().Agencia(83601, "8361", "Caixa Centro").Agencia(83602, "8362", "Caixa Norte").Sql() +
     " INSERT INTO DocumentoFinanceiro (Id, Descricao) VALUES (1, 'Passagem'), (2, 'Passagem cancelada'),"
     "  (3, 'Devolução'), (4, 'Substituição'), (5, 'ALP'), (6, 'Contrapartida ALP'), (7, 'Remarcação'),"
     "  (8, 'Emissão ALP'), (9, 'Acerto TEF'), (10, 'Excesso de bagagem');"
@@ -85,11 +87,7 @@ inline void ReiniciarTabelas()
     ExecRaw(kZGV);
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The packet's rows with the named fields joined by "|".
 inline V Campos(const rtl::Variant& pacote, const V& nomes) { return CamposDoPacote(pacote.AsBytes(), nomes); }

@@ -11,9 +11,11 @@
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/DbConnection.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -33,7 +35,7 @@ using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoItem; DELETE FROM VendaPagamentoPassagem;"
     " DELETE FROM VendaTransacaoCartao; DELETE FROM CarteiraDigital; DELETE FROM CarteiraDigitalItem;"
     " DELETE FROM CarteiraDigitalItemCashback; DELETE FROM CarteiraDigitalItemVendaPagamento;"
@@ -46,8 +48,10 @@ inline const char* const kMundo =
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 80000 AND 80999;"
     " DELETE FROM Usuarios WHERE IdUser = 80001;"
     " DELETE FROM Parametro WHERE Nome IN ('Substituicao_EnviarEmail_Remetente', 'Pagamento_EnviarEmail_Destinatario');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (80001, '8001', 'Pagamentos Centro'),"
-    "  (80002, '8002', 'Pagamentos Norte');"
+    + korvane::test::Cenario()
+          .Agencia(80001, "8001", "Pagamentos Centro")
+          .Agencia(80002, "8002", "Pagamentos Norte")
+          .Sql() +
     " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (80001, 80001, 1);"
     " INSERT INTO Venda (Id, Seccionamento_Id) SELECT 80000 + seq, 80001 FROM seq_1_to_9;"
     " INSERT INTO Venda (Id, Seccionamento_Id) VALUES (80010, 80002);"
@@ -126,11 +130,7 @@ boost::json::value Lista(const std::vector<std::shared_ptr<T>>& elementos)
     return a;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The sale payments as "sale|type|value|company" in id order.
 inline V Pagamentos()

@@ -4,6 +4,8 @@
 // a partner code, companies 89501 (code "89501", usual name "Alfa") and 89502 (code "89502", no usual
 // name), the commission rules 89501..89504 and the sales of 2 and 3 March 2026. kMyOrb runs on the
 // MyOrb schema, kZGV on ZGV; both empty the closing and commission tables first.
+#include "tests/support/Cenario.h"
+
 namespace parceirotest {
 
 inline const char* const kMyOrb =
@@ -19,7 +21,7 @@ inline const char* const kMyOrb =
     "  (89507, '89501', '0001', 'BPE', '1', '0000089507', 'N', 'NO', 'P951', 'P952', 20, 0, 0, 0, 0),"
     "  (89508, '89501', '0001', 'BPE', '1', '0000089508', 'N', 'NO', 'P951', 'P952', 90, 0, 0, 0, 0)";
 
-inline const char* const kZGV =
+inline const std::string kZGV =
     "DELETE FROM FechamentoParceiro; DELETE FROM FechamentoParceiroItem; DELETE FROM Comissao;"
     " DELETE FROM ComissaoMovimento; DELETE FROM ComissaoMovimentoPagamento; DELETE FROM ComissaoProcessamento;"
     " DELETE FROM ComissaoProcessamentoSeccionamento;"
@@ -35,9 +37,11 @@ inline const char* const kZGV =
     " INSERT INTO UF (Id, Nome, Sigla) VALUES (89501, 'Estado A', 'ZA'), (89502, 'Estado B', 'ZB');"
     " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (89501, 'Cidade A', 89501), (89502, 'Cidade B', 89502);"
     " INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('ZA', 'ZB', 12), ('ZB', 'ZA', 12);"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, GlobusCodigoParceiro) VALUES"
-    "  (89501, 'P951', 'Z Parceira Norte', 89501, 'G951'), (89502, 'P952', 'A Parceira Sul', 89502, 'G952'),"
-    "  (89503, 'P953', 'Agência Própria', 89501, NULL);"
+    + korvane::test::Cenario()
+          .Agencia(89501, "P951", "Z Parceira Norte").Com("Localidade_Id", 89501).Com("GlobusCodigoParceiro", "G951")
+          .Agencia(89502, "P952", "A Parceira Sul").Com("Localidade_Id", 89502).Com("GlobusCodigoParceiro", "G952")
+          .Agencia(89503, "P953", "Agência Própria").Com("Localidade_Id", 89501).Nulo("GlobusCodigoParceiro")
+          .Sql() +
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (89501, 'Viação Alfa Transportes', 'Alfa'), (89502, 'Viação Beta', NULL);"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (89501, '89501', 89501), (89502, '89502', 89502);"
     " INSERT INTO TipoBilhete (Codigo, Descricao) VALUES ('NO', 'Normal');"

@@ -7,18 +7,18 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/db/parceiro/ParceiroDados.h"
 #include "tests/db/movimento/CamposDoPacote.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <latch>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace parceirotest {
@@ -36,11 +36,7 @@ inline void ReiniciarTabelas()
 
 inline rtl::TDateTime Dia(int dia, int mes = 3) { return rtl::EncodeDate(2026, mes, dia); }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 inline V Campos(const rtl::Variant& pacote, const V& nomes) { return movimentotest::CamposDoPacote(pacote.AsBytes(), nomes); }
 
@@ -100,18 +96,7 @@ inline rtl::Currency R(long double valor) { return rtl::Currency(valor); }
 // Runs chamada(modulo, i) in n sessions of their own, started together; the message each one raised.
 inline V AoMesmoTempo(int n, const std::function<void(TSMAgencia&, int)>& chamada)
 {
-    V respostas(n);
-    std::latch largada(n);
-    std::vector<std::thread> sessoes;
-    for (int i = 0; i < n; ++i)
-        sessoes.emplace_back([&, i] {
-            korvane::test::SessaoDeTeste propria("parceiro" + std::to_string(i));
-            TSMAgencia modulo;
-            largada.arrive_and_wait();
-            respostas[i] = Mensagem([&] { chamada(modulo, i); });
-        });
-    for (auto& t : sessoes) t.join();
-    return respostas;
+    return korvane::test::AoMesmoTempo<TSMAgencia>(n, "parceiro", chamada);
 }
 
 class ParceiroDb : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ServerProcess.h"
 
 using namespace parcelastest;
@@ -20,8 +21,10 @@ protected:
         ExecRaw("DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002'; DELETE FROM Linha WHERE Id = 1 OR Codigo = '1001';"
                 " DELETE FROM SeccionamentoCartaoZucard WHERE Id = 81001;"
                 " DELETE FROM Parametro WHERE Nome = 'TipoBilheteNaoPontuaFidelidade';"
-                " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê');"
-                " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (1, '1001', 'São Paulo x Belo Horizonte', 1);"
+                + korvane::test::Cenario()
+                      .Agencia(2, "0002", "Rodoviária do Tietê")
+                      .Linha(1, "1001", 1).Com("Descricao", "São Paulo x Belo Horizonte")
+                      .Sql() +
                 " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (81001, 2, 1)");
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/302_Parcelas.sql")));
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/302_Parcelas.sql")), "MyOrb");

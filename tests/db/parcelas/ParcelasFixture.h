@@ -9,8 +9,10 @@
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM VendaPagamento WHERE Venda_Id BETWEEN 86000 AND 86999;"
     " DELETE FROM VendaPagamentoItem WHERE VendaPagamento_Id BETWEEN 86000 AND 86999;"
     " DELETE FROM VendaPagamentoSituacao WHERE VendaPagamento_Id BETWEEN 86000 AND 86999;"
@@ -60,10 +62,12 @@ inline const char* const kMundo =
     " DELETE FROM Usuarios WHERE IdUser = 86501;"
     " DELETE FROM Parametro WHERE Nome IN ('Substituicao_EnviarEmail_Remetente', 'Pagamento_EnviarEmail_Destinatario',"
     "  'TipoBilheteNaoPontuaFidelidade');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (86501, '8651', 'Parcelas Centro'), (86502, '8652', 'Parcelas Sul');"
+    + korvane::test::Cenario().Agencia(86501, "8651", "Parcelas Centro").Agencia(86502, "8652", "Parcelas Sul").Sql() +
     " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (86501, 86501, 1);"
-    " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (86501, 'L8651', 'Linha das parcelas', 1),"
-    "  (86502, 'L8652', 'Outra linha', 1);"
+    + korvane::test::Cenario()
+          .Linha(86501, "L8651", 1).Com("Descricao", "Linha das parcelas")
+          .Linha(86502, "L8652", 1).Com("Descricao", "Outra linha")
+          .Sql() +
     " INSERT INTO Venda (Id, Seccionamento_Id) SELECT 86500 + seq, 86501 FROM seq_1_to_9;"
     " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, CodLin, Tarifa, TipoBilh, SitBilh)"
     "  VALUES (86501, '08651', '       BPE', '    1', '0000086501', 'L8651', 100, '01', 'N');"
@@ -77,7 +81,7 @@ inline const char* const kMundo =
 
 inline void ReiniciarMundo() { ExecRaw(kMundo); }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 class ParcelasDb : public ::testing::Test {
 protected:

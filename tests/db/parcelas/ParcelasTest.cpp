@@ -252,7 +252,7 @@ TEST_F(Exclusao, ManySessionsDeletingOnePaymentRecordAndPostItOnce)
     for (auto& t : sessoes) t.join();
     int ok = 0;
     for (const std::string& r : respostas) {
-        if (r == "(no error)")
+        if (r == "(sem erro)")
             ++ok;
         else
             EXPECT_EQ(r, "Erro ao excluir formas de pagamento: Não foi possível encontrar a forma de pagamento da venda 86501");

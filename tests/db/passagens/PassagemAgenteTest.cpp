@@ -361,5 +361,5 @@ TEST_F(PassagemAgente, ADatabaseFailureCarriesTheListPrefix)
     EXPECT_EQ(m.rfind("Erro ao listar passagens do agente: Erro ao transportar ResultOleVariant: ", 0), 0u) << m;
     EXPECT_NE(m.find("vendaitembpe"), std::string::npos) << m;
     // The substituted-ticket list reads no BPe item: it answers.
-    EXPECT_EQ(v, "(no error)");
+    EXPECT_EQ(v, "(sem erro)");
 }

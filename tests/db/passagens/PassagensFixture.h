@@ -6,8 +6,10 @@
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/movimento/CamposDoPacote.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +66,7 @@ inline void ReiniciarTabelas()
             " DELETE FROM Pessoa WHERE Id BETWEEN 91000 AND 91999;"
             " DELETE FROM PessoaFuncionario WHERE Id BETWEEN 91000 AND 91999 OR CodigoSAT IN ('A91', 'B91');"
             " DELETE FROM Usuarios WHERE IdUser BETWEEN 91000 AND 91999;"
-            " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (91001, '9101', 'Caixa Sul'), (91002, '9102', 'Caixa Leste');"
+            + korvane::test::Cenario().Agencia(91001, "9101", "Caixa Sul").Agencia(91002, "9102", "Caixa Leste").Sql() +
             " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (91001, 'Alda Souto', 'Alda'), (91002, 'Bento Reis', 'Bento'),"
             "  (91003, 'Clara Dias', 'Clara');"
             " INSERT INTO PessoaFuncionario (Id, Pessoa_Id, CodigoSAT) VALUES (91001, 91001, 'A91'), (91002, 91002, 'B91');"
@@ -149,7 +151,7 @@ inline V NomesDosCampos(const rtl::Variant& pacote)
     return nomes;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada) { return korvane::test::ErrorMessage(chamada); }
+using korvane::test::Mensagem;
 
 class PassagensDb : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/db/passe/PasseRede.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +51,7 @@ void Bilhete(int id, const std::string& numero, const std::string& colunas, cons
             numero + "', 10, '0'), '1001', '1', '2027-03-01', '08:00', '0002', '0005', 0" + valores + ")");
 }
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    try {
-        chamada();
-        return "(sem erro)";
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
+using korvane::test::Mensagem;
 
 // What a call leaves behind: tickets, substituted reservations, locks, used forms, pass records and
 // sale links.

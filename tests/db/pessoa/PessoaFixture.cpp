@@ -1,5 +1,6 @@
 #include "tests/db/pessoa/PessoaFixture.h"
 
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 
 namespace pessoatest {
@@ -20,9 +21,12 @@ INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Execut
 INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (6, '06', 'Passe livre'), (10, '10', 'Jovem'), (11, '11', 'Idoso');
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ'), (3, 'Paraná', 'PR');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Rio de Janeiro', 2), (3, 'Curitiba', 3);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES
-  (2, '0002', 'Rodoviária do Tietê', 1), (4, '0004', 'Rodoviária Novo Rio', 2), (5, '0005', 'Niterói', 2),
-  (6, '0006', 'Rodoviária de Curitiba', 3);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Localidade_Id", 1)
+      .Agencia(4, "0004", "Rodoviária Novo Rio").Com("Localidade_Id", 2)
+      .Agencia(5, "0005", "Niterói").Com("Localidade_Id", 2)
+      .Agencia(6, "0006", "Rodoviária de Curitiba").Com("Localidade_Id", 3)
+      .Sql() + R"SQL(
 INSERT INTO Usuarios (IdUser, Login, Nome) VALUES (7, 'ana', 'Ana Operadora'), (8, 'bruno', 'Bruno Operador');
 INSERT INTO Pessoa (Id, Nome, NomeUsual, Tipo) VALUES (100, 'Associação dos Deficientes', 'ADV', 'Juridica'),
   (200, 'Maria da Silva', 'Maria', 'Fisica');
@@ -30,19 +34,6 @@ INSERT INTO PessoaJuridica (Pessoa_Id, CNPJ) VALUES (100, '12.345.678/0001-90');
 INSERT INTO PessoaFisica (Pessoa_Id, CPF, RG, Sexo) VALUES (200, '123.456.789-09', 'MG-1', 'Feminino');
 INSERT INTO Parametro (Nome, Valor) VALUES ('QtdMaxPasseLivreNormal', '2');
 )SQL");
-}
-
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
 }
 
 } // namespace pessoatest

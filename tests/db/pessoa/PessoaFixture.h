@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Variant.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,7 @@ protected:
     TSMPessoa pessoa; // created inside the session, as the server creates it
 };
 
-// The message that the call raises, "(sem erro)" when it raises none.
-std::string Mensagem(const std::function<void()>& chamada);
-
-// A data packet opened in a client dataset.
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote);
+using korvane::test::Mensagem;
+using korvane::test::Abrir;
 
 } // namespace pessoatest

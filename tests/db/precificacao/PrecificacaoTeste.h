@@ -4,6 +4,7 @@
 // request of a leg, and the reading of text files of the test home.
 #include "common/uTipo.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -19,7 +20,7 @@ namespace korvane::test {
 // Rules: 1 "Acréscimo" on schedule 10 (trip 100), 2 "Aproveitamento" on 11 (trip 110), 3 "Espaço" on
 // 12 (trip 120), 4 of the outside service on 20 (trip 200) with seat rows and bands, 5 of the outside
 // service on 21 (trip 210) without, 6 "Acréscimo" without a base of its own, for partial fares, on 22.
-inline const char* const kRedePrecificacao = R"SQL(
+inline const std::string kRedePrecificacao = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM Linha; DELETE FROM Horario; DELETE FROM Viagem;
 DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem; DELETE FROM MapaPoltronaEspaco;
 DELETE FROM HorarioPoltronaEspecial; DELETE FROM HorarioPoltronaEspecialNumero;
@@ -28,17 +29,27 @@ DELETE FROM ParametroSeccionamento; DELETE FROM RegrasPorData; DELETE FROM Regra
 DELETE FROM Vigencia; DELETE FROM VigenciaCancel;
 DELETE FROM Precificacao.Precificacao; DELETE FROM Precificacao.PrecificacaoAproveitamento;
 DELETE FROM Precificacao.PrecificacaoPoltrona; DELETE FROM MyOrb.MSGPA50MemoriaCalculo;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES
-  (2, '0002', 'São Paulo'), (3, '0003', 'Campinas'), (5, '0005', 'Belo Horizonte'), (7, '0007', 'Pouso Alegre');
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "São Paulo")
+      .Agencia(3, "0003", "Campinas")
+      .Agencia(5, "0005", "Belo Horizonte")
+      .Agencia(7, "0007", "Pouso Alegre")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1), (2, '2002', 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, MapaPoltrona_Id, VendaMelhorIdade) VALUES
-  (10, 1, '08:00:00', 'Ida', 1, 1), (11, 1, '12:00:00', 'Ida', 1, 0), (12, 1, '16:00:00', 'Ida', 1, 0),
-  (20, 2, '22:00:00', 'Ida', 1, 0), (21, 2, '23:00:00', 'Ida', 1, 0), (22, 2, '06:00:00', 'Ida', 1, 0);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES
-  (100, 10, '2027-03-10', '08:00:00', 1), (110, 11, '2027-03-10', '12:00:00', 1),
-  (120, 12, '2027-03-10', '16:00:00', NULL), (200, 20, '2027-03-10', '22:00:00', 1),
-  (210, 21, '2027-03-10', '23:00:00', 1), (220, 22, '2027-03-10', '06:00:00', 1);
+)SQL" + korvane::test::Cenario().Linha(1, "1001", 1).Linha(2, "2002", 1)
+      .HorarioDaLinha(1, 10, "08:00:00", "Ida").Com("MapaPoltrona_Id", 1).Com("VendaMelhorIdade", 1)
+      .HorarioDaLinha(1, 11, "12:00:00", "Ida").Com("MapaPoltrona_Id", 1)
+      .HorarioDaLinha(1, 12, "16:00:00", "Ida").Com("MapaPoltrona_Id", 1)
+      .Horario(20, "22:00:00").Com("MapaPoltrona_Id", 1)
+      .Horario(21, "23:00:00").Com("MapaPoltrona_Id", 1)
+      .Horario(22, "06:00:00").Com("MapaPoltrona_Id", 1)
+      .ViagemDoHorario(10, 100, "2027-03-10", "08:00:00").Com("MapaPoltrona_Id", 1)
+      .ViagemDoHorario(11, 110, "2027-03-10", "12:00:00").Com("MapaPoltrona_Id", 1)
+      .ViagemDoHorario(12, 120, "2027-03-10", "16:00:00")
+      .ViagemDoHorario(20, 200, "2027-03-10", "22:00:00").Com("MapaPoltrona_Id", 1)
+      .ViagemDoHorario(21, 210, "2027-03-10", "23:00:00").Com("MapaPoltrona_Id", 1)
+      .Viagem(220, "2027-03-10").Com("MapaPoltrona_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Executivo 6');
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES
   (1, 1, 1, 1), (1, 2, 1, 2), (1, 3, 2, 1), (1, 4, 2, 2), (1, 5, 3, 1), (1, 6, 3, 2);

@@ -7,7 +7,9 @@
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ namespace {
 // outsourced in Campinas (two towns of one state with 0002), 0005 outsourced, 0006 travel agency, 0007
 // in Paraguay, 0008 outsourced and blocked, 0009 own with an expired contract, 0010 with an older
 // block lifted.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Pais; DELETE FROM Regiao; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade;
 DELETE FROM LocalidadeCEP; DELETE FROM Bairro; DELETE FROM LocalidadeBairro; DELETE FROM Logradouro;
 DELETE FROM LocalidadeLogradouro; DELETE FROM UnidadeOperacionalCEP; DELETE FROM CaixaPostalComunitaria;
@@ -64,20 +66,21 @@ INSERT INTO CaixaPostalComunitaria (Id, CEP, Nome, Localidade_Id) VALUES (41, '1
   (42, '13069-980', 'CPC Vila Brandina', 2);
 INSERT INTO GrandeUsuarioCEP (Id, CEP, Nome, Localidade_Id, LocalidadeBairro_Id_Inicial, LocalidadeLogradouro_Id)
   VALUES (51, '13083-970', 'Universidade Estadual de Campinas', 2, 13, 23);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, eRodoviaria, eEmbarqueDesembarque, Pessoa_Id) VALUES
-  (2, '0002', 'Rodoviária do Tietê', 'Agência Própria', 1, 1, 1, 1),
-  (3, '0003', 'Rodoviária de Manaus', 'Agência Própria', 4, 1, 0, NULL),
-  (4, '0004', 'Agência Campinas', 'Agência Terceirizada', 2, 0, 1, NULL),
-  (5, '0005', 'Agência Valinhos', 'Agência Terceirizada', 3, 0, 1, NULL),
-  (6, '0006', 'Turismo Campinas', 'Agência de Turismo', 2, 0, 1, NULL),
-  (7, '0007', 'Terminal Ciudad del Este', 'Agência Própria', 5, 1, 1, NULL),
-  (8, '0008', 'Agência Bloqueada', 'Agência Terceirizada', 2, 0, 1, NULL),
-  (9, '0009', 'Agência Própria Antiga', 'Agência Própria', 6, 1, 1, NULL),
-  (10, '0010', 'Agência Reaberta', 'Agência de Turismo', 6, 1, 1, NULL),
-  (11, '0011', 'Agência Sem Cidade', 'Agência Própria', NULL, 1, 1, NULL),
-  (12, '0012', 'Agência Nova', 'Agência Terceirizada', 3, 0, 1, NULL),
-  (13, '0013', 'Agência Fim de Mês', 'Agência Terceirizada', 3, 0, 1, NULL),
-  (14, '0014', 'Agência Fevereiro', 'Agência Terceirizada', 3, 0, 1, NULL);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Tipo", "Agência Própria").Com("Localidade_Id", 1).Com("Pessoa_Id", 1)
+      .Agencia(3, "0003", "Rodoviária de Manaus").Com("Tipo", "Agência Própria").Com("Localidade_Id", 4).Com("eEmbarqueDesembarque", 0)
+      .Agencia(4, "0004", "Agência Campinas").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 2).Com("eRodoviaria", 0)
+      .Agencia(5, "0005", "Agência Valinhos").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 3).Com("eRodoviaria", 0)
+      .Agencia(6, "0006", "Turismo Campinas").Com("Tipo", "Agência de Turismo").Com("Localidade_Id", 2).Com("eRodoviaria", 0)
+      .Agencia(7, "0007", "Terminal Ciudad del Este").Com("Tipo", "Agência Própria").Com("Localidade_Id", 5)
+      .Agencia(8, "0008", "Agência Bloqueada").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 2).Com("eRodoviaria", 0)
+      .Agencia(9, "0009", "Agência Própria Antiga").Com("Tipo", "Agência Própria").Com("Localidade_Id", 6)
+      .Agencia(10, "0010", "Agência Reaberta").Com("Tipo", "Agência de Turismo").Com("Localidade_Id", 6)
+      .Agencia(11, "0011", "Agência Sem Cidade").Com("Tipo", "Agência Própria")
+      .Agencia(12, "0012", "Agência Nova").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 3).Com("eRodoviaria", 0)
+      .Agencia(13, "0013", "Agência Fim de Mês").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 3).Com("eRodoviaria", 0)
+      .Agencia(14, "0014", "Agência Fevereiro").Com("Tipo", "Agência Terceirizada").Com("Localidade_Id", 3).Com("eRodoviaria", 0)
+      .Sql() + R"SQL(
 INSERT INTO Usuarios (IdUser, Login, Seccionamento_Id) VALUES (10, 'ana', 2), (11, 'bruno', NULL);
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Korvane S.A.', 'Viação Korvane'),
   (2, 'Korvane Turismo Ltda.', 'Korvane Turismo'), (3, 'Expresso Sem CNPJ', 'Sem CNPJ'), (4, 'Ana Lima', 'Ana'),
@@ -91,15 +94,20 @@ INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Conven
 INSERT INTO PoderConcedente (Id, Descricao) VALUES (1, 'Agência Nacional de Transportes Terrestres');
 INSERT INTO VeiculoPoderConcedente (Id, TipoVeiculo_Id, PoderConcedente_Id) VALUES (1, 1, 1), (2, 2, 1);
 INSERT INTO TipoServicoBpe (Id, Codigo, Descricao) VALUES (1, '1', 'Convencional');
-INSERT INTO Linha (Id, Codigo, Tipo, Situacao, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id,
-  TipoServicoBpe_Id) VALUES
-  (1, '1001', 'Rodoviário', 'Normal', 1, 2, 4, 1), (2, '2002', 'Rodoviário', 'Normal', 2, 4, 3, NULL),
-  (3, '3003', 'Rodoviário', 'Suspensa', 1, 2, 3, NULL), (4, '4004', 'Urbano', 'Normal', 1, 2, 3, NULL),
-  (5, '0500', 'Rodoviário', 'Normal', 1, 3, 2, NULL);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "1001", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 2).Com("SeccionamentoDestino_Id", 4).Com("TipoServicoBpe_Id", 1)
+      .Linha(2, "2002", 2).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 4).Com("SeccionamentoDestino_Id", 3)
+      .Linha(3, "3003", 1).Com("Tipo", "Rodoviário").Com("Situacao", "Suspensa").Com("SeccionamentoOrigem_Id", 2).Com("SeccionamentoDestino_Id", 3)
+      .Linha(4, "4004", 1).Com("Tipo", "Urbano").Com("SeccionamentoOrigem_Id", 2).Com("SeccionamentoDestino_Id", 3)
+      .Linha(5, "0500", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 3).Com("SeccionamentoDestino_Id", 2)
+      .Sql() + R"SQL(
 INSERT INTO PrefixoLinha (Id, Linha_Id, VeiculoPoderConcedente_Id, Prefixo, PrefixoANTT) VALUES
   (1, 1, 1, '02-1001-06', '12-1001-06'), (2, 1, 2, '02-1001-04', NULL);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaViagem) VALUES
-  (1, 1, '2026-03-10', '08:00', 'MV-000123'), (2, 1, '2026-03-11', '08:00', NULL), (3, 1, '2026-03-12', '08:00', NULL);
+)SQL" + korvane::test::Cenario()
+      .ViagemDoHorario(1, 1, "2026-03-10", "08:00").Com("MapaViagem", "MV-000123")
+      .ViagemDoHorario(1, 2, "2026-03-11", "08:00")
+      .ViagemDoHorario(1, 3, "2026-03-12", "08:00")
+      .Sql() + R"SQL(
 INSERT INTO BPeEmpresa (Id, Codigo, CNPJ, InscricaoEstadual, InscricaoMunicipal, RazaoSocial, NomeFantasia, Logradouro,
   Numero, Bairro, CEP, Localidade_Id, TAR, CRT, CNAE) VALUES
   (1, '00001', '11.222.333/0001-81', '110042490114', '12345678', 'Viação Korvane S.A.', 'Viação Korvane',
@@ -134,22 +142,8 @@ protected:
     TSMPrincipal principal;
 };
 
-std::string Mensagem(const std::function<void()>& chamada)
-{
-    try {
-        chamada();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sem erro)";
-}
-
-std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using korvane::test::Mensagem;
+using korvane::test::Abrir;
 
 // Every row of a packet as "a|b|c" over the columns named.
 std::vector<std::string> Linhas(const rtl::Variant& pacote, const std::vector<std::string>& campos)

@@ -8,6 +8,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Credential parameters among ordinary ones (one of them kept to two agencies), an employee with an
 // RMD type, a user with a stored password, extensions with a softphone password.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword', 'TaxaVirtualAutorizador',
   'APIv4Authorization', 'HeaderAuthorizationParceiro', 'TempoVencSenha', 'ParametroComum', 'PesquisaSatisfacao',
   'IconeKorvane');
@@ -41,7 +42,10 @@ INSERT INTO Parametro (Id, Nome, Valor) VALUES (61001, 'DataSnapWebUser', 'web')
   (61002, 'DataSnapWebPassword', 'SegredoWeb'), (61003, 'TaxaVirtualAutorizador', 'SegredoEmbarque'),
   (61004, 'APIv4Authorization', 'SegredoApi'), (61005, 'HeaderAuthorizationParceiro', 'SegredoParceiro'),
   (61006, 'TempoVencSenha', '30'), (61007, 'ParametroComum', 'valor comum');
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (61001, '6101', 'Agência Sessenta e Um'), (61002, '6102', 'Agência B');
+)SQL" + korvane::test::Cenario()
+      .Agencia(61001, "6101", "Agência Sessenta e Um")
+      .Agencia(61002, "6102", "Agência B")
+      .Sql() + R"SQL(
 INSERT INTO ParametroSeccionamento (Id, Parametro_Id, Seccionamento_Id) VALUES (61001, 61007, 61001), (61002, 61007, 61002);
 INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT, TipoRMD) VALUES (61001, 61001, '61', 'SAT61', 'RMD2');
 INSERT INTO Usuarios (IdUser, Login, Nome, Senha) VALUES (61001, 'versoes', 'Usuário Versões', 'XyZ12');

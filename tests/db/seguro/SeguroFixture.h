@@ -8,9 +8,11 @@
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Variant.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LinhasDoPacote.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ using korvane::test::QuotedRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM SeguroViagemPassagem WHERE Id BETWEEN 88000 AND 88999 OR Passagem_Id BETWEEN 88000 AND 88999"
     "  OR SeguroViagemCertificado_Id BETWEEN 88000 AND 88999;"
     " DELETE FROM SeguroViagemPassagemCancelamento WHERE Id BETWEEN 88000 AND 88999;"
@@ -54,11 +56,13 @@ inline const char* const kMundo =
     " DELETE FROM ZuPassagem.Gateway_Param WHERE Gateway_Id = 88001;"
     " INSERT INTO UF (Id, Nome, Sigla) VALUES (88001, 'Paraná', 'PR');"
     " INSERT INTO Localidade (Id, Nome, UF_Id, FusoHorario) VALUES (88001, 'Curitiba', 88001, 0), (88002, 'Londrina', 88001, 0);"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (88001, '8801', 'Seguro Centro', 88001),"
-    "  (88002, '8802', 'Seguro Norte', 88002);"
-    " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id, PoderConcedente_Id) VALUES (88001, '8801', 'Curitiba - Londrina', 1, 88001);"
-    " INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Seccionamento_Id_Referencia) VALUES (88001, 88001, '22:00', 'Ida', 88001);"
-    " INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (88001, 88001, '2026-12-20', '22:00');"
+    + korvane::test::Cenario()
+          .Agencia(88001, "8801", "Seguro Centro").Com("Localidade_Id", 88001)
+          .Agencia(88002, "8802", "Seguro Norte").Com("Localidade_Id", 88002)
+          .Linha(88001, "8801", 1).Com("Descricao", "Curitiba - Londrina").Com("PoderConcedente_Id", 88001)
+          .Horario(88001, "22:00").Com("Seccionamento_Id_Referencia", 88001)
+          .Viagem(88001, "2026-12-20")
+          .Sql() +
     " INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (88001, 88001), (88002, 88002);"
     " INSERT INTO HorarioItem (Horario_Id, ComplementoRota_Id, TempoTotal) VALUES (88001, 88001, 0), (88001, 88002, 300);"
     " INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (88001, 88001);"
@@ -123,11 +127,7 @@ inline V Apolices()
                      " CanalVenda) FROM SeguroViagemPassagem WHERE Passagem_Id BETWEEN 88000 AND 88999 ORDER BY Id");
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The rows of a packet, fields joined by "|".
 inline V Linhas(const rtl::Variant& pacote) { return korvane::test::LinhasDoPacote(pacote.AsBytes()); }

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -31,7 +32,7 @@ namespace {
 // intermediation) and 123 (no percentage), company 00001 (5 %) and 00009 (none), a user with a SAT
 // code, ticket types, a ticket with its complement on a line of the state authority, an open and a
 // closed cash movement, a turnstile of 00001 at 0002 and an inactive one at 123.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa;
 DELETE FROM PessoaFuncionario; DELETE FROM Usuarios; DELETE FROM TipoBilhete; DELETE FROM Linha;
 DELETE FROM PoderConcedente; DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento;
@@ -48,14 +49,16 @@ INSERT INTO Pessoa (Id, Nome, eEmpresa) VALUES (54001, 'Viação Korvane Ltda', 
   (54003, 'João Bilheteiro', 0);
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id, PercentualIntermediacao) VALUES (54001, '00001', 54001, 5),
   (54002, '00009', 54002, NULL);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, Pessoa_Id_Emitente, IntermediacaoPercentagem) VALUES
-  (54002, '0002', 'Rodoviária de Porto Velho', 1, 54001, 3.5), (54123, '123', 'Ji-Paraná', NULL, NULL, 0);
+)SQL" + korvane::test::Cenario()
+      .Agencia(54002, "0002", "Rodoviária de Porto Velho").Com("Localidade_Id", 1).Com("Pessoa_Id_Emitente", 54001).Com("IntermediacaoPercentagem", "3.5")
+      .Agencia(54123, "123", "Ji-Paraná").Com("IntermediacaoPercentagem", 0)
+      .Sql() + R"SQL(
 INSERT INTO PessoaFuncionario (Id, Pessoa_Id, CodigoSAT) VALUES (54001, 54003, 'SAT77');
 INSERT INTO Usuarios (IdUser, Login, Nome, Pessoa_Id_Funcionario) VALUES (54001, 'joao', 'João Bilheteiro', 54003);
 INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (54001, '01', 'Normal'), (54011, '11', 'Passe Livre Idoso'),
   (54020, '20', 'Promoção de Verão');
 INSERT INTO PoderConcedente (Id, Descricao, Sigla) VALUES (54001, 'Departamento Estadual de Estradas', 'DER-RO');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, PoderConcedente_Id) VALUES (54001, '7001', 54001, 54001);
+)SQL" + korvane::test::Cenario().Linha(54001, "7001", 54001).Com("PoderConcedente_Id", 54001).Sql() + R"SQL(
 INSERT INTO MyOrb.MSGPA50 (Id, CodLin, Tarifa, TaxaEmb, Seguro, Pedagio, Balsa) VALUES
   (54001, '7001', 100, 5.5, 1.25, 2, 0), (54002, '9999', 10, 0, 0, 0, 0);
 INSERT INTO MyOrb.MSGPA50Complemento (Id, MSGPA50_Id, TarifaReal) VALUES (54001, 54001, 100);
@@ -151,7 +154,7 @@ TEST_F(Servico, WriteConnectionLookUpsSeeTheCallersUncommittedRows)
 {
     db::Connection* c = s.ConexaoMysqlGravacao();
     c->StartTransaction();
-    s.ExecuteSQL("INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (54999, '0999', 'Nova')", c);
+    s.ExecuteSQL(korvane::test::Cenario().Agencia(54999, "0999", "Nova").Sql(), c);
     const std::string visto = s.Seccionamento_Descricao("0999");
     c->Rollback();
     EXPECT_EQ(visto, "0999 - Nova");

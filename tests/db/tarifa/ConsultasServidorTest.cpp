@@ -3,6 +3,7 @@
 #include "host/uSMContainer.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -15,11 +16,14 @@ using namespace korvane::test;
 
 namespace {
 
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM TipoBilhete; DELETE FROM VendaBilhete;
 INSERT INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', -180), (5, 'Amazonas', 'AM', -240);
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (6, 'Manaus', 5);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Tietê', 1), (8, '0008', 'Manaus', 6);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Tietê").Com("Localidade_Id", 1)
+      .Agencia(8, "0008", "Manaus").Com("Localidade_Id", 6)
+      .Sql() + R"SQL(
 INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (28, '28', 'Aniversariante'), (10, '10', 'Jovem');
 INSERT INTO VendaBilhete (Id, TipoBilhete_Id, Confirmado, ValidarIdadeMinima, ValidarIdadeMaxima, DescontoTipo,
   DescontoValor, ImprimirBilhete, ImprimirBilheteMensagem, IncluirTaxaEmbarque, IncluirSeguro, IncluirPedagio,

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/tarifa/RedeTarifa.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -35,11 +36,14 @@ namespace {
 //   Schedules of 1001 (from 0002 to 0005): 08:00 and 14:30 outbound, 10:00 back (trips that other
 //     programs left on lines 1001 and 1002 in those days are removed first); 1002 has no end
 //     sections, so its 09:00 is left out.
-const char* const kTributos = R"SQL(
+const std::string kTributos = R"SQL(
 UPDATE UF SET ICMSSaida = 12 WHERE Id = 1; UPDATE UF SET ICMSSaida = 18.5 WHERE Id = 3;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (4, 'Paraná', 'PR');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (10, 'Curitiba', 4);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (52001, '1234', 'Varginha', 4), (52002, '0044', 'Curitiba', 10);
+)SQL" + korvane::test::Cenario()
+      .Agencia(52001, "1234", "Varginha").Com("Localidade_Id", 4)
+      .Agencia(52002, "0044", "Curitiba").Com("Localidade_Id", 10)
+      .Sql() + R"SQL(
 DELETE FROM UFBaseICMS;
 INSERT INTO UFBaseICMS (UF_Id, eTarifa, eTaxaEmbarque, eSeguro, ePedagio, eBalsa) VALUES (3, 0, 0, 1, 0, 0), (4, 1, 1, 1, 1, 1);
 INSERT INTO Pedagio (Linha_Id, KmPercurso, Sentido, TipoVeiculo_Id, Vigencia_Id, Valor) VALUES
@@ -51,11 +55,17 @@ DELETE FROM Horario WHERE Id BETWEEN 52001 AND 52999; DELETE FROM Viagem WHERE I
 DELETE FROM Viagem WHERE DataSaida BETWEEN '2027-03-01' AND '2027-03-10'
   AND Horario_Id IN (SELECT Id FROM Horario WHERE Linha_Id IN (1, 2));
 UPDATE Linha SET SeccionamentoOrigem_Id = 2, SeccionamentoDestino_Id = 5 WHERE Id = 1;
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id) VALUES
-  (52001, 1, '08:00', 'Ida', 1), (52002, 1, '14:30', 'Ida', 2), (52003, 1, '10:00', 'Volta', NULL), (52004, 2, '09:00', 'Ida', 1);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES
-  (52001, 52001, '2027-03-02', '08:00', 7), (52002, 52002, '2027-03-02', '14:30', 8), (52003, 52003, '2027-03-02', '10:00', NULL),
-  (52004, 52004, '2027-03-02', '09:00', 9), (52005, 52001, '2027-03-03', '08:00', 7);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 52001, "08:00", "Ida").Com("TipoVeiculo_Id", 1)
+      .HorarioDaLinha(1, 52002, "14:30", "Ida").Com("TipoVeiculo_Id", 2)
+      .HorarioDaLinha(1, 52003, "10:00", "Volta")
+      .HorarioDaLinha(2, 52004, "09:00", "Ida").Com("TipoVeiculo_Id", 1)
+      .ViagemDoHorario(52001, 52001, "2027-03-02", "08:00").Com("MapaPoltrona_Id", 7)
+      .ViagemDoHorario(52002, 52002, "2027-03-02", "14:30").Com("MapaPoltrona_Id", 8)
+      .ViagemDoHorario(52003, 52003, "2027-03-02", "10:00")
+      .Viagem(52004, "2027-03-02").Com("MapaPoltrona_Id", 9)
+      .ViagemDoHorario(52001, 52005, "2027-03-03", "08:00").Com("MapaPoltrona_Id", 7)
+      .Sql() + R"SQL(
 DELETE FROM SeguroViagemPreco; DELETE FROM SeguroViagemCertificado; DELETE FROM SeguroViagemPassagem;
 INSERT INTO SeguroViagemPreco (Id, Seccionamento_Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Preco, Ativo) VALUES
   (1, NULL, NULL, NULL, NULL, 4.00, 1), (2, 2, NULL, NULL, NULL, 3.50, 1), (3, NULL, 1, 2, 5, 6.00, 1), (4, 3, 1, 2, 5, 8.00, 0);

@@ -12,9 +12,11 @@
 //   Additional fares of 1001: 1 0002 x 0005 "Conveniência" 1.50; 2 every leg of type 2
 //     "Terminal" 0.80; 3 0042 x 0005 "Embarque MG" 2.00. None on 1002.
 //   Resources of 1001: 0042 x 0005 10 % ("Líquida"); 0002 x 0007 without discount.
+#include "tests/support/Cenario.h"
+
 namespace korvane::test {
 
-inline const char* const kRedeTarifa = R"SQL(
+inline const std::string kRedeTarifa = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota;
 DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo; DELETE FROM TipoVeiculo; DELETE FROM Vigencia;
 DELETE FROM VigenciaCancel; DELETE FROM Tarifa; DELETE FROM TarifaAdicional; DELETE FROM TarifaSeguro; DELETE FROM Pedagio;
@@ -23,9 +25,15 @@ DELETE FROM VendaBilhete; DELETE FROM TipoBilhete;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (3, 'Minas Gerais', 'MG');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (4, 'Pouso Alegre', 3),
   (5, 'Belo Horizonte', 3), (9, 'Fronteira', NULL);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Tietê', 1), (3, '0003', 'Campinas', 2),
-  (42, '0042', 'Pouso Alegre', 4), (5, '0005', 'Belo Horizonte', 5), (7, '0007', 'Fronteira', 9);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1), (2, '1002', 1);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Tietê").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Campinas").Com("Localidade_Id", 2)
+      .Agencia(42, "0042", "Pouso Alegre").Com("Localidade_Id", 4)
+      .Agencia(5, "0005", "Belo Horizonte").Com("Localidade_Id", 5)
+      .Agencia(7, "0007", "Fronteira").Com("Localidade_Id", 9)
+      .Linha(1, "1001", 1)
+      .Linha(2, "1002", 1)
+      .Sql() + R"SQL(
 INSERT INTO EstaduaisLinha (Linha_Id, Linha_Id_Estadual) VALUES (1, 2);
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 3), (3, 42), (4, 5), (5, 7);

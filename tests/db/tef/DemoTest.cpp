@@ -5,6 +5,7 @@
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/rpc/Out.h"
+#include "tests/support/Cenario.h"
 
 using namespace teftest;
 
@@ -17,7 +18,9 @@ protected:
         TefDb::SetUp();
         ExecRaw("DELETE FROM SeccionamentoCartaoZucard WHERE Seccionamento_Id = 2;"
                 " DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002';"
-                " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (2, '0002', 'Rodoviária do Tietê', 'Agência Própria')");
+                + korvane::test::Cenario()
+                      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Tipo", "Agência Própria")
+                      .Sql());
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/292_CartaoZuCard.sql")));
     }
 };

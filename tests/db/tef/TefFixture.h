@@ -7,8 +7,10 @@
 #include "common/ZuLogFile.h"
 #include "common/uTipo.h"
 #include "modules/pagamento/uSMPagamento.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
@@ -29,7 +31,7 @@ using V = std::vector<std::string>;
 
 // Credentials of agency 81001: 81001 inactive, 81002 active, 81003 active with a token, 81005
 // active, 81006 inactive; 81004 belongs to agency 81002 and is inactive.
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DROP TRIGGER IF EXISTS TefTesteRecusa; DELETE FROM VendaTransacaoCartao;"
     " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 81000 AND 81999 OR Seccionamento_Id IN (81001, 81002);"
     " DELETE FROM Seccionamento WHERE Id IN (81001, 81002) OR Codigo IN ('8101', '8102');"
@@ -44,8 +46,10 @@ inline const char* const kMundo =
     " INSERT INTO Usuarios (IdUser, Login, Nome) VALUES (81001, 'caixa.tef', 'Caixa do Cartão');"
     " INSERT INTO Parametro (Nome, Valor) VALUES ('Substituicao_EnviarEmail_Remetente', 'vendas@korvane.example'),"
     "  ('Pagamento_EnviarEmail_Destinatario', 'financeiro@korvane.example');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (81001, '8101', 'Cartão Centro', 'Agência Própria'),"
-    "  (81002, '8102', 'Cartão Norte', 'Agência Própria');"
+    + korvane::test::Cenario()
+          .Agencia(81001, "8101", "Cartão Centro").Com("Tipo", "Agência Própria")
+          .Agencia(81002, "8102", "Cartão Norte").Com("Tipo", "Agência Própria")
+          .Sql() +
     " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo, Pessoa_Id, CartaoNumero, CartaoCarteira,"
     "  CartaoSenha, Token) VALUES"
     "  (81001, 81001, 0, NULL, NULL, NULL, NULL, 'tok-velho'),"
@@ -91,11 +95,7 @@ inline std::vector<std::string> Linhas(const std::string& texto)
     return linhas;
 }
 
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    const std::string m = korvane::test::ErrorMessage(chamada);
-    return m == "(no error)" ? "(sem erro)" : m;
-}
+using korvane::test::Mensagem;
 
 // The logs' clock, fixed on 6 March 2027 at 11:00:00.
 inline rtl::TDateTime DiaDoLog() { return rtl::EncodeDateTime(2027, 3, 6, 11, 0, 0, 0); }

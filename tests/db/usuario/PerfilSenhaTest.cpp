@@ -1,6 +1,7 @@
 // Clones of permissions, profiles and agencies of users, and password changes and comparisons.
 #include "common/ZuCrypt.h"
 #include "tests/db/usuario/UsuarioTeste.h"
+#include "tests/support/Cenario.h"
 
 using namespace korvane::test;
 using namespace usuariotest;
@@ -95,7 +96,7 @@ TEST_F(PerfilSenha, ProfilesTheirNamesAndTheUsersAgency)
               "900|Korvane PDV|Alteração de perfil|Alterou perfil do usuário: Ana\rPerfil anterior: Caixa\rPerfil atual: Supervisor|1");
 
     ExecRaw("DELETE FROM Seccionamento WHERE Id = 65001;"
-            " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (65001, '6501', 'Agência de Teste')");
+            + korvane::test::Cenario().Agencia(65001, "6501", "Agência de Teste").Sql());
     usuario.AtualizarSeccionamento("ana", "6501");
     EXPECT_EQ(ScalarRaw("SELECT Seccionamento_Id FROM Usuarios WHERE IdUser = 101"), "65001");
     EXPECT_EQ(Mensagem([&] { usuario.AtualizarSeccionamento("ana", "9999"); }),

@@ -6,6 +6,7 @@
 #include "modules/usuario/uSMUsuario.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -71,23 +72,8 @@ protected:
     TSMUsuario usuario; // created inside the session, as the server creates it
 };
 
-// The message that the call raises, "(sem erro)" when it raises none.
-inline std::string Mensagem(const std::function<void()>& chamada)
-{
-    try {
-        chamada();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sem erro)";
-}
-
-inline std::unique_ptr<data::TClientDataSet> Abrir(const rtl::Variant& pacote)
-{
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(pacote.AsBytes());
-    return cds;
-}
+using korvane::test::Mensagem;
+using korvane::test::Abrir;
 
 // Every row of a packet as the texts of its fields (or of the fields named) joined by " ".
 inline std::vector<std::string> Linhas(const rtl::Variant& pacote, const std::vector<std::string>& campos = {})

@@ -4,6 +4,7 @@
 #include "tests/db/acerto/AcertoFixture.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/fakes/FakeCallCentre.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
@@ -182,7 +183,7 @@ TEST_F(AcertoPdv, TheDemoSettlementsReadBack)
     ExecRaw("DELETE FROM Venda WHERE Id IN (85001, 85002); DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002';"
             " DELETE FROM FormaPagamento WHERE Id BETWEEN 85000 AND 85999;"
             " DELETE FROM FormaPagamentoDesconto WHERE Id BETWEEN 85000 AND 85999; DELETE FROM VendaPagamentoLink;"
-            " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê')");
+            + korvane::test::Cenario().Agencia(2, "0002", "Rodoviária do Tietê").Sql());
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/300_Acerto.sql")));
     bj::value pago = Executar("TSMVendas.VendaConfirmadaPlanoAcerto", {85001, 2, 160.0});
     EXPECT_EQ(pago, (bj::object{{"result", bj::array{true}}}));

@@ -5,6 +5,7 @@
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
@@ -45,8 +46,12 @@ INSERT INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', -180),
   (5, 'Amazonas', 'AM', -240);
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Rio de Janeiro', 2),
   (6, 'Manaus', 5);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 1),
-  (3, '0003', 'Rodoviária de Campinas', 2), (4, '0004', 'Rodoviária Novo Rio', 3), (8, '0008', 'Rodoviária de Manaus', 6);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Rodoviária de Campinas").Com("Localidade_Id", 2)
+      .Agencia(4, "0004", "Rodoviária Novo Rio").Com("Localidade_Id", 3)
+      .Agencia(8, "0008", "Rodoviária de Manaus").Com("Localidade_Id", 6)
+      .Sql() + R"SQL(
 INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 2, 'Tietê guichê 1');
 INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06');
 INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (1, '01', 'Normal'), (8, '08', 'Gratuidade');

@@ -2,6 +2,7 @@
 // calls them over TCP and as a web client calls them over REST.
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Convert.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -24,22 +25,30 @@ namespace {
 
 // Trip 1 (2030-03-01 06:00) stops at 0011, 0012 and 0013 two and four hours from the start; Ana (at
 // the wheel) and Bruno take turns at every stop; Bruno's earlier duty is cancelled.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento WHERE Id IN (11, 12, 13); DELETE FROM Pessoa; DELETE FROM PessoaFuncionario;
 DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo;
 DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM ViagemMotorista;
 DELETE FROM ViagemMotoristaCancel; DELETE FROM ViagemMotoristaDupla; DELETE FROM ViagemCobrador;
 DELETE FROM ViagemCobradorCancel;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (11, '0011', 'Norte'), (12, '0012', 'Centro'), (13, '0013', 'Sul');
+)SQL" + korvane::test::Cenario()
+      .Agencia(11, "0011", "Norte")
+      .Agencia(12, "0012", "Centro")
+      .Agencia(13, "0013", "Sul")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação', 'Viação'), (21, 'Ana', 'ANA'), (22, 'Bruno', 'BRUNO');
 INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT) VALUES (21, 'M21', 'S21'), (22, 'M22', 'S22');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES (1, '3001', 1, 11, 13);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "3001", 1).Com("SeccionamentoOrigem_Id", 11).Com("SeccionamentoDestino_Id", 13)
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 11), (2, 12), (3, 13);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
   (1, 1, 'Ida', 0), (1, 2, 'Ida', 100), (1, 3, 'Ida', 200);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Seccionamento_Id_Referencia) VALUES (1, 1, '06:00', 'Ida', 11);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (1, 1, '2030-03-01', '06:00');
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "06:00", "Ida").Com("Seccionamento_Id_Referencia", 11)
+      .Viagem(1, "2030-03-01")
+      .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
   (11, 1, 1, 0, 0), (12, 1, 2, 120, 10), (13, 1, 3, 240, 0);
 INSERT INTO ViagemMotorista (Id, Pessoa_Id_Motorista, ViagemItem_Id_Origem, ViagemItem_Id_Destino, Tipo, Situacao,

@@ -5,6 +5,7 @@
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -33,8 +34,11 @@ protected:
                 "DELETE FROM Viagem; DELETE FROM ViagemItem; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade;"
                 "INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP');"
                 "INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1);"
-                "INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 1),"
-                " (30, '0003', 'Rodoviária de Campinas', 1), (4, '0004', 'Rodoviária Novo Rio', 1);"
+                + korvane::test::Cenario()
+                      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Localidade_Id", 1)
+                      .Agencia(30, "0003", "Rodoviária de Campinas").Com("Localidade_Id", 1)
+                      .Agencia(4, "0004", "Rodoviária Novo Rio").Com("Localidade_Id", 1)
+                      .Sql() +
                 "INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 30), (10, 4);"
                 "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (1000, 10, CURRENT_DATE, '10:00');"
                 "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal) VALUES"

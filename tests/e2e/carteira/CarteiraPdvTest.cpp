@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -25,14 +26,14 @@ namespace {
 
 // Besides the demo wallets: credit 82002 spent by wallet payment 82901 of sale 82901, which paid
 // ticket 82002.
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM CarteiraDigital; DELETE FROM CarteiraDigitalSituacao; DELETE FROM CarteiraDigitalItem;"
     " DELETE FROM CarteiraDigitalItemCashback; DELETE FROM CarteiraDigitalItemVendaPagamento;"
     " DELETE FROM CarteiraDigitalRestituicao; DELETE FROM CarteiraDigitalRestituicaoItem;"
     " DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoPassagem;"
     " DELETE FROM Pessoa WHERE Id IN (82001, 82002); DELETE FROM PessoaFisica WHERE Pessoa_Id IN (82001, 82002);"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 82000 AND 82999;"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê')";
+    + korvane::test::Cenario().Agencia(2, "0002", "Rodoviária do Tietê").Sql();
 
 const char* const kGasto =
     "UPDATE CarteiraDigitalItem SET Utilizado = 'Pagamento' WHERE Id = 82002;"

@@ -6,6 +6,7 @@
 #include "platform/json/Transfer.h"
 #include "platform/rpc/Convert.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,14 +24,16 @@ namespace bj = boost::json;
 namespace {
 
 // What the demo wallet relies on beside its own seed: agency 0005 and line 5001.
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM CarteiraDigital; DELETE FROM CarteiraDigitalItem; DELETE FROM CarteiraDigitalItemCashback;"
     " DELETE FROM CarteiraDigitalItemVendaPagamento; DELETE FROM VendaPagamento; DELETE FROM VendaPagamentoReembolso;"
     " DELETE FROM Cashback; DELETE FROM Pessoa WHERE Id = 53001; DELETE FROM PessoaFisica WHERE Pessoa_Id = 53001;"
     " DELETE FROM Venda WHERE Id = 53001; DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 53000 AND 53999;"
     " DELETE FROM Linha WHERE Id = 50 OR Codigo = '5001'; DELETE FROM TipoVeiculo WHERE Id = 53001 OR CategoriaSAT = '97';"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (5, '0005', 'Rodoviária de Belo Horizonte');"
-    " INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (50, '5001', 'Belo Horizonte x Curitiba', 1);"
+    + korvane::test::Cenario()
+          .Agencia(5, "0005", "Rodoviária de Belo Horizonte")
+          .Linha(50, "5001", 1).Com("Descricao", "Belo Horizonte x Curitiba")
+          .Sql() +
     " INSERT INTO TipoVeiculo (Id, Descricao_Reduzida, CategoriaSAT) VALUES (53001, 'EXEC', '97')";
 
 // The server on the test tables, kDados and the demo wallet's seed.

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -25,12 +26,15 @@ namespace bj = boost::json;
 namespace {
 
 // The demo line, its trip 111 tomorrow and the rows of the demo discount seed.
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM Linha; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM DescontoRegra;"
     "DELETE FROM DescontoRegraLinha; DELETE FROM ViagemDescontoPoltrona;"
-    "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'São Paulo'), (5, '0005', 'Belo Horizonte');"
-    "INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1);"
-    "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (1, 1, '08:00', 'Ida');"
+    + korvane::test::Cenario()
+          .Agencia(2, "0002", "São Paulo")
+          .Agencia(5, "0005", "Belo Horizonte")
+          .Linha(1, "1001", 1)
+          .Horario(1, "08:00")
+          .Sql() +
     "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (111, 1, CURRENT_DATE + INTERVAL 1 DAY, '08:00');";
 
 class DescontoPdv : public e2e::EventoNoServidor<kDados> {

@@ -3,6 +3,7 @@
 #include "common/uTipo.h"
 #include "platform/json/Transfer.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
@@ -19,9 +20,11 @@ namespace bj = boost::json;
 namespace {
 
 // What the demo rows rely on beside their own seed: agencies 0005 and 0006 in their towns, company 00001.
-const char* const kDados =
-    "INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES"
-    " (5, '0005', 'Rodoviária de Belo Horizonte', 4), (6, '0006', 'Rodoviária de Curitiba', 5);"
+const std::string kDados =
+    korvane::test::Cenario()
+          .Agencia(5, "0005", "Rodoviária de Belo Horizonte").Com("Localidade_Id", 4)
+          .Agencia(6, "0006", "Rodoviária de Curitiba").Com("Localidade_Id", 5)
+          .Sql() +
     " REPLACE INTO Localidade (Id, Nome, UF_Id) VALUES (4, 'Belo Horizonte', 3), (5, 'Curitiba', 4);"
     " DELETE FROM PessoaEmpresa WHERE Id IN (1, 2) OR Codigo IN ('00001', '00002');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2);"

@@ -2,6 +2,7 @@
 // a point of sale over TCP and a web client over REST.
 #include "platform/data/ClientDataSet.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -17,11 +18,13 @@ namespace bj = boost::json;
 
 namespace {
 
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM Linha; DELETE FROM TipoVeiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem;"
     "DELETE FROM Horario; DELETE FROM Banco;"
-    "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (21, '0021', 'Rodoviária do Tietê'),"
-    " (22, '0022', 'Rodoviária de Belo Horizonte');"
+    + korvane::test::Cenario()
+          .Agencia(21, "0021", "Rodoviária do Tietê")
+          .Agencia(22, "0022", "Rodoviária de Belo Horizonte")
+          .Sql() +
     "INSERT INTO Linha (Id, Codigo, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)"
     " VALUES (7, '1001', 'Rodoviário', 1, 21, 22);"
     "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT) VALUES"

@@ -18,8 +18,8 @@
 namespace e2e {
 
 // The server runs for the suite, on the test tables (the web user "web" / "Senha", agency "001"
-// (Id 3) with terminal 7) and the rows of Dados.
-template <const char* const& Dados>
+// (Id 3) with terminal 7) and the rows of Dados (SQL text, a const char* or a std::string).
+template <const auto& Dados>
 class EventoNoServidor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

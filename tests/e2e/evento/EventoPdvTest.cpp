@@ -2,6 +2,7 @@
 // calls it over TCP and as a web client calls it over REST.
 #include "platform/data/ClientDataSet.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -18,13 +19,14 @@ namespace bj = boost::json;
 
 namespace {
 
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM Pais; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade;"
     "INSERT INTO Pais VALUES (1, 'Brasil'); INSERT INTO PaisRegiao VALUES (1, 1, 'Brasil');"
     "INSERT INTO UF (Id, Nome, Sigla, TimeZone, Pais_Id, PaisRegiao_Id) VALUES (1, 'Paraná', 'PR', -180, 1, 1);"
     "INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'Curitiba', 1);"
-    "INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id) VALUES"
-    " (12, '0012', 'Rodoviária de Curitiba', 'Agência Própria', 1);";
+    + korvane::test::Cenario()
+          .Agencia(12, "0012", "Rodoviária de Curitiba").Com("Tipo", "Agência Própria").Com("Localidade_Id", 1)
+          .Sql();
 
 using EventoPdv = e2e::EventoNoServidor<kDados>;
 

@@ -1,8 +1,9 @@
 // The connection search served by korvane-servidor, over TCP as the point of sale calls it and over
 // REST as a web client does (which gets the first output alone): the legs packets of both generations and of the list, and the totals,
-// decoded field by field against the layouts (name, type, size) and the values of the connection
+// decoded field by field against the module's layouts (name, type, size) and the values of the connection
 // network of the database tests (tests/db/horarioconexao/RedeConexao.h).
 #include "common/uTipo.h"
+#include "modules/horarios/LayoutConexao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
@@ -44,132 +45,12 @@ protected:
     }
 };
 
-using e2e::Campo;
 using e2e::Conferir;
 using e2e::Valores;
-
-// The layouts as the point of sale reads them. Types: the auto-increment order, integers, dates,
-// times, date-times, texts with their sizes, money, flags.
-using data::ftAutoInc;
-using data::ftBoolean;
-using data::ftCurrency;
-using data::ftDate;
-using data::ftDateTime;
-using data::ftInteger;
-using data::ftString;
-using data::ftTime;
-
-const std::vector<Campo> kComuns = {
-    {"Ordem", ftAutoInc, 0}, {"Horario_Id", ftInteger, 0}, {"Viagem_Id", ftInteger, 0}, {"Conexao_Id", ftInteger, 0},
-    {"DataSaida", ftDate, 0}, {"HoraSaida", ftTime, 0}, {"DataHoraSaida", ftDateTime, 0},
-    {"DataHoraInicial", ftDateTime, 0}, {"DataHoraViagem", ftDateTime, 0}, {"Tipo", ftString, 12},
-    {"Linha_Id", ftInteger, 0}, {"Linha_Codigo", ftString, 5}, {"Linha_Descricao", ftString, 65},
-    {"Linha_Prefixo", ftString, 15}, {"Descricao", ftString, 65}, {"Sentido", ftString, 5}};
-
-std::vector<Campo> Layout57()
-{
-    std::vector<Campo> c = kComuns;
-    const std::vector<Campo> resto = {
-        {"Tarifa", ftCurrency, 0}, {"TarifaPrecificada", ftCurrency, 0}, {"TarifaVisualizar", ftString, 50},
-        {"Empresa_Codigo", ftString, 5}, {"Empresa_Nome", ftString, 50}, {"CategoriaSAT_Lista", ftString, 100},
-        {"Categoria_DescricaoReduzida_Lista", ftString, 100}, {"CategVisualizar", ftString, 100},
-        {"Categoria_Codigo", ftString, 2}, {"Categoria_Descricao", ftString, 15},
-        {"Categoria_DescricaoReduzida", ftString, 5}, {"ListaTarifaCategoria", ftString, 50},
-        {"Categoria_Id", ftInteger, 0}, {"DataHoraChegada", ftDateTime, 0}, {"TempoViagem", ftInteger, 0},
-        {"TipoVeiculo_Id", ftInteger, 0}, {"ReceitaTotal", ftCurrency, 0}, {"KmTotal", ftCurrency, 0},
-        {"ReceitaKm", ftCurrency, 0}, {"Origem_Codigo", ftString, 4}, {"Destino_Codigo", ftString, 4},
-        {"Embarque_Codigo", ftString, 4}, {"Desembarque_Codigo", ftString, 4},
-        {"PoltronaEspecialJovem", ftInteger, 0}, {"PoltronaEspecialIdoso", ftInteger, 0},
-        {"PoltronaEspecialIdosoParcial", ftInteger, 0}, {"PoltronaEspecialDeficiente", ftInteger, 0},
-        {"PoltronaEspecialAcaoPromo", ftInteger, 0}, {"PoltronaEspecialEspacoMulher", ftInteger, 0},
-        {"PoltronaEspecialJovemIdent", ftString, 100}, {"PoltronaEspecialIdosoIdent", ftString, 100},
-        {"PoltronaEspecialIdosoParcialIdent", ftString, 100}, {"PoltronaEspecialDeficienteIdent", ftString, 100},
-        {"PoltronaEspecialEspacoMulherIdent", ftString, 100}, {"PoltronaEspecialAcaoPromoIdent", ftString, 100},
-        {"Poltronas", ftString, 1000}, {"ClasseTarifaria_Id", ftInteger, 0},
-        {"ClasseTarifaria_Descricao", ftString, 50}, {"ClasseTarifaria_PercentualLight", ftCurrency, 0},
-        {"ClasseTarifaria_PercentualStandard", ftCurrency, 0}, {"ClasseTarifaria_PercentualPremium", ftCurrency, 0}};
-    c.insert(c.end(), resto.begin(), resto.end());
-    return c;
-}
-
-std::vector<Campo> Layout40()
-{
-    std::vector<Campo> c = kComuns;
-    const std::vector<Campo> resto = {
-        {"Empresa_Codigo", ftString, 5}, {"Empresa_Nome", ftString, 50}, {"Categoria_Codigo", ftString, 2},
-        {"DataHoraChegada", ftDateTime, 0}, {"TempoViagem", ftInteger, 0}, {"TipoVeiculo_Id", ftInteger, 0},
-        {"ReceitaTotal", ftCurrency, 0}, {"KmTotal", ftCurrency, 0}, {"ReceitaKm", ftCurrency, 0},
-        {"Origem_Codigo", ftString, 4}, {"Destino_Codigo", ftString, 4}, {"Embarque_Codigo", ftString, 4},
-        {"Desembarque_Codigo", ftString, 4}, {"PoltronaEspecialJovem", ftInteger, 0},
-        {"PoltronaEspecialIdoso", ftInteger, 0}, {"PoltronaEspecialIdosoParcial", ftInteger, 0},
-        {"PoltronaEspecialEspacoMulher", ftInteger, 0}, {"PoltronaEspecialDeficiente", ftInteger, 0},
-        {"PoltronaEspecialJovemIdent", ftString, 100}, {"PoltronaEspecialIdosoIdent", ftString, 100},
-        {"PoltronaEspecialIdosoParcialIdent", ftString, 100}, {"PoltronaEspecialDeficienteIdent", ftString, 100},
-        {"Tarifa", ftCurrency, 0}, {"Poltronas", ftString, 1000}};
-    c.insert(c.end(), resto.begin(), resto.end());
-    return c;
-}
-
-// The 123 fields of the second generation: the 40 fields' common head, then the rest in order.
-std::vector<Campo> Layout123()
-{
-    std::vector<Campo> c = kComuns;
-    const std::vector<Campo> resto = {
-        {"Tarifa", ftCurrency, 0}, {"TarifaVisualizar", ftString, 50}, {"TarifaMax", ftCurrency, 0},
-        {"TarifaPromocional", ftInteger, 0}, {"TarifaPromocionalMsgVigencia", ftString, 170},
-        {"ListaDescontoPoltrona", ftString, 2000}, {"ListaTarifaPoltrona", ftString, 2000},
-        {"Empresa_Codigo", ftString, 5}, {"Empresa_Nome", ftString, 50}, {"CategoriaSAT_Lista", ftString, 100},
-        {"Categoria_DescricaoReduzida_Lista", ftString, 100}, {"CategVisualizar", ftString, 100},
-        {"Categoria_Codigo", ftString, 2}, {"Categoria_Descricao", ftString, 15},
-        {"Categoria_DescricaoReduzida", ftString, 5}, {"Categoria_Id", ftInteger, 0},
-        {"DataHoraChegada", ftDateTime, 0}, {"TempoViagem", ftInteger, 0}, {"TipoVeiculo_Id", ftInteger, 0},
-        {"ReceitaTotal", ftCurrency, 0}, {"KmTotal", ftCurrency, 0}, {"ReceitaKm", ftCurrency, 0},
-        {"Origem_Codigo", ftString, 4}, {"Destino_Codigo", ftString, 4}, {"Embarque_Codigo", ftString, 4},
-        {"Desembarque_Codigo", ftString, 4}, {"PoltronaEspecialJovem", ftInteger, 0},
-        {"PoltronaEspecialIdoso", ftInteger, 0}, {"PoltronaEspecialIdosoParcial", ftInteger, 0},
-        {"PoltronaEspecialDeficiente", ftInteger, 0}, {"PoltronaEspecialAcaoPromo", ftInteger, 0},
-        {"PoltronaEspecialEspacoMulher", ftInteger, 0}, {"PoltronaEspecialJovemIdent", ftString, 100},
-        {"PoltronaEspecialIdosoIdent", ftString, 100}, {"PoltronaEspecialIdosoParcialIdent", ftString, 100},
-        {"PoltronaEspecialDeficienteIdent", ftString, 100}, {"PoltronaEspecialEspacoMulherIdent", ftString, 100},
-        {"PoltronaEspecialAcaoPromoIdent", ftString, 100}, {"Poltronas", ftString, 1000},
-        {"Viagem_Situacao", ftString, 10}, {"Viagem_TipoBloqueio", ftString, 10}, {"Viagem_Restricao", ftString, 60},
-        {"Horario_Paralisado", ftBoolean, 0}, {"DataViagem", ftDateTime, 0}, {"HoraViagem", ftDateTime, 0},
-        {"DataChegada", ftDateTime, 0}, {"HoraChegada", ftDateTime, 0}, {"DataSaidaRef", ftDateTime, 0},
-        {"HoraSaidaRef", ftDateTime, 0}, {"DataSaidaInicial", ftDateTime, 0}, {"HoraSaidaInicial", ftDateTime, 0},
-        {"Linha_Recurso", ftInteger, 0}, {"Linha_Tipo", ftString, 20}, {"TipoVeiculo_DescEmpresa", ftString, 65},
-        {"TarifaBase", ftCurrency, 0}, {"TarifaPrecificada", ftCurrency, 0}, {"Adicionais", ftCurrency, 0}};
-    c.insert(c.end(), resto.begin(), resto.end());
-    for (const char* p : {"PrecoApOtimo", "PrecoApBom", "PrecoApMedio", "PrecoApMinimo", "PrecoApNenhum",
-                          "PrecoEspacoPanoramico", "PrecoEspacoConfort", "PrecoEspacoEconomico", "PrecoEspacoMulher",
-                          "PrecoEspacoNenhum"})
-        c.push_back({p, ftCurrency, 0});
-    c.push_back({"ListaAcrescimoDescontoPoltronaPrecificacao", ftString, 2000});
-    c.push_back({"ListaTarifaCategoria", ftString, 50});
-    c.push_back({"Precificacao_Id", ftInteger, 0});
-    for (const char* l : {"ListaPrecoEspacoNenhum", "ListaPrecoEspacoPanoramico", "ListaPrecoEspacoConfort",
-                          "ListaPrecoEspacoEconomico", "ListaPrecoEspacoMulher", "ListaPrecoApOtimo", "ListaPrecoApBom",
-                          "ListaPrecoApMedio", "ListaPrecoApMinimo", "ListaPrecoApNenhum", "ListaTarifaPrecificada"})
-        c.push_back({l, ftString, 2000});
-    const std::vector<Campo> fim = {
-        {"ListaIdPrecificacao", ftString, 100}, {"ListaAdicionaisCategoria", ftString, 100},
-        {"ListaTarifaPrecificadaPorCategoria", ftString, 100}, {"ListaPoltrona", ftString, 2000},
-        {"ListaPrecificacaoVedidIrir", ftString, 2000}, {"Fidelidade_Id", ftInteger, 0},
-        {"Fidelidade_Descricao", ftString, 40}, {"Fidelidade_Percentual", ftCurrency, 0},
-        {"Fidelidade_TarifaVisualizar", ftString, 30}, {"Fidelidade_VendaEmAberto", ftBoolean, 0},
-        {"Fidelidade_VendaAntecipada", ftBoolean, 0}, {"Fidelidade_Ativo", ftBoolean, 0},
-        {"DescontoForma_FidelidadeComPix", ftString, 30}, {"DescontoForma_Pix", ftString, 30},
-        {"CashBack_Ativo", ftBoolean, 0}, {"CashBack_Id", ftInteger, 0}, {"CashBack_Tipo", ftString, 20},
-        {"CashBack_Descricao", ftString, 50}, {"CashBack_Valor", ftCurrency, 0}, {"CashBack_VendaEmAberto", ftBoolean, 0},
-        {"ClasseTarifaria_Id", ftInteger, 0}, {"ClasseTarifaria_Descricao", ftString, 50},
-        {"ClasseTarifaria_PercentualLight", ftCurrency, 0}, {"ClasseTarifaria_PercentualStandard", ftCurrency, 0},
-        {"ClasseTarifaria_PercentualPremium", ftCurrency, 0}, {"Horario_OperacaoSimultanea", ftBoolean, 0}};
-    c.insert(c.end(), fim.begin(), fim.end());
-    return c;
-}
-
-const std::vector<Campo> kTotais = {{"ReceitaTotalConexao", ftCurrency, 0}, {"KmTotalConexao", ftCurrency, 0},
-                                    {"ReceitaKmConexao", ftCurrency, 0}, {"TarifaConexao", ftCurrency, 0},
-                                    {"TempoTotalConexao", ftInteger, 0}};
+using horarios::DefinirCamposConexao;
+using horarios::DefinirCamposConexaoV2;
+using horarios::DefinirCamposListaConexao;
+using horarios::DefinirCamposTotalizacao;
 
 bj::value SessaoPdv()
 {
@@ -199,18 +80,18 @@ TEST_F(ConexaoPdv, LegsAndTotalsOverTcp)
     bj::value v1 = pdv.Execute("TSMHorarios.CarregarHorariosConexao", {"1", "0003", "0004", "0003", "0004", "0002", nullptr});
     ASSERT_TRUE(v1.as_object().contains("result")) << bj::serialize(v1);
     // The var argument (the totals), then the result.
-    Conferir(v1.at("result").at(0), kTotais, kV1Totais);
-    Conferir(v1.at("result").at(1), Layout57(), kV1);
+    Conferir(v1.at("result").at(0), DefinirCamposTotalizacao, kV1Totais);
+    Conferir(v1.at("result").at(1), DefinirCamposConexao, kV1);
 
     bj::value v2 =
         pdv.Execute("TSMHorarios.CarregarHorariosConexao_V2", {"1", "0003", "0004", "0003", "0004", SessaoPdv(), nullptr});
     ASSERT_TRUE(v2.as_object().contains("result")) << bj::serialize(v2);
-    Conferir(v2.at("result").at(0), kTotais, kV2Totais);
-    Conferir(v2.at("result").at(1), Layout123(), kV2);
+    Conferir(v2.at("result").at(0), DefinirCamposTotalizacao, kV2Totais);
+    Conferir(v2.at("result").at(1), DefinirCamposConexaoV2, kV2);
 
     bj::value lista = pdv.Execute("TSMHorarios.CarregarListaHorariosConexao", {"1", "0003", "0004", "0003", "0004"});
     ASSERT_TRUE(lista.as_object().contains("result")) << bj::serialize(lista);
-    Conferir(lista.at("result").at(0), Layout40(), kLista);
+    Conferir(lista.at("result").at(0), DefinirCamposListaConexao, kLista);
 
     // A connection id that is not a number fails each call with the conversion error.
     for (const auto& [metodo, argumentos] : std::vector<std::pair<const char*, bj::array>>{
@@ -230,17 +111,17 @@ TEST_F(ConexaoPdv, LegsAndTotalsOverRest)
     const std::string base = "/datasnap/rest/TSMHorarios/";
     auto v1 = Get(servidor_->HttpPort, base + "CarregarHorariosConexao/1/0003/0004/0003/0004/0002/null", Web());
     ASSERT_EQ(v1.Status, 200) << v1.Body;
-    Conferir(v1.Json(), kTotais, kV1Totais);
+    Conferir(v1.Json(), DefinirCamposTotalizacao, kV1Totais);
 
     auto v2 = Get(servidor_->HttpPort,
                   base + "CarregarHorariosConexao_V2/1/0003/0004/0003/0004/" + e2e::Encode(bj::serialize(SessaoPdv())) + "/null",
                   Web());
     ASSERT_EQ(v2.Status, 200) << v2.Body;
-    Conferir(v2.Json(), kTotais, kV2Totais);
+    Conferir(v2.Json(), DefinirCamposTotalizacao, kV2Totais);
 
     auto lista = Get(servidor_->HttpPort, base + "CarregarListaHorariosConexao/1/0003/0004/0003/0004", Web());
     ASSERT_EQ(lista.Status, 200) << lista.Body;
-    Conferir(lista.Json(), Layout40(), kLista);
+    Conferir(lista.Json(), DefinirCamposListaConexao, kLista);
 
     for (const std::string alvo : {base + "CarregarHorariosConexao/abc/0003/0004/0003/0004/0002/null",
                                    base + "CarregarHorariosConexao_V2/abc/0003/0004/0003/0004/" +

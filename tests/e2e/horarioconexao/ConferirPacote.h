@@ -1,6 +1,7 @@
 #pragma once
 // A packet of the schedule and connection searches as the point of sale reads it: its fields against
-// a layout (name, type, size of texts) and the listed values of each row.
+// the module's own layout (name, type, size of texts; tests/unit/horarios/layouts.txt pins each
+// layout) and the listed values of each row.
 #include "platform/data/ClientDataSet.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 
@@ -14,25 +15,22 @@
 
 namespace e2e {
 
-struct Campo {
-    const char* nome;
-    data::TFieldType tipo;
-    int tamanho;
-};
-
 using Valores = std::vector<std::map<std::string, std::string>>;
 
-inline void Conferir(const boost::json::value& pacote, const std::vector<Campo>& layout, const Valores& valores)
+// `definir` is the module's layout function (modules/horarios/LayoutBusca.h, LayoutConexao.h).
+inline void Conferir(const boost::json::value& pacote, void (*definir)(data::TFieldDefs&), const Valores& valores)
 {
+    data::TFieldDefs layout;
+    definir(layout);
     data::TClientDataSet cds;
     cds.SetData(Bytes(pacote));
-    ASSERT_EQ(cds.FieldCount(), static_cast<int>(layout.size()));
+    ASSERT_EQ(cds.FieldCount(), layout.Count());
     for (int i = 0; i < cds.FieldCount(); ++i) {
-        SCOPED_TRACE(layout[i].nome);
-        EXPECT_EQ(cds.Fields(i).FieldName(), layout[i].nome);
-        EXPECT_EQ(cds.Fields(i).DataType(), layout[i].tipo);
-        if (layout[i].tipo == data::ftString) {
-            EXPECT_EQ(cds.Fields(i).Size(), layout[i].tamanho);
+        SCOPED_TRACE(layout[i].Name);
+        EXPECT_EQ(cds.Fields(i).FieldName(), layout[i].Name);
+        EXPECT_EQ(cds.Fields(i).DataType(), layout[i].DataType);
+        if (layout[i].DataType == data::ftString) {
+            EXPECT_EQ(cds.Fields(i).Size(), layout[i].Size);
         }
     }
     ASSERT_EQ(cds.RecordCount(), static_cast<int>(valores.size()));

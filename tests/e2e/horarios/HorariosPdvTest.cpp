@@ -6,6 +6,7 @@
 #include "tests/db/horario/RedeTeste.h"
 #include "tests/db/horarios/HorariosTeste.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -34,11 +35,8 @@ void AcessoDoServidor()
 {
     korvane::test::ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv;"
                            " DELETE FROM Seccionamento WHERE Id = 9900;"
-                           " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (9900, '001', 'Agência Centro');"
-                           " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 9900, 'Caixa 1');"
-                           " DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');"
-                           " INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'),"
-                           " ('DataSnapWebPassword', 'Senha')");
+                           " DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');");
+    korvane::test::Cenario().Agencia(9900, "001", "Agência Centro").AcessoPdv().Gravar();
     korvane::test::ExecRaw(korvane::test::kParametrosHorarios);
 }
 

@@ -1,10 +1,12 @@
 // The schedule search with plain arguments served by korvane-servidor, called over TCP as a point of
 // sale calls it and over REST as a web client does: the packet's 59 fields, a direct and a connection
 // row, an invalid direction, and a failing discount-rule routine. A web client gets the packet alone.
+#include "modules/horarios/LayoutBusca.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
-#include "tests/db/horariosparam/RotinaSubstituta.h"
+#include "tests/support/Cenario.h"
+#include "tests/support/RotinaSubstituta.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -25,27 +27,17 @@ namespace bj = boost::json;
 
 namespace {
 
-// The packet's fields in their order: name, type, size.
-const char* const kCampos =
-    "Horario_Id:ftInteger:0 Viagem_Id:ftInteger:0 Conexao_Id:ftInteger:0 DataHoraSaida:ftDateTime:0 "
-    "DataHoraInicial:ftDateTime:0 DataHoraViagem:ftDateTime:0 Tipo:ftString:12 Linha_Id:ftInteger:0 "
-    "Linha_Codigo:ftString:5 Linha_Descricao:ftString:65 Linha_Prefixo:ftString:15 Descricao:ftString:65 "
-    "Sentido:ftString:5 Empresa_Codigo:ftString:5 Empresa_Nome:ftString:50 Tarifa:ftCurrency:0 "
-    "TarifaMax:ftCurrency:0 TarifaVisualizar:ftString:20 TarifaPromocional:ftInteger:0 "
-    "TarifaPromocionalMsgVigencia:ftString:170 ListaDescontoPoltrona:ftString:700 CategoriaSAT_Lista:ftString:100 "
-    "CategVisualizar:ftString:100 Categoria_Codigo:ftString:2 Categoria_Descricao:ftString:15 "
-    "DataHoraChegada:ftDateTime:0 TempoViagem:ftInteger:0 ReceitaTotal:ftCurrency:0 ReceitaEncomendas:ftCurrency:0 "
-    "KmTotal:ftCurrency:0 ReceitaKm:ftCurrency:0 TipoVeiculo_Id:ftInteger:0 PoltronaEspecialJovem:ftInteger:0 "
-    "PoltronaEspecialIdoso:ftInteger:0 PoltronaEspecialIdosoParcial:ftInteger:0 "
-    "PoltronaEspecialDeficiente:ftInteger:0 PoltronaEspecialAcaoPromo:ftInteger:0 "
-    "PoltronaEspecialEspacoMulher:ftInteger:0 PoltronaEspecialJovemIdent:ftString:100 "
-    "PoltronaEspecialIdosoIdent:ftString:100 PoltronaEspecialIdosoParcialIdent:ftString:100 "
-    "PoltronaEspecialDeficienteIdent:ftString:100 PoltronaEspecialAcaoPromoIdent:ftString:100 "
-    "PoltronaEspecialEspacoMulherIdent:ftString:100 Viagem_Situacao:ftString:10 Viagem_TipoBloqueio:ftString:10 "
-    "Viagem_Restricao:ftString:60 Horario_Paralisado:ftBoolean:0 DataViagem:ftDateTime:0 HoraViagem:ftDateTime:0 "
-    "DataChegada:ftDateTime:0 HoraChegada:ftDateTime:0 DataSaidaRef:ftDateTime:0 HoraSaidaRef:ftDateTime:0 "
-    "DataSaidaInicial:ftDateTime:0 HoraSaidaInicial:ftDateTime:0 Linha_Recurso:ftInteger:0 Linha_Tipo:ftString:20 "
-    "TipoVeiculo_DescEmpresa:ftString:65 ";
+// The module's layout of the packet, as Decodificar writes it: "name:type:size " per field.
+std::string CamposDoModulo()
+{
+    data::TFieldDefs defs;
+    horarios::DefinirCamposBuscaV3(defs);
+    std::string s;
+    for (const data::TFieldDef& d : defs)
+        s += d.Name + ":" + data::FieldTypeName(d.DataType) + ":" + std::to_string(d.Size) + " ";
+    return s;
+}
+const std::string kCampos = CamposDoModulo();
 
 const std::map<std::string, std::string> kWeb = {{"Authorization", Basic("web", "Senha")}};
 
@@ -88,10 +80,8 @@ protected:
                 " Vigencia_Id, Valor) VALUES (2, 5, 4, 1, 1, 100.00);"
                 " INSERT INTO ViagemDescontoPoltrona (Viagem_Id, Poltrona, Percentagem) VALUES (211, 1, 10), (211, 2, 20);"
                 " DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv;"
-                " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (9900, '001', 'Agência Centro');"
-                " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 9900, 'Caixa 1');"
-                " DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');"
-                " INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'), ('DataSnapWebPassword', 'Senha')");
+                " DELETE FROM Parametro WHERE Nome IN ('DataSnapWebUser', 'DataSnapWebPassword');");
+        korvane::test::Cenario().Agencia(9900, "001", "Agência Centro").AcessoPdv().Gravar();
         servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
     }
     static void TearDownTestSuite()

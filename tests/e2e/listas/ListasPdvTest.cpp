@@ -3,6 +3,7 @@
 // cash statement, and a database failure reaches them behind the list's prefix.
 #include "tests/db/movimento/CamposDoPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
@@ -26,11 +27,11 @@ namespace {
 // Agency 90001 ("9001"), agent Ana ("A901"); her sale 90701 of the 10th paid 45.00 by link (approved
 // and confirmed) and 50.00 in cash, with 10.00 more taken in cash by the online channel; the agency's
 // cash movement of the 10th took 100.00 in and paid 30.00 out.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento WHERE Id = 90001 OR Codigo = '9001';
 DELETE FROM Pessoa WHERE Id IN (90001, 90011); DELETE FROM PessoaFuncionario WHERE Pessoa_Id = 90001;
 DELETE FROM PessoaEmpresa WHERE Pessoa_Id = 90011;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (90001, '9001', 'Agência Centro');
+)SQL" + korvane::test::Cenario().Agencia(90001, "9001", "Agência Centro").Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (90001, 'Ana Lima', 'Ana'), (90011, 'Viação Um', 'Um');
 INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT) VALUES (90001, 'F901', 'A901');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (90011, '901', 90011);

@@ -4,6 +4,7 @@
 #include "common/uTipo.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
@@ -34,10 +35,8 @@ protected:
     {
         ExecRaw(motortest::kRedeMotor);
         ExecRaw(motortest::kSubstitutoRegra);
-        ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv;"
-                " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (9, '001', 'Agência Centro');"
-                " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 9, 'Caixa 1');"
-                " INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'), ('DataSnapWebPassword', 'Senha')");
+        ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv;");
+        korvane::test::Cenario().Agencia(9, "001", "Agência Centro").AcessoPdv().Gravar();
         servidor_ = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
     }
     static void TearDownTestSuite()

@@ -5,6 +5,7 @@
 #include "platform/json/Transfer.h"
 #include "tests/db/movimento/CamposDoPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
@@ -21,11 +22,11 @@ namespace bj = boost::json;
 
 namespace {
 
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM MovimentoFinanceiro; DELETE FROM MovimentoFinanceiroItem; DELETE FROM DocumentoFinanceiro;"
     " DELETE FROM Seccionamento WHERE Id = 83701 OR Codigo = '8371';"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 83700 AND 83799;"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (83701, '8371', 'Caixa Rodoviária');"
+    + korvane::test::Cenario().Agencia(83701, "8371", "Caixa Rodoviária").Sql() +
     " INSERT INTO DocumentoFinanceiro (Id, Descricao) VALUES (1, 'Passagem'), (9, 'Acerto TEF');"
     " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, SitBilh, Tarifa, TaxaEmb, Seguro, Pedagio, Balsa)"
     "  VALUES (83701, '837', '0001', 'BPe', '1', '0000083701', 'N', 120.35, 4.65, 0, 0, 0)";

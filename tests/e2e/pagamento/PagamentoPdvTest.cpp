@@ -2,6 +2,7 @@
 // over TCP and over REST, on the payment tests' small world (tests/db/pagamento/PagamentoFixture.h).
 #include "tests/db/pagamento/PagamentoFixture.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/ServerProcess.h"
@@ -77,7 +78,7 @@ TEST_F(PagamentoPdv, TheExamplePaysTheDemoSale)
     ExecRaw("DELETE FROM Pessoa WHERE Id = 80500; DELETE FROM PessoaFisica WHERE Pessoa_Id = 80500;"
             " DELETE FROM Venda WHERE Id = 80500; DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002';"
             " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 80500 AND 80599;"
-            " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê')");
+            + korvane::test::Cenario().Agencia(2, "0002", "Rodoviária do Tietê").Sql());
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/290_Pagamento.sql")), "MyOrb");
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/290_Pagamento.sql")));
     auto r = e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/TSMPagamento/%22GerarPagamento_EmpresaV2%22/",

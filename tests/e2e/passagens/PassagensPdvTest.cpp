@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/movimento/CamposDoPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,7 +24,7 @@ namespace {
 // Agency 9121 and agent "P91" (Pessoa 91201); sale 91201 of ticket 91201 (fare 80.00, boarding fee
 // 5.00, intermediation 2.50, service fee 1.20) paid 60.00 cash and 28.70 credit on 14 March 2030;
 // sale 91202 without items.
-const char* const kDados =
+const std::string kDados =
     "DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 91200 AND 91299;"
     " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 91200 AND 91299;"
     " DELETE FROM Venda WHERE Id BETWEEN 91200 AND 91299; DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 91200 AND 91299;"
@@ -31,7 +32,7 @@ const char* const kDados =
     " DELETE FROM Pessoa WHERE Id = 91201; DELETE FROM PessoaFuncionario WHERE Id = 91201 OR CodigoSAT = 'P91';"
     " DELETE FROM TipoBilhete WHERE Id = 91201 OR Codigo = 'Z9';"
     " INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (91201, 'Z9', 'Tipo Z9');"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (91201, '9121', 'Caixa Oeste');"
+    + korvane::test::Cenario().Agencia(91201, "9121", "Caixa Oeste").Sql() +
     " INSERT INTO Pessoa (Id, Nome) VALUES (91201, 'Paula Prado');"
     " INSERT INTO PessoaFuncionario (Id, Pessoa_Id, CodigoSAT) VALUES (91201, 91201, 'P91');"
     " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, Hora, Viagem, CodAgExt, Operador,"

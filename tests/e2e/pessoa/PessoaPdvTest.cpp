@@ -5,6 +5,7 @@
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PacoteDelta.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
@@ -39,8 +40,11 @@ protected:
                 "DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento;"
                 "INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ'), (3, 'Minas Gerais', 'MG');"
                 "INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (3, 'Rio de Janeiro', 2), (4, 'Belo Horizonte', 3);"
-                "INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 1),"
-                " (4, '0004', 'Rodoviária Novo Rio', 3), (5, '0005', 'Rodoviária de Belo Horizonte', 4);"
+                + korvane::test::Cenario()
+                      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Localidade_Id", 1)
+                      .Agencia(4, "0004", "Rodoviária Novo Rio").Com("Localidade_Id", 3)
+                      .Agencia(5, "0005", "Rodoviária de Belo Horizonte").Com("Localidade_Id", 4)
+                      .Sql() +
                 "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Double Deck', '06')");
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/070_Pessoas.sql")));
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/070_Passes.sql")), "MyOrb");

@@ -6,6 +6,7 @@
 #include "platform/json/Marshal.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/fakes/FakePrecificacao.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
@@ -29,17 +30,19 @@ namespace {
 
 // Trip 100 of schedule 10 on a four-seat map: a panoramic seat, a comfort seat, a women's seat and a
 // normal one; rule 1 prices the schedule. Agency 3 ("001") is the test tables' own.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Pessoa; DELETE FROM Linha; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM MapaPoltrona;
 DELETE FROM MapaPoltronaItem; DELETE FROM MapaPoltronaEspaco; DELETE FROM HorarioPoltronaEspecial;
 DELETE FROM HorarioPoltronaEspecialNumero; DELETE FROM ViagemPoltronaEspecial; DELETE FROM ViagemPoltronaEspecialNumero;
 DELETE FROM Precificacao.Precificacao; DELETE FROM Precificacao.PrecificacaoAproveitamento;
 DELETE FROM Precificacao.PrecificacaoPoltrona;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'São Paulo'), (5, '0005', 'Belo Horizonte');
+)SQL" + korvane::test::Cenario().Agencia(2, "0002", "São Paulo").Agencia(5, "0005", "Belo Horizonte").Sql() + R"SQL(
 INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, MapaPoltrona_Id) VALUES (10, 1, '08:00:00', 'Ida', 1);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES (100, 10, '2027-03-10', '08:00:00', 1);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "1001", 1)
+      .Horario(10, "08:00:00").Com("MapaPoltrona_Id", 1)
+      .Viagem(100, "2027-03-10").Com("MapaPoltrona_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Quatro');
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES (1, 1, 1, 1), (1, 2, 1, 2), (1, 3, 2, 1), (1, 4, 2, 2);
 INSERT INTO MapaPoltronaEspaco (MapaPoltrona_Id, Poltrona, Tipo) VALUES (1, 1, 'Espaço panorâmico'), (1, 2, 'Espaço confort');

@@ -1,6 +1,7 @@
 // The main module and the ticket-type look-up served by korvane-servidor on the demo rows of the
 // service's look-ups (db/seed/ZGV/180_*), called as a point of sale calls them over TCP and as a web
 // client calls them over REST.
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
@@ -27,8 +28,10 @@ protected:
         ExecRaw("DELETE FROM PessoaEmpresa; DELETE FROM TipoBilhete; DELETE FROM SeccionamentoCatracaEletronica;"
                 "DELETE FROM BPeEmpresaEmitente; DELETE FROM BPeNumeracao; DELETE FROM Fidelidade;"
                 "DELETE FROM ZuPassagem.Gateway; DELETE FROM ZuPassagem.Gateway_Param;"
-                "INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Rodoviária do Tietê'),"
-                " (4, '0004', 'Rodoviária Novo Rio');"
+                + korvane::test::Cenario()
+                      .Agencia(2, "0002", "Rodoviária do Tietê")
+                      .Agencia(4, "0004", "Rodoviária Novo Rio")
+                      .Sql() +
                 "INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);"
                 "INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (1, '01', 'Normal'), (11, '11', 'Idoso')");
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/180_Servico.sql")));

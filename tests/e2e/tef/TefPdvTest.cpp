@@ -5,6 +5,7 @@
 #include "platform/json/Marshal.h"
 #include "tests/db/tef/TefFixture.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 
@@ -130,9 +131,9 @@ TEST_F(TefPdv, TheSalesCardOperatorBalanceIsAnOutValue)
 // ---- The example beside the README ---------------------------------------------------------------
 
 // Agency 0002 and the web user of the demo, for the demo rows of the card-operator seed file.
-const char* const kDemo =
+const std::string kDemo =
     "DELETE FROM SeccionamentoCartaoZucard WHERE Seccionamento_Id = 2; DELETE FROM Seccionamento WHERE Id = 2 OR Codigo = '0002';"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo) VALUES (2, '0002', 'Rodoviária do Tietê', 'Agência Própria');"
+    + korvane::test::Cenario().Agencia(2, "0002", "Rodoviária do Tietê").Com("Tipo", "Agência Própria").Sql() +
     " UPDATE Parametro SET Valor = 'pdvweb' WHERE Nome = 'DataSnapWebUser';"
     " UPDATE Parametro SET Valor = 'demo-senha' WHERE Nome = 'DataSnapWebPassword'";
 

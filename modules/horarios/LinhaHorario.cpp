@@ -1,4 +1,4 @@
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LinhaHorario.h"
 
 #include "common/ZuHorario.h"
 #include "common/ZuUtils.h"

@@ -1,7 +1,7 @@
 // The writers of a schedule row: ";"-lists cut after their last whole entry, the " | " texts, the
 // category text rule and the exact percentages of the fare texts.
 #include "modules/horarios/LayoutConexao.h"
-#include "modules/horarios/RegistroHorario.h"
+#include "modules/horarios/LinhaHorario.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 using horarios::CortarLista;
 using rtl::Currency;
 
-TEST(RegistroHorario, AListTooLongForItsFieldEndsAfterItsLastWholeEntry)
+TEST(LinhaHorario, AListTooLongForItsFieldEndsAfterItsLastWholeEntry)
 {
     struct Caso {
         const char* lista;
@@ -27,7 +27,7 @@ TEST(RegistroHorario, AListTooLongForItsFieldEndsAfterItsLastWholeEntry)
     }
 }
 
-TEST(RegistroHorario, TheFareListOfFiftyNeverEndsInHalfAnEntry)
+TEST(LinhaHorario, TheFareListOfFiftyNeverEndsInHalfAnEntry)
 {
     data::TClientDataSet cds;
     horarios::DefinirCamposConexaoV2(cds.FieldDefs());
@@ -44,7 +44,7 @@ TEST(RegistroHorario, TheFareListOfFiftyNeverEndsInHalfAnEntry)
     cds.Post();
 }
 
-TEST(RegistroHorario, CategoryTextRule)
+TEST(LinhaHorario, CategoryTextRule)
 {
     struct Caso {
         const char* lista;
@@ -71,7 +71,7 @@ TEST(RegistroHorario, CategoryTextRule)
     EXPECT_EQ(horarios::DividirCategorias("02, 04,\"0 6\""), (std::vector<std::string>{"02", "04", "0 6"}));
 }
 
-TEST(RegistroHorario, PercentagesAreExactAndTiesGoToTheEvenDigit)
+TEST(LinhaHorario, PercentagesAreExactAndTiesGoToTheEvenDigit)
 {
     struct Caso {
         Currency valor, percentual, quatroCasas, centavos;
