@@ -4,9 +4,12 @@
 #include "tests/db/mapapoltrona/MapaPoltronaTeste.h"
 #include "tests/db/mapapoltrona/OnibusGerado.h"
 #include "tests/support/RespostaGravada.h"
+#include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
 #include <string>
 
 using namespace mapapoltrona_teste;
@@ -87,6 +90,36 @@ TEST_P(RespostasGravadas, SameBytesAsRecorded)
     }
     korvane::test::CompararComGravado(
         "tests/db/mapapoltrona/respostas/mapa_" + std::to_string(assentos) + ".txt", todas);
+}
+
+std::atomic<int> gComandos{0};
+void Contar(const std::string&, const void*, unsigned) { ++gComandos; }
+
+// The statements of one call of each generation: the same for a bus of 46 and of 200 seats with
+// three times the markings, and few (the rows of a kind are read together, whatever their number).
+TEST_P(RespostasGravadas, StatementsDoNotGrowWithTheBus)
+{
+    static std::map<std::string, int> porCaso; // case -> statements at the first size run
+    for (const Caso& c : kCasos) {
+        TEntrada e;
+        e.Viagem_Id = 63000;
+        e.DataSaida = e.DataViagemFiltro = kDia;
+        e.Embarque = c.embarque;
+        e.Desembarque = c.desembarque;
+        e.Agencia = c.agencia;
+        e.OperacaoSimultanea = c.operacaoSimultanea;
+        e.ListaDesconto = onibus_gerado::ListaDesconto(GetParam());
+        Chamar(horarios, c.geracao, e); // connections open, settings read
+        gComandos = 0;
+        db::DefinirRastroSql(&Contar);
+        Chamar(horarios, c.geracao, e);
+        db::DefinirRastroSql(nullptr);
+        EXPECT_LE(gComandos.load(), 17) << c.nome;
+        const auto [it, novo] = porCaso.emplace(c.nome, gComandos.load());
+        if (!novo) {
+            EXPECT_EQ(gComandos.load(), it->second) << c.nome << " with " << GetParam() << " seats";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Assentos, RespostasGravadas, ::testing::Values(46, 200));
