@@ -3,15 +3,17 @@
 // (bench/GeradorRede.h, line 1's first trip of day 1, first to last stop), the request in the object
 // form and the point of sale's full priced-seat packet, beside the statements one call issues,
 // captured once in process by the bench-only statement trace and replayed directly through
-// Connector/C with the same binds; one call at a time, and 16 sessions at once (one REST session or
-// bare connection each). Every call takes two BPe numbers of one counter, as the service does.
-// Targets: at most 1.5 times the statements; at least 70 % of their throughput at 16 sessions.
+// Connector/C with the same binds: at 1 and 16 sessions (one REST session or
+// bare connection each), three rounds interleaved, medians, with the statements a call costs from the
+// database's counters (bench/Rodadas.h). Every call takes two BPe numbers of one counter, as the
+// service does. KORVANE_SERVIDOR_ANTIGO=<path of an older korvane-servidor> runs that server too, as
+// a side of its own.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the
 // tables it writes.
 #include "bench/Carga.h"
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/Rodadas.h"
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/rtl/DateTime.h"
@@ -21,10 +23,11 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,7 +39,6 @@ constexpr int kSessoes = 16;
 std::vector<bench::Comando> gComandos;
 std::shared_ptr<THorarioConfirmarFastPrecificacao> gPedido;
 std::string gCorpo;
-e2e::Servidor* gServidor = nullptr;
 const std::string kAlvo = "/datasnap/rest/TSMVendas/%22ConfirmarMarcacaoPoltronaPDV%22/";
 
 // Beside the network: its stops in São Paulo state, company 00001 issuing its own BPe with a
@@ -86,56 +88,18 @@ std::shared_ptr<THorarioConfirmarFastPrecificacao> Pedido(rtl::TDateTime dia)
     return p;
 }
 
-void BM_Rest(benchmark::State& state)
+// A REST client of a server: every answer must be a confirmation.
+bench::Lado LadoRest(const std::string& nome, int porta)
 {
-    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    for (auto _ : state) {
-        const auto& r = http.Get(kAlvo, gCorpo);
-        if (r.result_int() != 200 || r.body().find("\"error\"") != std::string::npos) {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 300)).c_str());
-            break;
-        }
-    }
-    http.Fechar();
-    state.SetItemsProcessed(state.iterations());
+    return {nome, [porta](int) {
+                auto http = std::make_shared<carga::SessaoHttp>(porta, "web", "Senha");
+                return std::function<void()>([http] {
+                    const auto& r = http->Get(kAlvo, gCorpo);
+                    if (r.result_int() != 200 || r.body().find("\"error\"") != std::string::npos)
+                        throw std::runtime_error("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 300));
+                });
+            }};
 }
-
-void BM_Direto(benchmark::State& state)
-{
-    std::vector<bench::Comando> comandos = gComandos;
-    bench::Repeticao r;
-    std::size_t linhas = 0;
-    for (auto _ : state)
-        linhas = r.Executar(comandos);
-    state.counters["statements"] = static_cast<double>(comandos.size());
-    state.counters["rows"] = static_cast<double>(linhas);
-    state.SetItemsProcessed(state.iterations());
-}
-
-// The same call in process on a session of its own, without the transport: where the time goes.
-void BM_Processo(benchmark::State& state)
-{
-    korvane::test::SessaoDeTeste sessao("bench-confirmacao-processo");
-    TSMVendas vendas;
-    const boost::json::value json = korvane::test::PedidoJson(gPedido);
-    const rtl::Variant vazio = korvane::test::PacotePassagem();
-    for (auto _ : state) {
-        boost::json::value pedido = json;
-        rtl::Variant pacote = vazio;
-        rpc::Out<std::string> msg;
-        if (!vendas.ConfirmarMarcacaoPoltronaPDV(pedido, pacote, msg)) {
-            state.SkipWithError("not confirmed");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Processo)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(kSessoes);
-BENCHMARK(BM_Rest)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(kSessoes);
 
 // The call once in process with the trace on (after a call that opens the connections and reads the
 // settings); the answer must hold the one priced BPe row.
@@ -161,9 +125,8 @@ void Capturar(const std::shared_ptr<THorarioConfirmarFastPrecificacao>& pedido)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     const rtl::TDateTime hoje = bench::PrepararBusca();
     bench::GerarViagemVinteParadas();
     korvane::test::ExecRaw(kDados);
@@ -171,17 +134,18 @@ int main(int argc, char** argv)
     Capturar(pedido);
     boost::json::array parametros{korvane::test::PedidoJson(pedido), korvane::test::PacoteJson(korvane::test::PacotePassagem())};
     gCorpo = boost::json::serialize(boost::json::object{{"_parameters", parametros}});
-    gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) { return reporter.Tempo(nome); };
-    const std::string juntos = "/threads:" + std::to_string(kSessoes);
-    std::printf("one call: REST %.1f us, in process %.1f us, statements %.1f us\n", tempo("BM_Rest"),
-                tempo("BM_Processo"), tempo("BM_Direto"));
-    std::printf("%d sessions: REST %.1f us, statements %.1f us per call and thread\n", kSessoes, tempo("BM_Rest" + juntos),
-                tempo("BM_Direto" + juntos));
-    ImprimirRazoes(reporter, "BM_Direto", "BM_Rest", kSessoes, 1.5, 70);
-    delete gServidor;
-    benchmark::Shutdown();
+    auto novo = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
+    std::unique_ptr<e2e::Servidor> antigo;
+    if (const char* caminho = std::getenv("KORVANE_SERVIDOR_ANTIGO")) antigo = std::make_unique<e2e::Servidor>(caminho);
+
+    std::vector<bench::Lado> lados;
+    lados.push_back(bench::LadoDireto(gComandos));
+    lados.push_back(LadoRest("server over REST", novo->HttpPort));
+    if (antigo) lados.push_back(LadoRest("older server over REST", antigo->HttpPort));
+    bench::Rodadas rodadas(std::move(lados));
+    rodadas.Executar();
+    rodadas.Imprimir();
+    antigo.reset();
+    novo.reset();
     return 0;
 }

@@ -2,11 +2,12 @@
 // HorarioMarcarPoltronaFast, its longest road: the international block setting, the line's resource
 // for the leg, the allowed delay setting and the local now of the boarding stop, the senior seats left)
 // beside the same statements run directly through Connector/C prepared statements with the same values,
-// in one run: one call at a time, and 16 sessions at once (one session or bare connection each, each on
-// a departure of its own with one senior seat of two taken). Needs the test database
+// at 1 and 16 sessions (one session or bare connection each, each on a departure of its own with one
+// senior seat of two taken), three rounds interleaved, medians, with the statements a call costs
+// from the database's counters (bench/Rodadas.h). Needs the test database
 // (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/ConectorDireto.h"
-#include "bench/RatioReporter.h"
+#include "bench/Rodadas.h"
 #include "common/uTipo.h"
 #include "host/uParametroSql.h"
 #include "modules/vendas/uSMVendas.h"
@@ -16,11 +17,12 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
-
 #include <boost/json.hpp>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -56,8 +58,6 @@ const char* const kSqlIdoso =
     "SELECT Func_VerificaPoltronaEspecial(:Linha_Codigo, :Sentido, :CodOrigem, :CodDestino, :DataSaida, :HoraSaida,"
     " :Tipo, :QtdOfertada)";
 
-int SessaoDaThread(const benchmark::State& state) { return state.thread_index() % kSessoes + 1; }
-
 rtl::TDateTime Partida(int k)
 {
     return rtl::TDateTime(rtl::IncDay(rtl::Date()) + rtl::EncodeTime(6, k, 0, 0));
@@ -84,57 +84,50 @@ boost::json::value Pedido(int k)
     return json::Marshal(p);
 }
 
-void BM_Marcacao(benchmark::State& state)
+// The module's call on a session of its own, on departure k.
+std::function<void()> Marcacao(int k)
 {
-    korvane::test::SessaoDeTeste sessao("marcacao" + std::to_string(state.thread_index()));
-    TSMVendas vendas;
-    boost::json::value pedido = Pedido(SessaoDaThread(state));
-    bool aceita = false;
-    for (auto _ : state) {
+    struct Cliente {
+        korvane::test::SessaoDeTeste sessao;
+        TSMVendas vendas;
+        boost::json::value pedido;
+        explicit Cliente(int k) : sessao("marcacao" + std::to_string(k)), pedido(Pedido(k)) {}
+    };
+    auto c = std::make_shared<Cliente>(k % kSessoes + 1);
+    return [c] {
         rpc::Out<std::string> msg;
-        aceita = vendas.HorarioMarcarPoltronaFast(pedido, msg);
-    }
-    if (!aceita) throw std::runtime_error("the marking should be accepted");
-    state.SetItemsProcessed(state.iterations());
+        if (!c->vendas.HorarioMarcarPoltronaFast(c->pedido, msg)) throw std::runtime_error("the marking should be accepted");
+    };
 }
 
-void BM_Direto(benchmark::State& state)
+// The same statements with the same values on a bare connection.
+std::function<void()> Direto(int k)
 {
-    bench::Direto d;
-    const int k = SessaoDaThread(state);
+    k = k % kSessoes + 1;
+    auto d = std::make_shared<bench::Direto>();
     const std::map<std::string, bench::Valor> idoso{
         {"Linha_Codigo", "M900"}, {"Sentido", "1"}, {"CodOrigem", "M901"}, {"CodDestino", "M902"},
         {"DataSaida", rtl::FormatDateTime("yyyy-mm-dd", Partida(k))}, {"HoraSaida", rtl::FormatDateTime("hh:nn", Partida(k))},
         {"Tipo", "Idoso"}, {"QtdOfertada", 2}};
-    std::string livre;
-    for (auto _ : state) {
-        d.Run(parametrosql::kSqlParametro, {{"Nome", "BloqueioInternacionalPorLinha"}, {"Seccionamento_Codigo", ""}});
-        d.Run(kSqlRecurso, {{"Linha_Codigo", "M900"}, {"Embarque_Codigo", "M901"}, {"Desembarque_Codigo", "M902"}});
-        d.Run(parametrosql::kSqlParametro, {{"Nome", "MaxAtrasoConfirmarPassagem"}, {"Seccionamento_Codigo", ""}});
-        d.Run(kSqlAgora, {{"Codigo", "M901"}});
-        livre = d.Run(kSqlIdoso, idoso).at(0).at(0);
-    }
-    if (livre != "1") throw std::runtime_error("a senior seat should be free");
-    state.SetItemsProcessed(state.iterations());
+    return [d, idoso] {
+        d->Run(parametrosql::kSqlParametro, {{"Nome", "BloqueioInternacionalPorLinha"}, {"Seccionamento_Codigo", ""}});
+        d->Run(kSqlRecurso, {{"Linha_Codigo", "M900"}, {"Embarque_Codigo", "M901"}, {"Desembarque_Codigo", "M902"}});
+        d->Run(parametrosql::kSqlParametro, {{"Nome", "MaxAtrasoConfirmarPassagem"}, {"Seccionamento_Codigo", ""}});
+        d->Run(kSqlAgora, {{"Codigo", "M901"}});
+        if (d->Run(kSqlIdoso, idoso).at(0).at(0) != "1") throw std::runtime_error("a senior seat should be free");
+    };
 }
-
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Marcacao)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Direto)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(kSessoes);
-BENCHMARK(BM_Marcacao)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->Threads(kSessoes);
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     korvane::test::ServicoDeTeste();
     korvane::test::ExecRaw(kFim);
     korvane::test::ExecRaw(kDados);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    ImprimirRazoes(reporter, "BM_Direto", "BM_Marcacao", kSessoes, 1.5, 60);
+    bench::Rodadas rodadas({{"statements directly", Direto}, {"module call in process", Marcacao}});
+    rodadas.Executar();
+    rodadas.Imprimir();
     korvane::test::ExecRaw(kFim);
-    benchmark::Shutdown();
     return 0;
 }

@@ -41,10 +41,31 @@ const std::string kJoinLinhaEmpresa = " JOIN Linha ON Linha.Id = Horario.Linha_I
                                       " JOIN Pessoa ON Pessoa.Id = Linha.Pessoa_Id"
                                       " JOIN PessoaEmpresa ON PessoaEmpresa.Pessoa_Id = Pessoa.Id";
 
+// The vehicle type and the seat map of a header row, by the expressions of their ids: the type's
+// description and category, whether the map exists, its description and its vehicle-type count.
+std::string ColunasTipoEMapa(const std::string& mapa)
+{
+    return ", TipoVeiculo.Descricao_Empresa AS TipoVeiculo_Descricao, TipoVeiculo.CategoriaSAT AS TipoVeiculo_Categoria,"
+           " IF(MapaPoltrona.Id IS NULL, 0, 1) AS Mapa_Cadastrado, MapaPoltrona.Descricao AS Mapa_Descricao,"
+           " (SELECT COUNT(MapaPoltronaTipoVeiculo.Id) FROM MapaPoltronaTipoVeiculo"
+           " WHERE MapaPoltronaTipoVeiculo.MapaPoltrona_Id = " + mapa + ") AS Mapa_QtdTipoVeiculo";
+}
+std::string JoinTipoEMapa(const std::string& tipo, const std::string& mapa)
+{
+    return " LEFT JOIN TipoVeiculo ON TipoVeiculo.Id = " + tipo + " LEFT JOIN MapaPoltrona ON MapaPoltrona.Id = " + mapa;
+}
+
 const std::string kSqlHorario = "SELECT Horario.HoraSaida, Horario.Sentido, Horario.TipoVeiculo_Id, Horario.MapaPoltrona_Id,"
                                 " IF(Horario.VendaMultiplasTarifas = 0, 0, 1) AS VendaMultiplasTarifas,"
-                                " Linha.Codigo AS Linha, PessoaEmpresa.Codigo AS Empresa FROM Horario" +
-                                kJoinLinhaEmpresa + " WHERE Horario.Id = :Horario_Id";
+                                " Linha.Codigo AS Linha, PessoaEmpresa.Codigo AS Empresa" +
+                                ColunasTipoEMapa("Horario.MapaPoltrona_Id") + " FROM Horario" + kJoinLinhaEmpresa +
+                                JoinTipoEMapa("Horario.TipoVeiculo_Id", "Horario.MapaPoltrona_Id") +
+                                " WHERE Horario.Id = :Horario_Id";
+// The seats of the schedule's map.
+const std::string kSqlPoltronasHorario =
+    "SELECT MapaPoltronaItem.MapaPoltrona_Id AS Mapa_Id, Numero, Linha, Coluna, Andar FROM Horario"
+    " JOIN MapaPoltronaItem ON MapaPoltronaItem.MapaPoltrona_Id = Horario.MapaPoltrona_Id"
+    " WHERE Horario.Id = :Horario_Id ORDER BY Linha, Numero";
 
 // The stops of a schedule valid on the departure date, in route order.
 const std::string kSqlHorarioSecc =
@@ -66,9 +87,23 @@ const std::string kSqlHorarioSecc =
 const std::string kSqlViagem =
     "SELECT Viagem.Horario_Id, Viagem.DataSaida, Viagem.HoraSaida, Viagem.TipoVeiculo_Id, Horario.Sentido,"
     " IF(Horario.VendaMultiplasTarifas = 0, 0, 1) AS VendaMultiplasTarifas, Linha.Codigo AS Linha,"
-    " PessoaEmpresa.Codigo AS Empresa, IFNULL(Viagem.MapaPoltrona_Id, Horario.MapaPoltrona_Id) AS MapaPoltrona_Id"
-    " FROM Viagem JOIN Horario ON Horario.Id = Viagem.Horario_Id" +
-    kJoinLinhaEmpresa + " WHERE Viagem.Id = :Viagem_Id";
+    " PessoaEmpresa.Codigo AS Empresa, IFNULL(Viagem.MapaPoltrona_Id, Horario.MapaPoltrona_Id) AS MapaPoltrona_Id" +
+    ColunasTipoEMapa("IFNULL(Viagem.MapaPoltrona_Id, Horario.MapaPoltrona_Id)") +
+    " FROM Viagem JOIN Horario ON Horario.Id = Viagem.Horario_Id" + kJoinLinhaEmpresa +
+    JoinTipoEMapa("Viagem.TipoVeiculo_Id", "IFNULL(Viagem.MapaPoltrona_Id, Horario.MapaPoltrona_Id)") +
+    " WHERE Viagem.Id = :Viagem_Id";
+// The seats of the trip's map and of every map of its buses, map by map.
+const std::string kSqlPoltronasViagem =
+    "SELECT Mapa.Id AS Mapa_Id, MapaPoltronaItem.Numero, MapaPoltronaItem.Linha, MapaPoltronaItem.Coluna,"
+    " MapaPoltronaItem.Andar FROM ("
+    "SELECT IFNULL(Viagem.MapaPoltrona_Id, Horario.MapaPoltrona_Id) AS Id FROM Viagem"
+    " JOIN Horario ON Horario.Id = Viagem.Horario_Id WHERE Viagem.Id = :Viagem_Id"
+    " UNION SELECT Veiculo.MapaPoltrona_Id FROM ViagemItem"
+    " JOIN ViagemVeiculo ON ViagemVeiculo.ViagemItem_Id = ViagemItem.Id"
+    " JOIN Veiculo ON Veiculo.Id = ViagemVeiculo.Veiculo_Id"
+    " WHERE ViagemItem.Viagem_Id = :Viagem_Id AND Veiculo.MapaPoltrona_Id IS NOT NULL) Mapa"
+    " JOIN MapaPoltronaItem ON MapaPoltronaItem.MapaPoltrona_Id = Mapa.Id"
+    " ORDER BY Mapa.Id, MapaPoltronaItem.Linha, MapaPoltronaItem.Numero";
 
 const std::string kSqlViagemSecc =
     "SELECT Seccionamento.Codigo, Seccionamento.Nome FROM ViagemItem"
@@ -104,26 +139,36 @@ const std::string kFromCota =
     " AND (Vigencia.DataInicial IS NULL OR Vigencia.DataInicial <= :Data)"
     " AND (Vigencia.DataFinal IS NULL OR Vigencia.DataFinal >= :Data)"
     " AND NOT EXISTS (SELECT 1 FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = Vigencia.Id)";
-const std::string kSqlCotaCandidatas =
+// The quota seats held for another agency ("Reserva") or blocked by the requesting one
+// ("Bloqueio"), but not a seat that the requesting agency holds or blocks itself.
+const std::string kSqlCotas =
     "SELECT Agencia.Codigo, Agencia.Nome, HorarioCotaItem.Poltrona, HorarioCota.Tipo" + kFromCota +
     " AND ((Agencia.Codigo <> :Agencia AND HorarioCota.Tipo = 'Reserva')"
     " OR (Agencia.Codigo = :Agencia AND HorarioCota.Tipo = 'Bloqueio'))"
+    " AND NOT EXISTS (SELECT 1 FROM HorarioCota Propria"
+    " JOIN HorarioCotaItem PropriaItem ON PropriaItem.HorarioCota_Id = Propria.Id"
+    " JOIN HorarioCotaVigencia PropriaCotaVigencia ON PropriaCotaVigencia.HorarioCota_Id = Propria.Id"
+    " JOIN Vigencia PropriaVigencia ON PropriaVigencia.Id = PropriaCotaVigencia.Vigencia_Id"
+    " JOIN Seccionamento PropriaAgencia ON PropriaAgencia.Id = Propria.Seccionamento_Id_Agencia"
+    " WHERE Propria.Horario_Id = :Horario_Id"
+    " AND (PropriaVigencia.DataInicial IS NULL OR PropriaVigencia.DataInicial <= :Data)"
+    " AND (PropriaVigencia.DataFinal IS NULL OR PropriaVigencia.DataFinal >= :Data)"
+    " AND NOT EXISTS (SELECT 1 FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = PropriaVigencia.Id)"
+    " AND PropriaAgencia.Codigo = :Agencia AND Propria.Tipo IN ('Reserva', 'Bloqueio')"
+    " AND PropriaItem.Poltrona = HorarioCotaItem.Poltrona)"
     " ORDER BY HorarioCota.Id, HorarioCotaItem.Id";
-const std::string kSqlCotaPropria = "SELECT HorarioCota.Id" + kFromCota +
-                                    " AND Agencia.Codigo = :Agencia AND HorarioCota.Tipo IN ('Reserva', 'Bloqueio')"
-                                    " AND HorarioCotaItem.Poltrona = :Poltrona LIMIT 1";
 
-// The driver-bed and special-seat tables of a trip ("Viagem") or of a schedule ("Horario").
+// The driver-bed and special-seat tables of a trip ("Viagem") or of a schedule ("Horario"). The
+// beds come with their stretches (a row per stretch whose stops exist; a bed without any has one
+// row with a NULL Trecho_Id).
 std::string SqlCamas(const std::string& t)
 {
-    return "SELECT Id, Poltrona FROM " + t + "CamaMotorista WHERE " + t + "_Id = :Id ORDER BY Id";
-}
-std::string SqlCamaTrechos(const std::string& t)
-{
-    return "SELECT Embarque.Codigo AS Embarque_Codigo, Desembarque.Codigo AS Desembarque_Codigo FROM " + t +
-           "CamaMotoristaTrecho Trecho JOIN Seccionamento Embarque ON Embarque.Id = Trecho.Embarque_Id"
-           " JOIN Seccionamento Desembarque ON Desembarque.Id = Trecho.Desembarque_Id"
-           " WHERE Trecho." + t + "CamaMotorista_Id = :Id ORDER BY Trecho.Id";
+    return "SELECT Cama.Id, Cama.Poltrona, Trecho.Id AS Trecho_Id, Embarque.Codigo AS Embarque_Codigo,"
+           " Desembarque.Codigo AS Desembarque_Codigo FROM " + t + "CamaMotorista Cama"
+           " LEFT JOIN (" + t + "CamaMotoristaTrecho Trecho JOIN Seccionamento Embarque ON Embarque.Id = Trecho.Embarque_Id"
+           " JOIN Seccionamento Desembarque ON Desembarque.Id = Trecho.Desembarque_Id)"
+           " ON Trecho." + t + "CamaMotorista_Id = Cama.Id"
+           " WHERE Cama." + t + "_Id = :Id ORDER BY Cama.Id, Trecho.Id";
 }
 const std::string kJoinTipoBilhete = " LEFT JOIN VendaBilhete ON VendaBilhete.Id = Especial.VendaBilhete_Id"
                                      " LEFT JOIN TipoBilhete ON TipoBilhete.Id = VendaBilhete.TipoBilhete_Id";
@@ -216,6 +261,7 @@ void TZuMapaLugarMarcacao::Assign(const TZuObjectListItem& Source)
         *Bilhete = *s->Bilhete;
         DataViagem = s->DataViagem;
         HoraViagem = s->HoraViagem;
+        AgenciaDigital = s->AgenciaDigital;
     }
 }
 
@@ -506,6 +552,32 @@ void TZuMapaLugar::CarregarTipoVeiculo(std::int32_t TipoVeiculo_Id, TZuMapaLugar
 void TZuMapaLugar::CarregarMapaPoltrona(std::int32_t MapaPoltrona_Id, std::int32_t MapaPoltronaItem_Id,
                                         TZuMapaLugarMapaPoltrona& Mapa)
 {
+    const std::int32_t origem = MapaPoltronaItem_Id != 0 ? MapaPoltronaItem_Id : MapaPoltrona_Id;
+    if (MapaPoltrona_Id == FMapaLido.Id && FMapaLido.Poltronas.count(origem) + !FMapaLido.Cadastrado > 0) {
+        // The header's map, read with the header: the same checks in the same order.
+        Passo(*this, kPrefixo + "CarregarMapaPoltrona: ", [&] {
+            if (!FMapaLido.Cadastrado) GerarErroFmt(kMapaNaoCadastrado, {MapaPoltrona_Id});
+            Mapa.Id = MapaPoltrona_Id;
+            Mapa.Descricao = FMapaLido.Descricao;
+            Mapa.TipoVeiculoMisto = FMapaLido.QtdTipoVeiculo > 1;
+            for (const auto& p : FMapaLido.Poltronas[origem]) {
+                auto item = Mapa.ItemLista->Add();
+                item->Numero = p.Numero;
+                item->Linha = p.Linha;
+                item->Coluna = p.Coluna;
+                item->Andar = p.Andar;
+            }
+            if (FMapaLido.Tipos.empty()) GerarErroFmt(kMapaSemTipoVeiculo, {MapaPoltrona_Id});
+            for (const auto& tipo : FMapaLido.Tipos) {
+                auto t = Mapa.TipoVeiculoLista->Add();
+                t->TipoVeiculo->Id = tipo.Id;
+                t->TipoVeiculo->DescricaoEmpresa = tipo.Descricao;
+                t->TipoVeiculo->CategoriaSAT = tipo.Categoria;
+                t->PoltronaInicial = tipo.PoltronaInicial;
+            }
+        });
+        return;
+    }
     Passo(*this, kPrefixo + "CarregarMapaPoltrona: ", [&] {
         auto& c = Conexao();
         auto q = NovaConsulta(c, "SELECT Descricao FROM MapaPoltrona WHERE Id = :Id");
@@ -520,7 +592,6 @@ void TZuMapaLugar::CarregarMapaPoltrona(std::int32_t MapaPoltrona_Id, std::int32
         q->Open();
         Mapa.TipoVeiculoMisto = q->FieldByName("QtdRegistro").AsInteger() > 1;
 
-        const std::int32_t origem = MapaPoltronaItem_Id != 0 ? MapaPoltronaItem_Id : MapaPoltrona_Id;
         q = NovaConsulta(c, kSqlPoltronas);
         q->ParamByName("MapaPoltrona_Id").SetAsInteger(origem);
         q->Open();
@@ -551,15 +622,41 @@ void TZuMapaLugar::CarregarMapaPoltrona(std::int32_t MapaPoltrona_Id, std::int32
     });
 }
 
-void TZuMapaLugar::LerCabecalho(db::Query& q)
+void TZuMapaLugar::LerCabecalho(db::Query& q, db::Query& poltronas)
 {
     HoraSaida = q.FieldByName("HoraSaida").AsDateTime();
     Sentido = SentidoDe(q.FieldByName("Sentido").AsString());
     Linha = q.FieldByName("Linha").AsString();
     Empresa = q.FieldByName("Empresa").AsString();
     VendaMultiplasTarifas = q.FieldByName("VendaMultiplasTarifas").AsInteger();
-    CarregarTipoVeiculo(q.FieldByName("TipoVeiculo_Id").AsInteger(), *TipoVeiculo);
-    CarregarMapaPoltrona(q.FieldByName("MapaPoltrona_Id").AsInteger(), 0, *MapaPoltrona);
+    TipoVeiculo->Id = q.FieldByName("TipoVeiculo_Id").AsInteger();
+    TipoVeiculo->DescricaoEmpresa = q.FieldByName("TipoVeiculo_Descricao").AsString();
+    TipoVeiculo->CategoriaSAT = q.FieldByName("TipoVeiculo_Categoria").AsString();
+
+    FMapaLido = {};
+    FMapaLido.Id = q.FieldByName("MapaPoltrona_Id").AsInteger();
+    FMapaLido.Cadastrado = q.FieldByName("Mapa_Cadastrado").AsInteger() == 1;
+    FMapaLido.Descricao = q.FieldByName("Mapa_Descricao").AsString();
+    FMapaLido.QtdTipoVeiculo = q.FieldByName("Mapa_QtdTipoVeiculo").AsInteger();
+    if (FMapaLido.Cadastrado) {
+        poltronas.Open();
+        auto& mapa = poltronas.FieldByName("Mapa_Id");
+        auto& numero = poltronas.FieldByName("Numero");
+        auto& linha = poltronas.FieldByName("Linha");
+        auto& coluna = poltronas.FieldByName("Coluna");
+        auto& andar = poltronas.FieldByName("Andar");
+        for (; !poltronas.Eof(); poltronas.Next())
+            FMapaLido.Poltronas[mapa.AsInteger()].push_back(
+                {numero.AsInteger(), linha.AsInteger(), coluna.AsInteger(), andar.AsInteger()});
+        auto tipos = NovaConsulta(Conexao(), kSqlTiposVeiculoMapa);
+        tipos->ParamByName("MapaPoltrona_Id").SetAsInteger(FMapaLido.Id);
+        tipos->Open();
+        for (; !tipos->Eof(); tipos->Next())
+            FMapaLido.Tipos.push_back({tipos->FieldByName("Id").AsInteger(), tipos->FieldByName("PoltronaInicial").AsInteger(),
+                                       tipos->FieldByName("Descricao_Empresa").AsString(),
+                                       tipos->FieldByName("CategoriaSAT").AsString()});
+    }
+    CarregarMapaPoltrona(FMapaLido.Id, 0, *MapaPoltrona);
 }
 
 void TZuMapaLugar::CarregarHorario()
@@ -571,7 +668,9 @@ void TZuMapaLugar::CarregarHorario()
         q->Open();
         if (q->IsEmpty()) GerarErroFmt(kHorarioNaoEncontrado, {FHorario_Id});
         // The schedule's own fare rule too, so that a run never reports the previous trip's.
-        LerCabecalho(*q);
+        auto poltronas = NovaConsulta(Conexao(), kSqlPoltronasHorario);
+        poltronas->ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
+        LerCabecalho(*q, *poltronas);
 
         auto s = NovaConsulta(Conexao(), kSqlHorarioSecc);
         s->ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
@@ -589,7 +688,9 @@ void TZuMapaLugar::CarregarViagem()
         if (q->IsEmpty()) GerarErroFmt(kViagemNaoEncontrada, {FViagem_Id});
         FHorario_Id = q->FieldByName("Horario_Id").AsInteger();
         DataSaida = q->FieldByName("DataSaida").AsDateTime();
-        LerCabecalho(*q);
+        auto poltronas = NovaConsulta(Conexao(), kSqlPoltronasViagem);
+        poltronas->ParamByName("Viagem_Id").SetAsInteger(FViagem_Id);
+        LerCabecalho(*q, *poltronas);
 
         auto s = NovaConsulta(Conexao(), kSqlViagemSecc);
         s->ParamByName("Viagem_Id").SetAsInteger(FViagem_Id);
@@ -651,26 +752,16 @@ void TZuMapaLugar::CarregarCota()
     Passo(*this, kPrefixo + "CarregarCota: ", [&] {
         CotaLista->Clear();
         const rtl::TDateTime referencia = DataViagemFiltro.Value != 0 ? DataViagemFiltro : DataSaida;
-        auto q = NovaConsulta(Conexao(), kSqlCotaCandidatas);
+        auto q = NovaConsulta(Conexao(), kSqlCotas);
         q->ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
         q->ParamByName("Data").SetAsDate(referencia);
         q->ParamByName("Agencia").SetAsString(Agencia);
         q->Open();
-        if (q->IsEmpty()) return;
-        auto propria = NovaConsulta(Conexao(), kSqlCotaPropria);
         for (; !q->Eof(); q->Next()) {
-            const std::int32_t poltrona = q->FieldByName("Poltrona").AsInteger();
-            propria->Close();
-            propria->ParamByName("Horario_Id").SetAsInteger(FHorario_Id);
-            propria->ParamByName("Data").SetAsDate(referencia);
-            propria->ParamByName("Agencia").SetAsString(Agencia);
-            propria->ParamByName("Poltrona").SetAsInteger(poltrona);
-            propria->Open();
-            if (!propria->IsEmpty()) continue;
             auto c = CotaLista->Add();
             c->Codigo = q->FieldByName("Codigo").AsString();
             c->Nome = q->FieldByName("Nome").AsString();
-            c->Poltrona = poltrona;
+            c->Poltrona = q->FieldByName("Poltrona").AsInteger();
         }
     });
 }
@@ -684,19 +775,18 @@ void TZuMapaLugar::CarregarCamaMotorista()
         auto q = NovaConsulta(Conexao(), SqlCamas(tabela));
         q->ParamByName("Id").SetAsInteger(viagem ? FViagem_Id : FHorario_Id);
         q->Open();
-        if (q->IsEmpty()) return;
-        auto t = NovaConsulta(Conexao(), SqlCamaTrechos(tabela));
+        TZuMapaLugarCamaMotorista* cama = nullptr;
+        std::int32_t camaId = 0;
         for (; !q->Eof(); q->Next()) {
-            auto cama = CamaMotoristaLista->Add();
-            cama->Poltrona = q->FieldByName("Poltrona").AsInteger();
-            t->Close();
-            t->ParamByName("Id").SetAsInteger(q->FieldByName("Id").AsInteger());
-            t->Open();
-            for (; !t->Eof(); t->Next()) {
-                auto trecho = cama->ItinerarioLista->Add();
-                trecho->Embarque = t->FieldByName("Embarque_Codigo").AsString();
-                trecho->Desembarque = t->FieldByName("Desembarque_Codigo").AsString();
+            if (!cama || q->FieldByName("Id").AsInteger() != camaId) {
+                cama = CamaMotoristaLista->Add();
+                camaId = q->FieldByName("Id").AsInteger();
+                cama->Poltrona = q->FieldByName("Poltrona").AsInteger();
             }
+            if (q->FieldByName("Trecho_Id").IsNull()) continue;
+            auto trecho = cama->ItinerarioLista->Add();
+            trecho->Embarque = q->FieldByName("Embarque_Codigo").AsString();
+            trecho->Desembarque = q->FieldByName("Desembarque_Codigo").AsString();
         }
     });
 }
@@ -821,7 +911,8 @@ void TZuMapaLugar::DeterminarSituacao()
             else if (bilhete.TipoALP == 1)
                 p->Situacao = mlALPReserva;
             else if (m->Embarque == Embarque && m->Desembarque == Desembarque &&
-                     (m->Agencia == Agencia || VerificarMarcacaoDaAgenciaDigital(m->Agencia)))
+                     (m->Agencia == Agencia ||
+                      (m->AgenciaDigital >= 0 ? m->AgenciaDigital == 1 : VerificarMarcacaoDaAgenciaDigital(m->Agencia))))
                 p->Situacao = mlResDisp;
             else
                 p->Situacao = mlResNaoDisp;
@@ -915,6 +1006,7 @@ void TZuMapaLugar::ClassificarAprov()
 
 void TZuMapaLugar::Executar()
 {
+    FMapaLido = {};
     SeccLista->Clear();
     VeiculoLista->Clear();
     MarcacaoLista->Clear();

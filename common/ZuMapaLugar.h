@@ -13,8 +13,10 @@
 #include "platform/rtl/DateTime.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -118,6 +120,9 @@ public:
     const std::unique_ptr<TZuMapaLugarBilhete> Bilhete;
     rtl::TDateTime DataViagem{};
     rtl::TDateTime HoraViagem{};
+    // Whether Agencia is a digital agency, when the loader read it with the marking (-1: not read,
+    // asked when needed).
+    std::int32_t AgenciaDigital = -1;
 
     TZuMapaLugarMarcacaoLista* MarcacaoLista() const;
     TZuMapaLugar* MapaLugar() const;
@@ -337,8 +342,29 @@ protected:
 
 private:
     // The header shared by a schedule and a trip row: times, direction, line, company, fare rule,
-    // vehicle type and seat map.
-    void LerCabecalho(db::Query& q);
+    // vehicle type and seat map (with its description and vehicle-type count); `poltronas` reads the
+    // seats of every map the call needs (Mapa_Id, Numero, Linha, Coluna, Andar in map order).
+    void LerCabecalho(db::Query& q, db::Query& poltronas);
+
+    // What one Executar has read of the seat map of its header, so that the buses of the trip that
+    // use it cost no statement: its id, whether it exists, description, vehicle-type count, types
+    // (Id, description, category, first seat) and the seats of each map by map id.
+    struct TMapaLido {
+        std::int32_t Id = -1;
+        bool Cadastrado = false;
+        std::string Descricao;
+        std::int32_t QtdTipoVeiculo = 0;
+        struct TTipo {
+            std::int32_t Id, PoltronaInicial;
+            std::string Descricao, Categoria;
+        };
+        std::vector<TTipo> Tipos;
+        struct TPoltrona {
+            std::int32_t Numero, Linha, Coluna, Andar;
+        };
+        std::map<std::int32_t, std::vector<TPoltrona>> Poltronas;
+    };
+    TMapaLido FMapaLido;
 
     std::int32_t FHorario_Id = 0;
     std::int32_t FViagem_Id = 0;

@@ -9,13 +9,18 @@ namespace {
 
 // The tickets of one trip (company, line, direction code, start date and time) that hold a seat:
 // every sale (any model but "RESERVA", a NULL one too) and the reservations that still hold theirs,
-// by the rule the seat lock applies as well.
+// by the rule the seat lock applies as well; with whether the selling agency is a digital one (a
+// missing agency is the empty code).
 const std::string kSqlMarcacoes =
     "SELECT Passagem.Id, Passagem.Viagem, Passagem.HorPart, Passagem.Codigo, Passagem.Modelo, Passagem.Serie,"
     " Passagem.Bilhete, Passagem.TipoBilh, Passagem.Tipo, Passagem.Tarifa, Passagem.Poltrona, Passagem.CodAgExt,"
     " Passagem.CodEmb, Passagem.Desemb, Passagem.NomePass, Passagem.NumDoc, Passagem.OrgExp,"
     " IF(EXISTS (SELECT 1 FROM zgv.AlpPassagemReserva WHERE AlpPassagemReserva.MSGPA50_Id = Passagem.Id), 1, 0)"
-    " AS ALP_Reserva"
+    " AS ALP_Reserva,"
+    " IF(EXISTS (SELECT 1 FROM zgv.Parametro"
+    " JOIN zgv.ParametroSeccionamento ON ParametroSeccionamento.Parametro_Id = Parametro.Id"
+    " JOIN zgv.Seccionamento Digital ON Digital.Id = ParametroSeccionamento.Seccionamento_Id"
+    " WHERE Parametro.Nome = 'AgenciaDigital' AND Digital.Codigo = IFNULL(Passagem.CodAgExt, '')), 1, 0) AS AgenciaDigital"
     " FROM MyOrb.MSGPA50 Passagem"
     " JOIN zgv.Linha ON Linha.Codigo = Passagem.CodLin"
     " JOIN zgv.Horario ON Horario.Linha_Id = Linha.Id AND Horario.Sentido = IF(Passagem.Sentido = '1', 'Ida', 'Volta')"
@@ -59,6 +64,7 @@ void TZuMapaLugarMyOrb::CarregarMarcacao()
     auto& numDoc = q.FieldByName("NumDoc");
     auto& orgExp = q.FieldByName("OrgExp");
     auto& alp = q.FieldByName("ALP_Reserva");
+    auto& digital = q.FieldByName("AgenciaDigital");
     for (; !q.Eof(); q.Next()) {
         auto m = MarcacaoLista->Add();
         m->Poltrona = rtl::StrToInt(rtl::Trim(poltrona.AsString()));
@@ -76,6 +82,7 @@ void TZuMapaLugarMyOrb::CarregarMarcacao()
         m->Bilhete->Tipo = tipoBilh.AsString();
         m->Bilhete->TipoExtra = tipo.AsString();
         m->Bilhete->TipoALP = alp.AsInteger();
+        m->AgenciaDigital = digital.AsInteger();
         m->DataViagem = viagem.AsDateTime();
         m->HoraViagem = horPart.AsDateTime();
         if (id.AsInteger() == Passagem_Id)

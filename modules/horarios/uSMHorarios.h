@@ -35,11 +35,13 @@
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 
+class TZuMapaLugar;
 class TZuMapaLugarMyOrb;
 class TZuHorario;
 class TClasseTarifaria;
@@ -345,6 +347,8 @@ private:
     // Loads the seat map for the request and builds its packets; false (nothing built) when the
     // request names neither schedule nor trip.
     bool MontarMapaPoltrona(const horarios::TPedidoMapa& pedido, horarios::TResultadoMapa& resultado);
+    // The name of each boarding, alighting and agency code of the map's markings, in one statement.
+    std::map<std::string, std::string> NomesDasMarcacoes(const TZuMapaLugar& mapa);
     // One call under the module's call lock: loads, builds and hands back the common packets.
     bool CarregarMapa(const horarios::TPedidoMapa& pedido, horarios::TResultadoMapa& r, rtl::Variant& pcds1, rtl::Variant& pcds2,
                       rtl::Variant& pcdsMarcacao, rtl::Variant& pcdsSituacao, std::int32_t& pMapaPoltrona_Id);

@@ -10,6 +10,8 @@
 #include "platform/rtl/DateTime.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 using horarios::TGeracaoMapa;
 
@@ -55,7 +57,77 @@ SELECT HPE.Quantidade, HPE.Tipo, HPE.VendaBilhete_Id,
  WHERE HPE.horario_id = :Horario_Id AND VendaBilhete.confirmado = 1
 )SQL";
 
+// The names of a list of stop or agency codes (a JSON array of texts), each by its place in the list;
+// a code without a stop has no row.
+const char* const kSqlNomesSeccionamento =
+    "SELECT Pedido.Ordem, Seccionamento.Nome FROM JSON_TABLE(:Codigos, '$[*]'"
+    " COLUMNS (Ordem FOR ORDINALITY, Codigo VARCHAR(100) PATH '$')) Pedido"
+    " JOIN Seccionamento ON Seccionamento.Codigo = Pedido.Codigo";
+
+// Every ticket type (a small reference table), read once per call.
+const char* const kSqlTiposBilhete = "SELECT Codigo, Descricao FROM TipoBilhete";
+
+// A JSON array of texts.
+std::string ArrayJson(const std::vector<std::string>& textos)
+{
+    static const char* const kHex = "0123456789abcdef";
+    std::string j = "[";
+    for (const auto& t : textos) {
+        if (j.size() > 1) j += ',';
+        j += '"';
+        for (unsigned char ch : t) {
+            if (ch == '"' || ch == '\\') {
+                j += '\\';
+                j += static_cast<char>(ch);
+            } else if (ch < 0x20) {
+                j += "\\u00";
+                j += kHex[ch >> 4];
+                j += kHex[ch & 15];
+            } else {
+                j += static_cast<char>(ch);
+            }
+        }
+        j += '"';
+    }
+    return j + "]";
+}
+
 } // namespace
+
+// The names the marking rows show (boarding, alighting and agency of each marking): a stop of the
+// route by its loaded name, any other code from one statement for all, the code itself when it has
+// no name (SeccionamentoNome's rule).
+std::map<std::string, std::string> TSMHorarios::NomesDasMarcacoes(const TZuMapaLugar& mapa)
+{
+    std::map<std::string, std::string> nomes;
+    std::vector<std::string> fora;
+    auto pedir = [&](const std::string& codigo) {
+        if (nomes.count(codigo)) return;
+        if (const TZuMapaLugarSecc* secc = mapa.SeccLista->BuscarCodigo(codigo)) {
+            nomes.emplace(codigo, secc->Nome);
+            return;
+        }
+        nomes.emplace(codigo, codigo);
+        fora.push_back(codigo);
+    };
+    const auto& marcacoes = *mapa.MarcacaoLista;
+    for (int i = 0; i < marcacoes.Count(); ++i) {
+        pedir(marcacoes[i]->Embarque);
+        pedir(marcacoes[i]->Desembarque);
+        pedir(marcacoes[i]->Agencia);
+    }
+    if (fora.empty()) return nomes;
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(kSqlNomesSeccionamento);
+    q->ParamByName("Codigos").SetAsString(ArrayJson(fora));
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const auto ordem = static_cast<std::size_t>(q->FieldByName("Ordem").AsInteger());
+        const std::string nome = q->FieldByName("Nome").AsString();
+        if (ordem >= 1 && ordem <= fora.size() && !nome.empty()) nomes[fora[ordem - 1]] = nome;
+    }
+    return nomes;
+}
 
 bool TSMHorarios::MontarMapaPoltrona(const horarios::TPedidoMapa& pedido, horarios::TResultadoMapa& resultado)
 {
@@ -96,8 +168,15 @@ bool TSMHorarios::MontarMapaPoltrona(const horarios::TPedidoMapa& pedido, horari
     }
     novo.MapaPoltrona_Id = mapa.MapaPoltrona->Id;
 
-    // Names and descriptions repeat across the markings: each is read once per call.
-    std::map<std::string, std::string> nomes, descricoes;
+    // Names and descriptions repeat across the markings: the names of all markings are read at once,
+    // the ticket types once per call; a code not found there is asked as the host asks it, once.
+    std::map<std::string, std::string> nomes = NomesDasMarcacoes(mapa), descricoes;
+    {
+        auto q = KorvaneServidor->CriarADQueryGravacao(kSqlTiposBilhete);
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            descricoes.emplace(q->FieldByName("Codigo").AsString(), q->FieldByName("Descricao").AsString());
+    }
     horarios::TFontesMapa fontes;
     fontes.SeccionamentoNome = [&](const std::string& codigo) {
         auto it = nomes.find(codigo);

@@ -40,15 +40,24 @@ BEGIN
                        WHERE l.Codigo = pLinha AND h.Sentido = IF(pSentido IN ('1', 'Ida'), 'Ida', 'Volta')
                          AND v.DataSaida = pDataSaida AND v.HoraSaida = pHoraSaida
                        ORDER BY v.Id LIMIT 1);
+    WITH Km AS (SELECT s.Codigo, MIN(k.KmPercurso) AS Km FROM Linha l
+                  JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
+                  JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id
+                  JOIN ComplementoRota c ON c.Id = k.ComplementoRota_Id
+                  JOIN Seccionamento s ON s.Id = c.Seccionamento_Id
+                 WHERE l.Codigo = pLinha AND k.Sentido = IF(pSentido IN ('1', 'Ida'), 'Ida', 'Volta')
+                 GROUP BY s.Codigo)
     SELECT IFNULL(SUM(TRIM(IFNULL(p.Modelo, '')) <> 'RESERVA'), 0), IFNULL(SUM(TRIM(IFNULL(p.Modelo, '')) = 'RESERVA'), 0)
       INTO vVendida, vReservada
       FROM MyOrb.MSGPA50 p
+      LEFT JOIN Km e ON e.Codigo = p.CodEmb
+      LEFT JOIN Km d ON d.Codigo = p.Desemb
      WHERE p.CodLin = pLinha AND p.Saida = pDataSaida AND p.HorInic = pHoraSaida
        AND p.Sentido = IF(pSentido IN ('1', 'Ida'), '1', '2')
        AND p.SitBilh = 'N' AND p.Poltrona REGEXP '^ *[0-9]+ *$' AND CAST(p.Poltrona AS UNSIGNED) = pPoltrona
        AND (pPassagem_Id IS NULL OR p.Id <> pPassagem_Id)
-       AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, p.CodEmb), -1) < vKmDes
-       AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, p.Desemb), 999999) > vKmEmb
+       AND IFNULL(e.Km, -1) < vKmDes
+       AND IFNULL(d.Km, 999999) > vKmEmb
        AND (TRIM(IFNULL(p.Modelo, '')) <> 'RESERVA' OR Func_ReservaMantemPoltrona(p.Id, vViagem_Id));
     IF vVendida > 0 THEN
       SET pMensagem = CONCAT('Poltrona ', pPoltrona, ' já vendida neste trecho.');
@@ -59,26 +68,46 @@ BEGIN
   IF pMensagem IS NULL THEN
     SELECT CAST(Valor AS SIGNED) INTO vMinutos FROM Parametro WHERE Nome = 'TempoMarcacaoPoltrona' LIMIT 1;
     SET vMinutos = IFNULL(vMinutos, 15);
+    -- The locks' stops are joined to the route's marks; a lock whose stop is not on the route
+    -- counts from the start (boarding) or to the end (alighting), as for the tickets above.
     IF pLocking = 1 THEN
+      WITH Km AS (SELECT s.Codigo, MIN(k.KmPercurso) AS Km FROM Linha l
+                    JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
+                    JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id
+                    JOIN ComplementoRota c ON c.Id = k.ComplementoRota_Id
+                    JOIN Seccionamento s ON s.Id = c.Seccionamento_Id
+                   WHERE l.Codigo = pLinha AND k.Sentido = IF(pSentido IN ('1', 'Ida'), 'Ida', 'Volta')
+                   GROUP BY s.Codigo)
       SELECT COUNT(*) INTO vMarcada FROM (
         SELECT m.Id, m.CodEmb, m.Desemb, m.dGrav, m.cHoraGr
           FROM MyOrb.MSGPA90 m
          WHERE m.CodLin = pLinha AND m.Saida = pDataSaida AND m.HorInic = pHoraSaida
            AND m.Sentido = IF(pSentido IN ('1', 'Ida'), '1', '2') AND m.Poltrona = pPoltrona
            LOCK IN SHARE MODE) m
+        LEFT JOIN Km e ON e.Codigo = m.CodEmb
+        LEFT JOIN Km d ON d.Codigo = m.Desemb
        WHERE (pSemaforo_Id IS NULL OR m.Id <> pSemaforo_Id)
          AND TIMESTAMP(m.dGrav, m.cHoraGr) >= NOW() - INTERVAL vMinutos MINUTE
-         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.CodEmb), -1) < vKmDes
-         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.Desemb), 999999) > vKmEmb;
+         AND IFNULL(e.Km, -1) < vKmDes
+         AND IFNULL(d.Km, 999999) > vKmEmb;
     ELSE
+      WITH Km AS (SELECT s.Codigo, MIN(k.KmPercurso) AS Km FROM Linha l
+                    JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
+                    JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id
+                    JOIN ComplementoRota c ON c.Id = k.ComplementoRota_Id
+                    JOIN Seccionamento s ON s.Id = c.Seccionamento_Id
+                   WHERE l.Codigo = pLinha AND k.Sentido = IF(pSentido IN ('1', 'Ida'), 'Ida', 'Volta')
+                   GROUP BY s.Codigo)
       SELECT COUNT(*) INTO vMarcada
         FROM MyOrb.MSGPA90 m
+        LEFT JOIN Km e ON e.Codigo = m.CodEmb
+        LEFT JOIN Km d ON d.Codigo = m.Desemb
        WHERE m.CodLin = pLinha AND m.Saida = pDataSaida AND m.HorInic = pHoraSaida
          AND m.Sentido = IF(pSentido IN ('1', 'Ida'), '1', '2') AND m.Poltrona = pPoltrona
          AND (pSemaforo_Id IS NULL OR m.Id <> pSemaforo_Id)
          AND TIMESTAMP(m.dGrav, m.cHoraGr) >= NOW() - INTERVAL vMinutos MINUTE
-         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.CodEmb), -1) < vKmDes
-         AND IFNULL(Func_LinhaKmSecc(pLinha, pSentido, m.Desemb), 999999) > vKmEmb;
+         AND IFNULL(e.Km, -1) < vKmDes
+         AND IFNULL(d.Km, 999999) > vKmEmb;
     END IF;
     IF vMarcada > 0 THEN
       SET pMensagem = CONCAT('Poltrona ', pPoltrona, ' em marcação por outro vendedor neste trecho.');

@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/support/PdvClientes.h"
+#include "tests/support/PacoteDeJson.h"
 #include "tests/support/RedeDemo.h"
 #include "tests/support/TestEnv.h"
 
@@ -60,14 +61,7 @@ protected:
     static inline Servidor* servidor_ = nullptr;
 };
 
-std::unique_ptr<data::TClientDataSet> Pacote(const bj::value& v)
-{
-    rtl::TBytes bytes;
-    for (const auto& b : v.as_array()) bytes.push_back(static_cast<std::uint8_t>(b.to_number<int>()));
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(bytes);
-    return cds;
-}
+std::unique_ptr<data::TClientDataSet> Pacote(const bj::value& v) { return e2e::PacoteDeJson(v); }
 
 // Every row as "Campo=valor" of its non-null fields, and the field list as "Nome:tipo:tamanho".
 struct Decodificado {

@@ -1,0 +1,150 @@
+#pragma once
+// Rounds of a sale-road benchmark: each side (the server path, the same statements run directly, an
+// older server) is run at 1 and at 16 sessions for a stretch of time, the sides interleaved, three
+// rounds; each figure printed is the median of the rounds: per-call p50 and p99 (each call timed on
+// its own), calls a second over the wall time, and the statements a call cost from the database's
+// counters (bench/Contagem.h). A side's clients are opened before its stretch starts.
+#include "bench/Contagem.h"
+#include "bench/RastroSql.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bench {
+
+struct Lado {
+    std::string nome;
+    // One client of session k: the call it repeats (it owns what it needs).
+    std::function<std::function<void()>(int k)> abrir;
+};
+
+// The side of a call's captured statements replayed directly, a bare connection per session.
+inline Lado LadoDireto(const std::vector<Comando>& comandos)
+{
+    return {"statements directly", [&comandos](int) {
+                auto r = std::make_shared<Repeticao>();
+                auto copia = std::make_shared<std::vector<Comando>>(comandos);
+                return std::function<void()>([r, copia] { r->Executar(*copia); });
+            }};
+}
+
+struct Medida {
+    double p50 = 0, p99 = 0, porSegundo = 0, enviados = 0, comRotinas = 0;
+};
+
+class Rodadas {
+public:
+    explicit Rodadas(std::vector<Lado> lados, std::vector<int> sessoes = {1, 16}, int rodadas = 3, double segundos = 2.0)
+        : lados_(std::move(lados)), sessoes_(std::move(sessoes)), rodadas_(rodadas), segundos_(segundos)
+    {
+    }
+
+    void Executar()
+    {
+        medidas_.assign(lados_.size() * sessoes_.size(), {});
+        for (int r = 0; r < rodadas_; ++r)
+            for (std::size_t s = 0; s < sessoes_.size(); ++s)
+                for (std::size_t l = 0; l < lados_.size(); ++l)
+                    medidas_[l * sessoes_.size() + s].push_back(Trecho(lados_[l], sessoes_[s]));
+    }
+
+    // The median of the rounds of a side at a number of sessions.
+    Medida Mediana(const std::string& lado, int sessoes) const
+    {
+        for (std::size_t l = 0; l < lados_.size(); ++l)
+            for (std::size_t s = 0; s < sessoes_.size(); ++s)
+                if (lados_[l].nome == lado && sessoes_[s] == sessoes) return Medianas(medidas_[l * sessoes_.size() + s]);
+        return {};
+    }
+
+    // A line per side and number of sessions, and each side's ratio to the first side (the direct
+    // statements).
+    void Imprimir() const
+    {
+        std::printf("%-28s %8s %10s %10s %11s %10s %10s %9s\n", "side (median of rounds)", "sessions", "p50 us",
+                    "p99 us", "calls/s", "sent/call", "all/call", "p50/first");
+        for (int s : sessoes_)
+            for (const auto& lado : lados_) {
+                const Medida m = Mediana(lado.nome, s), base = Mediana(lados_.front().nome, s);
+                std::printf("%-28s %8d %10.1f %10.1f %11.1f %10.1f %10.1f %9.2f\n", lado.nome.c_str(), s, m.p50, m.p99,
+                            m.porSegundo, m.enviados, m.comRotinas, base.p50 > 0 ? m.p50 / base.p50 : 0.0);
+            }
+    }
+
+private:
+    // Each client is opened, warmed (connections, prepared statements) and closed on its own thread,
+    // so that what binds to a thread (a call session) stays with it; timing starts when all are open.
+    Medida Trecho(const Lado& lado, int sessoes)
+    {
+        Latencias latencias;
+        std::atomic<int> prontos{0};
+        std::atomic<bool> comecar{false}, parar{false};
+        std::atomic<long long> feitas{0};
+        std::exception_ptr falha;
+        std::mutex falhaMutex;
+        std::vector<std::thread> threads;
+        for (int k = 0; k < sessoes; ++k)
+            threads.emplace_back([&, k] {
+                try {
+                    std::function<void()> chamada = lado.abrir(k);
+                    chamada();
+                    ++prontos;
+                    while (!comecar.load()) std::this_thread::yield();
+                    while (!parar.load(std::memory_order_relaxed)) {
+                        latencias.Medir(chamada);
+                        feitas.fetch_add(1, std::memory_order_relaxed);
+                    }
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(falhaMutex);
+                    if (!falha) falha = std::current_exception();
+                    ++prontos;
+                    parar = true;
+                }
+            });
+        while (prontos.load() < sessoes) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ContadorComandos contador;
+        const Comandos antes = contador.Ler();
+        latencias.Iniciar();
+        comecar = true;
+        for (int i = 0; i < static_cast<int>(segundos_ * 100) && !parar.load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        parar = true;
+        for (auto& t : threads) t.join();
+        latencias.Terminar();
+        const Comandos feitos = contador.Desde(antes);
+        if (falha) std::rethrow_exception(falha);
+        const double n = static_cast<double>(std::max(1LL, feitas.load()));
+        return {latencias.Percentil(0.50), latencias.Percentil(0.99), latencias.PorSegundo(),
+                static_cast<double>(feitos.questions) / n, static_cast<double>(feitos.queries) / n};
+    }
+
+    static Medida Medianas(std::vector<Medida> v)
+    {
+        if (v.empty()) return {};
+        auto mediana = [&](double Medida::*campo) {
+            std::vector<double> x;
+            for (const auto& m : v) x.push_back(m.*campo);
+            std::sort(x.begin(), x.end());
+            return x[x.size() / 2];
+        };
+        return {mediana(&Medida::p50), mediana(&Medida::p99), mediana(&Medida::porSegundo), mediana(&Medida::enviados),
+                mediana(&Medida::comRotinas)};
+    }
+
+    std::vector<Lado> lados_;
+    std::vector<int> sessoes_;
+    int rodadas_;
+    double segundos_;
+    std::vector<std::vector<Medida>> medidas_;
+};
+
+} // namespace bench
