@@ -1,4 +1,6 @@
-// TSMCashBack: a wallet's cash-back balances and history, on the session's read connection. An item
+// TSMCashBack: a wallet's cash-back balances and history. The balance is read on the session's write
+// connection: the point of sale spends from it right after the sale that earned it, which a replica may
+// not have yet; the history (a statement) on the read connection. An item
 // counts in a period by the date of its registration, both limits included; "today" is the
 // database's date. Items given back (Estornado) are left out: their value lives on in the new item.
 #include "common/ZuDialogs.h"
@@ -68,9 +70,9 @@ const char* const kHistorico =
     "   AND P.SitBilh IN ('E', 'N', 'D') AND P.Poltrona > 0"
     " ORDER BY I.DataHoraRegistro, I.Id";
 
-std::unique_ptr<db::Query> Leitura(const std::string& sql, std::int32_t carteira, rtl::TDateTime inicial)
+std::unique_ptr<db::Query> Consulta(bool gravacao, const std::string& sql, std::int32_t carteira, rtl::TDateTime inicial)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
+    std::unique_ptr<db::Query> q = gravacao ? KorvaneServidor->CriarADQueryGravacao() : KorvaneServidor->CriarADQueryLeitura();
     q->SetSQL(sql);
     q->ParamByName("CarteiraDigital_Id").SetAsInteger(carteira);
     q->ParamByName("DataInicial").SetAsDate(rtl::DateOf(inicial));
@@ -84,7 +86,7 @@ void TSMCashBack::ConsultarSaldoCashback(std::int32_t pCarteiraDigital_Id, rtl::
                                          rpc::Out<rtl::Currency>& pValorVencido, rpc::Out<rtl::Currency>& pValorBloqueado,
                                          rpc::Out<rtl::Currency>& pValorDisponivel)
 {
-    auto q = Leitura(kSaldo, pCarteiraDigital_Id, pDataInicial);
+    auto q = Consulta(true, kSaldo, pCarteiraDigital_Id, pDataInicial);
     q->ParamByName("DataFinal").SetAsDate(rtl::DateOf(pDataFinal));
     q->Open();
     pValorUtilizado = q->FieldByName("Utilizado").AsCurrency();
@@ -100,12 +102,12 @@ rtl::Variant TSMCashBack::ConsultarHistoricoCashback(std::int32_t pCarteiraDigit
 {
     try {
         {
-            auto q = Leitura(kSaldoAnterior, pCarteiraDigital_Id, pDataInicial);
+            auto q = Consulta(false, kSaldoAnterior, pCarteiraDigital_Id, pDataInicial);
             q->Open();
             pSaldoDisponivelAnterior = q->FieldByName("Disponivel").AsCurrency();
             pSaldoBloqueadoAnterior = q->FieldByName("Bloqueado").AsCurrency();
         }
-        auto q = Leitura(kHistorico, pCarteiraDigital_Id, pDataInicial);
+        auto q = Consulta(false, kHistorico, pCarteiraDigital_Id, pDataInicial);
         q->ParamByName("DataFinal").SetAsDate(rtl::DateOf(pDataFinal));
         q->Open();
         return KorvaneServidor->ResultOleVariantQuery(*q);

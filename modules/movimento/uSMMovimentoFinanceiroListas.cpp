@@ -1,5 +1,6 @@
 // TSMMovimentoFinanceiro: a movement's items of one document kind and the open movement summed per
-// kind. Both run on the read connection.
+// kind. Both run on the write connection: the operator closes the cash on these sums right after the
+// session's own sales and items wrote to it, which a replica may not have yet.
 #include "common/ZuDialogs.h"
 #include "host/uSMContainer.h"
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
@@ -182,7 +183,7 @@ rtl::Variant TSMMovimentoFinanceiro::ListarItensMovimentoFinanceiro(std::int32_t
 {
     if (iDocumentoFinanceiro_Id < 1 || iDocumentoFinanceiro_Id > static_cast<std::int32_t>(kListas.size()))
         return rtl::Variant(rtl::NullTag{});
-    auto q = KorvaneServidor->CriarADQueryLeitura();
+    auto q = KorvaneServidor->CriarADQueryGravacao();
     q->SetSQL(kListas[static_cast<std::size_t>(iDocumentoFinanceiro_Id - 1)]);
     q->ParamByName("MovimentoFinanceiro_Id").SetAsInteger(iMovimentoFinanceiro_Id);
     q->ParamByName("DocumentoFinanceiro_Id").SetAsInteger(iDocumentoFinanceiro_Id);
@@ -193,7 +194,7 @@ rtl::Variant TSMMovimentoFinanceiro::ListarItensMovimentoFinanceiro(std::int32_t
 rtl::Variant TSMMovimentoFinanceiro::ListarMovimentoFinanceiro(std::int32_t iSeccionamento_Id, std::int32_t iUsuario_Id)
 {
     try {
-        auto q = KorvaneServidor->CriarADQueryLeitura();
+        auto q = KorvaneServidor->CriarADQueryGravacao();
         q->SetSQL(kResumo);
         q->ParamByName("Seccionamento_Id").SetAsInteger(iSeccionamento_Id);
         q->ParamByName("Usuario_Id").SetAsInteger(iUsuario_Id);

@@ -51,7 +51,7 @@ void EscreverIniDeTeste()
     c.SetSSenhaGravacao(db.password);
     c.SetSServidorLeitura(db.host);
     c.SetSBancoLeitura("ZGV");
-    c.SetSPortaLeitura(db.port);
+    c.SetSPortaLeitura(db.readPort);
     c.SetSUsuarioLeitura(db.user);
     c.SetSSenhaLeitura(db.password);
 }

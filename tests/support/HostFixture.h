@@ -17,7 +17,7 @@ TKorvaneServidor& ServicoDeTeste();
 const std::string& HomeDeTeste();
 
 // Writes the INI of the temporary home: DataSnap port 1414, the write and read connections on the
-// test database (schema ZGV).
+// test database (schema ZGV; the read connection on its replica when the environment names one).
 void EscreverIniDeTeste();
 
 // For its lifetime, the calling thread's calls belong to one session; the session's database

@@ -153,10 +153,11 @@ std::string IniFileOf(const std::string& executable, const korvane::test::TempHo
 
 Servidor::Servidor(const std::string& executable) : Servidor(executable, "") {}
 
-Servidor::Servidor(const std::string& executable, const std::string& iniExtra, int dbPort)
+Servidor::Servidor(const std::string& executable, const std::string& iniExtra, int dbPort, int readDbPort)
     : TcpPort(korvane::test::FreeServerPort()), HttpPort(TcpPort + 100)
 {
-    korvane::test::WriteText(IniFileOf(executable, Home), korvane::test::TestDbIni(TcpPort, iniExtra, dbPort));
+    korvane::test::WriteText(IniFileOf(executable, Home),
+                             korvane::test::TestDbIni(TcpPort, iniExtra, dbPort, readDbPort));
     Process = std::make_unique<korvane::test::ServerProcess>(executable,
                                                              std::vector<std::string>{"--home", Home.Path()},
                                                              Home.Path());

@@ -65,8 +65,8 @@ class Servidor {
 public:
     explicit Servidor(const std::string& executable = KORVANE_SERVIDOR_TESTE_PATH);
     // With more lines of section "ConfigPadrao" (limits, time-outs) and, when dbPort is not 0, the
-    // database reached through that port.
-    Servidor(const std::string& executable, const std::string& iniExtra, int dbPort = 0);
+    // database reached through that port; when readDbPort is not 0, the read connection on that one.
+    Servidor(const std::string& executable, const std::string& iniExtra, int dbPort = 0, int readDbPort = 0);
     ~Servidor();
     korvane::test::TempHome Home;
     int TcpPort = 0;

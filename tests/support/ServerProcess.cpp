@@ -112,15 +112,17 @@ int FreeServerPort()
     throw std::runtime_error("no free port pair");
 }
 
-std::string TestDbIni(int port, const std::string& extraLines, int dbPort)
+std::string TestDbIni(int port, const std::string& extraLines, int dbPort, int readDbPort)
 {
     const DbSettings& db = TestDb();
     std::string ini = "[ConfigPadrao]\nDatasnapPortaTCP=" + std::to_string(port) + "\n";
     for (const char* papel : {"Gravacao", "Leitura"}) {
         const std::string p = papel;
+        const bool leitura = p == "Leitura";
+        const int porta = leitura && readDbPort ? readDbPort : dbPort ? dbPort : leitura ? db.readPort : db.port;
         ini += "Servidor" + p + "=" + db.host + "\n";
         ini += "Banco" + p + "=ZGV\n";
-        ini += "Porta" + p + "=" + std::to_string(dbPort ? dbPort : db.port) + "\n";
+        ini += "Porta" + p + "=" + std::to_string(porta) + "\n";
         ini += "Usuario" + p + "=" + db.user + "\n";
         ini += "Senha" + p + "=" + (db.password.empty() ? std::string() : EncriptarSenha(db.password)) + "\n";
     }

@@ -52,6 +52,8 @@ const DbSettings& TestDb()
         DbSettings s;
         s.host = Env("KORVANE_TEST_DB_HOST");
         s.port = std::atoi(Env("KORVANE_TEST_DB_PORT").c_str());
+        s.readPort = std::atoi(Env("KORVANE_TEST_DB_READ_PORT", "0").c_str());
+        if (s.readPort == 0) s.readPort = s.port;
         s.user = Env("KORVANE_TEST_DB_USER");
         s.password = Env("KORVANE_TEST_DB_PASSWORD", "");
         s.socket = Env("KORVANE_TEST_DB_SOCKET", "");

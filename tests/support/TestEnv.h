@@ -1,7 +1,8 @@
 #pragma once
 // Settings of the test database and small helpers shared by the db and e2e tests.
 // scripts/test starts a throwaway MariaDB and passes its connection in
-// KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD and _SOCKET.
+// KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD and _SOCKET. KORVANE_TEST_DB_READ_PORT, when set, is
+// the port the servers' read connection goes to (a replica of the test database), else the same port.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace korvane::test {
 struct DbSettings {
     std::string host;
     int port = 0;
+    int readPort = 0; // the read connection's port
     std::string user;
     std::string password;
     std::string socket;
