@@ -42,14 +42,7 @@ struct Caso {
 std::vector<Caso> gCasos;
 e2e::Servidor* gServidor = nullptr;
 
-std::shared_ptr<TSessao> Sessao()
-{
-    auto s = std::make_shared<TSessao>();
-    s->Usuario_Id = 7;
-    s->Seccionamento_Id = 1000;
-    s->Seccionamento_Codigo = "B000";
-    return s;
-}
+std::shared_ptr<TSessao> Sessao() { return bench::SessaoDaBusca(); }
 
 std::string Alvo(const Caso& c)
 {
