@@ -130,6 +130,8 @@ inline constexpr int kLinhaDimensionada = 50;
 inline void GerarLinhaDimensionada(const std::string& diaBase, int viagens)
 {
     const std::string n = std::to_string(viagens);
+    // The line's rules carry an id of their size: 1 for 10 trips, 2 for 100, 3 for 1,000.
+    const std::string regra = std::to_string(viagens >= 1000 ? 3 : viagens >= 100 ? 2 : 1);
     const std::string dia = "DATE('" + diaBase + "') + INTERVAL 1 DAY";
     korvane::test::ExecRaw(
         "DELETE FROM HorarioFrequencia WHERE Horario_Id IN (SELECT Id FROM Horario WHERE Linha_Id = 50);"
@@ -164,17 +166,17 @@ inline void GerarLinhaDimensionada(const std::string& diaBase, int viagens)
         "DELETE FROM HorarioVia WHERE Horario_Id >= 500000;"
         "INSERT INTO HorarioVia (Horario_Id, Seccionamento_Id)"
         " SELECT h.Id, 1935 + 5 * k.seq FROM Horario h JOIN seq_0_to_1 k WHERE h.Linha_Id = 50 AND h.Id % 4 = 0;"
-        "DELETE FROM Cashback WHERE Linha_Id = 50;"
-        "INSERT INTO Cashback (Descricao, Emissor, Tipo, Valor, Precedencia, VendaEmAberto, Linha_Id)"
-        " VALUES ('Cashback da linha 50', 'Agência', 'Percentual', 5, 1, 1, 50);"
-        "DELETE FROM Fidelidade WHERE Linha_Id = 50;"
-        "INSERT INTO Fidelidade (Descricao, Tipo, Valor, VendaEmAberto, VendaAntecipada, Linha_Id)"
-        " VALUES ('Fidelidade linha 50', 'Percentual', 10, 1, 0, 50);"
+        "DELETE FROM Cashback WHERE Linha_Id = 50 OR Id <= 3;"
+        "INSERT INTO Cashback (Id, Descricao, Emissor, Tipo, Valor, Precedencia, VendaEmAberto, Linha_Id)"
+        " VALUES (" + regra + ", 'Cashback da linha 50', 'Agência', 'Percentual', 5, 1, 1, 50);"
+        "DELETE FROM Fidelidade WHERE Linha_Id = 50 OR Id <= 3;"
+        "INSERT INTO Fidelidade (Id, Descricao, Tipo, Valor, VendaEmAberto, VendaAntecipada, Linha_Id)"
+        " VALUES (" + regra + ", 'Fidelidade linha 50', 'Percentual', 10, 1, 0, 50);"
         "DELETE FROM ClasseTarifariaLinha WHERE Linha_Id = 50;"
-        "DELETE FROM ClasseTarifaria WHERE Descricao = 'Classe da linha 50';"
-        "INSERT INTO ClasseTarifaria (Descricao, Confirmado, TipoTrecho, PercentualLight, PercentualStandard,"
-        "  PercentualPremium) VALUES ('Classe da linha 50', 1, 'Ambos', 80, 100, 120);"
-        "INSERT INTO ClasseTarifariaLinha (ClasseTarifaria_Id, Linha_Id) VALUES (LAST_INSERT_ID(), 50);");
+        "DELETE FROM ClasseTarifaria WHERE Descricao = 'Classe da linha 50' OR Id <= 3;"
+        "INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, TipoTrecho, PercentualLight, PercentualStandard,"
+        "  PercentualPremium) VALUES (" + regra + ", 'Classe da linha 50', 1, 'Ambos', 80, 100, 120);"
+        "INSERT INTO ClasseTarifariaLinha (ClasseTarifaria_Id, Linha_Id) VALUES (" + regra + ", 50);");
 }
 
 // Line 1's first schedule on day 1: the 20-stop trip of GerarViagemVinteParadas.

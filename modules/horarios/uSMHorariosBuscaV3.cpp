@@ -12,6 +12,7 @@
 #include "modules/horarios/RegistroHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/LeiturasDeReferencia.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -542,6 +543,8 @@ rtl::Variant TSMHorarios::CarregarHorariosParam_v3(const std::string& Origem, co
                                                    rtl::TDateTime Horario_HoraSaida)
 {
     auto trava = TravarChamada();
+    // The reference rows (stops, vehicle types, parameters, fares of a leg) are read once per call.
+    db::TEscopoLeiturasReferencia leituras;
     try {
         Contexto ctx;
         ctx.Origem = Origem;
