@@ -21,12 +21,14 @@
 // GerarViagemVinteParadas() adds the busy 20-stop trip: line 1's first schedule on day 1 (Viagem
 // 10100, stops B000..B019, map 1) with its own stop rows, 276 tickets that change seat hands along
 // the way and a per-seat discount on every seat.
+#include "common/uTipo.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
+#include <memory>
 #include <string>
 
 namespace bench {
@@ -116,6 +118,67 @@ INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) SELECT seq, seq FROM
             " FROM seq_0_to_2 g JOIN seq_0_to_2 n JOIN seq_0_to_7 k WHERE k.seq < POW(2, n.seq + 1);");
 }
 
+// The sized line: line 50 (stops B931..B950, outside every connection) with `viagens` schedules a
+// day instead of its 5, schedule j (Horario 500000 + j) leaving at 05:00 + j * 1000 / viagens minutes,
+// each with its trip on day 1 (Viagem 600000 + j), so that a search's growth with the day's trips can
+// be shown. Some trips carry what each row of a search looks up: five tickets on every third trip,
+// special seats on every fifth, a sale restriction on every ninth, a block on every eleventh, two
+// vias on every fourth schedule; and the line has a cash-back, a loyalty rule and a fare class.
+// Call after GerarRede.
+inline constexpr int kLinhaDimensionada = 50;
+
+inline void GerarLinhaDimensionada(const std::string& diaBase, int viagens)
+{
+    const std::string n = std::to_string(viagens);
+    // The line's rules carry an id of their size: 1 for 10 trips, 2 for 100, 3 for 1,000.
+    const std::string regra = std::to_string(viagens >= 1000 ? 3 : viagens >= 100 ? 2 : 1);
+    const std::string dia = "DATE('" + diaBase + "') + INTERVAL 1 DAY";
+    korvane::test::ExecRaw(
+        "DELETE FROM HorarioFrequencia WHERE Horario_Id IN (SELECT Id FROM Horario WHERE Linha_Id = 50);"
+        "DELETE FROM HorarioItem WHERE Horario_Id IN (SELECT Id FROM Horario WHERE Linha_Id = 50);"
+        "DELETE FROM Viagem WHERE Horario_Id IN (SELECT Id FROM Horario WHERE Linha_Id = 50);"
+        "DELETE FROM Horario WHERE Linha_Id = 50; DELETE FROM MyOrb.MSGPA50 WHERE CodLin = 'B050';"
+        "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, MapaPoltrona_Id)"
+        " SELECT 500000 + j.seq, 50, SEC_TO_TIME(18000 + j.seq * 60000 DIV " + n + "), 'Ida', 'Normal',"
+        "  1 + j.seq MOD 2, 1 + j.seq MOD 2 FROM seq_0_to_999 j WHERE j.seq < " + n + ";"
+        "INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal)"
+        " SELECT 100 * h.Id + k.seq, h.Id, 5000 + k.seq, 30 * k.seq FROM Horario h JOIN seq_0_to_19 k WHERE h.Linha_Id = 50;"
+        "INSERT INTO HorarioFrequencia (Horario_Id, Frequencia_Id) SELECT Id, 1 FROM Horario WHERE Linha_Id = 50;"
+        "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id)"
+        " SELECT 100000 + h.Id, h.Id, " + dia + ", h.HoraSaida, 'Normal', h.TipoVeiculo_Id, h.MapaPoltrona_Id"
+        "  FROM Horario h WHERE h.Linha_Id = 50;"
+        "INSERT INTO MyOrb.MSGPA50 (CodLin, Sentido, Saida, HorInic, TipoBilh, Poltrona, SitBilh, Tarifa, TaxaEmb)"
+        " SELECT 'B050', '1', V.DataSaida, V.HoraSaida, '01', s.seq, 'N', 40.00, 2.50"
+        "  FROM Viagem V JOIN seq_1_to_5 s WHERE V.Id >= 600000 AND V.Id % 3 = 0;"
+        "DELETE FROM ViagemPoltronaEspecialNumero WHERE ViagemPoltronaEspecial_Id >= 600000;"
+        "DELETE FROM ViagemPoltronaEspecial WHERE Id >= 600000;"
+        "INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade)"
+        " SELECT 2 * Id + t.seq - 600000, Id, ELT(t.seq + 1, 'Idoso', 'Jovem'), 2 - t.seq"
+        "  FROM Viagem JOIN seq_0_to_1 t WHERE Id >= 600000 AND Id % 5 = 0;"
+        "INSERT INTO ViagemPoltronaEspecialNumero (ViagemPoltronaEspecial_Id, Poltrona)"
+        " SELECT Id, 3 + (Id MOD 2) * 10 FROM ViagemPoltronaEspecial WHERE Id >= 600000;"
+        "DELETE FROM ViagemRestricaoVenda WHERE Viagem_Id >= 600000;"
+        "INSERT INTO ViagemRestricaoVenda (Viagem_Id, TipoVenda, TipoTrecho, BloquearAproveitamento, Mensagem)"
+        " SELECT Id, 'Agência', 'Direto', 0, 'Atenção: venda com restrição.' FROM Viagem WHERE Id >= 600000 AND Id % 9 = 0;"
+        "DELETE FROM ViagemSituacao WHERE Viagem_Id >= 600000;"
+        "INSERT INTO ViagemSituacao (Viagem_Id, DataSituacao, Situacao, TipoBloqueio)"
+        " SELECT Id, '2026-01-01', 'Bloqueada', 'Ambos' FROM Viagem WHERE Id >= 600000 AND Id % 11 = 0;"
+        "DELETE FROM HorarioVia WHERE Horario_Id >= 500000;"
+        "INSERT INTO HorarioVia (Horario_Id, Seccionamento_Id)"
+        " SELECT h.Id, 1935 + 5 * k.seq FROM Horario h JOIN seq_0_to_1 k WHERE h.Linha_Id = 50 AND h.Id % 4 = 0;"
+        "DELETE FROM Cashback WHERE Linha_Id = 50 OR Id <= 3;"
+        "INSERT INTO Cashback (Id, Descricao, Emissor, Tipo, Valor, Precedencia, VendaEmAberto, Linha_Id)"
+        " VALUES (" + regra + ", 'Cashback da linha 50', 'Agência', 'Percentual', 5, 1, 1, 50);"
+        "DELETE FROM Fidelidade WHERE Linha_Id = 50 OR Id <= 3;"
+        "INSERT INTO Fidelidade (Id, Descricao, Tipo, Valor, VendaEmAberto, VendaAntecipada, Linha_Id)"
+        " VALUES (" + regra + ", 'Fidelidade linha 50', 'Percentual', 10, 1, 0, 50);"
+        "DELETE FROM ClasseTarifariaLinha WHERE Linha_Id = 50;"
+        "DELETE FROM ClasseTarifaria WHERE Descricao = 'Classe da linha 50' OR Id <= 3;"
+        "INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, TipoTrecho, PercentualLight, PercentualStandard,"
+        "  PercentualPremium) VALUES (" + regra + ", 'Classe da linha 50', 1, 'Ambos', 80, 100, 120);"
+        "INSERT INTO ClasseTarifariaLinha (ClasseTarifaria_Id, Linha_Id) VALUES (" + regra + ", 50);");
+}
+
 // Line 1's first schedule on day 1: the 20-stop trip of GerarViagemVinteParadas.
 inline constexpr int kViagemVinteParadas = 10100;
 
@@ -158,6 +221,16 @@ inline void ConfigurarBusca()
         " ('PedagioAdicionalIntegrado', 'N');"
         "DELETE FROM Usuarios WHERE IdUser IN (7, 70); DELETE FROM Permissoes WHERE IdUser IN (7, 70);"
         "INSERT INTO Usuarios (IdUser, Login, Perfil) VALUES (70, 'perfil', 0), (7, 'ana', 70);");
+}
+
+// The searching session: user 7 selling at agency B000 (Seccionamento 1000).
+inline std::shared_ptr<TSessao> SessaoDaBusca()
+{
+    auto s = std::make_shared<TSessao>();
+    s->Usuario_Id = 7;
+    s->Seccionamento_Id = 1000;
+    s->Seccionamento_Codigo = "B000";
+    return s;
 }
 
 // What the search benchmarks set up before their run: the service, the REST user, the network from

@@ -1,8 +1,11 @@
 // The schedule search of a busy leg (about 40 rows: trips, schedules without a trip, connections,
 // cash-back, restrictions, seat maps, special seats, vias) through TZuHorarioBusca.Executar, beside the
-// same statements run directly through Connector/C prepared statements with the same values, and the
-// ratio of the two. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+// statements one search issues (captured once by the bench-only trace) run directly through
+// Connector/C prepared statements with the same values, and the ratio of the two; and the statements
+// a search and a row cost, from the database's counters. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/ConectorDireto.h"
+#include "bench/Contagem.h"
+#include "bench/RastroSql.h"
 #include "bench/RatioReporter.h"
 #include "common/ZuHorario.h"
 #include "common/ZuHorarioSql.h"
@@ -79,79 +82,17 @@ void BM_Executar(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(linhas);
 }
 
-using bench::Direto;
-using bench::Linhas;
-using bench::Valor;
-
-int Int(const std::string& s) { return s.empty() ? 0 : std::stoi(s); }
-
-// The search's steps, statement by statement, with the values the search binds.
-std::size_t BuscaDireta(Direto& d)
-{
-    const std::string dia = "2027-03-01", origem = "0002", destino = "0005";
-    d.Run(kProcConsHorarios, {{"DataViagem", dia}, {"Origem", origem}, {"Destino", destino}, {"Embarque", origem},
-                              {"Desembarque", destino}, {"IncluirParalisado", 1}, {"IncluirBloqueado", 1},
-                              {"IncluirCancelado", 0}, {"IncluirConcluido", 1}, {"IncluirSemFreq", 0},
-                              {"Linha", Valor()}, {"HoraSaida", Valor()}, {"Sentido", Valor()}});
-    const Linhas rows = d.Run(kHorarios, {{"Linha_Tipo", "Rodoviário"}});
-    std::size_t mantidas = 0;
-    for (const auto& r : rows) {
-        const int horario = Int(r[0]), viagem = Int(r[1]), conexao = Int(r[2]), mapa = Int(r[28]);
-        if (viagem > 0) {
-            d.Run(kProcConsCashback, {{"DataVenda", dia}, {"DataViagem", dia}, {"Linha_Codigo", r[11]},
-                                      {"DataSaida", r[4]}, {"HoraSaida", r[5]}, {"Horario_Sentido", r[8]},
-                                      {"Origem_Codigo", origem}, {"Destino_Codigo", destino},
-                                      {"Embarque_Codigo", ""}, {"Desembarque_Codigo", ""},
-                                      {"Agencia_Codigo", "0002"}, {"TipoVeiculo_Id", Int(r[18])}});
-            d.Run(kCashback, {});
-        }
-        std::string restrita;
-        const auto restricao = [&](int v, const std::string& o, const std::string& de, const std::string& e,
-                                   const std::string& s, const char* tipo) {
-            const Linhas x = d.Run(kRestricao, {{"Viagem_Id", v}, {"Origem_Codigo", o}, {"Destino_Codigo", de},
-                                                {"Embarque_Codigo", e}, {"Desembarque_Codigo", s}, {"Poltrona", 0},
-                                                {"Tipo", "Agência"}, {"TipoRestricao", tipo}});
-            if (!x.empty())
-                restrita += x[0][0];
-        };
-        if (viagem > 0) {
-            if (conexao != 0) {
-                for (const auto& t : d.Run(kTrechos, {{"Conexao_Id", conexao}}))
-                    restricao(Int(t[0]), t[1], t[2], t[1], t[2], "Conexão");
-                for (const auto& t : d.Run(kProcConexaoTrecho, {{"Conexao_Id", conexao}, {"Origem", origem},
-                                                                {"Destino", destino}}))
-                    restricao(Int(t[0]), t[1], t[2], t[1], t[2], "Conexão");
-            } else {
-                restricao(viagem, origem, destino, "", "", "Ambos");
-            }
-        }
-        if (mapa != 0)
-            d.Run(kPoltronas, {{"MapaPoltrona_Id", mapa}});
-        if (viagem > 0)
-            d.Run(kSituacoesParalisacao,
-                  {{"Horario_Id", horario}, {"Viagem_Id", viagem}, {"DataRef", dia}, {"DataSaida", r[4]}});
-        if (viagem != 0) {
-            d.Run(kViagemCotas, {{"Viagem_Id", viagem}});
-            d.Run(kViagemNumeros, {{"Viagem_Id", viagem}});
-        } else {
-            d.Run(kHorarioCotas, {{"Horario_Id", horario}});
-            d.Run(kHorarioNumeros, {{"Horario_Id", horario}});
-        }
-        if (d.Run(kHorarioVia, {{"Horario_Id", horario}}).empty())
-            d.Run(kLinhaVia, {{"Linha_Id", Int(r[10])}});
-        if (restrita.empty() || conexao < 1)
-            ++mantidas;
-    }
-    return mantidas;
-}
+// The statements one search issues, captured once with the values it binds.
+std::vector<bench::Comando> gComandos;
 
 void BM_Direto(benchmark::State& state)
 {
-    Direto d;
+    bench::Repeticao r;
     std::size_t linhas = 0;
     for (auto _ : state)
-        linhas = BuscaDireta(d);
+        linhas = r.Executar(gComandos);
     state.counters["rows"] = static_cast<double>(linhas);
+    state.counters["statements"] = static_cast<double>(gComandos.size());
 }
 
 BENCHMARK(BM_Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -164,6 +105,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     korvane::test::ExecRaw(korvane::test::kRede);
     korvane::test::ExecRaw(kMovimento);
+    {
+        db::Connection conn(korvane::test::TestConnectionSettings());
+        TZuHorarioBusca b;
+        b.Connection = &conn;
+        Preparar(b);
+        bench::ContadorComandos contador;
+        const bench::Comandos antes = contador.Ler();
+        gComandos = bench::Capturar([&] { b.Executar(); });
+        bench::ImprimirComandos("TZuHorarioBusca.Executar", contador.Desde(antes), 1,
+                                static_cast<long long>(b.Horarios().size()));
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto direto = reporter.times.find("BM_Direto");

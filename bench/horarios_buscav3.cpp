@@ -3,12 +3,15 @@
 // the first to the last stop, the trip's line, direction and time given, so that the answer is that
 // one trip priced by the database's fare, discount-rule, discounted-fare and per-seat routines),
 // beside the statements one call issues, captured once in process by the bench-only statement trace
-// and replayed directly through Connector/C with the same binds. Recorded, no target. Needs the test
+// and replayed directly through Connector/C with the same binds; then the sized line of 10 and 100
+// trips a day. Each case at 1 and 16 sessions, three repetitions interleaved, medians, with the
+// statements a call and a trip costs from the database's counters, and the older server of
+// KORVANE_SERVIDOR_ANTIGO side by side when it is named. Recorded, no target. Needs the test
 // database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the tables it writes.
 #include "bench/Carga.h"
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/LadoALado.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
@@ -17,7 +20,6 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -28,33 +30,6 @@ namespace {
 
 std::vector<bench::Comando> gComandos;
 std::string gAlvo;
-e2e::Servidor* gServidor = nullptr;
-
-void BM_Rest(benchmark::State& state)
-{
-    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    for (auto _ : state) {
-        const auto& r = http.Get(gAlvo);
-        if (r.result_int() != 200 || r.body().find("null") == 0 || r.body().find("[null]") != std::string::npos) {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
-            break;
-        }
-    }
-    http.Fechar();
-}
-
-void BM_Direto(benchmark::State& state)
-{
-    bench::Repeticao r;
-    std::size_t linhas = 0;
-    for (auto _ : state)
-        linhas = r.Executar(gComandos);
-    state.counters["statements"] = static_cast<double>(gComandos.size());
-    state.counters["rows"] = static_cast<double>(linhas);
-}
-
-BENCHMARK(BM_Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 rtl::Variant Buscar(TSMHorarios& horarios, rtl::TDateTime dia)
 {
@@ -81,9 +56,8 @@ void Capturar(rtl::TDateTime dia)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     const rtl::TDateTime hoje = bench::PrepararBusca();
     std::printf("trip %d: 20 stops, %d tickets\n", bench::kViagemVinteParadas, bench::GerarViagemVinteParadas());
     // Day 1 of the network, the day of the busy trip.
@@ -91,14 +65,28 @@ int main(int argc, char** argv)
     Capturar(dia);
     gAlvo = "/datasnap/rest/TSMHorarios/CarregarHorariosParam_v3/B000/B019/B000/B019/" +
             rtl::FormatDateTime("yyyy-mm-dd", dia) + "/B000/0/7/true/false/B001/Ida/05:00:00";
-    gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) { return reporter.Tempo(nome); };
-    const double rest = tempo("BM_Rest"), direto = tempo("BM_Direto");
-    std::printf("20 stops, v3: REST %.3f ms, statements %.3f ms, ratio %.2f (recorded, no target)\n", rest, direto,
-                direto > 0 ? rest / direto : 0.0);
-    delete gServidor;
-    benchmark::Shutdown();
+    bench::Servidores servidores;
+    bench::ImprimirCabecalho();
+    bench::CompararCaso(servidores, "20 stops, 1 trip", gAlvo, "", gComandos, 1, 20);
+    // The sized line, first to last stop, with 10 and 100 trips a day.
+    const std::string base = rtl::FormatDateTime("yyyy-mm-dd", hoje);
+    for (const int viagens : {10, 100}) {
+        bench::GerarLinhaDimensionada(base, viagens);
+        std::vector<bench::Comando> comandos;
+        {
+            korvane::test::SessaoDeTeste sessao("bench-buscav3-linha");
+            TSMHorarios horarios;
+            auto buscar = [&] {
+                return horarios.CarregarHorariosParam_v3("B931", "B950", "B931", "B950", dia, "B000", 0, 7, true, false,
+                                                         "B050", "Ida", rtl::TDateTime(0));
+            };
+            buscar();
+            bench::Capturar(comandos, [&] { buscar(); });
+        }
+        const std::string alvo = "/datasnap/rest/TSMHorarios/CarregarHorariosParam_v3/B931/B950/B931/B950/" +
+                                 rtl::FormatDateTime("yyyy-mm-dd", dia) + "/B000/0/7/true/false/B050/Ida/00:00:00";
+        bench::CompararCaso(servidores, "sized line, " + std::to_string(viagens) + " trips", alvo, "", comandos, viagens,
+                            viagens == 10 ? 10 : 2);
+    }
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "bench/Carga.h"
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/LadoALado.h"
 #include "common/uTipo.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/json/Transfer.h"
@@ -19,7 +19,6 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
 #include <cstdio>
@@ -40,16 +39,8 @@ struct Caso {
     std::size_t linhas = 0;
 };
 std::vector<Caso> gCasos;
-e2e::Servidor* gServidor = nullptr;
 
-std::shared_ptr<TSessao> Sessao()
-{
-    auto s = std::make_shared<TSessao>();
-    s->Usuario_Id = 7;
-    s->Seccionamento_Id = 1000;
-    s->Seccionamento_Codigo = "B000";
-    return s;
-}
+std::shared_ptr<TSessao> Sessao() { return bench::SessaoDaBusca(); }
 
 std::string Alvo(const Caso& c)
 {
@@ -57,58 +48,6 @@ std::string Alvo(const Caso& c)
     return "/datasnap/rest/TSMHorarios/CarregarHorariosConexao_V2/" + std::to_string(c.conexao) + "/" + c.origem + "/" +
            c.destino + "/" + c.origem + "/" + c.destino + "/" + sessao + "/null";
 }
-
-// Calls the target over one REST session for the whole run.
-void ChamarRest(benchmark::State& state, const Caso& c, const std::string& alvo)
-{
-    carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    for (auto _ : state) {
-        const auto& r = http.Get(alvo);
-        if (r.result_int() != 200) {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
-            break;
-        }
-    }
-    http.Fechar();
-    state.SetLabel(std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips");
-}
-
-void BM_Rest(benchmark::State& state)
-{
-    const Caso& c = gCasos[state.range(0)];
-    ChamarRest(state, c, Alvo(c));
-}
-
-// The first generation over REST, recorded beside the second (no target).
-void BM_RestV1(benchmark::State& state)
-{
-    const Caso& c = gCasos[state.range(0)];
-    ChamarRest(state, c,
-               "/datasnap/rest/TSMHorarios/CarregarHorariosConexao/" + std::to_string(c.conexao) + "/" + c.origem + "/" +
-                   c.destino + "/" + c.origem + "/" + c.destino + "/B000/null");
-}
-
-void BM_Direto(benchmark::State& state)
-{
-    Caso& c = gCasos[state.range(0)];
-    bench::Repeticao r;
-    std::size_t linhas = 0;
-    for (auto _ : state)
-        linhas = r.Executar(c.comandos);
-    state.counters["statements"] = static_cast<double>(c.comandos.size());
-    state.counters["rows"] = static_cast<double>(linhas);
-    state.SetLabel(std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips");
-}
-
-void Casos(benchmark::internal::Benchmark* b)
-{
-    for (int i = 0; i < 9; ++i)
-        b->Arg(i);
-}
-
-BENCHMARK(BM_Direto)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_RestV1)->Apply(Casos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Each case once in process with the trace on (after a call that opens the connections).
 void Capturar()
@@ -131,9 +70,8 @@ void Capturar()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
@@ -154,29 +92,11 @@ int main(int argc, char** argv)
             gCasos.push_back(std::move(c));
         }
     Capturar();
-    gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const char* nome, int i) {
-        auto it = reporter.times.find(std::string(nome) + "/" + std::to_string(i));
-        return it == reporter.times.end() ? 0.0 : it->second.first;
-    };
-    for (int i = 0; i < 9; ++i)
-        std::printf("%d legs, %2d trips: REST %.3f ms, statements %.3f ms, ratio %.2f (target <= 1.5);"
-                    " first generation %.3f ms\n",
-                    gCasos[i].legs, gCasos[i].viagens, tempo("BM_Rest", i), tempo("BM_Direto", i),
-                    tempo("BM_Direto", i) > 0 ? tempo("BM_Rest", i) / tempo("BM_Direto", i) : 0.0, tempo("BM_RestV1", i));
-    for (int g = 0; g < 3; ++g) {
-        const double dois = tempo("BM_Rest", 3 * g) / 2, oito = tempo("BM_Rest", 3 * g + 2) / 8;
-        std::printf("%2d trips: per leg, 8 legs %.3f ms against 2 legs %.3f ms: %.2f (target <= 1.25)\n", kViagens[g], oito,
-                    dois, dois > 0 ? oito / dois : 0.0);
-    }
-    for (int l = 0; l < 3; ++l) {
-        const double cinco = tempo("BM_Rest", l), oitenta = tempo("BM_Rest", 6 + l);
-        std::printf("%d legs: 80 trips a day %.3f ms against 5 %.3f ms: %.2f (target <= 1.25)\n", kLegs[l], oitenta, cinco,
-                    cinco > 0 ? oitenta / cinco : 0.0);
-    }
-    delete gServidor;
-    benchmark::Shutdown();
+    bench::Servidores servidores;
+    bench::ImprimirCabecalho();
+    std::printf("(a trip here is a leg of the connection)\n");
+    for (Caso& c : gCasos)
+        bench::CompararCaso(servidores, std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips/day",
+                            Alvo(c), "", c.comandos, c.legs, 8);
     return 0;
 }

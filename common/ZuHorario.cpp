@@ -126,17 +126,20 @@ void TZuHorario::Limpar()
 struct TZuHorarioBusca::Consultas {
     explicit Consultas(db::Connection* c)
         : proc(NovaConsulta(c, kProcConsHorarios)), horarios(NovaConsulta(c, kHorarios)),
-          procCashback(NovaConsulta(c, kProcConsCashback)), cashback(NovaConsulta(c, kCashback)),
-          restricao(NovaConsulta(c, kRestricao)), trechos(NovaConsulta(c, kTrechos)),
+          cashback(NovaConsulta(c, kCashbackRegras)), restricao(NovaConsulta(c, kRestricao)),
+          restricoes(NovaConsulta(c, kRestricoes)), trechos(NovaConsulta(c, kTrechos)),
           procConexaoTrecho(NovaConsulta(c, kProcConexaoTrecho)), poltronas(NovaConsulta(c, kPoltronas)),
-          situacao(NovaConsulta(c, zuhorario::kSituacoesParalisacao)), viagemCotas(NovaConsulta(c, kViagemCotas)),
-          viagemNumeros(NovaConsulta(c, kViagemNumeros)), horarioCotas(NovaConsulta(c, kHorarioCotas)),
-          horarioNumeros(NovaConsulta(c, kHorarioNumeros)), horarioVia(NovaConsulta(c, kHorarioVia)),
+          situacoes(NovaConsulta(c, kSituacoesLinhas)), viagemCotas(NovaConsulta(c, kViagemCotasLinhas)),
+          viagemNumeros(NovaConsulta(c, kViagemNumerosLinhas)), horarioCotas(NovaConsulta(c, kHorarioCotasLinhas)),
+          horarioNumeros(NovaConsulta(c, kHorarioNumerosLinhas)), horarioVia(NovaConsulta(c, kHorarioViaLinhas)),
           linhaVia(NovaConsulta(c, kLinhaVia))
     {
+        // A seat map's seats and a line's vias do not change during a call.
+        poltronas->SetLeituraDeReferencia(true);
+        linhaVia->SetLeituraDeReferencia(true);
     }
-    std::unique_ptr<db::Query> proc, horarios, procCashback, cashback, restricao, trechos, procConexaoTrecho,
-        poltronas, situacao, viagemCotas, viagemNumeros, horarioCotas, horarioNumeros, horarioVia, linhaVia;
+    std::unique_ptr<db::Query> proc, horarios, cashback, restricao, restricoes, trechos, procConexaoTrecho, poltronas,
+        situacoes, viagemCotas, viagemNumeros, horarioCotas, horarioNumeros, horarioVia, linhaVia;
 };
 
 TZuHorarioBusca::TZuHorarioBusca() : HoraSaida(std::numeric_limits<double>::quiet_NaN()) {}
@@ -199,29 +202,6 @@ rtl::TStringList* ListaDoTipo(TZuHorario& h, const std::string& tipo)
     return nullptr;
 }
 
-void LerPoltronasEspeciais(db::Query& cotas, db::Query& numeros, TZuHorario& h)
-{
-    {
-        CloseOnExit fechar{cotas};
-        cotas.Open();
-        TField& tipo = cotas.Fields(0);
-        TField& quantidade = cotas.Fields(1);
-        for (; !cotas.Eof(); cotas.Next()) {
-            auto p = std::make_unique<TZuHorarioPoltronaEspecial>();
-            p->Tipo = tipo.AsString();
-            p->Quantidade = quantidade.AsInteger();
-            h.PoltronaEspecialLista().push_back(std::move(p));
-        }
-    }
-    CloseOnExit fechar{numeros};
-    numeros.Open();
-    TField& tipo = numeros.Fields(0);
-    TField& poltrona = numeros.Fields(1);
-    for (; !numeros.Eof(); numeros.Next())
-        if (rtl::TStringList* lista = ListaDoTipo(h, tipo.AsString()))
-            lista->Add(DoisDigitos(poltrona.AsInteger()));
-}
-
 bool LerVias(db::Query& q, TZuHorario& h)
 {
     CloseOnExit fechar{q};
@@ -229,6 +209,56 @@ bool LerVias(db::Query& q, TZuHorario& h)
     for (TField& nome = q.Fields(0); !q.Eof() && h.Via().Count() < 5; q.Next())
         h.Via().Add(nome.AsString());
     return h.Via().Count() > 0;
+}
+
+// A JSON array of the rows' look-up keys, each an array with the row's position first.
+class ListaJson {
+public:
+    void Abrir(std::size_t ordem)
+    {
+        texto_ += texto_.empty() ? "[[" : ",[";
+        texto_ += std::to_string(ordem);
+        ++itens_;
+    }
+    void Inteiro(std::int32_t v) { texto_ += "," + std::to_string(v); }
+    void Data(TDateTime d) { texto_ += ",\"" + rtl::FormatDateTime("yyyy-mm-dd", d) + "\""; }
+    void Fechar() { texto_ += "]"; }
+    bool Vazia() const { return itens_ == 0; }
+    std::string Texto() const { return texto_.empty() ? "[]" : texto_ + "]"; }
+
+private:
+    std::string texto_;
+    std::size_t itens_ = 0;
+};
+
+// Opens a look-up over the rows' keys and hands each answer row to `linha` with its position.
+template <class F>
+void PorLinha(db::Query& q, const ListaJson& lista, F&& linha)
+{
+    if (lista.Vazia())
+        return;
+    BindText(q.ParamByName("Linhas"), lista.Texto());
+    CloseOnExit fechar{q};
+    q.Open();
+    TField& ordem = q.Fields(0);
+    for (; !q.Eof(); q.Next())
+        linha(static_cast<std::size_t>(ordem.AsInteger()));
+}
+
+// The quotas and seat numbers of the rows listed (trips or schedules).
+void LerPoltronasEspeciais(db::Query& cotas, db::Query& numeros, const ListaJson& lista,
+                           std::vector<std::unique_ptr<TZuHorario>>& linhas)
+{
+    PorLinha(cotas, lista, [&](std::size_t i) {
+        auto p = std::make_unique<TZuHorarioPoltronaEspecial>();
+        p->Tipo = cotas.Fields(1).AsString();
+        p->Quantidade = cotas.Fields(2).AsInteger();
+        linhas[i]->PoltronaEspecialLista().push_back(std::move(p));
+    });
+    PorLinha(numeros, lista, [&](std::size_t i) {
+        if (rtl::TStringList* l = ListaDoTipo(*linhas[i], numeros.Fields(1).AsString()))
+            l->Add(DoisDigitos(numeros.Fields(2).AsInteger()));
+    });
 }
 
 } // namespace
@@ -290,6 +320,9 @@ bool TZuHorarioBusca::Executar()
            &fCategoriaLista = f("CategoriaSAT_Lista"), &fCategoriaDRLista = f("Categoria_DescricaoReduzida_Lista");
 
     const TDateTime hoje = rtl::Date();
+    const TDateTime dataRef = rtl::DateOf(DataViagem);
+    std::vector<std::unique_ptr<TZuHorario>> linhas;
+    std::vector<std::int32_t> mapas;
     for (; !rows.Eof(); rows.Next()) {
         // 1. The row's own columns.
         auto h = std::make_unique<TZuHorario>();
@@ -325,125 +358,158 @@ bool TZuHorarioBusca::Executar()
         h->TempoViagem = fTempoViagem.AsInteger();
         h->Linha_Tipo = fLinhaTipo.AsString();
         h->Horario_OperacaoSimultanea = fSimultaneo.AsInteger() == 1;
+        mapas.push_back(fMapa.AsInteger());
+        linhas.push_back(std::move(h));
+    }
 
-        // 2. Cash-back of the trip, when asked for.
-        if (ConsultarCashBack && h->Viagem_Id > 0) {
-            db::Query& c = *q.procCashback;
-            c.ParamByName("DataVenda").SetAsDate(hoje);
-            c.ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
-            BindText(c.ParamByName("Linha_Codigo"), linha.Codigo);
-            c.ParamByName("DataSaida").SetAsDate(rtl::DateOf(h->DataSaidaRef));
-            c.ParamByName("HoraSaida").SetAsTime(rtl::TimeOf(h->HoraSaidaRef));
-            BindText(c.ParamByName("Horario_Sentido"), h->Sentido());
-            BindText(c.ParamByName("Origem_Codigo"), Origem);
-            BindText(c.ParamByName("Destino_Codigo"), Destino);
-            BindText(c.ParamByName("Embarque_Codigo"), Embarque);
-            BindText(c.ParamByName("Desembarque_Codigo"), Desembarque);
-            BindText(c.ParamByName("Agencia_Codigo"), AgenciaEmitente);
-            c.ParamByName("TipoVeiculo_Id").SetAsInteger(tv.Id);
-            c.ExecSQL();
-            db::Query& r = *q.cashback;
-            CloseOnExit fecharCashback{r};
-            r.Open();
-            if (!r.IsEmpty() &&
-                TextoNaLista(r.FieldByName("Cashback_Emissor").AsString(), {"Agência", "Agência, internet e aplicativo"})) {
-                h->CashBack_Id = r.FieldByName("CashBack_Id").AsInteger();
+    // The rows' keys for the look-ups over all of them at once.
+    ListaJson comViagem, diretas, viagens, semViagem, todas;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const TZuHorario& h = *linhas[i];
+        todas.Abrir(i);
+        todas.Inteiro(h.Id);
+        todas.Fechar();
+        if (h.Viagem_Id > 0) {
+            comViagem.Abrir(i);
+            comViagem.Inteiro(h.Id);
+            comViagem.Inteiro(h.Viagem_Id);
+            comViagem.Data(rtl::DateOf(h.DataSaidaRef));
+            comViagem.Fechar();
+            if (h.Conexao_Id == 0) {
+                diretas.Abrir(i);
+                diretas.Inteiro(h.Viagem_Id);
+                diretas.Fechar();
+            }
+        }
+        ListaJson& especiais = h.Viagem_Id != 0 ? viagens : semViagem;
+        especiais.Abrir(i);
+        especiais.Inteiro(h.Viagem_Id != 0 ? h.Viagem_Id : h.Id);
+        especiais.Fechar();
+    }
+
+    // 2. Cash-back of the trips, when asked for: the first rule the row's line and vehicle type allow
+    // (a rule's NULL line or vehicle type allows any).
+    if (ConsultarCashBack && !comViagem.Vazia()) {
+        db::Query& c = *q.cashback;
+        c.ParamByName("DataVenda").SetAsDate(hoje);
+        c.ParamByName("DataViagem").SetAsDate(dataRef);
+        BindText(c.ParamByName("Agencia_Codigo"), AgenciaEmitente);
+        CloseOnExit fecharCashback{c};
+        c.Open();
+        for (auto& h : linhas) {
+            if (h->Viagem_Id <= 0)
+                continue;
+            for (c.First(); !c.Eof(); c.Next()) {
+                const TField& regraLinha = c.FieldByName("Linha_Id");
+                const TField& regraVeiculo = c.FieldByName("TipoVeiculo_Id");
+                if ((regraLinha.IsNull() || regraLinha.AsInteger() == h->Linha().Id) &&
+                    (regraVeiculo.IsNull() || regraVeiculo.AsInteger() == h->TipoVeiculo().Id))
+                    break;
+            }
+            if (!c.Eof() &&
+                TextoNaLista(c.FieldByName("Cashback_Emissor").AsString(), {"Agência", "Agência, internet e aplicativo"})) {
+                h->CashBack_Id = c.FieldByName("CashBack_Id").AsInteger();
                 h->CashBack_Ativo = h->CashBack_Id != 0;
-                h->CashBack_Descricao = r.FieldByName("CashBack_Descricao").AsString();
-                h->CashBack_Tipo = r.FieldByName("Cashback_Tipo").AsString();
-                h->CashBack_Valor = r.FieldByName("CashBack_Valor").AsCurrency();
-                h->CashBack_VendaEmAberto = r.FieldByName("CashBack_VendaEmAberto").AsInteger() != 0;
+                h->CashBack_Descricao = c.FieldByName("CashBack_Descricao").AsString();
+                h->CashBack_Tipo = c.FieldByName("Cashback_Tipo").AsString();
+                h->CashBack_Valor = c.FieldByName("CashBack_Valor").AsCurrency();
+                h->CashBack_VendaEmAberto = c.FieldByName("CashBack_VendaEmAberto").AsInteger() != 0;
             }
         }
+    }
 
-        // 3. Sale restrictions: every leg of a connection, or the direct trip on the search's leg.
-        h->Viagem_Restrita.clear();
-        if (h->Viagem_Id > 0) {
-            db::Query& r = *q.restricao;
-            if (h->Conexao_Id != 0) {
-                for (db::Query* legs : {q.trechos.get(), q.procConexaoTrecho.get()}) {
-                    legs->ParamByName("Conexao_Id").SetAsInteger(h->Conexao_Id);
-                    if (legs == q.procConexaoTrecho.get()) {
-                        BindText(legs->ParamByName("Origem"), Origem);
-                        BindText(legs->ParamByName("Destino"), Destino);
-                    }
-                    CloseOnExit fecharTrechos{*legs};
-                    legs->Open();
-                    TField& viagem = legs->FieldByName("Viagem_Id");
-                    TField& de = legs->Fields(1);
-                    TField& para = legs->Fields(2);
-                    for (; !legs->Eof(); legs->Next()) {
-                        const std::string o = de.AsString(), d = para.AsString();
-                        AcrescentarRestricao(h->Viagem_Restrita, Restricao(r, viagem.AsInteger(), o, d, o, d, "Conexão"));
-                    }
-                }
-            } else {
-                h->Viagem_Restrita = Restricao(r, h->Viagem_Id, Origem, Destino, Embarque, Desembarque, "Ambos");
+    // 3. Sale restrictions: the direct trips on the search's leg at once, every leg of a connection.
+    {
+        db::Query& r = *q.restricoes;
+        BindText(r.ParamByName("Origem_Codigo"), Origem);
+        BindText(r.ParamByName("Destino_Codigo"), Destino);
+        BindText(r.ParamByName("Embarque_Codigo"), Embarque);
+        BindText(r.ParamByName("Desembarque_Codigo"), Desembarque);
+        BindText(r.ParamByName("Tipo"), "Agência");
+        BindText(r.ParamByName("TipoRestricao"), "Ambos");
+        PorLinha(r, diretas, [&](std::size_t i) { linhas[i]->Viagem_Restrita = r.Fields(1).AsString(); });
+    }
+    for (auto& h : linhas) {
+        if (h->Viagem_Id <= 0 || h->Conexao_Id == 0)
+            continue;
+        db::Query& r = *q.restricao;
+        for (db::Query* legs : {q.trechos.get(), q.procConexaoTrecho.get()}) {
+            legs->ParamByName("Conexao_Id").SetAsInteger(h->Conexao_Id);
+            if (legs == q.procConexaoTrecho.get()) {
+                BindText(legs->ParamByName("Origem"), Origem);
+                BindText(legs->ParamByName("Destino"), Destino);
+            }
+            CloseOnExit fecharTrechos{*legs};
+            legs->Open();
+            TField& viagem = legs->FieldByName("Viagem_Id");
+            TField& de = legs->Fields(1);
+            TField& para = legs->Fields(2);
+            for (; !legs->Eof(); legs->Next()) {
+                const std::string o = de.AsString(), d = para.AsString();
+                AcrescentarRestricao(h->Viagem_Restrita, Restricao(r, viagem.AsInteger(), o, d, o, d, "Conexão"));
             }
         }
+    }
 
-        // 4. Seat numbers by floor.
-        if (const std::int32_t mapa = fMapa.AsInteger(); mapa != 0) {
-            db::Query& p = *q.poltronas;
-            p.ParamByName("MapaPoltrona_Id").SetAsInteger(mapa);
-            CloseOnExit fecharPoltronas{p};
-            p.Open();
-            TField& andar = p.Fields(0);
-            TField& numero = p.Fields(1);
-            std::string andar1, andar2;
-            for (; !p.Eof(); p.Next()) {
-                const std::int32_t a = andar.AsInteger();
-                if (a == 1)
-                    andar1 += DoisDigitos(numero.AsInteger()) + "\r\n";
-                else if (a == 2)
-                    andar2 += DoisDigitos(numero.AsInteger()) + "\r\n";
-            }
-            h->ListaPoltronasAndar1 = std::move(andar1);
-            h->ListaPoltronasAndar2 = std::move(andar2);
+    // 4. Seat numbers by floor (a seat map read once per call).
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        if (mapas[i] == 0)
+            continue;
+        db::Query& p = *q.poltronas;
+        p.ParamByName("MapaPoltrona_Id").SetAsInteger(mapas[i]);
+        CloseOnExit fecharPoltronas{p};
+        p.Open();
+        TField& andar = p.Fields(0);
+        TField& numero = p.Fields(1);
+        std::string andar1, andar2;
+        for (; !p.Eof(); p.Next()) {
+            const std::int32_t a = andar.AsInteger();
+            if (a == 1)
+                andar1 += DoisDigitos(numero.AsInteger()) + "\r\n";
+            else if (a == 2)
+                andar2 += DoisDigitos(numero.AsInteger()) + "\r\n";
         }
+        linhas[i]->ListaPoltronasAndar1 = std::move(andar1);
+        linhas[i]->ListaPoltronasAndar2 = std::move(andar2);
+    }
 
-        // 5. The trip's situation; a schedule blocked for the agencies blocks its regular trips.
-        if (h->Viagem_Id > 0) {
-            db::Query& s = *q.situacao;
-            s.ParamByName("Horario_Id").SetAsInteger(h->Id);
-            s.ParamByName("Viagem_Id").SetAsInteger(h->Viagem_Id);
-            s.ParamByName("DataRef").SetAsDate(rtl::DateOf(DataViagem));
-            s.ParamByName("DataSaida").SetAsDate(rtl::DateOf(h->DataSaidaRef));
-            CloseOnExit fecharSituacao{s};
-            s.Open();
-            const std::string horarioSituacao = s.Fields(0).AsString();
-            const std::string horarioTipoBloqueio = s.Fields(1).AsString();
-            h->Viagem_Situacao = s.Fields(2).AsString();
-            h->Viagem_TipoBloqueio = s.Fields(3).AsString();
-            h->Horario_Paralisado = s.Fields(4).AsInteger() == 1;
-            if (!zuhorario::TipoExtra(h->Tipo) && IgualTexto(horarioSituacao, "Bloqueado") &&
+    // 5. The trips' situations; a schedule blocked for the agencies blocks its regular trips.
+    {
+        db::Query& s = *q.situacoes;
+        s.ParamByName("DataRef").SetAsDate(dataRef);
+        PorLinha(s, comViagem, [&](std::size_t i) {
+            TZuHorario& h = *linhas[i];
+            const std::string horarioSituacao = s.Fields(1).AsString();
+            const std::string horarioTipoBloqueio = s.Fields(2).AsString();
+            h.Viagem_Situacao = s.Fields(3).AsString();
+            h.Viagem_TipoBloqueio = s.Fields(4).AsString();
+            h.Horario_Paralisado = s.Fields(5).AsInteger() == 1;
+            if (!zuhorario::TipoExtra(h.Tipo) && IgualTexto(horarioSituacao, "Bloqueado") &&
                 horarioTipoBloqueio != "Internet") {
-                h->Viagem_Situacao = "Bloqueada";
-                h->Viagem_TipoBloqueio = horarioTipoBloqueio;
+                h.Viagem_Situacao = "Bloqueada";
+                h.Viagem_TipoBloqueio = horarioTipoBloqueio;
             }
-        }
+        });
+    }
 
-        // 6. Special seats, of the trip or else of the schedule.
-        if (h->Viagem_Id != 0) {
-            q.viagemCotas->ParamByName("Viagem_Id").SetAsInteger(h->Viagem_Id);
-            q.viagemNumeros->ParamByName("Viagem_Id").SetAsInteger(h->Viagem_Id);
-            LerPoltronasEspeciais(*q.viagemCotas, *q.viagemNumeros, *h);
-        } else {
-            q.horarioCotas->ParamByName("Horario_Id").SetAsInteger(h->Id);
-            q.horarioNumeros->ParamByName("Horario_Id").SetAsInteger(h->Id);
-            LerPoltronasEspeciais(*q.horarioCotas, *q.horarioNumeros, *h);
-        }
+    // 6. Special seats, of the trip or else of the schedule.
+    LerPoltronasEspeciais(*q.viagemCotas, *q.viagemNumeros, viagens, linhas);
+    LerPoltronasEspeciais(*q.horarioCotas, *q.horarioNumeros, semViagem, linhas);
 
-        // 7. Up to five intermediate stops, of the schedule or else of the line.
-        q.horarioVia->ParamByName("Horario_Id").SetAsInteger(h->Id);
-        if (!LerVias(*q.horarioVia, *h)) {
-            q.linhaVia->ParamByName("Linha_Id").SetAsInteger(linha.Id);
+    // 7. Up to five intermediate stops, of the schedule or else of the line (a line's read once per call).
+    PorLinha(*q.horarioVia, todas, [&](std::size_t i) {
+        if (linhas[i]->Via().Count() < 5)
+            linhas[i]->Via().Add(q.horarioVia->Fields(1).AsString());
+    });
+    for (auto& h : linhas)
+        if (h->Via().Count() == 0) {
+            q.linhaVia->ParamByName("Linha_Id").SetAsInteger(h->Linha().Id);
             LerVias(*q.linhaVia, *h);
         }
 
-        // 8. A connection with any restriction is dropped; a direct row keeps its text.
+    // 8. A connection with any restriction is dropped; a direct row keeps its text.
+    for (auto& h : linhas)
         if (h->Viagem_Restrita.empty() || h->Conexao_Id < 1)
             FHorarios.push_back(std::move(h));
-    }
     return !FHorarios.empty();
 }

@@ -92,6 +92,68 @@ inline constexpr const char* kLinhaVia =
     "SELECT S.Nome FROM LinhaVia LV JOIN Seccionamento S ON S.Id = LV.Seccionamento_Id"
     " WHERE LV.Linha_Id = :Linha_Id ORDER BY LV.Id LIMIT 5";
 
+// The per-row look-ups of the search over all its rows at once. Each takes the rows as one bound JSON
+// text (an array of arrays, the row's position first) and answers rows tagged with that position.
+
+// The cash-back rules that the sale day, the travel day and the selling agency allow, best first
+// (lowest Precedencia, then Id); a row takes the first whose line and vehicle type match or are open.
+inline constexpr const char* kCashbackRegras =
+    "SELECT C.Emissor AS Cashback_Emissor, C.Id AS CashBack_Id, C.Descricao AS CashBack_Descricao,"
+    " C.Tipo AS Cashback_Tipo, C.Valor AS CashBack_Valor, C.VendaEmAberto AS CashBack_VendaEmAberto,"
+    " C.Linha_Id, C.TipoVeiculo_Id"
+    " FROM Cashback C"
+    " WHERE C.Ativo = 1"
+    "   AND (C.Seccionamento_Id IS NULL OR C.Seccionamento_Id = (SELECT Id FROM Seccionamento WHERE Codigo = :Agencia_Codigo))"
+    "   AND (C.DataVendaInicial IS NULL OR C.DataVendaInicial <= :DataVenda)"
+    "   AND (C.DataVendaFinal IS NULL OR C.DataVendaFinal >= :DataVenda)"
+    "   AND (C.DataViagemInicial IS NULL OR C.DataViagemInicial <= :DataViagem)"
+    "   AND (C.DataViagemFinal IS NULL OR C.DataViagemFinal >= :DataViagem)"
+    " ORDER BY C.Precedencia, C.Id";
+
+// [position, trip]: the restriction text of each direct trip on the search's leg.
+inline constexpr const char* kRestricoes =
+    "SELECT L.Ordem, Func_VerificarViagemRestricaoVenda(L.Viagem_Id, :Origem_Codigo, :Destino_Codigo,"
+    " :Embarque_Codigo, :Desembarque_Codigo, 0, :Tipo, :TipoRestricao) AS Restricao"
+    " FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Viagem_Id INT PATH '$[1]')) AS L";
+
+// [position, schedule, trip, departure date]: the situations as kSituacoesParalisacao gives them.
+inline constexpr const char* kSituacoesLinhas =
+    "SELECT L.Ordem,"
+    " (SELECT Situacao FROM HorarioSituacao WHERE Horario_Id = L.Horario_Id AND DataSituacao <= :DataRef"
+    "   ORDER BY Id DESC LIMIT 1) AS Horario_Situacao,"
+    " (SELECT TipoBloqueio FROM HorarioSituacao WHERE Horario_Id = L.Horario_Id AND DataSituacao <= :DataRef"
+    "   ORDER BY Id DESC LIMIT 1) AS Horario_TipoBloqueio,"
+    " (SELECT Situacao FROM ViagemSituacao WHERE Viagem_Id = L.Viagem_Id AND DataSituacao <= :DataRef"
+    "   ORDER BY Id DESC LIMIT 1) AS Viagem_Situacao,"
+    " (SELECT TipoBloqueio FROM ViagemSituacao WHERE Viagem_Id = L.Viagem_Id AND DataSituacao <= :DataRef"
+    "   ORDER BY Id DESC LIMIT 1) AS Viagem_TipoBloqueio,"
+    " EXISTS(SELECT 1 FROM HorarioParalisacao WHERE Horario_Id = L.Horario_Id"
+    "   AND L.DataSaida BETWEEN DataInicial AND DataFinal) AS Horario_Paralisado"
+    " FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Horario_Id INT PATH '$[1]',"
+    "   Viagem_Id INT PATH '$[2]', DataSaida DATE PATH '$[3]')) AS L";
+
+// [position, id]: the special-seat quotas and seat numbers of trips, and of schedules.
+inline constexpr const char* kViagemCotasLinhas =
+    "SELECT L.Ordem, E.Tipo, E.Quantidade FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]',"
+    "   Id INT PATH '$[1]')) AS L JOIN ViagemPoltronaEspecial E ON E.Viagem_Id = L.Id ORDER BY L.Ordem, E.Tipo, E.Id";
+inline constexpr const char* kViagemNumerosLinhas =
+    "SELECT L.Ordem, E.Tipo, N.Poltrona FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]',"
+    "   Id INT PATH '$[1]')) AS L JOIN ViagemPoltronaEspecial E ON E.Viagem_Id = L.Id"
+    " JOIN ViagemPoltronaEspecialNumero N ON N.ViagemPoltronaEspecial_Id = E.Id ORDER BY L.Ordem, E.Tipo, N.Poltrona, N.Id";
+inline constexpr const char* kHorarioCotasLinhas =
+    "SELECT L.Ordem, E.Tipo, E.Quantidade FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]',"
+    "   Id INT PATH '$[1]')) AS L JOIN HorarioPoltronaEspecial E ON E.Horario_Id = L.Id ORDER BY L.Ordem, E.Tipo, E.Id";
+inline constexpr const char* kHorarioNumerosLinhas =
+    "SELECT L.Ordem, E.Tipo, N.Poltrona FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]',"
+    "   Id INT PATH '$[1]')) AS L JOIN HorarioPoltronaEspecial E ON E.Horario_Id = L.Id"
+    " JOIN HorarioPoltronaEspecialNumero N ON N.HorarioPoltronaEspecial_Id = E.Id ORDER BY L.Ordem, E.Tipo, N.Poltrona, N.Id";
+
+// [position, schedule]: the schedules' vias in their order (a row keeps the first five).
+inline constexpr const char* kHorarioViaLinhas =
+    "SELECT L.Ordem, S.Nome FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Id INT PATH '$[1]')) AS L"
+    " JOIN HorarioVia HV ON HV.Horario_Id = L.Id JOIN Seccionamento S ON S.Id = HV.Seccionamento_Id"
+    " ORDER BY L.Ordem, HV.Id";
+
 // A trip or schedule kind that is run outside the timetable: it skips the schedule's own checks.
 bool TipoExtra(const std::string& tipo);
 

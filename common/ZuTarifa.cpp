@@ -86,6 +86,8 @@ std::unique_ptr<db::Query> NovaConsulta(const char* sql)
 {
     auto q = std::make_unique<db::Query>();
     q->SetSQL(sql);
+    // A leg's fares, a vehicle type, a category and a state do not change during a call.
+    q->SetLeituraDeReferencia(true);
     return q;
 }
 

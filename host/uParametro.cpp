@@ -43,6 +43,7 @@ std::string LerValor(db::Connection* conexao, const std::string& Nome, const std
     db::Query q;
     q.SetConnection(conexao);
     q.SetSQL(parametrosql::kSqlParametro);
+    q.SetLeituraDeReferencia(true);
     q.ParamByName("Nome").SetAsString(Nome);
     q.ParamByName("Seccionamento_Codigo").SetAsString(Seccionamento_Codigo);
     q.Open();

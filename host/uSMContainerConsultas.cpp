@@ -22,6 +22,8 @@ rtl::TDateTime TKorvaneServidor::DataHoraSeccionamento(std::int32_t Agencia)
 {
     auto q = CriarADQueryGravacao("SELECT Func_HoraLocalSecc(:Agencia, CURRENT_TIMESTAMP)");
     db::AssignParams(q->Params(), {{"Agencia", Agencia}});
+    // Inside a reference-read scope, the agency's time when the call first asks.
+    q->SetLeituraDeReferencia(true);
     q->Open();
     return q->IsEmpty() ? rtl::TDateTime() : q->Fields(0).AsDateTime();
 }

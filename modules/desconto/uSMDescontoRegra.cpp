@@ -64,6 +64,8 @@ enum class Regras { Regra, Tarifa };
 void PrepararChamadaRegra(db::Query& q, const std::string& tipo, const TDescontoBusca& b, Regras regras)
 {
     q.SetSQL(kConsDesconto1);
+    // The rules answer alike for the same search during a call.
+    q.SetLeituraDeReferencia(true);
     Texto(q, "Desconto_Tipo", tipo);
     if (regras == Regras::Regra) {
         Data(q, "DataVenda", b.DataVenda, !Numero(b.DataVenda));

@@ -53,6 +53,8 @@ std::unique_ptr<db::Query> AbrirTarifaDesconto(rtl::Currency tarifa, rtl::Curren
     q->ParamByName("Descto_ValorTarifa").SetAsCurrency(d.ValorTarifa);
     q->ParamByName("Descto_ValorLiquido").SetAsCurrency(d.ValorLiquido);
     q->ParamByName("Descto_ValorCheio").SetAsCurrency(d.ValorCheio);
+    // A computation from its arguments alone.
+    q->SetLeituraDeReferencia(true);
     q->Open();
     return q;
 }

@@ -143,8 +143,10 @@ std::int32_t TSMHorarios::TipoVeiculoId(const std::string& CategoriaSAT)
 {
     auto trava = TravarChamada();
     if (CategoriaSAT.empty()) return 0;
-    auto q = Abrir(Leitura, "SELECT Id FROM TipoVeiculo WHERE CategoriaSAT = :CategoriaSAT",
-                   {{"CategoriaSAT", CategoriaSAT}});
+    auto q = horarios::Preparar(Leitura, "SELECT Id FROM TipoVeiculo WHERE CategoriaSAT = :CategoriaSAT",
+                                {{"CategoriaSAT", CategoriaSAT}});
+    q->SetLeituraDeReferencia(true);
+    q->Open();
     return q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
 }
 

@@ -12,8 +12,10 @@
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/LayoutBusca.h"
 #include "modules/horarios/LinhaHorario.h"
+#include "modules/horarios/ViagensDaBusca.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/LeiturasDeReferencia.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Exceptions.h"
@@ -77,6 +79,7 @@ struct BuscaHorarios {
     std::optional<Currency> Pix;
     std::optional<bool> PodeVerRestrito;
     std::optional<bool> BloqueiaTarifa;
+    std::optional<horarios::TViagensDaBusca> Viagens; // read once the search has its rows
 
     bool EstadualRO()
     {
@@ -108,7 +111,7 @@ bool BuscaHorarios::ViagemComRestricaoVenda(const TZuHorario& h, const ParadasTa
 {
     if (Permissao(PodeVerRestrito, "actConsultarTarifaHorarioRestrito"))
         return false;
-    return horarios::ViagemComRestricaoVendaAgencia(h.Viagem_Id, p.Origem, p.Destino, p.Embarque, p.Desembarque);
+    return Viagens->Restrita(h.Viagem_Id, p.Origem, p.Destino, p.Embarque, p.Desembarque);
 }
 
 // Each category of every leg once, in order of first appearance, with the whole connection's fare.
@@ -223,7 +226,7 @@ void BuscaHorarios::MontarLinhaHorario(const TZuHorario& h, data::TClientDataSet
     cds.Append();
     horarios::PreencherCamposHorario(cds, h, DataViagem);
     cds.FieldByName("Conexao_Id").SetAsInteger(h.Conexao_Id);
-    const Currency km = Modulo.ViagemKmTotal(h);
+    const Currency km = Viagens->KmTotal(Modulo, h);
     const Currency receita = Modulo.ReceitaViagem(h);
     cds.FieldByName("KmTotal").SetAsCurrency(km);
     cds.FieldByName("ReceitaTotal").SetAsCurrency(receita);
@@ -289,6 +292,8 @@ void BuscaHorarios::MontarLinhaHorario(const TZuHorario& h, data::TClientDataSet
 rtl::Variant TSMHorarios::CarregarHorariosParam(const std::shared_ptr<TConsHorarioParam>& vConsHorario)
 {
     auto trava = TravarChamada();
+    // The reference rows (stops, vehicle types, parameters, fares of a leg) are read once per call.
+    db::TEscopoLeiturasReferencia leituras;
     try {
         if (!vConsHorario)
             throw rtl::Exception("Pedido de consulta de horários não informado.");
@@ -317,6 +322,8 @@ rtl::Variant TSMHorarios::CarregarHorariosParam(const std::shared_ptr<TConsHorar
         horarios.ConsultarCashBack = true;
         horarios.AgenciaEmitente = busca.Sessao->Seccionamento_Codigo;
         horarios.Executar();
+        busca.Viagens.emplace(horarios.Horarios(), pedido.Origem(), pedido.Destino(), pedido.Embarque(),
+                              pedido.Desembarque());
         for (const auto& h : horarios.Horarios())
             if (h)
                 busca.MontarLinhaHorario(*h, cds);

@@ -11,8 +11,10 @@
 #include "modules/horarios/BuscaHorariosV3.h"
 #include "modules/horarios/LayoutBusca.h"
 #include "modules/horarios/LinhaHorario.h"
+#include "modules/horarios/ViagensDaBusca.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/LeiturasDeReferencia.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +144,9 @@ class TBuscaV3 {
 public:
     TBuscaV3(TSMHorarios& m, Contexto& c, data::TDataSet& r) : modulo(m), ctx(c), registro(r) {}
 
+    // The per-trip look-ups of the search's rows, read for all of them at once.
+    std::optional<TViagensDaBusca> Viagens;
+
     void MontarLinhaHorario(const TZuHorario& h);
 
 private:
@@ -176,8 +182,8 @@ bool TBuscaV3::ViagemComRestricaoVenda(const Linha& l)
 {
     if (modulo.VerificarPermissaoAcao("actConsultarTarifaHorarioRestrito", ctx.Usuario_Id))
         return false;
-    return horarios::ViagemComRestricaoVendaAgencia(l.Horario->Viagem_Id, l.Tarifa.Origem, l.Tarifa.Destino,
-                                                    l.Tarifa.Embarque, l.Tarifa.Desembarque);
+    return Viagens->Restrita(l.Horario->Viagem_Id, l.Tarifa.Origem, l.Tarifa.Destino, l.Tarifa.Embarque,
+                             l.Tarifa.Desembarque);
 }
 
 void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& categoria)
@@ -202,6 +208,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         q->ParamByName("DataOperacao").SetAsDate(dataVenda);
         q->ParamByName("BuscarLinhaEstadual").SetAsInteger(1);
         q->ParamByName("BuscarTarifaAdicional").SetAsInteger(0);
+        q->SetLeituraDeReferencia(true); // a leg's fare does not change during a call
         try {
             q->Open();
         } catch (const std::exception& e) {
@@ -284,6 +291,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
                 d->ParamByName("Descto_ValorTarifa").SetAsCurrency(regra.ValorTarifa);
                 d->ParamByName("Descto_ValorLiquido").SetAsCurrency(regra.ValorLiquido);
                 d->ParamByName("Descto_ValorCheio").SetAsCurrency(regra.ValorCheio);
+                d->SetLeituraDeReferencia(true); // a computation from its arguments alone
                 d->Open();
                 if (!d->IsEmpty()) {
                     tarifaDesconto = d->FieldByName("Tarifa").AsCurrency();
@@ -401,7 +409,7 @@ void TBuscaV3::MontarLinhaHorario(const TZuHorario& h)
     // The travel date keeps the time of day it was asked with.
     registro.FieldByName("DataViagem").SetAsDateTime(ctx.DataViagem);
     registro.FieldByName("DataHoraViagem").SetAsDateTime(rtl::TDateTime(ctx.DataViagem.Value + rtl::TimeOf(h.HoraViagem).Value));
-    const Currency km = modulo.ViagemKmTotal(h);
+    const Currency km = Viagens->KmTotal(modulo, h);
     const Currency receita = modulo.ReceitaViagem(h);
     registro.FieldByName("KmTotal").SetAsCurrency(km);
     registro.FieldByName("ReceitaTotal").SetAsCurrency(receita);
@@ -472,6 +480,8 @@ rtl::Variant TSMHorarios::CarregarHorariosParam_v3(const std::string& Origem, co
                                                    rtl::TDateTime Horario_HoraSaida)
 {
     auto trava = TravarChamada();
+    // The reference rows (stops, vehicle types, parameters, fares of a leg) are read once per call.
+    db::TEscopoLeiturasReferencia leituras;
     try {
         Contexto ctx;
         ctx.Origem = Origem;
@@ -506,6 +516,7 @@ rtl::Variant TSMHorarios::CarregarHorariosParam_v3(const std::string& Origem, co
         busca.Executar();
 
         horarios::TBuscaV3 passo(*this, ctx, cds);
+        passo.Viagens.emplace(busca.Horarios(), Origem, Destino, Embarque, Desembarque);
         std::vector<std::int32_t> diretas;
         for (const auto& h : busca.Horarios()) {
             if (!h)

@@ -16,6 +16,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/LeiturasDeReferencia.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -240,6 +241,8 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
                                                   rtl::Variant& Totalizacao)
 {
     auto trava = TravarChamada();
+    // The reference rows (stops, vehicle types, parameters, fares of a leg) are read once per call.
+    db::TEscopoLeiturasReferencia leituras;
     std::int32_t conexao = 0;
     auto trechos = AbrirTrechos(Conexao_Id, OrigemCodigo, DestinoCodigo, conexao);
     if (trechos->IsEmpty())
@@ -368,6 +371,8 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
                                                      const std::shared_ptr<TSessao>& pSessao, rtl::Variant& Totalizacao)
 {
     auto trava = TravarChamada();
+    // The reference rows (stops, vehicle types, parameters, fares of a leg) are read once per call.
+    db::TEscopoLeiturasReferencia leituras;
     std::int32_t conexao = 0;
     auto trechos = AbrirTrechos(Conexao_Id, OrigemCodigo, DestinoCodigo, conexao);
     if (trechos->IsEmpty())

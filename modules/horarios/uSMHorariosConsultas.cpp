@@ -253,6 +253,7 @@ bool TSMHorarios::ConsultarClasseTarifaria(rtl::TDateTime pDataEmissao, std::int
         Gravacao, kSqlClasseTarifaria,
         {{"Linha_Id", pLinha_Id}, {"Origem_Codigo", pOrigem_Codigo}, {"Destino_Codigo", pDestino_Codigo}});
     q->ParamByName("Data").SetAsDate(rtl::DateOf(pDataEmissao));
+    q->SetLeituraDeReferencia(true);
     try {
         q->Open();
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@ std::int32_t TSMPrecificacao::SeccionamentoId(const std::string& sCodigo)
 {
     auto q = KorvaneServidor->CriarADQueryLeitura();
     q->SetSQL("SELECT Id FROM Seccionamento WHERE Codigo = :Codigo LIMIT 1");
+    q->SetLeituraDeReferencia(true);
     q->ParamByName("Codigo").SetAsString(sCodigo);
     q->Open();
     return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();

@@ -68,6 +68,7 @@ bool TSMPrecificacao::VerificaSeExistePrecificacao(const std::shared_ptr<TConsPr
         LigarTrecho(*this, *q, c);
         IdOuNulo(*q, "Viagem_Id", c.Viagem_Id());
         q->ParamByName("CanalVenda").SetAsString(kCanalAgenciasProprias);
+        q->SetLeituraDeReferencia(true); // the rules do not change during a call
         q->Open();
         return Existe(*q);
     });
@@ -78,6 +79,7 @@ bool TSMPrecificacao::VerificaSeExistePrecificacaoVedidIrir(const TConsPrecifica
     return precificacao::ComLogDeFalha("VerificaSeExistePrecificacaoVedidIrir", [&] {
         auto q = KorvaneServidor->CriarADQueryLeitura();
         q->SetSQL(kFuncVedidIrir);
+        q->SetLeituraDeReferencia(true);
         LigarTrecho(*this, *q, c);
         q->ParamByName("CanalVenda").SetAsString(kCanalAgenciasProprias);
         q->Open();
@@ -90,6 +92,7 @@ void TSMPrecificacao::VerificaSeExistePrecificacaoVedidIrirV1(TConsPrecificacaoV
     try {
         auto q = KorvaneServidor->CriarADQueryLeitura();
         q->SetSQL(kProcVedidIrir);
+        q->SetLeituraDeReferencia(true);
         LigarTrecho(*this, *q, c);
         q->ParamByName("Viagem_Id").SetAsInteger(c.Viagem_Id()); // 0 included
         q->ParamByName("Funcionario_Id").SetAsInteger(c.Funcionario_Id());

@@ -13,6 +13,7 @@ bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem)
 {
     std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
     q->SetSQL(tarifasql::kVendaPorDataViagem);
+    q->SetLeituraDeReferencia(true);
     q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
     q->ParamByName("DataViagem2").SetAsDate(rtl::DateOf(DataViagem));
     q->Open();

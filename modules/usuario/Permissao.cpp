@@ -36,6 +36,7 @@ bool PermissaoConcedidaNoPerfil(db::Connection* conexao, std::int32_t IdUser, st
     db::Query q;
     q.SetConnection(conexao);
     q.SetSQL(kSqlPermissao);
+    q.SetLeituraDeReferencia(true); // a user's grants do not change during a call
     db::AssignParams(q.Params(), {{"User_Id", IdUser}, {"Perfil_Id", IdPerfil}, {"Permissao", Permissao}});
     q.Open();
     if (q.IsEmpty()) return false;
@@ -47,6 +48,7 @@ bool PermissaoConcedida(db::Connection* conexao, const std::string& Permissao, s
     db::Query q;
     q.SetConnection(conexao);
     q.SetSQL(kSqlPerfil);
+    q.SetLeituraDeReferencia(true);
     db::AssignParams(q.Params(), {{"IdUser", IdUser}});
     q.Open();
     const std::int32_t perfil = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();

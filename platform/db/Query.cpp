@@ -1,7 +1,12 @@
 #include "platform/db/Query.h"
+#include "platform/db/LeiturasDeReferencia.h"
 
 #include "platform/db/ResultData.h"
 #include "platform/rtl/Exceptions.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
 
 namespace db {
 
@@ -23,15 +28,95 @@ db::Connection& QueryBase::CheckConnection() const
     return *connection_;
 }
 
+namespace {
+
+// The rows of the reference reads of the thread's scope, by connection, text and bound values.
+struct LeiturasGuardadas {
+    struct Resposta {
+        std::vector<detail::ResultData> results;
+        std::int64_t rowsAffected = 0;
+    };
+    std::unordered_map<std::string, Resposta> respostas;
+};
+thread_local LeiturasGuardadas* tLeituras = nullptr;
+
+std::string ChaveDaLeitura(const db::Connection& c, const std::string& sql, const std::vector<const TParam*>& binds)
+{
+    std::string k = std::to_string(reinterpret_cast<std::uintptr_t>(&c));
+    k += '\x1f';
+    k += sql;
+    char numero[64];
+    for (const TParam* p : binds) {
+        const rtl::Variant& v = p->Value();
+        std::snprintf(numero, sizeof numero, "\x1f%d:%d:", static_cast<int>(p->DataType), static_cast<int>(v.VarType()));
+        k += numero;
+        switch (v.VarType()) {
+        case rtl::TVarType::varEmpty:
+        case rtl::TVarType::varNull: break;
+        case rtl::TVarType::varDouble:
+        case rtl::TVarType::varDate:
+            std::snprintf(numero, sizeof numero, "%a", v.AsFloat());
+            k += numero;
+            break;
+        case rtl::TVarType::varCurrency: k += std::to_string(v.AsCurrency().Raw()); break;
+        case rtl::TVarType::varBoolean:
+        case rtl::TVarType::varInteger:
+        case rtl::TVarType::varInt64: k += std::to_string(v.AsInt64()); break;
+        default:
+            k += std::to_string(v.AsString().size());
+            k += ':';
+            k += v.AsString();
+            break;
+        }
+    }
+    return k;
+}
+
+} // namespace
+
+TEscopoLeiturasReferencia::TEscopoLeiturasReferencia()
+{
+    if (!tLeituras) {
+        tLeituras = new LeiturasGuardadas();
+        dono_ = true;
+    }
+}
+
+TEscopoLeiturasReferencia::~TEscopoLeiturasReferencia()
+{
+    if (dono_) {
+        delete tLeituras;
+        tLeituras = nullptr;
+    }
+}
+
 void QueryBase::Run(const std::string& sql, const std::vector<const TParam*>& binds, bool open,
                     std::vector<rtl::Variant>* outParams)
 {
     db::Connection& c = CheckConnection();
+    const bool guardar = open && referencia_ && !outParams && tLeituras;
+    std::string chave;
+    if (guardar) {
+        chave = ChaveDaLeitura(c, sql, binds);
+        if (auto it = tLeituras->respostas.find(chave); it != tLeituras->respostas.end()) {
+            results_.clear();
+            for (const detail::ResultData& r : it->second.results)
+                results_.push_back(std::make_unique<detail::ResultData>(r));
+            rowsAffected_ = it->second.rowsAffected;
+            return;
+        }
+    }
     detail::Execution exec;
     c.Execute(sql, binds, exec, ClassName(), open);
     rowsAffected_ = exec.rowsAffected;
     if (outParams)
         *outParams = std::move(exec.outParams);
+    if (guardar) {
+        LeiturasGuardadas::Resposta& r = tLeituras->respostas[chave];
+        for (const auto& x : exec.results)
+            r.results.push_back(*x);
+        r.rowsAffected = exec.rowsAffected;
+    }
     if (open)
         results_ = std::move(exec.results);
 }

@@ -34,6 +34,9 @@ public:
     std::int64_t RowsAffected() const { return rowsAffected_; }
     // Shows the next result set; false (and the dataset closed) when there is none.
     bool NextRecordSet();
+    // Marks the query's reads as reference reads, kept for the call inside a reference-read scope
+    // (platform/db/LeiturasDeReferencia.h).
+    void SetLeituraDeReferencia(bool v) { referencia_ = v; }
 
     // The runtime class name this object reports to the connection's OnError.
     virtual const char* ClassName() const = 0;
@@ -63,6 +66,7 @@ private:
     std::vector<std::unique_ptr<detail::ResultData>> results_;
     std::size_t current_ = 0;
     std::int64_t rowsAffected_ = 0;
+    bool referencia_ = false;
 };
 
 class Query : public QueryBase {
