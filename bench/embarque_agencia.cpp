@@ -7,7 +7,7 @@
 // _PASSWORD).
 #include "bench/ConectorDireto.h"
 #include "bench/RatioReporter.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "host/uPermissao.h"
 #include "modules/agencia/AgenciaSql.h"
 #include "modules/agencia/uSMAgencia.h"

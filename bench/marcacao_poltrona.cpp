@@ -7,7 +7,7 @@
 // (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/ConectorDireto.h"
 #include "bench/RatioReporter.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "host/uParametroSql.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/json/Marshal.h"

@@ -14,7 +14,7 @@
 #include "bench/ConectorDireto.h"
 #include "bench/RastroSql.h"
 #include "bench/RatioReporter.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"

@@ -13,7 +13,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuHorario.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "host/uParametro.h"
 #include "host/uPasse.h"
 #include "host/uSMContainer.h"
