@@ -14,7 +14,7 @@
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
 #include "bench/Rodadas.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"

@@ -10,10 +10,10 @@
 // call, calls a second and statements a call from the database's counters. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER,
 // _PASSWORD); the benchmark's sales (ids from 84700000), their tickets (from 847000000) and their rows are
 // written and removed.
+#include "bench/Carga.h"
 #include "bench/RastroSql.h"
 #include "bench/Comparacao.h"
-#include "bench/Carga.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/json/Marshal.h"
 #include "tests/support/HostFixture.h"

@@ -6,7 +6,7 @@
 #include "bench/ConectorDireto.h"
 #include "bench/RatioReporter.h"
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/HostFixture.h"

@@ -7,10 +7,10 @@
 // _PASSWORD).
 #include "bench/ConectorDireto.h"
 #include "bench/RatioReporter.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
+#include "host/uPermissao.h"
 #include "modules/agencia/AgenciaSql.h"
 #include "modules/agencia/uSMAgencia.h"
-#include "modules/usuario/Permissao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/support/HostFixture.h"
@@ -118,9 +118,9 @@ void BM_Direto(benchmark::State& state)
         {"Viagem", hoje},           {"Saida", hoje},          {"HorInic", Hora(a)}};
     std::size_t linhas = 0;
     for (auto _ : state) {
-        const bench::Linhas perfil = d.Run(usuario::kSqlPerfil, {{"IdUser", 992}});
+        const bench::Linhas perfil = d.Run(host::kSqlPerfil, {{"IdUser", 992}});
         const int p = std::stoi(perfil.at(0).at(0));
-        if (!d.Run(usuario::kSqlPermissao, {{"User_Id", 992}, {"Perfil_Id", p}, {"Permissao", "actConcluirEmbarqueConfigurado"}}).empty())
+        if (!d.Run(host::kSqlPermissao, {{"User_Id", 992}, {"Perfil_Id", p}, {"Permissao", "actConcluirEmbarqueConfigurado"}}).empty())
             throw std::runtime_error("the load user must not hold the permission");
         if (!d.Run(agencia::kSqlEmbarqueFechado, viagem).empty()) throw std::runtime_error("closed boarding");
         d.Run(agencia::kSqlAjustarBloqueados, {});

@@ -10,7 +10,7 @@
 #include "bench/GeradorRede.h"
 #include "bench/LadoALado.h"
 #include "bench/RastroSql.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"

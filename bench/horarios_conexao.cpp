@@ -10,7 +10,7 @@
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
 #include "bench/LadoALado.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Comum.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/json/Transfer.h"
 #include "platform/rtl/DateTime.h"

@@ -8,7 +8,7 @@
 // (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/ConectorDireto.h"
 #include "bench/Rodadas.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "host/uParametroSql.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/json/Marshal.h"

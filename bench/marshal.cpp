@@ -3,7 +3,8 @@
 // JSON value and back, and through the JSON text as the transport sends it. Reported as objects/s
 // (every transfer object of the value counts).
 #include "common/uCLPassagem.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
+#include "common/uTipo/Passagem.h"
 #include "platform/json/Marshal.h"
 
 #include <benchmark/benchmark.h>

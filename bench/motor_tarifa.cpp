@@ -19,7 +19,7 @@
 #include "bench/RastroSql.h"
 #include "bench/Comparacao.h"
 #include "common/uRest.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"

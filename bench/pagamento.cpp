@@ -12,7 +12,7 @@
 #include "bench/Carga.h"
 #include "bench/RastroSql.h"
 #include "bench/Comparacao.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Out.h"

@@ -9,7 +9,7 @@
 #include "bench/RatioReporter.h"
 #include "common/ZuDesconto.h"
 #include "common/ZuTarifaSql.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametroSql.h"
 #include "modules/tarifa/TarifaSql.h"
 #include "modules/tarifa/uSMTarifa.h"

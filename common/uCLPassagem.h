@@ -2,7 +2,8 @@
 // Transfer classes of the unit uCLPassagem: a ticket record with its stops, agencies, operators and
 // passenger, the parameters of a ticket confirmation and the identity of a seat for a lock check.
 // Its passenger class is uCLPassagem::TPassageiro, apart from the larger TPassageiro of uTipo.
-#include "common/uTipo.h"
+#include "common/uTipo/Impresso.h"
+#include "common/uTipo/Passagem.h"
 #include "platform/json/Transfer.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

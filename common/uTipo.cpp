@@ -42,25 +42,7 @@ THorarioConfirmarFast::THorarioConfirmarFast()
     FImpresso = std::make_shared<TImpressoPersistent>();
 }
 
-THorarioConfirmarFastPrecificacao::THorarioConfirmarFastPrecificacao()
-{
-    DadosHorario = std::make_shared<TDadosConsultaHorarioFastPrecificacao>();
-    DadosPasseLivre = std::make_shared<TPasseLivre>();
-    Sessao = std::make_shared<TSessao>();
-    Contrato = std::make_shared<TContrato>();
-    FImpresso = std::make_shared<TImpressoPersistent>();
-}
-
-THorarioConfirmarFastPrecificacaoV2::THorarioConfirmarFastPrecificacaoV2()
-{
-    DadosHorario = std::make_shared<TDadosConsultaHorarioFastPrecificacao>();
-    DadosPasseLivre = std::make_shared<TPasseLivre>();
-    Sessao = std::make_shared<TSessao>();
-    Contrato = std::make_shared<TContrato>();
-    FImpresso = std::make_shared<TImpressoPersistent>();
-}
-
-THorarioConfirmarFastPrecificacaoV3::THorarioConfirmarFastPrecificacaoV3()
+transfer_fields::THorarioConfirmarFastPrecificacao_1::THorarioConfirmarFastPrecificacao_1()
 {
     DadosHorario = std::make_shared<TDadosConsultaHorarioFastPrecificacao>();
     DadosPasseLivre = std::make_shared<TPasseLivre>();

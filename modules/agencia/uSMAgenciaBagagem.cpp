@@ -2,7 +2,7 @@
 // together with the stock flags it moves (one transaction on the write connection); a failure of
 // either rolls both back and reaches the client.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/vendas/uSMVendas.h"

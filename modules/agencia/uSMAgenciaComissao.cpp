@@ -5,7 +5,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Comum.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/data/CampoPacote.h"

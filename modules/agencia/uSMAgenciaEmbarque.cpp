@@ -1,7 +1,7 @@
 // TSMAgencia: boardings, their situation history, the release of lapsed locks and the passenger list
 // of a trip at an agency. Each statement commits by itself.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/AgenciaSql.h"
 #include "modules/agencia/uSMAgencia.h"

@@ -3,7 +3,7 @@
 // credit column (a sale) or the debit column (anything else), carry a running balance and close with a
 // "TOTAL EM DINHEIRO" row holding the totals and the final balance.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/data/CampoPacote.h"

@@ -10,7 +10,7 @@
 // earlier balance is carried once. Lock order: agency, closing, its days.
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uSMContainer.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/db/NivelTransacao.h"

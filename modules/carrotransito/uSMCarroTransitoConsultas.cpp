@@ -3,7 +3,7 @@
 // what was recorded at each stop, and the trips of a trip map. All read on the read connection.
 #include "common/ZuClientDataSet.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/CarroTransito.h"
 #include "host/uSMContainer.h"
 #include "modules/carrotransito/CarroTransitoSql.h"
 #include "modules/carrotransito/uSMCarroTransito.h"

@@ -2,7 +2,7 @@
 // tickets, and saving and deleting the record.
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/CarroTransito.h"
 #include "host/uSMContainer.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/evento/uSMEvento.h"

@@ -2,7 +2,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "host/uCreditoDisponivel.h"
 #include "modules/cashback/CashBackGravacao.h"
 #include "modules/cashback/uSMCashBack.h"

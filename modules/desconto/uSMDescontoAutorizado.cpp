@@ -3,7 +3,7 @@
 #include "common/ZuDesconto.h"
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/db/Query.h"

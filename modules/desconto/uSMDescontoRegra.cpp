@@ -2,7 +2,7 @@
 // discount module.
 #include "common/ZuDesconto.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/DescontoSql.h"
 #include "modules/desconto/uSMDesconto.h"

@@ -2,7 +2,7 @@
 // (Proc_ConsDescontoPoltrona), the fare basis of a line's resource discount and the receipt items of
 // a ticket.
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/DescontoSql.h"
 #include "modules/desconto/uSMDesconto.h"

@@ -1,6 +1,6 @@
 #pragma once
 // TSMDevolucao: the refunds module. For now it holds the permission check of client actions that the
-// refund screens ask, on the session's read connection (the rule in modules/usuario/Permissao.h).
+// refund screens ask, on the session's read connection (the rule in host/uPermissao.h).
 // One instance per client session.
 #include "platform/rpc/Session.h"
 

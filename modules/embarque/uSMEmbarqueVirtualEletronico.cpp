@@ -1,7 +1,7 @@
 // TSMEmbarqueVirtual: electronic boarding-fee tickets: the proof of a ticket, the issue from the
 // company's stock, and the cancellation.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "modules/embarque/EmbarqueGravacao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "platform/rtl/StrUtils.h"

@@ -1,6 +1,6 @@
 // TSMEmbarqueVirtual: the data packet of a ticket's boarding-fee form.
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "modules/embarque/EmbarqueGravacao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "platform/data/ClientDataSet.h"

@@ -1,7 +1,7 @@
 // TSMEvento: the e-mail outbox. The server only queues messages: one row of EnviarEmail per message,
 // which a mailing program outside the server sends.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
 #include "platform/db/Query.h"

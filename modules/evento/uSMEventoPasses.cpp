@@ -8,9 +8,9 @@
 //     with commas;
 //   - disability passes: current situation "Normal", one row per period that makes the pass valid,
 //     with the companion and boarding-assistance flags.
+#include "host/uPasse.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
-#include "modules/pessoa/PasseSql.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -39,7 +39,7 @@ std::string PeriodosVigentes()
     return " JOIN PessoaPasseVigencia ON PessoaPasseVigencia.PessoaPasse_Id = PessoaPasse.Id"
            " JOIN Vigencia ON Vigencia.Id = PessoaPasseVigencia.Vigencia_Id"
            " WHERE PessoaPasse.Confirmado = 1 AND " +
-           pessoa::CondicaoVigente();
+           host::CondicaoVigente();
 }
 
 // The pass has a current period (one row per pass).
@@ -47,7 +47,7 @@ std::string TemPeriodoVigente()
 {
     return "EXISTS(SELECT 1 FROM PessoaPasseVigencia JOIN Vigencia ON Vigencia.Id = PessoaPasseVigencia.Vigencia_Id"
            " WHERE PessoaPasseVigencia.PessoaPasse_Id = PessoaPasse.Id AND " +
-           pessoa::CondicaoVigente() + ")";
+           host::CondicaoVigente() + ")";
 }
 
 // An optional argument of the number-and-document look-ups: blank binds NULL, which drops its
@@ -119,7 +119,7 @@ std::string PasseDeficienteDocumento()
            " AND NOT EXISTS(SELECT 1 FROM VigenciaCancel WHERE VigenciaCancel.Vigencia_Id = Vigencia.Id)"
            " WHERE PessoaPasse.Confirmado = 1"
            " AND (PessoaPasse.PasseLivreDigital = 1 OR Vigencia.Id IS NULL OR " +
-           pessoa::CondicaoVigente() + ")" + PasseDeficienteNormal();
+           host::CondicaoVigente() + ")" + PasseDeficienteNormal();
 }
 
 } // namespace

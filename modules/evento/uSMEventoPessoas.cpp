@@ -3,7 +3,7 @@
 // says.
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/EventoFiltro.h"

@@ -2,7 +2,7 @@
 
 #include "common/ZuHorario.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/StrUtils.h"

@@ -6,9 +6,9 @@
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
 #include "host/uParametro.h"
+#include "host/uPermissao.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
-#include "modules/usuario/Permissao.h"
 #include "platform/db/Query.h"
 
 using horarios::Abrir;
@@ -155,7 +155,7 @@ std::int32_t TSMHorarios::TipoVeiculoId(const std::string& CategoriaSAT)
 bool TSMHorarios::VerificarPermissaoAcao(const std::string& Permissao, std::int32_t User_Id)
 {
     auto trava = TravarChamada();
-    return usuario::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, User_Id);
+    return host::PermissaoConcedida(KorvaneServidor->ConexaoMysqlGravacao(), Permissao, User_Id);
 }
 
 bool TSMHorarios::HorarioVendaMultiplasTarifas(std::int32_t Horario_Id)

@@ -4,11 +4,11 @@
 // its discount rules, the second looks each leg up again by a schedule search and prices it by the
 // category fares of a schedule row; the list gives the legs without prices.
 #include "common/ZuDBMisc.h"
+#include "common/ZuDesconto.h"
 #include "common/ZuHorario.h"
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
-#include "common/ZuDesconto.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/LayoutConexao.h"

@@ -3,7 +3,7 @@
 
 #include "common/ZuDialogs.h"
 #include "common/ZuHorario.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uFiltroEstruturado.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"

@@ -3,7 +3,7 @@
 // fare columns and display texts are written from what the engine answered.
 #include "common/ZuHorario.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"

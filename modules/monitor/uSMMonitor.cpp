@@ -3,7 +3,7 @@
 #include "modules/monitor/uSMMonitor.h"
 
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "host/uConfigLocal.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
 // TSMMovimentoFinanceiro: opening, items, the open-movement look-ups, the document check and closing.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uSMContainer.h"
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
 #include "platform/db/NivelTransacao.h"

@@ -1,7 +1,7 @@
 // The announcement e-mail of a payment changed by hand.
 #include "modules/pagamento/EmailPagamento.h"
 
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "host/uParametro.h"
 #include "modules/evento/uSMEvento.h"
 

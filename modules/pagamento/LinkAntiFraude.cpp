@@ -2,7 +2,7 @@
 #include "modules/pagamento/LinkAntiFraude.h"
 
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"

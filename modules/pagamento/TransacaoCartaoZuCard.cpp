@@ -2,7 +2,7 @@
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Query.h"
 

@@ -3,7 +3,7 @@
 // its status and recommendation are kept in VendaTransacaoAntiFraude.
 #include "common/ZuDialogs.h"
 #include "common/uRest.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/pagamento/LinkAntiFraude.h"

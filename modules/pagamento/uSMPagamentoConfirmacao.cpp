@@ -10,7 +10,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"

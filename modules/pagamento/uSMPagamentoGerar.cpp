@@ -1,7 +1,7 @@
 // TSMPagamento: the GerarPagamento family, a sale's payments sent by the point of sale at the end of
 // the sale. One writer serves the three generations; a table of switches says where they differ.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uCreditoDisponivel.h"
 #include "host/uSMContainer.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"

@@ -1,7 +1,7 @@
 // TSMPagamento: the instalment rule of a sale, the instalment table of a credit-card form, and the
 // deletion of a sale payment by hand.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uSMContainer.h"
 #include "modules/pagamento/EmailPagamento.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"

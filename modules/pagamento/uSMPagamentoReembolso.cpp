@@ -3,7 +3,7 @@
 // again; another customer's account with the same data is never reused. Everything runs on the
 // session's write connection inside the caller's transaction.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Substituicao.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/pagamento/uSMPagamento.h"

@@ -1,15 +1,15 @@
 // TSMPessoa: life cycle, the design-time queries and the settings of the two providers.
 #include "modules/pessoa/uSMPessoa.h"
 
+#include "host/uPasse.h"
 #include "host/uSMContainer.h"
-#include "modules/pessoa/PasseSql.h"
 
 namespace {
 
 // One free pass by its id; pId carries a new pass's id back after an insert. It is a 64-bit zero: the
 // database gives a plain (or cast) 0 the 32-bit type, a product with a 64-bit literal the 64-bit one.
-const std::string kSqlPessoaPasse = std::string("SELECT ") + pessoa::kColunasPasse + ", 0 * 9223372036854775807 AS pId" +
-                                    pessoa::kOrigemPasse + " WHERE PessoaPasse.Id = :Id";
+const std::string kSqlPessoaPasse = std::string("SELECT ") + host::kColunasPasse + ", 0 * 9223372036854775807 AS pId" +
+                                    host::kOrigemPasse + " WHERE PessoaPasse.Id = :Id";
 
 const char* const kSqlPessoaPasseUF =
     "SELECT PessoaPasseUF.Id, PessoaPasseUF.PessoaPasse_Id, PessoaPasseUF.UF_Id,"

@@ -5,7 +5,7 @@
 // when there is none.
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/pessoa/ValorNulo.h"

@@ -4,7 +4,7 @@
 // each branch below says which. An error of the look-up before it always propagates.
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "host/uSMContainer.h"
 #include "modules/pessoa/ValorNulo.h"
 #include "modules/pessoa/uSMPessoa.h"

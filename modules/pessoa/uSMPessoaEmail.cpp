@@ -7,7 +7,7 @@
 #include "common/ZuDialogs.h"
 #include "common/uCLPessoa.h"
 #include "common/uRest.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/pessoa/ServicosExternos.h"

@@ -4,7 +4,7 @@
 #include "common/ZuClientDataSet.h"
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uSMContainer.h"
 #include "modules/pessoa/ValorNulo.h"
 #include "modules/pessoa/uSMPessoa.h"

@@ -3,8 +3,8 @@
 // companions and pass tickets, a companion's registration and the numbering of pass tickets.
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
+#include "host/uPasse.h"
 #include "host/uSMContainer.h"
-#include "modules/pessoa/PasseSql.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
@@ -136,7 +136,7 @@ void TSMPessoa::InserePessoaPasseAcompanhante(std::int32_t iPessoaPasse_Id, cons
 rtl::Variant TSMPessoa::CarregarListaPessoaPasse(std::int32_t iPessoa_Id)
 {
     // The provider's master columns up to Situacao, for every pass of the beneficiary.
-    return KorvaneServidor->ResultOleVariant(std::string("SELECT ") + pessoa::kColunasPasse + pessoa::kOrigemPasse +
+    return KorvaneServidor->ResultOleVariant(std::string("SELECT ") + host::kColunasPasse + host::kOrigemPasse +
                                                  " WHERE PessoaPasse.Pessoa_Id_Beneficiario = :Pessoa_Id",
                                              {{"Pessoa_Id", iPessoa_Id}});
 }

@@ -3,8 +3,8 @@
 // provider's transaction; a refusal raises, which fails that record (a reconcile error for the
 // client) and leaves nothing of it.
 #include "common/ZuDialogs.h"
+#include "host/uPasse.h"
 #include "host/uSMContainer.h"
-#include "modules/pessoa/PasseSql.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -34,7 +34,7 @@ void TSMPessoa::dspPessoaPasseBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpd
                            " JOIN PessoaPasseVigencia ON PessoaPasseVigencia.PessoaPasse_Id = PessoaPasse.Id"
                            " JOIN Vigencia ON Vigencia.Id = PessoaPasseVigencia.Vigencia_Id"
                            " WHERE PessoaPasse.Numero = :Numero AND PessoaPasse.Pessoa_Id_Instituicao = :Instituicao_Id"
-                           " AND " + pessoa::CondicaoSobreposicao("CURRENT_DATE", "CURRENT_DATE") + ") AS EmUso",
+                           " AND " + host::CondicaoSobreposicao("CURRENT_DATE", "CURRENT_DATE") + ") AS EmUso",
                            {{"Numero", rec.Value("Numero")}, {"Instituicao_Id", rec.Value("Instituicao_Id")}});
             if (q->FieldByName("EmUso").AsInteger() != 0)
                 GerarErro("Já existe um passe com o mesmo número para esta instituição.");
@@ -82,7 +82,7 @@ void TSMPessoa::dspPessoaPasseBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpd
                        " JOIN Vigencia ON Vigencia.Id = PessoaPasseVigencia.Vigencia_Id"
                        " WHERE PessoaPasseVigencia.PessoaPasse_Id = :PessoaPasse_Id"
                        " AND (:Id IS NULL OR PessoaPasseVigencia.Id <> :Id)"
-                       " AND " + pessoa::CondicaoSobreposicao(":DataInicial", ":DataFinal") + ") AS Sobrepoe",
+                       " AND " + host::CondicaoSobreposicao(":DataInicial", ":DataFinal") + ") AS Sobrepoe",
                        v);
         if (q->FieldByName("Sobrepoe").AsInteger() != 0)
             GerarErro("A vigência informada inclui datas que já estão em outra vigência.");

@@ -2,7 +2,7 @@
 // field), the weights of the fields, and the privacy-log rows that follow every change of a
 // customer's personal data.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "host/uSMContainer.h"
 #include "modules/pessoa/CadastroClienteSql.h"
 #include "modules/pessoa/ValorNulo.h"

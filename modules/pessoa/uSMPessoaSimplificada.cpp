@@ -3,7 +3,7 @@
 // the sex by first name, the situation of a new registration, the registration-score items and the
 // privacy-log row that lists every changed field. Nothing of a failed call stays.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "host/uSMContainer.h"
 #include "modules/pessoa/CadastroClienteSql.h"
 #include "modules/pessoa/ValorNulo.h"

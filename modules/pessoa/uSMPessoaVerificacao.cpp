@@ -6,9 +6,8 @@
 // (an open-date ticket has none). A trip is its line code, direction, departure date and time.
 #include "common/ZuDialogs.h"
 #include "host/uParametro.h"
+#include "host/uPasse.h"
 #include "host/uSMContainer.h"
-#include "modules/evento/uSMEvento.h"
-#include "modules/pessoa/PasseSql.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -38,32 +37,7 @@ constexpr std::int32_t kQtdTotalPadrao = 4;
 
 void TSMPessoa::VerificarTrechosPasse(std::int32_t PessoaPasse_Id, const std::string& Codigo, const std::string& Tipo)
 {
-    const std::string uf = TSMEvento().SeccionamentoUF(Codigo);
-    auto q = Abrir(R,
-                   "SELECT PessoaPasse.PasseLivreDigital,"
-                   " EXISTS(SELECT 1 FROM PessoaPasseUF JOIN UF ON UF.Id = PessoaPasseUF.UF_Id"
-                   "   WHERE PessoaPasseUF.PessoaPasse_Id = PessoaPasse.Id AND UF.Sigla = :UF) AS ContemUF,"
-                   " EXISTS(SELECT 1 FROM PessoaPasseSeccionamento"
-                   "   JOIN Seccionamento ON Seccionamento.Id = PessoaPasseSeccionamento.Seccionamento_Id"
-                   "   WHERE PessoaPasseSeccionamento.PessoaPasse_Id = PessoaPasse.Id"
-                   "   AND Seccionamento.Codigo = :Codigo) AS ContemSeccionamento,"
-                   " EXISTS(SELECT 1 FROM PessoaPasseSeccionamento"
-                   "   JOIN Seccionamento ON Seccionamento.Id = PessoaPasseSeccionamento.Seccionamento_Id"
-                   "   JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
-                   "   JOIN UF ON UF.Id = Localidade.UF_Id"
-                   "   WHERE PessoaPasseSeccionamento.PessoaPasse_Id = PessoaPasse.Id AND UF.Sigla = :UF) AS ContemSeccionamentoUF"
-                   " FROM PessoaPasse WHERE PessoaPasse.Id = :PessoaPasse_Id",
-                   {{"UF", uf}, {"Codigo", Codigo}, {"PessoaPasse_Id", PessoaPasse_Id}});
-    if (!q->IsEmpty()) {
-        if (q->FieldByName("PasseLivreDigital").AsBoolean()) return;
-        // Once the pass lists a stop of the state, only its listed stops of that state are allowed.
-        const bool permitido = q->FieldByName("ContemSeccionamentoUF").AsInteger() != 0
-                                   ? q->FieldByName("ContemSeccionamento").AsInteger() != 0
-                                   : q->FieldByName("ContemUF").AsInteger() != 0;
-        if (permitido) return;
-    }
-    if (rtl::SameText(Tipo, "Origem")) GerarErroFmt("A %s \"%s\" não é permitida para este passe.", {Tipo, Codigo});
-    GerarErroFmt("O %s \"%s\" não é permitido para este passe.", {Tipo, Codigo});
+    host::VerificarTrechosPasse(PessoaPasse_Id, Codigo, Tipo);
 }
 
 void TSMPessoa::VerificarLimitePoltronaEspecial(const std::string& Linha_Codigo, const std::string& Sentido,
@@ -170,7 +144,7 @@ rtl::TDateTime TSMPessoa::VerificarPasseVigenciaFinal(std::int32_t PessoaPasse_I
                    " JOIN PessoaPasseVigencia ON PessoaPasseVigencia.PessoaPasse_Id = PessoaPasse.Id"
                    " JOIN Vigencia ON Vigencia.Id = PessoaPasseVigencia.Vigencia_Id"
                    " WHERE PessoaPasse.Id = :PessoaPasse_Id AND PessoaPasse.Confirmado = 1 AND " +
-                       pessoa::CondicaoVigente() + " LIMIT 1",
+                       host::CondicaoVigente() + " LIMIT 1",
                    {{"PessoaPasse_Id", PessoaPasse_Id}});
     if (q->IsEmpty() || q->FieldByName("DataFinal").IsNull()) return rtl::TDateTime(0);
     return q->FieldByName("DataFinal").AsDateTime();

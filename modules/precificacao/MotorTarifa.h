@@ -12,7 +12,7 @@
 //
 // Rounding to cents is ZuTarifa's ArredondarCentavosMetadePar (a tie to the even cent); the percent of
 // an amount is PrecificacaoDinamica.h's PercentualDe.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/PrecificacaoDinamica.h"
 #include "platform/rtl/Currency.h"
 

@@ -2,7 +2,7 @@
 // The pricing request that a published method was given. A client may send none (a null object):
 // that is refused with a message, never read.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // or none. Each branch has a variant per path: outside service, own rule, discount rules.
 #include "common/ZuListaPreco.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/precificacao/PrecificacaoDinamica.h"

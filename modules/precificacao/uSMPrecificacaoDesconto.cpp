@@ -3,7 +3,7 @@
 // (Proc_ConsDescontoPoltrona) with the lowest seat total, then the benefit adjustments.
 #include "common/ZuListaPreco.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/DescontoSql.h"
 #include "modules/desconto/uSMDesconto.h"

@@ -4,7 +4,7 @@
 // (the trip search), fill the per-seat and per-category lists and hand over to the benefit adjustment.
 // Every query runs on the session's write connection.
 #include "common/ZuListaPreco.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/precificacao/PrecificacaoDinamica.h"

@@ -2,7 +2,7 @@
 // abort; both published generations (the earlier one prices a copy of its request on the same engine).
 #include "common/ZuListaPreco.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/precificacao/MotorTarifa.h"

@@ -1,5 +1,5 @@
 // TSMPrecificacao: the own rule of a leg and its prices.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/precificacao/PrecificacaoPedido.h"

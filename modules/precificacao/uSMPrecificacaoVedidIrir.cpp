@@ -2,7 +2,7 @@
 
 #include "common/ZuDialogs.h"
 #include "common/uRest.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/precificacao/PrecificacaoLog.h"

@@ -1,5 +1,5 @@
 // TSMPrecificacao: whether a rule of either kind applies to a leg, and the senior-sale check.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/precificacao/PrecificacaoLog.h"

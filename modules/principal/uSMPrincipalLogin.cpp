@@ -9,10 +9,10 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
 #include "host/uParametro.h"
+#include "host/uPermissao.h"
 #include "host/uSMContainer.h"
 #include "modules/principal/PrincipalSql.h"
 #include "modules/principal/uSMPrincipal.h"
-#include "modules/usuario/Permissao.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -328,7 +328,7 @@ bool TSMPrincipal::VerificaLoginPermissao(const std::string& pUsuario, const std
 {
     auto q = AbrirEm(Leitura(), kSqlUsuarioSenha, {{"Login", pUsuario}, {"Senha", EncriptarSenha(pSenha)}});
     if (q->IsEmpty() || !q->FieldByName("Ativo").AsBoolean()) GerarErro(kSenhaInvalidaPermissao);
-    auto p = AbrirEm(Leitura(), usuario::kSqlPermissao,
+    auto p = AbrirEm(Leitura(), host::kSqlPermissao,
                    {{"User_Id", q->FieldByName("IdUser").AsInteger()},
                     {"Perfil_Id", q->FieldByName("Perfil").AsInteger()},
                     {"Permissao", pPermissao}});

@@ -4,7 +4,7 @@
 #include "common/ZuDesconto.h"
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"

@@ -4,7 +4,7 @@
 // permissions, clones one user's permissions onto another, keeps the history of permission changes,
 // changes passwords with their history, moves users between agencies, and tells a workstation its
 // electronic-ticket series per company. It also answers the permission check that other modules ask
-// (the rule in Permissao.h). One instance per client session; other modules create one in process.
+// (the rule in host/uPermissao.h). One instance per client session; other modules create one in process.
 //
 // Conventions of every method:
 //   - each call makes its own query on the calling session's read or write connection and frees it;

@@ -6,7 +6,7 @@
 // share it; the engine's steps build each row from the marking's trip data.
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Impresso.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/vendas/ConfirmacaoMarcacao.h"
 #include "modules/vendas/uSMVendas.h"

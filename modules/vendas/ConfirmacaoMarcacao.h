@@ -15,7 +15,9 @@
 // Nothing is written to the database here apart from what the ticket-series procedure does. A
 // failure leaves the client's packet as it was sent: the answer is built in a dataset of its own.
 #include "common/ZuClientDataSet.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
+#include "common/uTipo/Passagem.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

@@ -11,7 +11,7 @@
 //   - messages are raised through the framework's error routines and reach the client unchanged.
 //
 // Families, one source file each: permissions (uSMVendasPermissao.cpp, with the rule shared with the
-// agency module in Permissao.h), printed forms (uSMVendasImpresso.cpp). The server class and its
+// agency module in host/uPermissao.h), printed forms (uSMVendasImpresso.cpp). The server class and its
 // published methods are registered in uSMVendasRegistro.cpp.
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
@@ -249,7 +249,7 @@ public:
                                       rtl::Variant& FcdsMarcacaoNova, rtl::Variant& FcdsMarcacaoConexao,
                                       rpc::Out<std::string>& fMsg, bool fVendaCasada, bool FIdaEVolta);
 
-    // ---- Legacy settlement records (modules/pagamento/uSMPagamentoAcerto.cpp) -----------------------
+    // ---- Legacy settlement records (uSMVendasAcerto.cpp) ---------------------------------------------
     // Payment plan lines (PlanoAcerto, plans 10 cash, 14 credit, 15 debit, 39 PIX), their card records
     // (AcertoTEF) and links to a sale, voucher or parcel. Writers: one transaction on the session's
     // write connection. A card number is stored as its first four characters, a blank, the fifth and
@@ -279,7 +279,7 @@ public:
     bool ALPTelevendaConfirmadaPlanoAcerto(std::int32_t pALP_Id, std::int32_t pSeccionamento_Id, double pValorVenda,
                                            rpc::Out<rtl::Variant>& pDados);
 
-    // ---- Card records and receipts of the payment forms (modules/pagamento/uSMPagamentoFormas.cpp) ----
+    // ---- Card records and receipts of the payment forms (uSMVendasCartao.cpp) ------------------------
     // Write connection, no transaction of their own.
     // The agency's card records not yet taken into a card cash closing, with brand and group.
     rtl::Variant CarregarCaixaCartao(std::int32_t pSeccionamento_Id);

@@ -2,7 +2,7 @@
 // refund kept as credit, and the cash-back of sold tickets through the cash-back module. Both run on
 // the session's write connection inside the caller's transaction.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "host/uSMContainer.h"
 #include "modules/carteira/CarteiraDigitalConsulta.h"
 #include "modules/carteira/uSMCarteiraDigital.h"

@@ -2,7 +2,7 @@
 // the confirmation engine (ConfirmacaoMarcacao.h); the request arrives as an object, and what the
 // steps write into its nested objects (FImpresso, Contrato) goes back with it.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/vendas/ConfirmacaoMarcacao.h"
 #include "modules/vendas/uSMVendas.h"
 

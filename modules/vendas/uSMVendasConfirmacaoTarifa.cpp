@@ -1,6 +1,6 @@
 // TSMVendas: the seat confirmations priced by the fare module, on the engine of ConfirmacaoTarifa.h.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/vendas/ConfirmacaoTarifa.h"
 #include "modules/vendas/uSMVendas.h"
 

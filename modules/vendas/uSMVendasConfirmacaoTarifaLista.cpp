@@ -2,7 +2,7 @@
 // over the fare-module engine of ConfirmacaoTarifa.h; the generation's switches carry where its steps
 // differ from the single-seat method.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/vendas/ConfirmacaoLista.h"
 #include "modules/vendas/ConfirmacaoTarifa.h"
 #include "modules/vendas/uSMVendas.h"

@@ -1,6 +1,6 @@
 // TSMVendas: the stock flag of a printed form, on the connection the caller holds, and the check of a
 // printed form before a seat on it is confirmed.
-#include "common/uTipo.h"
+#include "common/uTipo/Impresso.h"
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Query.h"

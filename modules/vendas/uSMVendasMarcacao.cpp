@@ -13,11 +13,11 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuHorario.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "host/uParametro.h"
+#include "host/uPasse.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
-#include "modules/pessoa/uSMPessoa.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Query.h"
 #include "platform/json/Marshal.h"
@@ -191,9 +191,8 @@ public:
     // Raises when the free pass does not cover the boarding or the alighting stop.
     void VerificarTrechosPasse()
     {
-        TSMPessoa pessoa;
-        pessoa.VerificarTrechosPasse(p_.DadosPasseLivre->Id, p_.Embarque_Codigo, "Embarque");
-        pessoa.VerificarTrechosPasse(p_.DadosPasseLivre->Id, p_.Desembarque_Codigo, "Desembarque");
+        host::VerificarTrechosPasse(p_.DadosPasseLivre->Id, p_.Embarque_Codigo, "Embarque");
+        host::VerificarTrechosPasse(p_.DadosPasseLivre->Id, p_.Desembarque_Codigo, "Desembarque");
     }
 
     // While designated seats of the kind are free and the marking does not take all of them, the seat

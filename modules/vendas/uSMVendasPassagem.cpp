@@ -2,7 +2,7 @@
 // ticket read back for a confirmation.
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uHistoricoPassagem.h"
 #include "host/uSMContainer.h"
 #include "host/uUtil.h"

@@ -1,7 +1,7 @@
 // TSMVendas: the ticket-series call, the BPe issuer test, the legacy ticket look-up and the rule by
 // date of a sale, as the seat confirmations ask them.
 #include "common/ZuDialogs.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uSMContainer.h"
 #include "modules/tarifa/VendaPorData.h"
 #include "modules/vendas/uSMVendas.h"

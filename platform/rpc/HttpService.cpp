@@ -67,7 +67,7 @@ Reply JsonReply(http::status status, std::string body)
 
 class HttpConnection;
 
-struct TDSHTTPService::Impl : detail::Transport {
+struct TDSHTTPService::Impl : detail::Transport, detail::ListenerOwner {
     Impl(TDSHTTPService& o, TDSServer& s) : owner(o), server(&s) { detail::ServerAccess::AddTransport(s, this); }
     ~Impl() override
     {
@@ -89,9 +89,12 @@ struct TDSHTTPService::Impl : detail::Transport {
 
     void Start();
     void Stop();
-    void Accept();
-    void AcceptOn(asio::io_context& context);
-    void Sweep();
+    // The listener's owner (TransportLoop.h).
+    std::size_t OpenConnections() override;
+    void Take(tcp::socket socket, asio::io_context& context) override;
+    void Sweep() override;
+    void CloseConnections() override;
+    void ConnectionsEnded() override;
     void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
     void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
                  const rest::RestTarget& target, const std::string& method);
@@ -120,16 +123,10 @@ struct TDSHTTPService::Impl : detail::Transport {
 
     std::mutex lifeMutex; // Start/Stop
     std::atomic<bool> active{false};
-    std::atomic<bool> stopping{false};
-    std::uint16_t boundPort = 0;
-    // The network threads, which also run the calls of idle sessions; io is the first context
-    // (the acceptor and the expiry timer live there).
-    detail::NetworkContexts nets;
-    asio::io_context* io = nullptr;
-    std::unique_ptr<tcp::acceptor> acceptor;
-    std::unique_ptr<asio::steady_timer> acceptRetry; // the pause after the system refused an accept
+    // The port, its network threads (which also run the calls of idle sessions) and the accept loop;
+    // the expiry timer lives on its first context.
+    detail::Listener listener{*this};
     std::unique_ptr<asio::steady_timer> expiry;
-    std::unique_ptr<asio::steady_timer> sweep; // closes the connections over a time-out
     detail::InflightCounter inflight;
 
     std::mutex connsMutex;
@@ -352,23 +349,39 @@ void TDSHTTPService::Impl::Start()
         activeMaxConnections = maxConnections;
         activeTimeouts = timeouts;
     }
-    acceptor = nets.StartListening(nThreads, helpers, address, p, "HTTP");
-    io = &nets.First();
-    boundPort = acceptor->local_endpoint().port();
-    acceptRetry = std::make_unique<asio::steady_timer>(*io);
-    expiry = std::make_unique<asio::steady_timer>(*io);
-    sweep = std::make_unique<asio::steady_timer>(*io);
-    stopping = false;
+    // Over the cap: 503 with the reason, and the connection closed.
+    const std::string body = ErrorBody(detail::kConnectionLimitMessage);
+    std::string refusal = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+                          "Connection: close\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body;
+    listener.Start({nThreads, helpers, address, p, "HTTP", activeMaxConnections, std::move(refusal)});
+    expiry = std::make_unique<asio::steady_timer>(listener.First());
     active = true;
-    Accept();
     // Expired HTTP sessions are closed once a second; closing runs the host's listeners, which may
     // touch the database: on a worker.
-    detail::Every(*expiry, std::chrono::seconds(1), stopping, [this] {
+    detail::Every(*expiry, std::chrono::seconds(1), listener.StoppingFlag(), [this] {
         if (TDSServer* s = server.load(std::memory_order_acquire))
             detail::ServerAccess::Post(*s, detail::Track(inflight, [s] { s->SessionManager().CloseExpired(); }));
     });
-    // Closes the connections whose request (or answer) is late.
-    detail::Every(*sweep, detail::kSweepPeriod, stopping, [this] { Sweep(); });
+}
+
+void TDSHTTPService::Impl::CloseConnections()
+{
+    expiry->cancel();
+    std::vector<std::shared_ptr<HttpConnection>> live;
+    {
+        std::lock_guard lock(connsMutex);
+        for (auto& [p, w] : conns)
+            if (auto c = w.lock())
+                live.push_back(std::move(c));
+    }
+    for (auto& c : live)
+        c->Close();
+}
+
+void TDSHTTPService::Impl::ConnectionsEnded()
+{
+    expiry.reset();
 }
 
 void TDSHTTPService::Impl::Stop()
@@ -376,86 +389,24 @@ void TDSHTTPService::Impl::Stop()
     std::lock_guard life(lifeMutex);
     if (!active)
         return;
-    stopping = true;
-    asio::post(*io, [this] {
-        beast::error_code ec;
-        acceptor->close(ec);
-        acceptRetry->cancel();
-        expiry->cancel();
-        sweep->cancel();
-        std::vector<std::shared_ptr<HttpConnection>> live;
-        {
-            std::lock_guard lock(connsMutex);
-            for (auto& [p, w] : conns)
-                if (auto c = w.lock())
-                    live.push_back(std::move(c));
-        }
-        for (auto& c : live)
-            c->Close();
-    });
-    // Calls in progress finish and post their answers before the network objects go away.
-    inflight.WaitIdle();
-    nets.Stop();
-    // A network thread may have posted a job after the wait above and before it ended (it saw
-    // `stopping` still false): that job holds a connection whose socket needs the context alive.
-    inflight.WaitIdle();
-    expiry.reset();
-    sweep.reset();
-    acceptRetry.reset();
-    acceptor.reset();
-    nets.Reset(); // destroys the connections still waiting on it
-    io = nullptr;
+    listener.Stop(inflight);
     active = false;
-    stopping = false;
 }
 
-void TDSHTTPService::Impl::Accept()
+std::size_t TDSHTTPService::Impl::OpenConnections()
 {
-    asio::io_context& context = nets.Next();
-    try {
-        AcceptOn(context);
-    } catch (const std::exception&) {
-        // the system refused what the accept needs: try again in a while
-        detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
+    std::lock_guard lock(connsMutex);
+    return conns.size();
+}
+
+void TDSHTTPService::Impl::Take(tcp::socket socket, asio::io_context& context)
+{
+    auto conn = std::make_shared<HttpConnection>(*this, std::move(socket), context);
+    {
+        std::lock_guard lock(connsMutex);
+        conns.emplace(conn.get(), conn);
     }
-}
-
-void TDSHTTPService::Impl::AcceptOn(asio::io_context& context)
-{
-    acceptor->async_accept(asio::make_strand(context), [this, &context](beast::error_code ec, tcp::socket socket) {
-        if (ec) {
-            if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
-                return;
-            if (detail::AcceptMustWait(ec))
-                // out of descriptors or memory: pause instead of spinning
-                return detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
-            return Accept();
-        }
-        if (stopping)
-            return;
-        std::size_t open;
-        {
-            std::lock_guard lock(connsMutex);
-            open = conns.size();
-        }
-        if (open >= activeMaxConnections) {
-            // Over the cap: 503 with the reason, and the connection closed.
-            const std::string body = ErrorBody(detail::kConnectionLimitMessage);
-            detail::RefuseConnection(socket, "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
-                                             "Connection: close\r\nContent-Length: " +
-                                                 std::to_string(body.size()) + "\r\n\r\n" + body);
-            return Accept();
-        }
-        beast::error_code nd;
-        socket.set_option(tcp::no_delay(true), nd);
-        auto conn = std::make_shared<HttpConnection>(*this, std::move(socket), context);
-        {
-            std::lock_guard lock(connsMutex);
-            conns.emplace(conn.get(), conn);
-        }
-        conn->Start();
-        Accept();
-    });
+    conn->Start();
 }
 
 // Closes the connections whose request (or answer) has taken longer than its time-out.
@@ -493,12 +444,12 @@ void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, h
         method = std::move(*m);
     }
     TDSServer* s = server.load(std::memory_order_acquire);
-    if (!s || stopping)
+    if (!s || listener.Stopping())
         return conn->Close();
     // Authentication, the session look-up and the call run here, on the network thread that read the
     // request, and the answer is written from here (NetworkContexts.h).
     auto token = inflight.Acquire();
-    detail::NetworkContexts::CallScope call(nets, conn->Context());
+    detail::NetworkContexts::CallScope call(listener.Contexts(), conn->Context());
     Process(conn, req, target, method);
 }
 
@@ -516,7 +467,7 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
                                    const http::request<http::string_body>& req, const rest::RestTarget& target,
                                    const std::string& method)
 {
-    if (stopping)
+    if (listener.Stopping())
         return;
     TDSServer* s = server.load(std::memory_order_acquire);
     TDSAuthenticationManager* authManager = auth.load(std::memory_order_acquire);
@@ -594,7 +545,7 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
     session->Serialize(
         detail::Track(inflight, [this, s, authManager, conn, session, cls = target.ClassName, method,
                                  inputs = std::move(inputs), inputBytes = std::move(inputBytes)] {
-            if (stopping)
+            if (listener.Stopping())
                 return;
             detail::CallOutcome outcome =
                 detail::ServerAccess::Call(*s, authManager, session, cls, method, inputs, &inputBytes);
@@ -669,7 +620,7 @@ void TDSHTTPService::SetPort(std::uint16_t port)
 std::uint16_t TDSHTTPService::Port() const
 {
     if (impl_->active)
-        return impl_->boundPort;
+        return impl_->listener.BoundPort();
     std::lock_guard lock(impl_->configMutex);
     return impl_->port;
 }

@@ -83,7 +83,7 @@ std::uint32_t DecodeFrameLength(const unsigned char header[4])
 
 class TcpConnection;
 
-struct TDSTCPServerTransport::Impl : detail::Transport {
+struct TDSTCPServerTransport::Impl : detail::Transport, detail::ListenerOwner {
     Impl(TDSTCPServerTransport& o, TDSServer& s) : owner(o), server(&s) { detail::ServerAccess::AddTransport(s, this); }
     ~Impl() override
     {
@@ -105,9 +105,12 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
 
     void Start();
     void Stop();
-    void Accept();
-    void AcceptOn(asio::io_context& context);
-    void Sweep();
+    // The listener's owner (TransportLoop.h).
+    std::size_t OpenConnections() override;
+    void Take(tcp::socket socket, asio::io_context& context) override;
+    void Sweep() override;
+    void CloseConnections() override;
+    void ConnectionsEnded() override;
     TDSServer* Server() { return server.load(std::memory_order_acquire); }
     TDSAuthenticationManager* Auth() { return auth.load(std::memory_order_acquire); }
     void Disconnected(const std::shared_ptr<TcpConnection>& conn); // bookkeeping of a connection's end
@@ -136,15 +139,8 @@ struct TDSTCPServerTransport::Impl : detail::Transport {
 
     std::mutex lifeMutex;
     std::atomic<bool> active{false};
-    std::atomic<bool> stopping{false};
-    std::uint16_t boundPort = 0;
-    // The network threads, which also run the calls of idle sessions; io is the first context
-    // (the acceptor lives there).
-    detail::NetworkContexts nets;
-    asio::io_context* io = nullptr;
-    std::unique_ptr<tcp::acceptor> acceptor;
-    std::unique_ptr<asio::steady_timer> acceptRetry; // the pause after the system refused an accept
-    std::unique_ptr<asio::steady_timer> sweep;
+    // The port, its network threads (which also run the calls of idle sessions) and the accept loop.
+    detail::Listener listener{*this};
     detail::InflightCounter inflight;
 
     mutable std::mutex connsMutex;
@@ -244,7 +240,7 @@ private:
     // whole in one read; a large one gets a buffer of its size, given back once it is handled.
     void ReadHeader()
     {
-        if (t_.stopping)
+        if (t_.listener.Stopping())
             return;
         if (TryFrame())
             return;
@@ -296,12 +292,12 @@ private:
     void OnBody()
     {
         TDSServer* s = t_.Server();
-        if (!s || t_.stopping)
+        if (!s || t_.listener.Stopping())
             return Shutdown();
         // Parsing and the call run here, on the network thread that read the message, and the answer
         // is written from here (NetworkContexts.h); reading resumes once it is written.
         auto token = t_.inflight.Acquire();
-        detail::NetworkContexts::CallScope call(t_.nets, context_);
+        detail::NetworkContexts::CallScope call(t_.listener.Contexts(), context_);
         std::string text = std::move(body_);
         body_ = std::string();
         Handle(*s, text);
@@ -309,7 +305,7 @@ private:
 
     void Handle(TDSServer& s, const std::string& text)
     {
-        if (t_.stopping)
+        if (t_.listener.Stopping())
             return;
         bj::value msg;
         std::string error;
@@ -344,7 +340,7 @@ private:
             detail::Track(t_.inflight, [self, &s, session, cls = std::move(cls), method = std::move(method),
                                         inputs = std::move(call.value().get_array()),
                                         inputBytes = std::move(inputBytes)] {
-                if (self->t_.stopping)
+                if (self->t_.listener.Stopping())
                     return;
                 detail::CallOutcome out =
                     detail::ServerAccess::Call(s, self->t_.Auth(), session, cls, method, inputs, &inputBytes);
@@ -445,7 +441,7 @@ private:
     void Ended()
     {
         Shutdown();
-        if (t_.stopping)
+        if (t_.listener.Stopping())
             return; // Stop does the bookkeeping of every connection left
         if (!ClaimDisconnect())
             return;
@@ -518,70 +514,34 @@ void TDSTCPServerTransport::Impl::Start()
         activeFrameTimeoutNs = std::chrono::duration_cast<std::chrono::nanoseconds>(frameTimeout).count();
         activeConnectTimeoutNs = std::chrono::duration_cast<std::chrono::nanoseconds>(connectTimeout).count();
     }
-    acceptor = nets.StartListening(nThreads, helpers, address, p, "TCP");
-    io = &nets.First();
-    boundPort = acceptor->local_endpoint().port();
-    acceptRetry = std::make_unique<asio::steady_timer>(*io);
-    sweep = std::make_unique<asio::steady_timer>(*io);
-    stopping = false;
+    // Over the cap: the client is told why and the connection closed, without a session.
+    std::string refusal = EncodeFrame(ErrorMessage(detail::kConnectionLimitMessage));
+    listener.Start({nThreads, helpers, address, p, "TCP", activeMaxConnections, std::move(refusal)});
     active = true;
-    Accept();
-    // Closes the connections whose connect message, frame or answer is late.
-    detail::Every(*sweep, detail::kSweepPeriod, stopping, [this] { Sweep(); });
 }
 
-void TDSTCPServerTransport::Impl::Accept()
+std::size_t TDSTCPServerTransport::Impl::OpenConnections()
 {
-    asio::io_context& context = nets.Next();
-    try {
-        AcceptOn(context);
-    } catch (const std::exception&) {
-        // the system refused what the accept needs: try again in a while
-        detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
+    std::lock_guard lock(connsMutex);
+    return conns.size();
+}
+
+void TDSTCPServerTransport::Impl::Take(tcp::socket socket, asio::io_context& context)
+{
+    auto conn = std::make_shared<TcpConnection>(*this, std::move(socket), context);
+    TKeepAliveEnablement ka;
+    int kaTime, kaInterval;
+    {
+        std::lock_guard lock(configMutex);
+        ka = keepAlive;
+        kaTime = keepAliveTime;
+        kaInterval = keepAliveInterval;
     }
-}
-
-void TDSTCPServerTransport::Impl::AcceptOn(asio::io_context& context)
-{
-    acceptor->async_accept(asio::make_strand(context), [this, &context](boost::system::error_code ec, tcp::socket socket) {
-        if (ec) {
-            if (ec == asio::error::operation_aborted || stopping || !acceptor->is_open())
-                return;
-            if (detail::AcceptMustWait(ec))
-                // out of descriptors or memory: pause instead of spinning
-                return detail::After(*acceptRetry, detail::kAcceptPause, stopping, [this] { Accept(); });
-            return Accept();
-        }
-        if (stopping)
-            return;
-        std::size_t open;
-        {
-            std::lock_guard lock(connsMutex);
-            open = conns.size();
-        }
-        if (open >= activeMaxConnections) {
-            // Over the cap: the client is told why and the connection closed, without a session.
-            detail::RefuseConnection(socket, EncodeFrame(ErrorMessage(detail::kConnectionLimitMessage)));
-            return Accept();
-        }
-        boost::system::error_code nd;
-        socket.set_option(tcp::no_delay(true), nd);
-        auto conn = std::make_shared<TcpConnection>(*this, std::move(socket), context);
-        TKeepAliveEnablement ka;
-        int kaTime, kaInterval;
-        {
-            std::lock_guard lock(configMutex);
-            ka = keepAlive;
-            kaTime = keepAliveTime;
-            kaInterval = keepAliveInterval;
-        }
-        {
-            std::lock_guard lock(connsMutex);
-            conns.emplace(conn.get(), conn);
-        }
-        conn->Start(ka, kaTime, kaInterval);
-        Accept();
-    });
+    {
+        std::lock_guard lock(connsMutex);
+        conns.emplace(conn.get(), conn);
+    }
+    conn->Start(ka, kaTime, kaInterval);
 }
 
 // Closes the connections whose frame (or answer) has been on its way longer than the frame time-out,
@@ -607,31 +567,20 @@ void TDSTCPServerTransport::Impl::Sweep()
     }
 }
 
-void TDSTCPServerTransport::Impl::Stop()
+void TDSTCPServerTransport::Impl::CloseConnections()
 {
-    std::lock_guard life(lifeMutex);
-    if (!active)
-        return;
-    stopping = true;
-    asio::post(*io, [this] {
-        boost::system::error_code ec;
-        acceptor->close(ec);
-        acceptRetry->cancel();
-        sweep->cancel();
-        std::vector<std::shared_ptr<TcpConnection>> live;
-        {
-            std::lock_guard lock(connsMutex);
-            for (auto& [p, c] : conns)
-                live.push_back(c);
-        }
-        for (auto& c : live)
-            c->Close();
-    });
-    inflight.WaitIdle();
-    nets.Stop();
-    // A network thread may have posted a job after the wait above and before it ended (it saw
-    // `stopping` still false): that job holds a connection whose socket needs the context alive.
-    inflight.WaitIdle();
+    std::vector<std::shared_ptr<TcpConnection>> live;
+    {
+        std::lock_guard lock(connsMutex);
+        for (auto& [p, c] : conns)
+            live.push_back(c);
+    }
+    for (auto& c : live)
+        c->Close();
+}
+
+void TDSTCPServerTransport::Impl::ConnectionsEnded()
+{
     // The connections left end here: transport's OnDisconnect and their sessions closed.
     std::vector<std::shared_ptr<TcpConnection>> left;
     {
@@ -642,18 +591,17 @@ void TDSTCPServerTransport::Impl::Stop()
     for (auto& c : left)
         if (c->ClaimDisconnect())
             Disconnected(c);
-    {
-        std::lock_guard lock(connsMutex);
-        conns.clear();
-    }
-    left.clear();
-    acceptRetry.reset();
-    sweep.reset();
-    acceptor.reset();
-    nets.Reset();
-    io = nullptr;
+    std::lock_guard lock(connsMutex);
+    conns.clear();
+}
+
+void TDSTCPServerTransport::Impl::Stop()
+{
+    std::lock_guard life(lifeMutex);
+    if (!active)
+        return;
+    listener.Stop(inflight);
     active = false;
-    stopping = false;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -671,7 +619,7 @@ void TDSTCPServerTransport::SetPort(std::uint16_t port)
 std::uint16_t TDSTCPServerTransport::Port() const
 {
     if (impl_->active)
-        return impl_->boundPort;
+        return impl_->listener.BoundPort();
     std::lock_guard lock(impl_->configMutex);
     return impl_->port;
 }

@@ -3,7 +3,7 @@
 // sale builds them: the packet's full field list (the fields a confirmation writes and those it leaves
 // alone), the empty packet ready to send in process or over REST/TCP, a reader of an answer packet
 // for field-by-field checks, and the confirmation request objects with every nested object present.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"
 #include "platform/rtl/Variant.h"

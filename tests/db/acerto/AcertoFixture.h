@@ -2,7 +2,7 @@
 // The settlement and payment-form tests on a test session: sales 85001..85009 at agency 85001 ("8501"),
 // sale 85010 at agency 85002 ("8502"), and the code tables the settlement writers look codes up in
 // (row 1 of each is what an unknown code maps to).
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"

@@ -1,6 +1,6 @@
 #include "tests/db/agencia/AgenciaFixture.h"
 
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"

@@ -1,6 +1,6 @@
 // Baggage tags of boarded passengers, kept in step with the form stock: a tag and the stock flags
 // it moves commit together or not at all.
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/agencia/AgenciaFixture.h"
 

@@ -1,10 +1,11 @@
 // The seat-confirmation demo as the seed files load it: the BPe numbering of agency 0002 for company
 // 00001 and the voucher numbering of 00053, the issuer look-up, and the example request beside the
 // README, which must name the seeded trip as the seed has it.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uSMContainer.h"
-#include "platform/json/Transfer.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/json/Transfer.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/RedeDemo.h"

@@ -10,7 +10,7 @@
 //   D 0004  item 104  minute 180           town 1                      must type
 // Trip 10 leaves yesterday at 08:00, on trip map 500. Vehicle V1 from A, V2 from B; collector 300
 // Cida from A; drivers 200 João from A to B and 210 Rui from B to D.
-#include "common/uTipo.h"
+#include "common/uTipo/CarroTransito.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Variant.h"

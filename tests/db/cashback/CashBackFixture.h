@@ -4,7 +4,7 @@
 // and wallet 53002, rule 53001 "Cashback 5%" and tickets 53001..53009 issued on seat 01. Items,
 // links, payments and refunds are written by each test with the helpers below; the wallet tables
 // are emptied before every test.
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "modules/cashback/uSMCashBack.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"

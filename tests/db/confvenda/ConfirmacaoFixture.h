@@ -4,7 +4,7 @@
 // the base) and 84009 "8409" without a state; ICMS 12 % between them (12.5 % from RJ to MG); ICMS on
 // the ticket total for SP and PR, other taxes 4.5 %; sales 84001..84099 at agency 84001, unconfirmed.
 // Tickets and payments are added by each test.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/rtl/Currency.h"
 #include "tests/support/ErrorMessage.h"

@@ -1,7 +1,7 @@
 // Authorised discounts of printed forms: the refusals in their order with exact compares, the value
 // rounded to cents, a trip-less grant, cancelled and unfound grants, and the bare value.
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/Cenario.h"

@@ -2,6 +2,7 @@
 // fare basis of a line's resource discount.
 #include "tests/db/desconto/DescontoTeste.h"
 
+#include "common/uTipo/Tarifa.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"

@@ -2,6 +2,7 @@
 // stand-in of the routine that records each call and answers the rows a test puts in its table.
 #include "tests/db/desconto/DescontoTeste.h"
 
+#include "common/uTipo/Tarifa.h"
 #include "platform/rtl/DateTime.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // What the discount module's database tests share: the module on a test session, stand-ins of its
 // routines that record each call as text ("NULL" for NULL), and the reading of a data packet.
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/HostFixture.h"

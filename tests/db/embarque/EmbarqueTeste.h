@@ -11,7 +11,7 @@
 //   the e-ticket stock of company "12" in Curitiba: ANTT bands of 100 km (TX100-1, TX100-2), 123 km
 //   (TX123-1) and 200 km (TX200-1, TX200-2 already used), a DER-PR band of 50 km with a used ticket;
 //   tickets 58101.. (MyOrb.MSGPA50) made by each test with Passagem().
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "platform/rpc/Out.h"
 #include "tests/support/Cenario.h"

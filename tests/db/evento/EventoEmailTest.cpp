@@ -1,6 +1,6 @@
 // The e-mail outbox: TSMEvento.EnviarEmail writes one row on the session's write connection, inside
 // the transaction its caller holds open there.
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "host/uSMContainer.h"
 #include "modules/evento/uSMEvento.h"
 #include "platform/db/Connection.h"

@@ -1,6 +1,6 @@
 // The look-up module's people, employees, users, contract customers and satisfaction survey, called
 // in process on a session as the other modules call them.
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "modules/evento/uSMEvento.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/evento/EventoTeste.h"

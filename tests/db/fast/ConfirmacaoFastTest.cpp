@@ -2,9 +2,10 @@
 // module's tests: line 1001, 0002 Tietê (SP) to 0005 Belo Horizonte (MG), fare 100.00 (reference
 // 110.00), a line rule of the effective discount of 10 %, ICMS SP x MG 12 %, other taxes 5 %. The
 // trip leaves at 08:00 on 2027-03-02; the schedule of 08:00 sells senior tickets under a rule by date.
-#include "common/uTipo.h"
-#include "modules/vendas/uSMVendas.h"
+#include "common/uTipo/Horario.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/vendas/ConfirmacaoTarifa.h"
+#include "modules/vendas/uSMVendas.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

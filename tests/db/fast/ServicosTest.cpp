@@ -1,6 +1,6 @@
 // The sales module's ticket-series call, BPe issuer test, legacy ticket look-up and rule by date, on
 // a test session: company 77001 has a BPe issuer everywhere, 77053 has none but an inactive one.
-#include "common/uTipo.h"
+#include "common/uTipo/Passagem.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"

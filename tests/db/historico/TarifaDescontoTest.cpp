@@ -3,7 +3,7 @@
 // discount rule applied: the discount module's own search (registered as the program registers it)
 // and, for rule shapes that search does not make, a rule handed in by a stand-in search.
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "host/uSMContainer.h"
 #include "modules/desconto/uSMDesconto.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
 // Sixteen sessions searching different legs at different agencies at once: each gets exactly the
 // packet it gets alone, and none an empty one.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "tests/db/horarioconexao/ConexaoTeste.h"
 
 #include <gtest/gtest.h>

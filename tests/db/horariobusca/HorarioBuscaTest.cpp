@@ -2,7 +2,7 @@
 // RedeConexao.h): direct rows priced by the category fares, connection rows priced by the connection
 // search, the state rule, the line resource, restrictions and the fare-hiding permission, revenue per
 // km, loyalty, and the failures that answer an unassigned result.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "tests/db/horarioconexao/ConexaoTeste.h"
 
 #include <gtest/gtest.h>

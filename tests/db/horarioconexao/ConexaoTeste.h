@@ -2,7 +2,7 @@
 // What the connection-search tests share: the network loaded once per program, a session with its
 // schedules module, the session object of a point of sale, and the reading of packets as rows of
 // texts.
-#include "common/uTipo.h"
+#include "common/uTipo/Comum.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"

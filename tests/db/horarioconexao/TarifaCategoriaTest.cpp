@@ -2,6 +2,7 @@
 // without a fare, the outside pricing (its suggestion, an error and silence), the cheapest seat of
 // another category, rows without seat lists, and the ";"-lists cut at their field size.
 #include "common/ZuHorario.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/horarios/LayoutConexao.h"
 #include "modules/horarios/LinhaHorario.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"

@@ -3,7 +3,7 @@
 // header, intermediate trips, fare classes, rules by date, permissions, the revenue, km and delay of a
 // trip.
 #include "common/ZuHorario.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/horarios/HorariosTeste.h"
 #include "tests/support/ErrorMessage.h"

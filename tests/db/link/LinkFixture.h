@@ -5,7 +5,7 @@
 // 87502 without tickets; sale 87503 with ticket 87503 alone. Ticket 87501 totals 90.00 (fare, boarding
 // fee, toll and the complement's intermediation and service fees; its insurance is NULL), 87502 60.00.
 // The service dates are read in a fixed time zone three hours behind UTC.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/fakes/FakeAntiFraude.h"

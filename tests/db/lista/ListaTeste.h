@@ -2,7 +2,7 @@
 // What the list-confirmation tests share, in process and over REST and TCP: the markings packet of a
 // point of sale, the list requests on trip 100 of the fare engine's network (MotorTarifaTeste.h), the
 // printed-form stock of 00001 RODOV A and the sale's rows around the network.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/lista/Estoque.h"

@@ -1,7 +1,7 @@
 // The printed-form check before a seat is confirmed, on a test session against the stock tables: one
 // ticket form that passes, and one change per refusal; where a form has several faults, the refusal
 // that comes first in the check wins.
-#include "common/uTipo.h"
+#include "common/uTipo/Impresso.h"
 #include "modules/vendas/uSMVendas.h"
 #include "tests/db/lista/Estoque.h"
 #include "tests/support/Cenario.h"

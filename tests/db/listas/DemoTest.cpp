@@ -1,6 +1,6 @@
 // The demo cash-up of db/seed/*/310_AcertoAgente.sql: the demo cashier's lists of yesterday at 0002,
 // read through the module on the demo's own rows (and the few rows of earlier seed files it names).
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "tests/db/listas/ListasFixture.h"
 #include "tests/support/Cenario.h"
 #include "tests/support/ServerProcess.h"

@@ -1,5 +1,5 @@
 // The agency's cash statement of a day and the card-operator statement, on the test database.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "tests/db/listas/ListasFixture.h"
 
 #include <memory>

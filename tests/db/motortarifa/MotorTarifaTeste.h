@@ -9,7 +9,7 @@
 // fee at 0002 5.00; no insurance, toll or ferry. Additional fare 1 "Conveniência" 1.50 on 0002 x 0005.
 // Schedule 10 leaves 08:00 "Ida"; its trip 100 runs on 2027-03-10 on the six-seat map 1 (per-seat
 // discounts are the test's).
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/HostFixture.h"

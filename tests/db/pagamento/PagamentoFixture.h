@@ -4,7 +4,7 @@
 // at agency 80001 and 80010 at agency 80002 (sale 80001 with tickets 80001 and 80002), and passenger
 // 80001 whose wallet 80001 holds active cash-back credits of 30, 50 and 40 (items 80101..80103, in that
 // order, same validity), with a second wallet 80002 of person 80002 holding credit 80201 of 25.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The agency module on a test session over the partner world of ParceiroDados.h, with the helpers its
 // tests share. Closings, commissions and runs are emptied before every test.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
-#include "tests/db/parceiro/ParceiroDados.h"
 #include "tests/db/movimento/CamposDoPacote.h"
+#include "tests/db/parceiro/ParceiroDados.h"
 #include "tests/support/AoMesmoTempo.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"

@@ -2,7 +2,7 @@
 // network (trip 11: line 1001 outbound, 2027-03-01 08:00, 0002 x 0005, category 06; schedule 9: the
 // 09:00 return without a trip). Agent 1234 of agency 0002 holds the seat locks; the pass forms are
 // 00001 / PASSE / 1, numbers 501 to 510.
-#include "common/uTipo.h"
+#include "common/uTipo/Impresso.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"

@@ -1,7 +1,7 @@
 // The legacy ticket writer on the caller's connection: identity padding, the open-date rule, the
 // NULL rules that differ between insert and update, the fare cut to the even cent, the history note,
 // and the sale link and the read-back of a ticket by its identity.
-#include "common/uTipo.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uHistoricoPassagem.h"
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"

@@ -1,7 +1,7 @@
 // The maker's sales API through its local fake: the requests (path, environment, Authorization), the
 // replies of the CPF validation and of the loyalty status, each failure, and logs without personal
 // values, addresses or the token.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/pessoa/PassageiroFixture.h"
 #include "tests/fakes/FakeApiVendas.h"

@@ -1,6 +1,6 @@
 // Senior, youth and student registrations: the first situation of a new registration, updates that add
 // none, the situation history, the minimum age of a senior, and the score weights.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/pessoa/RegistroClienteFixture.h"

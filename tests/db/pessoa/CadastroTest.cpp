@@ -1,6 +1,6 @@
 // Person records: insert-or-update of persons, natural and legal persons and addresses, the person
 // that an instance inserted last, and what a database error does in each branch.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/pessoa/PessoaFixture.h"
 

@@ -1,7 +1,7 @@
 // A customer's e-mail choices: the stored row, the privacy-log line of each change, and the
 // promotions consent reported to the marketing platform's fake (token, list, one event per
 // segmentation), with each failure undoing the whole change.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "tests/db/pessoa/PassageiroFixture.h"
 #include "tests/fakes/FakeRDStation.h"
 

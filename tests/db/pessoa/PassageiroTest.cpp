@@ -1,6 +1,6 @@
 // The passengers of a sale: the buyer's data updated from the sale with its list of changes, saved
 // passengers, dependents, refund accounts and the registration from a passenger object.
-#include "common/uTipo.h"
+#include "common/uTipo/Passagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/pessoa/PassageiroFixture.h"
 

@@ -1,6 +1,6 @@
 // Score records and privacy log: the header and its items in list order, a customer without id, and
 // a failed item that takes its header with it, inside a caller's transaction that goes on.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "host/uSMContainer.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/pessoa/RegistroClienteFixture.h"

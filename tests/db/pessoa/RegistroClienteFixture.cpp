@@ -1,6 +1,6 @@
 #include "tests/db/pessoa/RegistroClienteFixture.h"
 
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "platform/rtl/DateTime.h"
 
 namespace pessoatest {

@@ -1,6 +1,6 @@
 // The simplified registration: which path a form takes, what it writes to the person tables, and the
 // score items, situation and privacy-log text it leaves, checked exactly, for both generations.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/pessoa/RegistroClienteFixture.h"
 

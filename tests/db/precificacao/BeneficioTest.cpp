@@ -1,11 +1,11 @@
 // The benefit and promotional-action adjustment of the fare engine, in the variant of each pricing
 // path, called in process on a session after a path has set the fare to record. The promotional
 // actions, the senior sale of a schedule and the senior percentage come from the database.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/PrecificacaoDinamica.h"
 #include "modules/precificacao/uSMPrecificacao.h"
-#include "tests/db/precificacao/PrecificacaoTeste.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/db/precificacao/PrecificacaoTeste.h"
 #include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>

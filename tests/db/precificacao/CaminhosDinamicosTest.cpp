@@ -5,7 +5,7 @@
 // band). Seats of the six-seat map: 1 panoramic, 2 comfort, 6 economy, 3 and 4 women's on schedule 10,
 // the rest normal. Benefits are off, so the prices are those the paths set.
 #include "common/ZuListaPreco.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/PrecificacaoDinamica.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"

@@ -2,7 +2,7 @@
 // What the pricing modules' database tests share: a small network (two lines, five schedules with a
 // trip each, a six-seat map with its spaces and women's seats), the pricing rules of each form, the
 // request of a leg, and the reading of text files of the test home.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"

@@ -2,7 +2,7 @@
 // the path and the benefit adjustment; a rule look-up that fails hands the leg to the discount rules;
 // sixteen sessions pricing seats and the whole of one trip at once get the answers each request gets
 // alone.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
 

@@ -2,7 +2,7 @@
 // parameter provider, the command queue, the RMD number, probes and clock, survey, extensions, icon,
 // validity periods and the SQL component wrappers.
 #include "common/ZuMD5.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "host/uConfigLocal.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "platform/data/DataPacket.h"

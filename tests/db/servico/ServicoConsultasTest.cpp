@@ -1,7 +1,8 @@
 // The service object's shared business look-ups and writers, called in process on a session as the
 // modules call them, against the test database.
 #include "common/ZuLogFile.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"

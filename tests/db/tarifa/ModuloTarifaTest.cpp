@@ -4,7 +4,7 @@
 // The split of a line-resource discount is checked against a stand-in of the leg fare routine that
 // answers the fare, the fare before the resource and its type from a table.
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"

@@ -3,7 +3,7 @@
 // RODOV A from 1000) priced on the fare module's network (fare 100.00, reference 110.00; 0002 x 0003
 // Campinas (SP) 32.00, here with a reference of 35.00), with the senior schedule and settings of the
 // single-seat tests (senior percentage 40 %, other taxes 5 %).
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"

@@ -1,9 +1,9 @@
 // The seat-marking checks of both generations, called on a session as the point of sale's request
 // arrives (the request in the JSON object form): one row per outcome, with what leads to it.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
+#include "modules/evento/uSMEvento.h"
 #include "platform/json/Marshal.h"
 #include "platform/rtl/FormatSettings.h"
-#include "modules/evento/uSMEvento.h"
 #include "tests/db/vendas/MarcacaoFixture.h"
 #include "tests/support/TestEnv.h"
 

@@ -1,7 +1,7 @@
 // The vehicle-passage module served by korvane-servidor on the demo passage (db/seed/ZGV/120_*), called
 // as a point of sale calls it over TCP and as a web client calls it over REST: the agency at the
 // second stop of the boarding demo's trip 1000 finds its stop and types the bus's passage there.
-#include "common/uTipo.h"
+#include "common/uTipo/CarroTransito.h"
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Convert.h"
 #include "platform/rtl/DateTime.h"

@@ -1,7 +1,7 @@
 // The cash-back module served by korvane-servidor on the demo wallet (db/seed/*/170_CashBack.sql): the
 // balances and the history as a point of sale asks for them over TCP and a web client over REST, a
 // rule look-up and a credit with their objects.
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "platform/rpc/Convert.h"

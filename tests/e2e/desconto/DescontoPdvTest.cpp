@@ -2,7 +2,7 @@
 // trip 111 as a point of sale asks for them over TCP and a web client over REST, the packet decoded
 // field by field.
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Desconto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/e2e/evento/EventoNoServidor.h"

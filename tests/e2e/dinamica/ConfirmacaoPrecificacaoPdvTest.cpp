@@ -2,7 +2,7 @@
 // called as a point of sale calls it: over TCP the request, the priced-seat packet, fMsg and the
 // result come back, and the packet is read field by field; over REST the answer is the first output
 // alone, the request with the printed-form identity. One refusal per transport.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/dinamica/DinamicaDados.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"

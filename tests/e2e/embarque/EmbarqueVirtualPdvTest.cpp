@@ -1,6 +1,6 @@
 // The boarding-fee module served by korvane-servidor on its demo rows (db/seed/*/200_EmbarqueVirtual.sql):
 // the fee proof of a ticket as a point of sale asks for it over TCP and a web client over REST.
-#include "common/uTipo.h"
+#include "common/uTipo/Embarque.h"
 #include "platform/json/Transfer.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/support/Cenario.h"

@@ -1,6 +1,6 @@
 // The look-up module's people, passes, RMD types and e-mail outbox served by korvane-servidor on the
 // test database: a point of sale over TCP and a web client over REST.
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"
 #include "tests/e2e/evento/EventoNoServidor.h"

@@ -2,13 +2,13 @@
 // over REST with the request as a JSON object in the body: the 115 fields decoded by name, type and
 // size against the module's layout, a direct and a connection row of the connection network
 // (tests/db/horarioconexao/RedeConexao.h), and an invalid direction answering an empty result on both.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "modules/horarios/LayoutBusca.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
-#include "tests/e2e/horarioconexao/ConferirPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/e2e/horarioconexao/ConferirPacote.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"

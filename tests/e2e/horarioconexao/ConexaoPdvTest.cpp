@@ -2,13 +2,13 @@
 // REST as a web client does (which gets the first output alone): the legs packets of both generations and of the list, and the totals,
 // decoded field by field against the module's layouts (name, type, size) and the values of the connection
 // network of the database tests (tests/db/horarioconexao/RedeConexao.h).
-#include "common/uTipo.h"
+#include "common/uTipo/Comum.h"
 #include "modules/horarios/LayoutConexao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/db/horarioconexao/RedeConexao.h"
-#include "tests/e2e/horarioconexao/ConferirPacote.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/e2e/horarioconexao/ConferirPacote.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 

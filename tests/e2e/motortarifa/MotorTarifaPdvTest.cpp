@@ -1,7 +1,7 @@
 // The fare engine served by korvane-servidor, called as a point of sale calls it over TCP and as a web
 // client over REST: both generations on the discount path with a rule and per-seat discounts, the
 // returned fields and lists one by one, and the silent abort as the client sees it.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/motortarifa/MotorTarifaTeste.h"
 #include "tests/support/Cenario.h"

@@ -1,6 +1,6 @@
 // The cash-movement module served by korvane-servidor: a point of sale opens its cash over TCP, adds
 // items, reads the summary and the listing and closes it; a web client does the same calls over REST.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/db/movimento/CamposDoPacote.h"

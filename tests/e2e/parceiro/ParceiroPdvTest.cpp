@@ -1,7 +1,7 @@
 // Partner commissions and closings served by korvane-servidor: a point of sale processes a day's
 // commissions over TCP and sends the packet back to be recorded; a web client opens a closing, records
 // its days, carries an earlier balance and reads the boleto query over REST.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "tests/db/movimento/CamposDoPacote.h"

@@ -1,7 +1,7 @@
 // Customer look-ups and the sales API served by korvane-servidor on the demo customers
 // (db/seed/ZGV/195_*), called as a point of sale calls them over TCP and a web client over REST; the
 // sales API is a local fake.
-#include "common/uTipo.h"
+#include "common/uTipo/Pessoa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"
 #include "platform/rpc/Convert.h"

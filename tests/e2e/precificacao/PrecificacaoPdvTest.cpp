@@ -1,7 +1,7 @@
 // The two pricing server classes served by korvane-servidor on the test database, called as a point
 // of sale calls them over TCP and as a web client calls them over REST: the seat-space packet, the
 // rule look-up's object and the outside pricing service with prices and with an error.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Marshal.h"
 #include "platform/rtl/DateTime.h"

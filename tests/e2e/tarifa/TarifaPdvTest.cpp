@@ -3,7 +3,7 @@
 // fare classes of a ticket as a packet decoded field by field. On the small fare network of the
 // database tests (tests/db/tarifa/RedeTarifa.h, RegraDinamica.h).
 #include "common/ZuDesconto.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/json/Transfer.h"
 #include "platform/rtl/DateTime.h"

@@ -1,7 +1,7 @@
 // Card transactions and card-operator balances served by korvane-servidor, called as a point of sale
 // calls them over TCP and as a web client over REST: the company's terminal transaction comes back as
 // the request object with the ids written, and the sale's card-operator balance as an out value.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/tef/TefFixture.h"
 #include "tests/e2e/evento/EventoNoServidor.h"

@@ -1,7 +1,7 @@
 // The seat-marking check served by korvane-servidor, with the request in the platform's object form:
 // over TCP as the point of sale calls it (the request back, fMsg and the result), and over REST, which
 // answers with the first output alone (the request) or the refusal.
-#include "common/uTipo.h"
+#include "common/uTipo/Horario.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/vendas/MarcacaoDados.h"
 #include "tests/support/PdvClientes.h"

@@ -1,6 +1,6 @@
 // TEnviarEmail.Mensagem is a text builder: in JSON the runtime's TStringBuilder object, whose buffer
 // FData may run past the text (spare capacity) and whose FLength, in UTF-16 units, ends the text.
-#include "common/uTipo.h"
+#include "common/uTipo/Servico.h"
 #include "platform/json/Marshal.h"
 
 #include <boost/json/parse.hpp>

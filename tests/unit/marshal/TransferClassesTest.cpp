@@ -13,6 +13,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,49 @@ TEST(TransferClasses, TicketRowGenerationsNameTheIntermediationDifferently)
     EXPECT_EQ(json::Unmarshal<TMSGPA50_v2>(wrong)->IntermedicacoPercentagem, rtl::Currency(0));
 }
 
+// The three generations of the priced fast confirmation share their first fifty fields: each travels
+// them, in this order, before its own.
+TEST(TransferClasses, PricedFastConfirmationGenerationsTravelTheirFields)
+{
+    const std::vector<std::string> comuns = {
+        "Agencia_Codigo", "Conexao_Id", "DataVenda", "DataViagem", "TipoHorarioConexao", "Jovem", "JovemParcial",
+        "EstudanteParcial", "Militar", "Crianca", "IdosoParcial", "IdosoGratuito", "AcaoPromocional",
+        "AcaoPromocional_Id", "PasseDeficiente", "PasseDeficienteParcial", "MelhorIdade", "PasseLivre", "Requisitada",
+        "VerificarContrato", "Embarque_Codigo", "Origem_Codigo", "Desembarque_Codigo", "Destino_Codigo",
+        "ConexaoEmbarque_Codigo", "ConexaoOrigem_Codigo", "ConexaoDesembarque_Codigo", "ConexaoDestino_Codigo",
+        "Empresa_Codigo", "Modelo_Codigo", "Serie_Codigo", "PoltronaEspecialJovemIdent", "PoltronaEspecialIdosoIdent",
+        "PoltronaEspecialAcaoPromoIdent", "PoltronaEspecialDeficienteIdent", "Bilhete_Inicial",
+        "QuantidadePoltronaMarcada", "QuantidadePoltronaMarcadaNova", "QuantidadePoltronaLivre",
+        "QuantidadePoltronaJovemIdentDisp", "QuantidadePoltronaIdosoIdentDisp", "QuantidadePoltronaDeficienteIdentDisp",
+        "QuantidadePoltronaAcaoPromoIdentDisp", "PoltronaSelecionada", "DadosPasseLivre", "TipoConfirmacao",
+        "FImpresso", "Contrato", "DadosHorario", "Sessao"};
+    const std::vector<std::string> v2 = {"FcdsMarcacaoNova", "FcdsMarcacaoConexao", "FcdsPassagem", "Aproveitamento",
+                                         "VendaCasada"};
+    std::vector<std::string> v3 = v2;
+    v3.insert(v3.end(), {"ClasseTarifaria_Id", "ClasseTarifaria_Descricao", "ClasseTarifaria_Tipo",
+                         "ClasseTarifaria_Percentual", "ClasseTarifaria_ValorAcrescimo"});
+    std::vector<std::string> v1 = v3;
+    v1.insert(v1.end(), {"eOperacaoSimultanea", "TipoBilhete"});
+    const struct {
+        boost::json::value fresh;
+        const char* type;
+        const std::vector<std::string>& proprios;
+    } casos[] = {
+        {Fresh<THorarioConfirmarFastPrecificacao>(), "uTipo.THorarioConfirmarFastPrecificacao", v1},
+        {Fresh<THorarioConfirmarFastPrecificacaoV2>(), "uTipo.THorarioConfirmarFastPrecificacaoV2", v2},
+        {Fresh<THorarioConfirmarFastPrecificacaoV3>(), "uTipo.THorarioConfirmarFastPrecificacaoV3", v3},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> esperado = comuns;
+        esperado.insert(esperado.end(), c.proprios.begin(), c.proprios.end());
+        std::vector<std::string> nomes;
+        for (const auto& kv : FieldsOf(c.fresh))
+            nomes.emplace_back(kv.key());
+        EXPECT_EQ(c.fresh.at("type"), c.type);
+        EXPECT_EQ(nomes, esperado) << c.type;
+    }
+}
+
 TEST(TransferClasses, ConstructorsCreateTheNestedObjects)
 {
     struct Case {
@@ -91,6 +135,12 @@ TEST(TransferClasses, ConstructorsCreateTheNestedObjects)
         std::set<std::string> empty;   // object slots left empty
     } cases[] = {
         {Fresh<THorarioConfirmarFastPrecificacao>(),
+         {"DadosHorario", "DadosPasseLivre", "Sessao", "Contrato", "FImpresso"},
+         {}},
+        {Fresh<THorarioConfirmarFastPrecificacaoV2>(),
+         {"DadosHorario", "DadosPasseLivre", "Sessao", "Contrato", "FImpresso"},
+         {}},
+        {Fresh<THorarioConfirmarFastPrecificacaoV3>(),
          {"DadosHorario", "DadosPasseLivre", "Sessao", "Contrato", "FImpresso"},
          {}},
         {Fresh<THorarioMarcarPoltronaFast>(),

@@ -1,7 +1,7 @@
 // The request bodies of the payment-link and anti-fraud services, checked as the services read them:
 // the exact link text (instalments, two-decimal value, the substitution block), and the analysis body's
 // numbers, country, e-mail, card parts and trips; the service dates taken to local time.
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/LinkAntiFraude.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"

@@ -1,6 +1,6 @@
 // A client may send no request object at all (null): the methods that read one refuse it by name
 // before anything else.
-#include "common/uTipo.h"
+#include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/precificacao/uSMPrecificacaoVedidIrir.h"
 #include "tests/support/ErrorMessage.h"

@@ -8,7 +8,7 @@
 // "** **** ****"), whichever writer stores them.
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
-#include "common/uTipo.h"
+#include "common/uTipo/Pagamento.h"
 #include "host/uSMContainer.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 #include "modules/vendas/uSMVendas.h"

@@ -1,11 +1,11 @@
 // The permission rule of client actions, on the connection the caller names.
-#include "modules/usuario/Permissao.h"
+#include "host/uPermissao.h"
 
 #include "common/ZuDialogs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
-namespace usuario {
+namespace host {
 
 const char* const kSqlPerfil = "SELECT Perfil FROM Usuarios WHERE IdUser = :IdUser LIMIT 1";
 
@@ -57,4 +57,4 @@ bool PermissaoConcedida(db::Connection* conexao, const std::string& Permissao, s
     return PermissaoConcedidaNoPerfil(conexao, IdUser, perfil, Permissao);
 }
 
-} // namespace usuario
+} // namespace host

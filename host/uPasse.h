@@ -1,10 +1,12 @@
 #pragma once
-// SQL texts of free passes shared by the module's families: the pass with its names, and the two
-// validity rules as conditions over a row of Vigencia (joined under that name). The arguments of the
-// rules are SQL expressions of this module's own texts (parameter names or CURRENT_DATE), never values.
+// Free passes as more than one module reads them (people, look-ups, sales): the SQL texts of the pass
+// with its names, the two validity rules as conditions over a row of Vigencia (joined under that
+// name), and the check that a pass covers a stop. The arguments of the rules are SQL expressions of
+// the callers' own texts (parameter names or CURRENT_DATE), never values.
+#include <cstdint>
 #include <string>
 
-namespace pessoa {
+namespace host {
 
 // The columns of a pass from PessoaPasse_Id to Situacao (its current situation), and the tables they
 // come from: the institution's and the beneficiary's persons and the beneficiary's natural-person
@@ -21,4 +23,10 @@ std::string CondicaoSobreposicao(const std::string& inicio, const std::string& f
 // towards the future) on the database's date.
 std::string CondicaoVigente();
 
-} // namespace pessoa
+// Raises unless the pass covers the stop `Codigo` as its `Tipo` ("Embarque", "Desembarque",
+// "Origem", ...): a digital free pass covers every stop; a pass that lists a stop of the stop's state
+// covers only its listed stops of that state; otherwise it covers the stops of its listed states. An
+// unknown pass covers none. Reads on the session's read connection, the stop's state on its write one.
+void VerificarTrechosPasse(std::int32_t PessoaPasse_Id, const std::string& Codigo, const std::string& Tipo);
+
+} // namespace host

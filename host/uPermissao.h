@@ -15,7 +15,7 @@ namespace db {
 class Connection;
 }
 
-namespace usuario {
+namespace host {
 
 // The user's profile (:IdUser), first row.
 extern const char* const kSqlPerfil;
@@ -34,4 +34,4 @@ bool PermissaoConcedidaNoPerfil(db::Connection* conexao, std::int32_t IdUser, st
 // lines, not answered false.
 bool PermissaoConcedida(db::Connection* conexao, const std::string& Permissao, std::int32_t IdUser);
 
-} // namespace usuario
+} // namespace host
