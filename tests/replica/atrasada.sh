@@ -10,6 +10,17 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 db() { bash "$root/scripts/db" "$@"; }
 : "${KORVANE_DB_REPLICA_DIR:?run the tests through scripts/test}" "${KORVANE_DB_REPLICA_PORT:?}"
 
+# Each program once on the primary alone first: the reference rows their fixtures write (stops,
+# lines, states) are then on the replica's copy too, so that the lagging run differs from a current
+# one only in what the tests write during it, whatever ran on the database before.
+args=("$@")
+while [ $# -ge 2 ]; do
+  echo "== $(basename "$1") --gtest_filter=$2, on the primary"
+  "$1" --gtest_filter="$2" >/dev/null || { echo "failed on the primary alone" >&2; exit 1; }
+  shift 2
+done
+set -- "${args[@]}"
+
 db stop-replica
 rm -rf "$KORVANE_DB_REPLICA_DIR"
 trap 'db stop-replica' EXIT
