@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/horarios/HorariosTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+using korvane::test::Cenario;
 using korvane::test::ErrorMessage;
 using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
@@ -41,7 +43,7 @@ DELETE FROM Seccionamento WHERE Id BETWEEN 77000 AND 77999 OR Codigo IN ('7702',
 DELETE FROM Pessoa WHERE Id BETWEEN 77000 AND 77999; DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 77000 AND 77999;
 DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento; DELETE FROM MyOrb.DescontoItem;
 DELETE FROM RegrasPorData; DELETE FROM RegrasPorDataVigencia; DELETE FROM Vigencia; DELETE FROM VigenciaCancel;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (77002, '7702', 'Tietê'), (77003, '7703', 'Campinas');
+)SQL" + Cenario().Agencia(77002, "7702", "Tietê").Agencia(77003, "7703", "Campinas").Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, Telefone1, Telefone3, eMailWeb) VALUES (77001, 'Viação Um', NULL, NULL, NULL),
   (77053, 'Turismo', NULL, NULL, NULL), (77010, 'Comprador', '1130000000', '11910000000', 'comprador@x.br'),
   (77011, 'Passageira', '1130000001', '11910000001', 'passageira@x.br');
