@@ -203,6 +203,8 @@ TValorColuna TGenericDao::Valor(const TZuEntidadeGenerica& e, const TColuna& col
     }
     default: break; // refused when the description was built
     }
+    if (v.valor.IsNull())
+        v.valor.DataType = coluna.campo->Tipo() == ftObject ? ftInteger : coluna.campo->Tipo();
     return v;
 }
 
