@@ -2,10 +2,11 @@
 -- pre-paid voucher and a parcel, each with what hangs on it. Dates count from the day of loading.
 --
 -- Ids and codes for other seed files and tests:
---   Pessoa 42001 Marta Cliente (Fisica, CPF 12345678909), the client of the refund and the voucher and
---     the parcel's sender; 42002 Rui Cobrador, a collector (PessoaFuncionario 42002, code C42002);
---     42003 Ana Passageira (Fisica), the voucher's passenger. Agent Pessoa 801 (Tiago) and user 80
---     (demo.supervisora) of ZGV/100_Embarque.sql; agencies and line 1001 of ZGV/040_Rede.sql.
+--   Pessoa 42001 Marta Cliente (Fisica, CPF 420.420.011-71), the client of the refund and the voucher
+--     and the parcel's sender; 42002 Rui Cobrador, a collector (an employee, code C42002);
+--     42003 Ana Passageira (Fisica, CPF 420.420.033-87), the voucher's passenger. Agent Pessoa 801
+--     (Tiago) and user 80 (demo.supervisora) of ZGV/100_Embarque.sql; agencies, line 1001 and trips
+--     111 and 121 of ZGV/040_Rede.sql.
 --   DevolucaoPassagemTipo 42001 "Desistência". DevolucaoPassagem 42001 at 0002, tickets 1017 and 1018
 --     of MyOrb/040_Passagens.sql (DevolucaoPassagemItem 42001, 42002), reversed
 --     (DevolucaoPassagemCancel 42001), its balance paid at 0005 (DevolucaoPassagemSaldo 42001,
@@ -25,8 +26,8 @@ INSERT INTO Pessoa (Id, Nome, NomeUsual, Telefone1, Telefone2, Tipo) VALUES
   (42001, 'Marta Cliente', 'Marta', NULL, '(11) 94200-0001', 'Fisica'),
   (42002, 'Rui Cobrador', 'Rui', '(11) 94200-0002', NULL, 'Fisica'),
   (42003, 'Ana Passageira', 'Ana', '(31) 94200-0003', NULL, 'Fisica');
-INSERT INTO PessoaFisica (Id, Pessoa_Id, CPF) VALUES (42001, 42001, '12345678909'), (42003, 42003, '98765432100');
-INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT) VALUES (42002, 42002, 'C42002', 'C42002');
+INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (42001, '420.420.011-71'), (42003, '420.420.033-87');
+INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT) VALUES (42002, 'C42002', 'C42002');
 
 INSERT INTO DevolucaoPassagemTipo (Id, Descricao) VALUES (42001, 'Desistência');
 INSERT INTO DevolucaoPassagem (Id, Numero, DataOperacao, DataRegistro, HoraRegistro, Situacao, Confirmada,
