@@ -62,7 +62,7 @@ private:
     rtl::Currency FValorRestituirViaAgencia{};
     rtl::Currency FValorMulta{};
     std::int32_t FAgenciaEmitente_Id{};
-    std::int32_t FAgenteEmitente_Id{};
+    std::int32_t FAgenteEmitente_Id{}; // no property: carried in the JSON form only
     std::string FAgenciaEmitente_Codigo;
     std::string FAgenciaEmitente_Nome;
     std::int32_t FPessoa_Id_AgenteEmitente{};
