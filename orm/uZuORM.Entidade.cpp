@@ -258,9 +258,4 @@ void TDescricaoEntidade::Montar(bool exigeChave)
     update_ = "UPDATE " + tabela_ + " SET " + atribuicoes + " WHERE " + chave + " = ?";
 }
 
-void RegistrarEntidades()
-{
-    // One TRegistrarEntidade::Register<TCL...>() per entity class, in the order of their units.
-}
-
 } // namespace orm
