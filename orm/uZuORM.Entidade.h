@@ -34,7 +34,7 @@
 // taken in the order they are described. The description is built on first use and checked then: a
 // class without exactly one ffKey integer property, a Tipo outside the ten, a written column whose
 // field cannot give its Tipo, or a property named twice is refused with an exception.
-// TRegistrarEntidade::Register<T>() builds it at start-up (RegistrarEntidades, orm/uZuORM.Entidade.cpp).
+// TRegistrarEntidade::Register<T>() builds it at start-up (RegistrarEntidades, orm/uZuORM.Registro.cpp).
 #include "common/uBaseObject.h"
 #include "platform/json/Owned.h"
 #include "orm/uZuORM.Atributos.h"
