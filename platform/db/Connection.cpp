@@ -798,6 +798,7 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                     mysql_stmt_free_result(st);
                 } else {
                     out.rowsAffected = static_cast<std::int64_t>(mysql_stmt_affected_rows(st));
+                    out.lastInsertId = mysql_stmt_insert_id(st);
                 }
                 if (!mysql_stmt_more_results(st))
                     break;

@@ -12,3 +12,16 @@ ALTER TABLE Encomenda
   ADD COLUMN ValorTarifa DECIMAL(18,4) NOT NULL DEFAULT 0,
   ADD COLUMN Seccionamento_Id_AgenciaEmitente INT NULL,
   ADD COLUMN Pessoa_Id_AgenteEmitente INT NULL;
+-- The registered addressee or the addressee's document and telephone, the authorized discount, courtesy,
+-- declared value, cash day, remarks, what is sent, and the kind of cash it is accounted in.
+ALTER TABLE Encomenda
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Destinatario INT NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Docto_Destinatario VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Telefone_Destinatario VARCHAR(25) NULL,
+  ADD COLUMN IF NOT EXISTS EncomendaDescontoAutorizado_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS Cortesia TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ValorDeclarado DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS DataCaixa DATE NULL,
+  ADD COLUMN IF NOT EXISTS Obs VARCHAR(200) NULL,
+  ADD COLUMN IF NOT EXISTS Objeto VARCHAR(50) NULL,
+  ADD COLUMN IF NOT EXISTS CaixaTipo INT NULL;
