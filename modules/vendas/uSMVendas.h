@@ -28,6 +28,12 @@
 #include <string_view>
 
 class TAcertoTEFNew;
+class TContrato;
+class TSMDesconto;
+class TSMEvento;
+class TSMHorarios;
+class TSMPrincipal;
+class TSMTarifa;
 class TBPe_Bilhete;
 class THorarioConfirmarFast;
 class THistoricoPassagem;
@@ -55,8 +61,29 @@ public:
     TSMVendas();
     ~TSMVendas() override;
 
-    // Closes the module's own queries (it owns none between calls).
+    // ---- Life and owned modules (uSMVendas.cpp) ---------------------------------------------------
+    // The module owns one look-up, discount, fare, schedule and main module, each created with no
+    // owner in the calling session the first time a method asks for it, so an instance made on the
+    // spot for one call costs only what that call uses; DSServerModuleDestroy frees them in the order
+    // evento, desconto, tarifa, horarios, principal (each field cleared before its object goes).
+    // The person module is not held: it uses this module (the pass confirmation writes its ticket
+    // through GravarMSGP50), so the two cannot hold each other.
+    void DSServerModuleCreate();
     void DSServerModuleDestroy();
+    TSMEvento& SMEvento();
+    TSMDesconto& SMDesconto();
+    TSMTarifa& SMTarifa();
+    TSMHorarios& SMHorario();
+    TSMPrincipal& SMPrincipal();
+    // Which owned modules exist now (evento, desconto, tarifa, horarios, principal), for the tests of
+    // the module's life.
+    int ModulosCriados() const;
+
+    // Set by the manual pre-paid-voucher sale confirmation; false after creation.
+    bool FAtendimentoAlpManual = false;
+    // The contract of a requisitioned sale, set by its confirmation. Not owned: never freed here.
+    TContrato* FContrato = nullptr;
+
 
     // ---- Permissions (read connection) ------------------------------------------------------------
     bool VerificarPermissao(const std::string& Permissao, std::int32_t IdUser);
@@ -345,6 +372,13 @@ public:
                           bool& Handled, std::string& VMethod);
     // The connect and read time-outs of the insurance requests (60000 ms each; tests shorten them).
     static void DefinirTemposSeguro(long conexaoMs, long leituraMs);
+
+private:
+    std::unique_ptr<TSMEvento> FSMevento;
+    std::unique_ptr<TSMDesconto> FSMDesconto;
+    std::unique_ptr<TSMTarifa> FSMTarifa;
+    std::unique_ptr<TSMHorarios> FSMHorario;
+    std::unique_ptr<TSMPrincipal> FSMPrincipal;
 };
 
 
