@@ -253,3 +253,21 @@ TEST_F(Passagem, ASubstitutionWritesOneNoteOnEachTicketNamingTheOther)
     EXPECT_NE(ScalarRaw("SELECT mOp FROM MyOrb.MSATA63 WHERE cOrdem = '02'").find("  Empresa....: \r\n  Modelo.....: \r\n"),
               std::string::npos);
 }
+
+TEST_F(Passagem, ManySessionsUpdatingOneTicketAtOnceNumberTheirNotesOneAfterTheOther)
+{
+    TMSGPA50 m = Bilhete();
+    const std::int32_t id = Gravar(vendas, m);
+    constexpr int n = 12;
+    const auto respostas = AoMesmoTempo<TSMVendas>(n, "atualizacao", [id](TSMVendas& v, int i) {
+        db::NivelTransacao t(KorvaneServidor->ConexaoMysqlGravacao());
+        TMSGPA50 u = Bilhete();
+        u.Id = id;
+        u.NomePass = "PASSAGEIRO " + std::to_string(i);
+        Gravar(v, u);
+        t.Confirmar();
+    });
+    for (const auto& r : respostas) EXPECT_EQ(r, "(sem erro)");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(DISTINCT cOrdem), '|', MIN(cOrdem), '|', MAX(cOrdem)) FROM MyOrb.MSATA63"),
+              "12|01|12");
+}
