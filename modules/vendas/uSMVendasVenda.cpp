@@ -46,10 +46,14 @@ const char* const kSqlVenda =
     " WHERE PessoaEmpresa.Codigo = :Empresa AND ModeloImpresso.Codigo = :Modelo"                        \
     "   AND SerieImpresso.Codigo = :Serie AND ProdutoIndividual.Numero = :Numero"
 
+// Whether the sale already holds the form decides the insert: the sale's row is locked first, so
+// that sessions adding items to one sale take turns, and the items are read as committed (a locking
+// read), not from the caller's older snapshot.
+const char* const kSqlTravarVenda = "SELECT Id FROM Venda WHERE Id = :Venda FOR UPDATE";
 const char* const kSqlItemDoFormulario =
     "SELECT VendaItem.Id FROM VendaItem"
     " JOIN ProdutoIndividual ON ProdutoIndividual.Id = VendaItem.ProdutoIndividual_Id" ZU_FORMULARIO_JUNCAO
-    "   AND VendaItem.Venda_Id = :Venda LIMIT 1";
+    "   AND VendaItem.Venda_Id = :Venda LIMIT 1 FOR UPDATE";
 
 // The ticket is found by the line's company (Empresa), the other parts padded here to their stored
 // forms; 0 when no record matches.
@@ -166,8 +170,10 @@ void TSMVendas::GravarVendaItem(std::int32_t Venda, const std::string& Empresa, 
         {"Venda", Venda}, {"Empresa", Empresa}, {"Modelo", modelo}, {"Serie", serie}, {"Numero", numero}};
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     // A printed form is one item of its sale; a fiscal-printer model adds one per call.
-    if (!IgualTexto(std::string_view(modelo).substr(0, 3), "ECF") && vendas::Existe(c, kSqlItemDoFormulario, formulario))
-        return;
+    if (!IgualTexto(std::string_view(modelo).substr(0, 3), "ECF")) {
+        vendas::Existe(c, kSqlTravarVenda, {{"Venda", Venda}});
+        if (vendas::Existe(c, kSqlItemDoFormulario, formulario)) return;
+    }
     db::TParamValues item = formulario;
     item.push_back({"Bilhete", bilhete});
     vendas::Executar(c, kSqlItem, item);

@@ -192,3 +192,18 @@ TEST_F(Venda, TheTicketItemsFindTheirRecordByIdOrByTheIdentityAsStored)
     EXPECT_EQ(vendas.BuscarECFItem_Id("BE0001", "0003"), 0);
     EXPECT_EQ(vendas.BuscarECFItem_Id("BE0002", "0008"), 0);
 }
+
+TEST_F(Venda, ManySessionsAddingOneFormToOneSaleAtOnceWriteOneItem)
+{
+    const std::int32_t v = vendas.GravarVenda(1, 8, 501, 601);
+    constexpr int n = 12;
+    const auto respostas = AoMesmoTempo<TSMVendas>(n, "item", [v](TSMVendas& outra, int) {
+        db::NivelTransacao t(KorvaneServidor->ConexaoMysqlGravacao());
+        // A read of the caller's own first: its snapshot is taken before the others commit.
+        outra.BuscarECFItem_Id("BE0001", "0008");
+        outra.GravarVendaItem(v, "00001", "BPA", "1", "123");
+        t.Confirmar();
+    });
+    for (const auto& r : respostas) EXPECT_EQ(r, "(sem erro)");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItem"), "1");
+}
