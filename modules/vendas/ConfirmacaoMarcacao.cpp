@@ -345,25 +345,44 @@ const TGeracao GeracaoFastPrecificacaoV3 = FazerFastPrecificacaoV3();
 
 // ---- Row writer ------------------------------------------------------------------------------------
 
-void TLinhaPassagem::Gravar(const std::string& Campo, const rtl::Variant& Valor) { FDataSet.ForceValue(Campo, Valor); }
+data::TField& TLinhaPassagem::Campo(const std::string& Nome) const
+{
+    auto it = FCampos.find(Nome);
+    if (it == FCampos.end()) it = FCampos.emplace(Nome, &FDataSet.FieldByName(Nome)).first;
+    return *it->second;
+}
+
+void TLinhaPassagem::Esquecer()
+{
+    FCampos.clear();
+    FExistentes.clear();
+}
+
+// ForceValue on the field found once.
+void TLinhaPassagem::Gravar(const std::string& Nome, const rtl::Variant& Valor)
+{
+    AtribuirValorCampo(Campo(Nome), Valor, false);
+}
 
 void TLinhaPassagem::DataHora(const std::string& Campo, rtl::TDateTime Valor) { Gravar(Campo, rtl::Variant(Valor)); }
 
-bool TLinhaPassagem::Existe(const std::string& Campo) const { return ExisteCampoCDS(FDataSet, Campo); }
+bool TLinhaPassagem::Existe(const std::string& Nome) const
+{
+    auto it = FExistentes.find(Nome);
+    if (it == FExistentes.end()) it = FExistentes.emplace(Nome, ExisteCampoCDS(FDataSet, Nome)).first;
+    return it->second;
+}
 
 void TLinhaPassagem::Opcional(const std::string& Campo, const rtl::Variant& Valor)
 {
     if (Existe(Campo)) Gravar(Campo, Valor);
 }
 
-rtl::Variant TLinhaPassagem::Ler(const std::string& Campo) const { return FDataSet.FieldByName(Campo).Value(); }
+rtl::Variant TLinhaPassagem::Ler(const std::string& Nome) const { return Campo(Nome).Value(); }
 
-std::string TLinhaPassagem::LerTexto(const std::string& Campo) const { return FDataSet.FieldByName(Campo).AsString(); }
+std::string TLinhaPassagem::LerTexto(const std::string& Nome) const { return Campo(Nome).AsString(); }
 
-rtl::Currency TLinhaPassagem::LerMoeda(const std::string& Campo) const
-{
-    return FDataSet.FieldByName(Campo).AsCurrency();
-}
+rtl::Currency TLinhaPassagem::LerMoeda(const std::string& Nome) const { return Campo(Nome).AsCurrency(); }
 
 // ---- The engine ------------------------------------------------------------------------------------
 
@@ -421,6 +440,7 @@ void TConfirmacaoMarcacao::Passo01_Inicio()
 void TConfirmacaoMarcacao::Passo03_CarregarPacote(const rtl::Variant& FcdsPassagem)
 {
     Passagem.SetData(FcdsPassagem.AsBytes());
+    Linha.Esquecer();
     Tarifa = std::make_shared<TTarifaV1>();
 }
 

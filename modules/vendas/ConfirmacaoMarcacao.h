@@ -208,9 +208,17 @@ public:
     rtl::Currency LerMoeda(const std::string& Campo) const;
 
     TZuClientDataSet& DataSet() { return FDataSet; }
+    // The field definitions were loaded anew: the fields found so far are forgotten.
+    void Esquecer();
 
 private:
+    // The field of a name (FieldByName's rule and error), found once per call: a row writes some
+    // eighty fields of a packet of some hundred and fifty by name.
+    data::TField& Campo(const std::string& Nome) const;
+
     TZuClientDataSet& FDataSet;
+    mutable std::map<std::string, data::TField*, std::less<>> FCampos;
+    mutable std::map<std::string, bool, std::less<>> FExistentes;
 };
 
 // ---- Trip data of the row being built ------------------------------------------------------------
