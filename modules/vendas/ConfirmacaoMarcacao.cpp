@@ -918,8 +918,10 @@ rtl::Currency TConfirmacaoMarcacao::BaseICMS(rtl::Currency Valor)
 
 std::int32_t TConfirmacaoMarcacao::BuscarLinhaId(const std::string& Codigo)
 {
+    auto it = LinhasId.find(Codigo);
+    if (it != LinhasId.end()) return it->second;
     auto q = Abrir(ConexaoLeitura(), kSqlLinhaId, {{"Codigo", Codigo}});
-    return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
+    return LinhasId[Codigo] = q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
 }
 
 std::string TConfirmacaoMarcacao::BuscarNomeSeccionamento(const std::string& Codigo) { return Parada(Codigo).Nome; }

@@ -372,6 +372,7 @@ public:
     std::map<std::pair<std::string, std::string>, bool> EmissoresBPe;    // company, stop
     std::map<std::pair<std::string, std::string>, long double> AliquotasICMS; // origin UF, destination UF
     std::optional<std::string> MotivoViagemPadrao;
+    std::map<std::string, std::int32_t> LinhasId;                       // by line code
 };
 
 // Steps 1 (log line, fMsg cleared), the body, and 37: any failure sets fMsg to the message, a blank,

@@ -3,52 +3,17 @@
 // rate) once per call whatever the seat asks of them, the series twice as the contract says.
 #include "tests/db/motor/ConfirmacaoTeste.h"
 
-#include "platform/db/Connection.h"
+#include "tests/support/RastroComandos.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 using namespace motorconf;
+using korvane::test::ComandosDe;
+using korvane::test::Quantos;
 
 namespace {
-
-std::mutex gMutex;
-std::vector<std::string>* gComandos = nullptr;
-std::thread::id gThread;
-
-void Rastrear(const std::string& sql, const void*, unsigned)
-{
-    std::lock_guard<std::mutex> lock(gMutex);
-    if (gComandos && std::this_thread::get_id() == gThread) gComandos->push_back(sql);
-}
-
-// The statements that `chamada` sends from this thread.
-template <class F> std::vector<std::string> Comandos(F&& chamada)
-{
-    std::vector<std::string> comandos;
-    {
-        std::lock_guard<std::mutex> lock(gMutex);
-        gComandos = &comandos;
-        gThread = std::this_thread::get_id();
-    }
-    db::DefinirRastroSql(&Rastrear);
-    chamada();
-    db::DefinirRastroSql(nullptr);
-    std::lock_guard<std::mutex> lock(gMutex);
-    gComandos = nullptr;
-    return comandos;
-}
-
-long Quantos(const std::vector<std::string>& comandos, const std::string& trecho)
-{
-    return std::count_if(comandos.begin(), comandos.end(),
-                         [&](const std::string& c) { return c.find(trecho) != std::string::npos; });
-}
 
 using ComandosDaConfirmacao = ConfirmacaoTeste;
 
@@ -75,7 +40,7 @@ TEST_F(ComandosDaConfirmacao, ReferenceRowsOncePerCall)
         ReiniciarNumeracao();
         auto p = PedidoPadrao();
         c.ajustar(*p);
-        const auto comandos = Comandos([&] { Confirmar(p); });
+        const auto comandos = ComandosDe([&] { Confirmar(p); });
         EXPECT_EQ(Quantos(comandos, "JOIN Seccionamento s ON s.Codigo = x.Codigo"), 1); // names and states of the stops
         EXPECT_EQ(Quantos(comandos, "SELECT Nome FROM Seccionamento"), 0);
         EXPECT_EQ(Quantos(comandos, "SELECT UF.Sigla FROM Seccionamento"), 0);
@@ -85,11 +50,7 @@ TEST_F(ComandosDaConfirmacao, ReferenceRowsOncePerCall)
         EXPECT_EQ(Quantos(comandos, "Func_EmpresaBpe"), serie ? 1 : 0);
         EXPECT_EQ(Quantos(comandos, "Proc_CalcularSerieBilhete_DS"), serie ? 2 : 0);
         // everything else is the fare engine's, the settings and the legacy ticket look-up
-        EXPECT_LE(comandos.size(), 24u) << [&] {
-            std::string todos;
-            for (const std::string& c : comandos) todos += c.substr(0, 80) + "\n";
-            return todos;
-        }();
+        EXPECT_LE(comandos.size(), 24u) << korvane::test::Listar(comandos);
     }
 }
 
