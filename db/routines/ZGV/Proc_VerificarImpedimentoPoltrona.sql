@@ -8,8 +8,8 @@
 --     "TempoMarcacaoPoltrona" setting (minutes, 15 when missing) by its last write.
 -- Legs overlap when each begins before the other ends (legs that only touch do not). A stop that is
 -- not on the route counts as the route's start (boarding) or end (alighting). The route's marks (the
--- lowest mark of each stop, Func_LinhaKmSecc's rule) are read once, into a JSON list that the leg's
--- marks and the two reads below join as a table.
+-- lowest mark of each stop, Func_LinhaKmSecc's rule) are read once, with the leg's own marks, into a
+-- JSON list that the tickets' and the locks' reads join as a table.
 -- pLocking 1 reads the locks with a locking read, so that locks committed by others since the
 -- caller's transaction began are seen and uncommitted ones are waited for.
 DROP PROCEDURE IF EXISTS Proc_VerificarImpedimentoPoltrona;
@@ -32,7 +32,10 @@ BEGIN
   DECLARE vMarcada INT DEFAULT 0;
   DECLARE vViagem_Id INT DEFAULT NULL;
   SET pMensagem = NULL;
-  SELECT JSON_ARRAYAGG(JSON_OBJECT('c', r.Codigo, 'k', r.Km)) INTO vKm
+  -- The route's marks and, from them, the leg's (NULL for a stop that is not on the route).
+  SELECT IFNULL(JSON_ARRAYAGG(JSON_OBJECT('c', r.Codigo, 'k', r.Km)), '[]'),
+         MIN(IF(r.Codigo = pEmbarque, r.Km, NULL)), MIN(IF(r.Codigo = pDesembarque, r.Km, NULL))
+    INTO vKm, vKmEmb, vKmDes
     FROM (SELECT s.Codigo, MIN(k.KmPercurso) AS Km FROM Linha l
             JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
             JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id
@@ -40,10 +43,6 @@ BEGIN
             JOIN Seccionamento s ON s.Id = c.Seccionamento_Id
            WHERE l.Codigo = pLinha AND k.Sentido = vRota
            GROUP BY s.Codigo) r;
-  SET vKm = IFNULL(vKm, '[]');
-  SELECT MIN(IF(m.Codigo = pEmbarque, m.Km, NULL)), MIN(IF(m.Codigo = pDesembarque, m.Km, NULL))
-    INTO vKmEmb, vKmDes
-    FROM JSON_TABLE(vKm, '$[*]' COLUMNS (Codigo VARCHAR(10) PATH '$.c', Km DECIMAL(10,2) PATH '$.k')) m;
   IF vKmEmb IS NULL THEN
     SET pMensagem = CONCAT('Seccionamento ', pEmbarque, ' não pertence à linha ', pLinha, '.');
   ELSEIF vKmDes IS NULL THEN
