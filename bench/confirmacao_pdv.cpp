@@ -128,6 +128,13 @@ void Capturar(const std::shared_ptr<THorarioConfirmarFastPrecificacao>& pedido)
     // KORVANE_BENCH_SQL=1 lists them, as prepared.
     if (const char* listar = std::getenv("KORVANE_BENCH_SQL"); listar && *listar == '1')
         for (const bench::Comando& c : gComandos) std::printf("  %s\n", c.sql.c_str());
+    // The call alone, in process (no transport, no JSON text): this program's CPU time a call, which
+    // the MariaDB client's share of the round trips is part of.
+    const char* vezes = std::getenv("KORVANE_BENCH_VEZES");
+    const int kVezes = vezes && std::atoi(vezes) > 0 ? std::atoi(vezes) : 200;
+    const double antes = carga::CpuDesteProcesso();
+    for (int i = 0; i < kVezes; ++i) chamar();
+    std::printf("in process: %.1f us CPU a call (%d calls)\n", (carga::CpuDesteProcesso() - antes) * 1e6 / kVezes, kVezes);
 }
 
 } // namespace
