@@ -23,3 +23,7 @@ ALTER TABLE Venda
   ADD COLUMN IF NOT EXISTS DataRegistro DATE NULL,
   ADD COLUMN IF NOT EXISTS HoraRegistro TIME NULL,
   ADD INDEX IF NOT EXISTS IX_Venda_DataRegistro (Seccionamento_Id, DataRegistro);
+-- A sale made for a requesting agency and agent.
+ALTER TABLE Venda
+  ADD COLUMN IF NOT EXISTS Seccionamento_Id_Solicitante INT NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Solicitante INT NULL;
