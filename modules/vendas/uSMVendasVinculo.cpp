@@ -10,6 +10,7 @@
 #include "host/uSMContainer.h"
 #include "host/uUtil.h"
 #include "modules/vendas/uSMVendas.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -20,12 +21,16 @@
 
 namespace {
 
-// One statement: the pair gets its type-8 link only when it has none (a second call adds nothing).
+// The pair gets its type-8 link only when it has none (a second call adds nothing). The principal
+// ticket's row is locked first, so that sessions linking the same ticket at once take turns and each
+// reads the links the one before it committed.
+const char* const kTravarPrincipal = "SELECT Id FROM MyOrb.MSGPA50 WHERE Id = :Principal FOR UPDATE";
+const char* const kVinculoSubstituicao =
+    "SELECT Id FROM MyOrb.PassagemVinculo"
+    " WHERE Passagem_Id_Principal = :Principal AND Passagem_Id_Vinculada = :Vinculada AND Tipo = 8 LIMIT 1 FOR UPDATE";
 const char* const kVincularSubstituicao =
     "INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo)"
-    " SELECT :Principal, :Vinculada, 8 FROM DUAL"
-    " WHERE NOT EXISTS (SELECT 1 FROM MyOrb.PassagemVinculo"
-    "                   WHERE Passagem_Id_Principal = :Principal AND Passagem_Id_Vinculada = :Vinculada AND Tipo = 8)";
+    " VALUES (:Principal, :Vinculada, 8)";
 
 const char* const kSubstituicaoNova =
     "SELECT 1 FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada = :Passagem_Id AND Tipo = 8 LIMIT 1";
@@ -141,10 +146,21 @@ std::string ListaJson(const std::set<std::int32_t>& ids)
 
 } // namespace
 
+// A level of the caller's transaction (a savepoint), or a transaction of its own when the caller holds
+// none, so that the lock lasts until the link is written.
 bool TSMVendas::VincularPassagemSubstituicao(std::int32_t pPassagem_Id_Principal, std::int32_t pPassagem_Id_Vinculada)
 {
-    KorvaneServidor->ExecuteSQL(kVincularSubstituicao, KorvaneServidor->ConexaoMysqlGravacao(),
-                                {{"Principal", pPassagem_Id_Principal}, {"Vinculada", pPassagem_Id_Vinculada}});
+    db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
+    const db::TParamValues par{{"Principal", pPassagem_Id_Principal}, {"Vinculada", pPassagem_Id_Vinculada}};
+    conexao->StartTransaction();
+    try {
+        Ler(kTravarPrincipal, {{"Principal", pPassagem_Id_Principal}});
+        if (Ler(kVinculoSubstituicao, par)->IsEmpty()) KorvaneServidor->ExecuteSQL(kVincularSubstituicao, conexao, par);
+        conexao->Commit();
+    } catch (...) {
+        conexao->Rollback();
+        throw;
+    }
     return true;
 }
 

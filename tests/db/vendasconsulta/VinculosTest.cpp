@@ -6,6 +6,7 @@
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Connection.h"
 #include "tests/db/vendasconsulta/ConsultaDados.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/Mensagem.h"
@@ -145,6 +146,34 @@ TEST_F(Vinculos, SubstitutionInProcessIsLinkedOnceAndBelongsToTheCallersTransact
     EXPECT_TRUE(vendas.VincularPassagemSubstituicao(41308, 41503));
     EXPECT_EQ(ScalarRaw(contar, "MyOrb"), "1");
     EXPECT_TRUE(vendas.VerificaVinculoProcessando("00042", "       BPE", "    1", "0000041503"));
+}
+
+// Sessions linking one pair at once, in a transaction of theirs or in none: the first holds the
+// principal ticket, the others wait for it and then find its link.
+TEST_F(Vinculos, SessionsLinkingOnePairAtOnceLeaveOneLink)
+{
+    for (bool transacao : {true, false}) {
+        SCOPED_TRACE(transacao ? "caller's transaction" : "no transaction");
+        ExecRaw("DELETE FROM PassagemVinculo WHERE Passagem_Id_Principal = 41308", "MyOrb");
+        const auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(8, "vinculo", [&](TSMVendas& modulo, int) {
+            db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
+            if (!transacao) {
+                modulo.VincularPassagemSubstituicao(41308, 41503);
+                return;
+            }
+            conexao->StartTransaction();
+            try {
+                modulo.VincularPassagemSubstituicao(41308, 41503);
+                conexao->Commit();
+            } catch (...) {
+                conexao->Rollback();
+                throw;
+            }
+        });
+        EXPECT_EQ(respostas, V(8, "(sem erro)"));
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PassagemVinculo WHERE Passagem_Id_Principal = 41308 AND Tipo = 8", "MyOrb"),
+                  "1");
+    }
 }
 
 TEST_F(Vinculos, CombinedSaleIsRecordedWithANoteOnEachTicket)
