@@ -393,7 +393,8 @@ public:
     // ---- Ticket links (uSMVendasVinculo.cpp) ---------------------------------------------------------
     // MyOrb.PassagemVinculo (Tipo 1..12; 8 a substitution in process), PassagemVendaCasada and the
     // excess-baggage pairs. The writers run in the caller's transaction on the write connection.
-    // Adds the type-8 link of the pair unless it exists; always true.
+    // Adds the type-8 link of the pair unless it exists, with the principal ticket's row locked (a level
+    // of the caller's transaction, or a transaction of its own); always true.
     bool VincularPassagemSubstituicao(std::int32_t pPassagem_Id_Principal, std::int32_t pPassagem_Id_Vinculada);
     // Whether the ticket is the linked ticket of a type-8 link.
     bool PassagemVinculoSubstituicaoNova(std::int32_t pPassagem_Id);

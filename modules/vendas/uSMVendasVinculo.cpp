@@ -59,9 +59,11 @@ const char* const kPrincipalDaPassagem =
     " JOIN MyOrb.MSGPA50 P ON P.Id = V.Passagem_Id_Principal"
     " WHERE V.Passagem_Id_Vinculada = :Id AND V.Tipo IN (3, 10) ORDER BY V.Id LIMIT 1";
 
+// The return ticket decides what is stored: read locked, so that a ticket committed after the
+// caller's transaction began is seen (its note locks the row anyway).
 const char* const kPassagemPorIdentidade =
     "SELECT Id FROM MyOrb.MSGPA50 WHERE Codigo = :Codigo AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
-    " ORDER BY Id LIMIT 1";
+    " ORDER BY Id LIMIT 1 FOR UPDATE";
 
 const char* const kInserirVendaCasada =
     "INSERT INTO PassagemVendaCasada (Passagem_Id_Ida, Passagem_Id_Volta) VALUES (:Ida, :Volta)";
