@@ -28,6 +28,12 @@
 #include <string_view>
 
 class TAcertoTEFNew;
+class TContrato;
+class TSMDesconto;
+class TSMEvento;
+class TSMHorarios;
+class TSMPrincipal;
+class TSMTarifa;
 class TBPe_Bilhete;
 class THorarioConfirmarFast;
 class THistoricoPassagem;
@@ -56,8 +62,28 @@ public:
     TSMVendas();
     ~TSMVendas() override;
 
-    // Closes the module's own queries (it owns none between calls).
+    // ---- Life and owned modules (uSMVendas.cpp) ---------------------------------------------------
+    // The module owns one look-up, discount, fare, schedule and main module, each created with no
+    // owner in the calling session the first time a method asks for it, so an instance made on the
+    // spot for one call costs only what that call uses; DSServerModuleDestroy frees them in the order
+    // evento, desconto, tarifa, horarios, principal (each field cleared before its object goes).
+    // The person module is not held: it uses this module (the pass confirmation writes its ticket
+    // through GravarMSGP50), so the two cannot hold each other.
+    void DSServerModuleCreate();
     void DSServerModuleDestroy();
+    TSMEvento& SMEvento();
+    TSMDesconto& SMDesconto();
+    TSMTarifa& SMTarifa();
+    TSMHorarios& SMHorario();
+    TSMPrincipal& SMPrincipal();
+    // Which owned modules exist now (evento, desconto, tarifa, horarios, principal), for the tests of
+    // the module's life.
+    int ModulosCriados() const;
+
+    // Set by the manual pre-paid-voucher sale confirmation; false after creation.
+    bool FAtendimentoAlpManual = false;
+    // The contract of a requisitioned sale, set by its confirmation. Not owned: never freed here.
+    TContrato* FContrato = nullptr;
 
     // ---- Permissions (read connection) ------------------------------------------------------------
     bool VerificarPermissao(const std::string& Permissao, std::int32_t IdUser);
@@ -78,8 +104,45 @@ public:
     // connection does not travel.
     void GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, std::int32_t& Passagem_Id,
                       db::Connection* Conexao);
-    // Links a reservation or pass ticket to a sale (VendaItemReserva), on the write connection.
+    // The history notes of a substitution: on the old ticket and on the new one, each naming the
+    // other ticket's identity (write connection, inside the caller's transaction). A ticket without a
+    // row gets no note; its identity reads empty in the other's.
+    void GravarHistoricoSubstituicaoPassagem(std::int32_t iPassagem_Id_Antiga, std::int32_t iPassagem_Id_Nova,
+                                             const std::string& sOperacao, const std::string& sSeccionamento_Codigo,
+                                             const std::string& sSeccionamento_Nome,
+                                             const std::string& sFuncionario_CodigoSAT,
+                                             const std::string& sFuncionario_NomeUsual);
+    // ---- Sale records (uSMVendasVenda.cpp) ----------------------------------------------------------
+    // Opens a sale of the type number (1 "Venda", 2 "Requisitada", 3 "Cliente com desconto",
+    // 4 "Televenda", 5 "Cobrador", 6 "Remarcação", 7 "Substituição") for the agency, agent and user,
+    // stamped with the agency's local time, in a transaction of its own; the new Venda.Id. Any failure
+    // is rolled back and raised as "Erro ao gravar venda: " + its message.
+    std::int32_t GravarVenda(std::int32_t TipoVenda, std::int32_t Agencia, std::int32_t Agente, std::int32_t Usuario);
+    // The same for a sale the issuing agency makes for a requesting one (stamped in the issuer's time).
+    std::int32_t GravarVendaOutraAgencia(std::int32_t TipoVenda, std::int32_t Agencia_Solicitante,
+                                         std::int32_t Agencia_Emitente, std::int32_t Agente_Solicitante,
+                                         std::int32_t Agente_Emitente, std::int32_t Usuario);
+    // The items of a sale, in the caller's transaction on the write connection (or on pConexao):
+    // a printed form (once per sale and form, except a model beginning with "ECF"; the ticket found by
+    // the line's company and the short identity, 0 when none; a number that is not one raises first),
+    // an electronic ticket or voucher and a fiscal-printer ticket (by record id, or by the identity as
+    // stored, model and series padded here; a BPe by identity fails as "Erro ao vincular venda item
+    // BPE: "), a reservation (by id, or by the identity of its printed form) and a tourism-trip ticket.
+    void GravarVendaItem(std::int32_t Venda, const std::string& Empresa, const std::string& Modelo,
+                         const std::string& Serie, const std::string& Bilhete);
+    void GravarVendaItemBPe(std::int32_t pVenda_Id, const std::string& pEmpresa, const std::string& pModelo,
+                            const std::string& pSerie, const std::string& pBilhete, std::int32_t pMSGPA50_Id);
+    void GravarVendaItemECF(std::int32_t pVenda_Id, const std::string& pEmpresa, const std::string& pModelo,
+                            const std::string& pSerie, const std::string& pBilhete, std::int32_t pMSGPA50_Id);
+    void GravarVendaItemReserva(std::int32_t Venda, std::int32_t Reserva, db::Connection* pConexao);
     void GravarVendaItemReservaPublic(std::int32_t Venda, std::int32_t Reserva);
+    void GravarVendaItemReservaImpresso(std::int32_t Venda, const std::string& Empresa, const std::string& Modelo,
+                                        const std::string& Serie, const std::string& Bilhete);
+    void GravarVendaItemTerceiro(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
+    // ECFItem.Id of the printer with that serial number at the agency of that code; 0 when none.
+    // Not published (the confirmation and the post-sale operations ask it in process).
+    std::int32_t BuscarECFItem_Id(const std::string& NumeroSerie, const std::string& Seccionamento);
+
     // The ticket of the identity in any situation (company code as stored; model, series and number
     // short, padded here), with its first linked ticket; an empty packet when there is none.
     rtl::Variant BuscarPassagemConfirmacao(const std::string& Empresa, const std::string& Modelo,
@@ -425,6 +488,12 @@ public:
 private:
     // The database server's clock (write connection).
     rtl::TDateTime DataHoraBanco();
+
+    std::unique_ptr<TSMEvento> FSMevento;
+    std::unique_ptr<TSMDesconto> FSMDesconto;
+    std::unique_ptr<TSMTarifa> FSMTarifa;
+    std::unique_ptr<TSMHorarios> FSMHorario;
+    std::unique_ptr<TSMPrincipal> FSMPrincipal;
 };
 
 

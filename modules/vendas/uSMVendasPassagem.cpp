@@ -9,7 +9,11 @@
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/db/Query.h"
+#include "modules/vendas/uSMVendasFormas.h"
+#include "platform/db/Connection.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <exception>
 #include <string>
@@ -46,8 +50,6 @@ const char* const kSqlAtualizar =
     " Operador = :Operador, CatViag = :CatViag, MotViag = :MotViag"
     " WHERE Id = :Id";
 
-const char* const kSqlVendaItemReserva = "INSERT INTO VendaItemReserva (Venda_Id, MSGPA50_Id) VALUES (:Venda, :Reserva)";
-
 // The ticket of an identity in any situation, with the ticket linked to it first (0 when none).
 const char* const kSqlPassagemConfirmacao =
     "SELECT P.Id, P.Codigo, P.Modelo, P.Serie, P.Bilhete, P.Empresa, P.CodLin, P.Linha, P.Sentido, P.Categ,"
@@ -61,7 +63,45 @@ const char* const kSqlPassagemConfirmacao =
     " WHERE P.Codigo = :Empresa AND P.Modelo = :Modelo AND P.Serie = :Serie AND P.Bilhete = :Bilhete"
     " ORDER BY P.Id";
 
+const char* const kSqlIdentidade = "SELECT Codigo, Modelo, Serie, Bilhete FROM MyOrb.MSGPA50 WHERE Id = :Id";
+
 bool DataZero(rtl::TDateTime d) { return d.Value == 0; }
+
+// A second record of an identity that is already stored: the unique key on the four parts refuses it.
+bool IdentidadeRepetida(const std::exception& e)
+{
+    const auto* m = dynamic_cast<const db::EMySQLNativeException*>(&e);
+    return m && m->ErrorCode() == 1062 && std::string_view(m->what()).find("IX_MSGPA50_Identidade") != std::string_view::npos;
+}
+
+std::string MensagemIdentidadeRepetida(const TMSGPA50& m)
+{
+    return "Passagem já gravada: empresa " + m.Codigo + ", modelo " + rtl::Trim(m.Modelo) + ", série " +
+           rtl::Trim(m.Serie) + ", bilhete " + m.Bilhete;
+}
+
+// The note of one side of a substitution: the operation, the moment, the agency, the user, and the
+// identity of the other ticket under the label of the ticket that carries the note.
+std::string NotaSubstituicao(const std::string& operacao, rtl::TDateTime servidor, const std::string& secCodigo,
+                             const std::string& secNome, const std::string& funcCodigoSAT, const std::string& funcNome,
+                             const char* rotulo, db::Query& outra)
+{
+    const bool existe = !outra.IsEmpty();
+    const auto campo = [&](const char* nome, bool aparar) {
+        if (!existe) return std::string();
+        const std::string v = outra.FieldByName(nome).AsString();
+        return aparar ? rtl::Trim(v) : v;
+    };
+    return "Operação.....: " + operacao + "\r\n" +
+           "Data e hora..: " + rtl::DateTimeToStr(servidor) + " ( Servidor ) \r\n" +
+           "Seccionamento: " + secCodigo + " - " + secNome + "\r\n" +
+           "Usuário......: " + funcCodigoSAT + " - " + funcNome + "\r\n" +
+           "Dados da passagem: " + operacao + rotulo + "\r\n" +
+           "  Empresa....: " + campo("Codigo", false) + "\r\n" +
+           "  Modelo.....: " + campo("Modelo", true) + "\r\n" +
+           "  Série......: " + campo("Serie", true) + "\r\n" +
+           "  Número.....: " + campo("Bilhete", false);
+}
 
 void Texto(db::Query& q, const char* nome, const std::string& valor, bool nuloSeVazio)
 {
@@ -203,8 +243,8 @@ void TSMVendas::GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, st
         try {
             q.ExecSQL();
         } catch (const std::exception& e) {
-            const std::string texto =
-                std::string("Erro na classe: ") + rtl::ExceptionClassName(e) + "\r\nErro: " + e.what();
+            const std::string texto = std::string("Erro na classe: ") + rtl::ExceptionClassName(e) + "\r\nErro: " +
+                                      (IdentidadeRepetida(e) ? MensagemIdentidadeRepetida(MSGP50) : e.what());
             KorvaneServidor->InserirLog(texto);
             throw rtl::Exception(texto);
         }
@@ -225,15 +265,6 @@ void TSMVendas::GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, st
     }
 }
 
-void TSMVendas::GravarVendaItemReservaPublic(std::int32_t Venda, std::int32_t Reserva)
-{
-    db::Query q;
-    q.SetConnection(KorvaneServidor->ConexaoMysqlGravacao());
-    q.SetSQL(kSqlVendaItemReserva);
-    db::AssignParams(q.Params(), {{"Venda", Venda}, {"Reserva", Reserva}});
-    q.ExecSQL();
-}
-
 rtl::Variant TSMVendas::BuscarPassagemConfirmacao(const std::string& Empresa, const std::string& Modelo,
                                                   const std::string& Serie, const std::string& Bilhete)
 {
@@ -242,4 +273,25 @@ rtl::Variant TSMVendas::BuscarPassagemConfirmacao(const std::string& Empresa, co
                                                     {"Modelo", PadL(Modelo, 10, U' ')},
                                                     {"Serie", PadL(Serie, 5, U' ')},
                                                     {"Bilhete", PadL(Bilhete, 10, U'0')}});
+}
+
+void TSMVendas::GravarHistoricoSubstituicaoPassagem(std::int32_t iPassagem_Id_Antiga, std::int32_t iPassagem_Id_Nova,
+                                                    const std::string& sOperacao,
+                                                    const std::string& sSeccionamento_Codigo,
+                                                    const std::string& sSeccionamento_Nome,
+                                                    const std::string& sFuncionario_CodigoSAT,
+                                                    const std::string& sFuncionario_NomeUsual)
+{
+    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    const auto nota = [&](std::int32_t outra_Id, const char* rotulo) {
+        db::Query q;
+        q.SetConnection(c);
+        q.SetSQL(kSqlIdentidade);
+        q.ParamByName("Id").SetAsInteger(outra_Id);
+        q.Open();
+        return NotaSubstituicao(sOperacao, KorvaneServidor->GetDataHoraServidor(), sSeccionamento_Codigo,
+                                sSeccionamento_Nome, sFuncionario_CodigoSAT, sFuncionario_NomeUsual, rotulo, q);
+    };
+    KorvaneServidor->GravarHistoricoPassagem(iPassagem_Id_Antiga, nota(iPassagem_Id_Nova, " ( Antiga ) "), c);
+    KorvaneServidor->GravarHistoricoPassagem(iPassagem_Id_Nova, nota(iPassagem_Id_Antiga, " ( Nova ) "), c);
 }

@@ -12,7 +12,23 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Permissions
         .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"})
         // Ticket records (GravarMSGP50 takes a connection and is not published)
+        .Method("GravarHistoricoSubstituicaoPassagem", &TSMVendas::GravarHistoricoSubstituicaoPassagem,
+                {"iPassagem_Id_Antiga", "iPassagem_Id_Nova", "sOperacao", "sSeccionamento_Codigo",
+                 "sSeccionamento_Nome", "sFuncionario_CodigoSAT", "sFuncionario_NomeUsual"})
+        // Sale records (GravarVendaItemReserva and GravarVendaItemTerceiro take a connection,
+        // BuscarECFItem_Id is asked in process: not published)
+        .Method("GravarVenda", &TSMVendas::GravarVenda, {"TipoVenda", "Agencia", "Agente", "Usuario"})
+        .Method("GravarVendaOutraAgencia", &TSMVendas::GravarVendaOutraAgencia,
+                {"TipoVenda", "Agencia_Solicitante", "Agencia_Emitente", "Agente_Solicitante", "Agente_Emitente",
+                 "Usuario"})
+        .Method("GravarVendaItem", &TSMVendas::GravarVendaItem, {"Venda", "Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("GravarVendaItemBPe", &TSMVendas::GravarVendaItemBPe,
+                {"pVenda_Id", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pMSGPA50_Id"})
+        .Method("GravarVendaItemECF", &TSMVendas::GravarVendaItemECF,
+                {"pVenda_Id", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pMSGPA50_Id"})
         .Method("GravarVendaItemReservaPublic", &TSMVendas::GravarVendaItemReservaPublic, {"Venda", "Reserva"})
+        .Method("GravarVendaItemReservaImpresso", &TSMVendas::GravarVendaItemReservaImpresso,
+                {"Venda", "Empresa", "Modelo", "Serie", "Bilhete"})
         .Method("BuscarPassagemConfirmacao", &TSMVendas::BuscarPassagemConfirmacao,
                 {"Empresa", "Modelo", "Serie", "Bilhete"})
         // Seat-marking checks and the special seats of a departure
