@@ -10,7 +10,7 @@
 #include "host/uSMContainer.h"
 #include "host/uUtil.h"
 #include "modules/vendas/uSMVendas.h"
-#include "platform/db/Connection.h"
+#include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -154,15 +154,10 @@ bool TSMVendas::VincularPassagemSubstituicao(std::int32_t pPassagem_Id_Principal
 {
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
     const db::TParamValues par{{"Principal", pPassagem_Id_Principal}, {"Vinculada", pPassagem_Id_Vinculada}};
-    conexao->StartTransaction();
-    try {
-        Ler(kTravarPrincipal, {{"Principal", pPassagem_Id_Principal}});
-        if (Ler(kVinculoSubstituicao, par)->IsEmpty()) KorvaneServidor->ExecuteSQL(kVincularSubstituicao, conexao, par);
-        conexao->Commit();
-    } catch (...) {
-        conexao->Rollback();
-        throw;
-    }
+    db::NivelTransacao nivel(conexao);
+    Ler(kTravarPrincipal, {{"Principal", pPassagem_Id_Principal}});
+    if (Ler(kVinculoSubstituicao, par)->IsEmpty()) KorvaneServidor->ExecuteSQL(kVincularSubstituicao, conexao, par);
+    nivel.Confirmar();
     return true;
 }
 
