@@ -5,12 +5,9 @@
 // values, a sale's payment rows, the date-time helpers and the discount receipt.
 #include "common/uTipo/Horario.h"
 #include "host/uSMContainer.h"
-#include "modules/vendas/uSMVendas.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"
-#include "tests/db/vendasconsulta/ConsultaDados.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/LinhasDoPacote.h"
+#include "tests/db/vendasconsulta/ModuloComDados.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
@@ -26,14 +23,12 @@ using korvane::test::ColumnRaw;
 using korvane::test::ExecRaw;
 using korvane::test::Mensagem;
 using korvane::test::ScalarRaw;
-using V = std::vector<std::string>;
+using consultatest::V;
 
 namespace {
 
-class Consultas : public ::testing::Test {
+class Consultas : public consultatest::ModuloComDados {
 protected:
-    void SetUp() override { ExecRaw(consultatest::Dados()); }
-    static V Linhas(const rtl::Variant& pacote) { return korvane::test::LinhasDoPacote(pacote.AsBytes()); }
     // The first n fields of each row.
     static V Inicio(const rtl::Variant& pacote, int n)
     {
@@ -52,9 +47,6 @@ protected:
         std::sort(linhas.begin(), linhas.end());
         return linhas;
     }
-
-    korvane::test::SessaoDeTeste sessao;
-    TSMVendas vendas;
 };
 
 rtl::TDateTime Data(int ano, int mes, int dia, int hora = 0, int minuto = 0)

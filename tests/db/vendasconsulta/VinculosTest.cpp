@@ -3,12 +3,9 @@
 // in-process checks, the type-8 writer and the combined-sale link with its history notes.
 #include "common/uTipo/Comum.h"
 #include "host/uSMContainer.h"
-#include "modules/vendas/uSMVendas.h"
 #include "platform/db/Connection.h"
-#include "tests/db/vendasconsulta/ConsultaDados.h"
+#include "tests/db/vendasconsulta/ModuloComDados.h"
 #include "tests/support/AoMesmoTempo.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/LinhasDoPacote.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
@@ -22,18 +19,11 @@ using korvane::test::ColumnRaw;
 using korvane::test::ExecRaw;
 using korvane::test::Mensagem;
 using korvane::test::ScalarRaw;
-using V = std::vector<std::string>;
+using consultatest::V;
 
 namespace {
 
-class Vinculos : public ::testing::Test {
-protected:
-    void SetUp() override { ExecRaw(consultatest::Dados()); }
-    static V Linhas(const rtl::Variant& pacote) { return korvane::test::LinhasDoPacote(pacote.AsBytes()); }
-
-    korvane::test::SessaoDeTeste sessao;
-    TSMVendas vendas;
-};
+class Vinculos : public consultatest::ModuloComDados {};
 
 std::shared_ptr<TSessao> Sessao()
 {
