@@ -50,6 +50,7 @@ const char* const kProcessandoPorCodigo =
     ZU_PROCESSANDO " WHERE P.Codigo = :Codigo AND P.Modelo = :Modelo AND P.Serie = :Serie AND P.Bilhete = :Bilhete"
                    " ORDER BY P.Id LIMIT 1";
 
+// A NULL situation is no situation: not in force.
 const char* const kSituacaoNormal = "SELECT 1 FROM MyOrb.MSGPA50 WHERE Id = :Id AND SitBilh = 'N'";
 
 // The first substitution or issue link of which the ticket is the linked one, with its principal's
@@ -193,6 +194,7 @@ bool TSMVendas::VerificaSeExistePassagemVinculo(std::int32_t pPassagem_Id)
     for (int vinculo = 0; vinculo < 3; ++vinculo) {
         auto q = Ler(kPrincipalDaPassagem, {{"Id", atual}});
         if (q->IsEmpty()) return false;
+        // Only "D" passes the question on; any other situation, NULL included, is a principal in force.
         if (q->FieldByName("SitBilh").AsString() != "D") return true;
         atual = q->FieldByName("Passagem_Id_Principal").AsInteger();
     }
