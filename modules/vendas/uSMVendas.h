@@ -43,6 +43,7 @@ class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
 class TMSGPA50;
 class TSessao;
+class TContrato;
 namespace seguro {
 struct TClienteHttp;
 enum class TIdStatus;
@@ -408,14 +409,93 @@ public:
                           bool& Handled, std::string& VMethod);
     // The connect and read time-outs of the insurance requests (60000 ms each; tests shorten them).
     static void DefinirTemposSeguro(long conexaoMs, long leituraMs);
+    // ---- Sale queries (uSMVendasConsulta.cpp) ------------------------------------------------------
+    // One statement each; the rows go back as a data packet (an empty packet when none). Contracts are
+    // usable while "Aprovado" and valid until today or without end (ValidoAte NULL).
+    // The customer's "Passagem Requisitada" contracts usable at the agency (a contract with
+    // ContratoSeccionamento rows only at the agencies listed there), by number; read connection.
+    rtl::Variant ConsultarContratoRequisitada(std::int32_t Cliente_Id, std::int32_t Seccionamento_Id);
+    // The customer's "Cliente com desconto" contracts, at any agency; read connection.
+    rtl::Variant ConsultarContratoCliente(std::int32_t Cliente_Id);
+    // The requisitioned contract behind the voucher (contract, requisition and itinerary) into Contrato
+    // (write connection): Id, Numero, Requisicao_Id, and Itinerario_Id when the voucher has one. Without
+    // a contract Id, Numero and Requisicao_Id become 0 and Itinerario_Id keeps its value.
+    void ConsultarContratoRequisitadaAlp(std::shared_ptr<TContrato>& Contrato, std::int32_t Alp_Id);
+    // One row, JaExiste: whether an approved "Passagem Requisitada" contract of the customer has a
+    // requisition of that manual number; read connection.
+    rtl::Variant ConsultarNumCupomDescto(std::int32_t Cliente_Id, const std::string& NumCupomDescto);
+    // The sale's fiscal coupons not cancelled (COO, CCF, NumeroECF); read connection.
+    rtl::Variant ConsultarCupomFiscalVenda(std::int32_t pVenda_Id);
+    // The POS card payments (cheques) still pending of the agency's sales made by the user and of its
+    // vouchers issued by the user's employee, both halves in one packet; read connection.
+    rtl::Variant ConsultarPOSPendente(const std::string& pAgencia, std::int32_t pUsuario_Id);
+    rtl::Variant ConsultarChequePendente(const std::string& pAgencia, std::int32_t pUsuario_Id);
+    // The certificate of that number whose insured ticket has the number as given (not padded), with
+    // its insurance voucher and the policy's latest cancellation; write connection.
+    rtl::Variant ConsultarCertificadoSeguroViagem(std::int32_t iCertificadoNumero, const std::string& sNumeroBilhete);
+    // The confirmed sales of the agency and seller, newest first; Venda_Id, Cliente_Id and DataRegistro
+    // (its date) narrow the list only when not 0; write connection.
+    rtl::Variant ConsultarVenda(std::int32_t Venda_Id, std::int32_t Cliente_Id, const std::string& Agencia_Codigo,
+                                const std::string& Agente_CodigoSAT, rtl::TDateTime DataRegistro);
+    // One row per payment item of the sale with the sale's header columns; empty without payments.
+    rtl::Variant DadosDaVenda(std::int32_t pVenda_Id);
+
+    // ---- Date-time and discount helpers (uSMVendasAuxiliar.cpp) -----------------------------------
+    // The agency's local date-time now (the service's routine; zero for an agency it does not know).
+    rtl::TDateTime DataHoraSeccionamento(std::int32_t Agencia);
+    // Writes the ticket's discount receipt lines "Recurso", "Efetivo" and "Limite" (in that order, each
+    // also when 0) on the write connection, inside the caller's transaction: it opens none. Autorizado,
+    // CupomDesconto and Cupom are not used. A failure is logged as "Erro ao buscar desconto passagem: "
+    // and raised with its message.
+    void DescontoPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                          const std::string& Bilhete, const std::string& Agencia, const std::string& UsuarioSAT,
+                          const std::string& Nome, const std::string& Telefone, rtl::TDateTime DataHora,
+                          bool ReciboManual, double Recurso, double Efetivo, double Autorizado, double limite,
+                          double CupomDesconto, const std::string& Cupom);
+
+    // ---- Ticket links (uSMVendasVinculo.cpp) ---------------------------------------------------------
+    // MyOrb.PassagemVinculo (Tipo 1..12; 8 a substitution in process), PassagemVendaCasada and the
+    // excess-baggage pairs. The writers run in the caller's transaction on the write connection.
+    // Adds the type-8 link of the pair unless it exists, with the principal ticket's row locked (a level
+    // of the caller's transaction, or a transaction of its own); always true.
+    bool VincularPassagemSubstituicao(std::int32_t pPassagem_Id_Principal, std::int32_t pPassagem_Id_Vinculada);
+    // Whether the ticket is the linked ticket of a type-8 link.
+    bool PassagemVinculoSubstituicaoNova(std::int32_t pPassagem_Id);
+    // Whether the ticket of the identity (company of the line, as stored) is the linked ticket of a
+    // type-8 link and of no other; "Passagem não encontrada" when there is no such ticket.
+    bool VerificaVinculoProcessando(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                    const std::string& Bilhete);
+    // The same by issuing company, each part trimmed and padded here.
+    bool VerificaVinculoProcessando_v2(const std::string& Codigo, const std::string& Modelo, const std::string& Serie,
+                                       const std::string& Bilhete);
+    // Whether the ticket is in force ("N"); false for any other situation or no ticket.
+    bool ValidaSituacaoPassagemSubstituida(std::int32_t pPassagem_Id_Principal);
+    // Whether the ticket descends, by links of type 3 or 10, from a principal not refunded; a refunded
+    // principal passes the question on to its own principal, three links at most.
+    bool VerificaSeExistePassagemVinculo(std::int32_t pPassagem_Id);
+    // Records the combined sale of the outbound ticket and the return ticket of the identity (company
+    // and number as stored, model and series padded; 0 when absent) with a history note on each.
+    void VincularVendaCasada(std::int32_t pPassagem_Id_Ida, const std::string& pEmpresa, const std::string& pModelo,
+                             const std::string& pSerie, const std::string& pBilhete,
+                             const std::shared_ptr<TSessao>& pSessao);
+    // Whether the ticket is outbound or return of a combined sale; read connection.
+    bool VerificarVendaCasada(std::int32_t pPassagem_Id);
+    // The ticket's links (type 8 left out) with their names, then its excess-baggage pairs.
+    rtl::Variant VinculosTiposPassagem(std::int32_t iPassagem_Id);
+    // Every ticket connected to the ticket by links or excess-baggage pairs, itself included, by id.
+    rtl::Variant VinculosPassagem(std::int32_t iPassagem_Id);
 
 private:
+    // The database server's clock (write connection).
+    rtl::TDateTime DataHoraBanco();
+
     std::unique_ptr<TSMEvento> FSMevento;
     std::unique_ptr<TSMDesconto> FSMDesconto;
     std::unique_ptr<TSMTarifa> FSMTarifa;
     std::unique_ptr<TSMHorarios> FSMHorario;
     std::unique_ptr<TSMPrincipal> FSMPrincipal;
 };
+
 
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

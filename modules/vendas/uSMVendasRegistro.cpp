@@ -109,5 +109,40 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Travel insurance: the two reads of the point of sale (the writers take a connection; the
         // token, the error text, the logs and the HTTP handlers serve the module itself)
         .Method("CarregarSeguroViagemPorPassagem", &TSMVendas::CarregarSeguroViagemPorPassagem, {"iPassagem_Id"})
-        .Method("CarregarSeguroViagemImpressao", &TSMVendas::CarregarSeguroViagemImpressao, {"iPassagem_Id"});
+        .Method("CarregarSeguroViagemImpressao", &TSMVendas::CarregarSeguroViagemImpressao, {"iPassagem_Id"})
+        // Sale queries
+        .Method("ConsultarContratoRequisitada", &TSMVendas::ConsultarContratoRequisitada,
+                {"Cliente_Id", "Seccionamento_Id"})
+        .Method("ConsultarContratoCliente", &TSMVendas::ConsultarContratoCliente, {"Cliente_Id"})
+        .Method("ConsultarContratoRequisitadaAlp", &TSMVendas::ConsultarContratoRequisitadaAlp, {"Contrato", "Alp_Id"})
+        .Method("ConsultarNumCupomDescto", &TSMVendas::ConsultarNumCupomDescto, {"Cliente_Id", "NumCupomDescto"})
+        .Method("ConsultarCupomFiscalVenda", &TSMVendas::ConsultarCupomFiscalVenda, {"pVenda_Id"})
+        .Method("ConsultarPOSPendente", &TSMVendas::ConsultarPOSPendente, {"pAgencia", "pUsuario_Id"})
+        .Method("ConsultarChequePendente", &TSMVendas::ConsultarChequePendente, {"pAgencia", "pUsuario_Id"})
+        .Method("ConsultarCertificadoSeguroViagem", &TSMVendas::ConsultarCertificadoSeguroViagem,
+                {"iCertificadoNumero", "sNumeroBilhete"})
+        .Method("ConsultarVenda", &TSMVendas::ConsultarVenda,
+                {"Venda_Id", "Cliente_Id", "Agencia_Codigo", "Agente_CodigoSAT", "DataRegistro"})
+        .Method("DadosDaVenda", &TSMVendas::DadosDaVenda, {"pVenda_Id"})
+        // Date-time and discount helpers (DataHoraBanco serves the module itself)
+        .Method("DataHoraSeccionamento", &TSMVendas::DataHoraSeccionamento, {"Agencia"})
+        .Method("DescontoPassagem", &TSMVendas::DescontoPassagem,
+                {"Empresa", "Modelo", "Serie", "Bilhete", "Agencia", "UsuarioSAT", "Nome", "Telefone", "DataHora",
+                 "ReciboManual", "Recurso", "Efetivo", "Autorizado", "limite", "CupomDesconto", "Cupom"})
+        // Ticket links
+        .Method("VincularPassagemSubstituicao", &TSMVendas::VincularPassagemSubstituicao,
+                {"pPassagem_Id_Principal", "pPassagem_Id_Vinculada"})
+        .Method("PassagemVinculoSubstituicaoNova", &TSMVendas::PassagemVinculoSubstituicaoNova, {"pPassagem_Id"})
+        .Method("VerificaVinculoProcessando", &TSMVendas::VerificaVinculoProcessando,
+                {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificaVinculoProcessando_v2", &TSMVendas::VerificaVinculoProcessando_v2,
+                {"Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("ValidaSituacaoPassagemSubstituida", &TSMVendas::ValidaSituacaoPassagemSubstituida,
+                {"pPassagem_Id_Principal"})
+        .Method("VerificaSeExistePassagemVinculo", &TSMVendas::VerificaSeExistePassagemVinculo, {"pPassagem_Id"})
+        .Method("VincularVendaCasada", &TSMVendas::VincularVendaCasada,
+                {"pPassagem_Id_Ida", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao"})
+        .Method("VerificarVendaCasada", &TSMVendas::VerificarVendaCasada, {"pPassagem_Id"})
+        .Method("VinculosTiposPassagem", &TSMVendas::VinculosTiposPassagem, {"iPassagem_Id"})
+        .Method("VinculosPassagem", &TSMVendas::VinculosPassagem, {"iPassagem_Id"});
 }
