@@ -100,6 +100,20 @@ private:
         std::exception_ptr falha;
         std::mutex falhaMutex;
         std::vector<std::thread> threads;
+        // Whatever this thread raises, the clients are stopped and joined first: a joinable thread
+        // destroyed on the way out would end the program before the error is shown.
+        struct Juntar {
+            std::vector<std::thread>& threads;
+            std::atomic<bool>& comecar;
+            std::atomic<bool>& parar;
+            ~Juntar()
+            {
+                parar = true;
+                comecar = true;
+                for (auto& t : threads)
+                    if (t.joinable()) t.join();
+            }
+        } juntar{threads, comecar, parar};
         for (int k = 0; k < sessoes; ++k)
             threads.emplace_back([&, k] {
                 try {
