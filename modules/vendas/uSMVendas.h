@@ -42,6 +42,8 @@ class THorarioConfirmarFastPrecificacaoV2;
 class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
 class TMSGPA50;
+class TMSGPA50_v2;
+class TMSGPA50Complemento;
 class TSessao;
 class TContrato;
 namespace seguro {
@@ -484,6 +486,48 @@ public:
     rtl::Variant VinculosTiposPassagem(std::int32_t iPassagem_Id);
     // Every ticket connected to the ticket by links or excess-baggage pairs, itself included, by id.
     rtl::Variant VinculosPassagem(std::int32_t iPassagem_Id);
+
+    // ---- Ticket satellite records and the electronic-ticket record writer (uSMVendasSatelites.cpp,
+    // uSMVendasBPePassagem.cpp) -----------------------------------------------------------------------
+    // Rows keyed by the ticket's id beside MyOrb.MSGPA50. The writers open no transaction (except the
+    // re-marking receipt) and run on the connection given, or on the session's write connection, inside
+    // the caller's transaction. The one-row-per-ticket tables (complement, toll) are written by one
+    // upsert on their unique key, so sessions writing one ticket at once leave one row; the others lock
+    // the ticket's row before they look.
+    // The complement of Complemento.MSGPA50_Id (nothing for an id below 1): fare type "Líquida" and no
+    // discount message when DescontoPercentagem is 0 (the object keeps that change); amounts rounded
+    // to the even cent; ICMS and the other taxes computed on the ticket row's base (read on the
+    // session's write connection; no row gives zeros). Failures are logged and raised.
+    void GravarMSGP50Complemento(TMSGPA50Complemento& Complemento, db::Connection* Conexao);
+    // The ticket's price component: pValor not 0 writes (pTipo, pValor, pReferencia) into its first
+    // row or a new one; pValor 0 copies the "Desconto à vista" of the principal ticket it is linked
+    // to, when above 0; otherwise nothing.
+    void GravarMSGPA50Componente(std::int32_t pPassagem_Id, rtl::Currency pValor, const std::string& pTipo,
+                                 rtl::Currency pReferencia);
+    // The integrated toll of the ticket, zero included: one row per ticket with the last value.
+    void GravarMSGPA50PedagioIntegrado(std::int32_t MSGPA50_Id, rtl::Currency Valor, db::Connection* Conexao);
+    // The ticket's alternative boarding agency (by code); always True.
+    bool InformarEmbarqueAlternativo(std::int32_t iPassagem_Id, const std::string& sEmbarque_Codigo);
+    // Overwrites the amounts of a requisitioned ticket (four decimals). True, also for an id without a
+    // row; a database error is raised.
+    bool GravarTarifaRequisitada(std::int32_t Passagem_Id, double Tarifa, double Seguro, double TaxaEmbarque,
+                                 double Balsa, double Pedagio);
+    // The re-marking receipt in a transaction of its own; the new Id. PassReimpressa 0 when the agency
+    // code occurs in the setting SeccNaoCobraRemarcacaoPass (an empty code never does), else 1.
+    std::int32_t GravarVendaRemarcacao(const std::string& Seccionamento_Codigo, std::int32_t Venda_Id,
+                                       std::int32_t Passagem_Id, std::int32_t Pessoa_Id, rtl::Currency Valor);
+    // Links the pre-paid voucher ticket (its id as text) to the contract's requisition and itinerary.
+    void GravarAlpRequisicao(std::shared_ptr<TContrato>& Contrato, const std::shared_ptr<TSessao>& Sessao,
+                             const std::string& AlpPassagem_Id);
+    // The electronic-ticket writer: inserts (Id 0) or updates the ticket row on Conexao, the keying
+    // date and time from the database clock; after an insert also the complement, the history note,
+    // the BPe sale item, the discount receipt and the net-discount row. Not published.
+    void BPe_GravarPassagem(TMSGPA50_v2& MSGP50, THistoricoPassagem& Historico, std::int32_t& Passagem_Id,
+                            db::Connection* Conexao);
+    // The BPe sale item of the sale and ticket unless that pair has one. Not published.
+    void BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
+    // The state abbreviation of the agency of that code; empty when unknown (uSMVendasSiglaUF.cpp).
+    std::string SiglaUFSeccionamento(const std::string& Seccionamento_Codigo);
 
 private:
     // The database server's clock (write connection).

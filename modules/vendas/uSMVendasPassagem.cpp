@@ -10,6 +10,7 @@
 #include "platform/data/FieldTypes.h"
 #include "platform/db/Query.h"
 #include "modules/vendas/uSMVendasFormas.h"
+#include "modules/vendas/GravacaoPassagem.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -65,21 +66,6 @@ const char* const kSqlPassagemConfirmacao =
 
 const char* const kSqlIdentidade = "SELECT Codigo, Modelo, Serie, Bilhete FROM MyOrb.MSGPA50 WHERE Id = :Id";
 
-bool DataZero(rtl::TDateTime d) { return d.Value == 0; }
-
-// A second record of an identity that is already stored: the unique key on the four parts refuses it.
-bool IdentidadeRepetida(const std::exception& e)
-{
-    const auto* m = dynamic_cast<const db::EMySQLNativeException*>(&e);
-    return m && m->ErrorCode() == 1062 && std::string_view(m->what()).find("IX_MSGPA50_Identidade") != std::string_view::npos;
-}
-
-std::string MensagemIdentidadeRepetida(const TMSGPA50& m)
-{
-    return "Passagem já gravada: empresa " + m.Codigo + ", modelo " + rtl::Trim(m.Modelo) + ", série " +
-           rtl::Trim(m.Serie) + ", bilhete " + m.Bilhete;
-}
-
 // The note of one side of a substitution: the operation, the moment, the agency, the user, and the
 // identity of the other ticket under the label of the ticket that carries the note.
 std::string NotaSubstituicao(const std::string& operacao, rtl::TDateTime servidor, const std::string& secCodigo,
@@ -103,46 +89,7 @@ std::string NotaSubstituicao(const std::string& operacao, rtl::TDateTime servido
            "  Número.....: " + campo("Bilhete", false);
 }
 
-void Texto(db::Query& q, const char* nome, const std::string& valor, bool nuloSeVazio)
-{
-    db::TParam& p = q.ParamByName(nome);
-    p.DataType = data::ftString;
-    if (nuloSeVazio && valor.empty())
-        p.Clear();
-    else
-        p.SetAsString(valor);
-}
-
-void Nulo(db::Query& q, const char* nome, data::TFieldType tipo)
-{
-    db::TParam& p = q.ParamByName(nome);
-    p.DataType = tipo;
-    p.Clear();
-}
-
-void DataHora(db::Query& q, const char* nome, rtl::TDateTime valor, bool nuloSeZero)
-{
-    if (nuloSeZero && DataZero(valor))
-        Nulo(q, nome, data::ftDateTime);
-    else
-        q.ParamByName(nome).SetAsDateTime(valor);
-}
-
-void Data(db::Query& q, const char* nome, rtl::TDateTime valor)
-{
-    if (DataZero(valor))
-        Nulo(q, nome, data::ftDate);
-    else
-        q.ParamByName(nome).SetAsDate(rtl::DateOf(valor));
-}
-
-void Hora(db::Query& q, const char* nome, rtl::TDateTime valor, bool presente)
-{
-    if (presente)
-        q.ParamByName(nome).SetAsTime(rtl::TimeOf(valor));
-    else
-        Nulo(q, nome, data::ftTime);
-}
+using namespace vendas::gravacao;
 
 // Binds the 54 columns by the rules of the insert (novo) or of the update.
 void Vincular(db::Query& q, const TMSGPA50& m, bool novo)
@@ -240,14 +187,7 @@ void TSMVendas::GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, st
         q.SetSQL(novo ? kSqlInserir : kSqlAtualizar);
         Vincular(q, MSGP50, novo);
         if (!novo) q.ParamByName("Id").SetAsInteger(MSGP50.Id);
-        try {
-            q.ExecSQL();
-        } catch (const std::exception& e) {
-            const std::string texto = std::string("Erro na classe: ") + rtl::ExceptionClassName(e) + "\r\nErro: " +
-                                      (IdentidadeRepetida(e) ? MensagemIdentidadeRepetida(MSGP50) : e.what());
-            KorvaneServidor->InserirLog(texto);
-            throw rtl::Exception(texto);
-        }
+        ExecutarGravacao(q, MSGP50.Codigo, MSGP50.Modelo, MSGP50.Serie, MSGP50.Bilhete);
         if (novo) {
             Passagem_Id = KorvaneServidor->GetLastInsertId(Conexao);
             if (!MSGP50.OpConfir.empty() || !MSGP50.TrocaTitularidade_Usuario.empty()) {

@@ -144,5 +144,16 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"pPassagem_Id_Ida", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao"})
         .Method("VerificarVendaCasada", &TSMVendas::VerificarVendaCasada, {"pPassagem_Id"})
         .Method("VinculosTiposPassagem", &TSMVendas::VinculosTiposPassagem, {"iPassagem_Id"})
-        .Method("VinculosPassagem", &TSMVendas::VinculosPassagem, {"iPassagem_Id"});
+        .Method("VinculosPassagem", &TSMVendas::VinculosPassagem, {"iPassagem_Id"})
+        // Ticket satellite records (the complement, toll, electronic-ticket and BPe item writers take a
+        // connection and are not published)
+        .Method("GravarMSGPA50Componente", &TSMVendas::GravarMSGPA50Componente,
+                {"pPassagem_Id", "pValor", "pTipo", "pReferencia"})
+        .Method("InformarEmbarqueAlternativo", &TSMVendas::InformarEmbarqueAlternativo,
+                {"iPassagem_Id", "sEmbarque_Codigo"})
+        .Method("GravarTarifaRequisitada", &TSMVendas::GravarTarifaRequisitada,
+                {"Passagem_Id", "Tarifa", "Seguro", "TaxaEmbarque", "Balsa", "Pedagio"})
+        .Method("GravarVendaRemarcacao", &TSMVendas::GravarVendaRemarcacao,
+                {"Seccionamento_Codigo", "Venda_Id", "Passagem_Id", "Pessoa_Id", "Valor"})
+        .Method("GravarAlpRequisicao", &TSMVendas::GravarAlpRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"});
 }
