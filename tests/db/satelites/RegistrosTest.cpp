@@ -6,6 +6,9 @@
 #include "common/uTipo/Comum.h"
 #include "host/uVendaItemBPe.h"
 #include "platform/db/NivelTransacao.h"
+#include "tests/support/AoMesmoTempo.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -25,6 +28,21 @@ TEST_F(Satelites, TheAlternativeBoardingIsOneRowPerTicketWithTheAgencysCodeAndId
     EXPECT_EQ(msg.rfind("Erro ao atualizar Embarque Auxiliar: Data too long for column 'Embarque_Codigo'", 0), 0u) << msg;
     const std::string novo = Mensagem([&] { vendas.InformarEmbarqueAlternativo(43009, std::string(20, '9')); });
     EXPECT_EQ(novo.rfind("Erro ao gravar Embarque Auxiliar: Data too long for column 'Embarque_Codigo'", 0), 0u) << novo;
+}
+
+TEST_F(Satelites, ManySessionsWritingOneTicketsBoardingOrComponentLeaveOneRowEach)
+{
+    constexpr int n = 16;
+    const auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(n, "embarque", [](TSMVendas& v, int i) {
+        db::NivelTransacao venda(KorvaneServidor->ConexaoMysqlGravacao());
+        v.InformarEmbarqueAlternativo(43001, i % 2 ? "4301" : "4302");
+        v.GravarMSGPA50Componente(43001, rtl::Currency(i + 1), "Desconto à vista", 5);
+        if (i % 4 != 3) venda.Confirmar();
+    });
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), std::string("(sem erro)")), n);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.MSGPA50EmbarqueAlternativo), '|',"
+                        " (SELECT COUNT(*) FROM MSGPA50Componente))"),
+              "1|1");
 }
 
 TEST_F(Satelites, TheRequisitionedFareOverwritesTheAmountsAndLetsAFailureThrough)
