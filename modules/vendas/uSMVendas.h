@@ -213,7 +213,8 @@ public:
     // The next reservation number of an operator at a company (series "99999" of model "RESERVA"):
     // one counter per company and operator, started from the largest stored number + 1, or from the
     // user id followed by "01" when the operator has none. Each call takes a number of its own; a
-    // number taken and never stored is not handed out again.
+    // number taken and never stored is not handed out again, unless the caller's transaction that
+    // took it rolls back (the counter moves with it).
     std::int32_t GerarNumBilheteReserva(const std::string& Empresa, const std::string& Funcionario_CodigoSAT,
                                         std::int32_t Usuario_Id);
     // The company that issues vouchers for the agency (the host's rule, which raises its own message

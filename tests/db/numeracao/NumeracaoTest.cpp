@@ -259,6 +259,19 @@ TEST_F(ReservaOperador, StartsFromTheStoredMaximumOrTheUserAndNeverRepeats)
     EXPECT_EQ(vendas.GerarNumBilheteReserva("00001", "5700", 57), 5751);
 }
 
+// Inside the caller's transaction the counter moves with it: a rollback gives the number back.
+TEST_F(ReservaOperador, ARolledBackNumberIsHandedOutAgain)
+{
+    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    c->StartTransaction();
+    EXPECT_EQ(vendas.GerarNumBilheteReserva("00001", "5700", 57), 5701);
+    c->Rollback();
+    c->StartTransaction();
+    EXPECT_EQ(vendas.GerarNumBilheteReserva("00001", "5700", 57), 5701);
+    c->Commit();
+    EXPECT_EQ(vendas.GerarNumBilheteReserva("00001", "5700", 57), 5702);
+}
+
 // Many sessions asking one operator's number at once each get their own, consecutive from the start;
 // with a reservation stored meanwhile none of them repeats it.
 TEST_F(ReservaOperador, SessionsAtOnceGetDistinctNumbers)
