@@ -46,6 +46,7 @@ class TMSGPA50_v2;
 class TMSGPA50Complemento;
 class TSessao;
 class TContrato;
+class TDetalhePassagem;
 namespace seguro {
 struct TClienteHttp;
 enum class TIdStatus;
@@ -200,6 +201,35 @@ public:
                                                         const std::string& Serie, const std::string& Bilhete);
     // Whether the sale is priced by the travel date (the fare module's rule by date).
     bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
+
+    // ---- Ticket numbers: BPe, voucher, tourism and reservation (uSMVendasNumeracao.cpp) ------------
+    // The same numbering without the state: model "BPE" becomes "BPE" + agency. Both forms answer the
+    // series and number as the ticket record stores them; every call advances the counter, inside
+    // the caller's transaction when one is open.
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilhete(const std::string& Agencia, const std::string& Empresa,
+                                                           const std::string& Modelo);
+    // The reservation series and number of the ticket's company at its selling agency (CodAgExt),
+    // from the "RESERVA" counter, on the connection given; fills passagem.Serie and passagem.Bilhete.
+    // No counter leaves them as they were. Not published: the reservation confirmation calls it.
+    void CalcularSerieBilheteReserva(TDetalhePassagem& passagem, db::Connection& Conexao);
+    // The next reservation number of an operator at a company (series "99999" of model "RESERVA"):
+    // one counter per company and operator, started from the largest stored number + 1, or from the
+    // user id followed by "01" when the operator has none. Each call takes a number of its own; a
+    // number taken and never stored is not handed out again, unless the caller's transaction that
+    // took it rolls back (the counter moves with it).
+    std::int32_t GerarNumBilheteReserva(const std::string& Empresa, const std::string& Funcionario_CodigoSAT,
+                                        std::int32_t Usuario_Id);
+    // The company that issues vouchers for the agency (the host's rule, which raises its own message
+    // when there is none). Not published.
+    std::string CodigoEmpresaVoucher(const std::string& sSeccionamento_Codigo);
+    // Whether a trip at pDataHoraViagem is sold as a voucher at the agency: more whole minutes away
+    // from the agency's local time, before or after, than its TempoEmissaoVoucher. False when the
+    // agency has no limit (NULL) or does not exist.
+    bool AgenciaEmiteVoucher(const std::string& sAgencia_Codigo, rtl::TDateTime pDataHoraViagem);
+    // Whether the fiscal-printer ticket of the identity (padded here to the stored form; the number
+    // read as an integer) exists without a seat (NULL); a seat, even "00", or no ticket gives false.
+    bool BilheteECFEmAberto(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                            const std::string& pBilhete);
 
     // ---- Seat confirmations priced by the fare module (uSMVendasConfirmacaoTarifa.cpp) -------------
     // The one marked seat of the request object into the client's priced-seat packet, priced by

@@ -48,6 +48,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Empresa_Codigo", "Seccionamento_Codigo"})
         .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
         .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Ticket numbers (CalcularSerieBilheteReserva and CodigoEmpresaVoucher are not published)
+        .Method("BPe_CalcularSerieBilhete", &TSMVendas::BPe_CalcularSerieBilhete, {"Agencia", "Empresa", "Modelo"})
+        .Method("GerarNumBilheteReserva", &TSMVendas::GerarNumBilheteReserva,
+                {"Empresa", "Funcionario_CodigoSAT", "Usuario_Id"})
+        .Method("AgenciaEmiteVoucher", &TSMVendas::AgenciaEmiteVoucher, {"sAgencia_Codigo", "pDataHoraViagem"})
+        .Method("BilheteECFEmAberto", &TSMVendas::BilheteECFEmAberto, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
         // Seat confirmations priced by the fare module
         .Method("ConfirmarMarcacaoPoltronaFast", &TSMVendas::ConfirmarMarcacaoPoltronaFast,
                 {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})

@@ -68,9 +68,9 @@ std::string Texto(const TBPe_Bilhete& b) { return b.Codigo + "/" + b.Modelo + "/
 
 TEST_F(Servicos, TheSeriesCallTakesTheHostsNumberingModelBPEWithAgencyAndState)
 {
-    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/1/1000");
-    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/1/1001");
-    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "VOUCHER", "SP")), "77001/VOUCHER/3/42");
+    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/    1/0000001000");
+    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/    1/0000001001");
+    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "VOUCHER", "SP")), "77001/VOUCHER/    3/0000000042");
     // No numbering for the state, the agency or the model: four empty fields, no counter moved.
     EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "MG")), "///");
     EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7703", "77001", "VOUCHER", "SP")), "///");
