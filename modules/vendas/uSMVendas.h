@@ -45,6 +45,7 @@ class TMSGPA50;
 class TMSGPA50_v2;
 class TMSGPA50Complemento;
 class TSessao;
+class TDetalhePassagem;
 class TContrato;
 class TDetalhePassagem;
 namespace seguro {
@@ -192,10 +193,11 @@ public:
     // stop raises.
     bool VerificarEmpresaEmitenteBPe(const std::string& Empresa_Codigo, const std::string& Seccionamento_Codigo);
     // The legacy ticket of the identity as stored (company, padded model, series and number), with its
-    // passenger's contacts and its discount sums by type, as a data packet; empty when there is none.
+    // customer's contacts and its discount sums by type (NULL for a type without rows), as a data
+    // packet of the write connection; empty when there is none.
     rtl::Variant VerificarPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                    const std::string& Bilhete);
-    // The same rows as an opened dataset on the read connection, for the sale steps that read the
+    // The same rows as an opened dataset on the write connection, for the sale steps that read the
     // ticket in process. Not published.
     std::unique_ptr<db::Query> VerificarPassagemDataSet(const std::string& Empresa, const std::string& Modelo,
                                                         const std::string& Serie, const std::string& Bilhete);
@@ -556,8 +558,93 @@ public:
                             db::Connection* Conexao);
     // The BPe sale item of the sale and ticket unless that pair has one. Not published.
     void BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
-    // The state abbreviation of the agency of that code; empty when unknown (uSMVendasSiglaUF.cpp).
-    std::string SiglaUFSeccionamento(const std::string& Seccionamento_Codigo);
+    // ---- Seat and ticket checks; sale, agency and line look-ups (uSMVendasVerificacao.cpp,
+    // uSMVendasVendaSituacao.cpp, uSMVendasAgenciaLinha.cpp) -----------------------------------------
+    // Seat check of one ticket detail on the caller's connection (Proc_VerificarPoltrona through
+    // TZuVerificaPoltrona): the refusal is raised unchanged; the seat "00" (open date) runs nothing; a
+    // seat that is no number raises the conversion error. The detail's own lock does not refuse it.
+    void VerificarPoltronaPassagem(const TDetalhePassagem& Passagem, db::Connection* Conexao);
+    // Trip check of one ticket detail on the caller's connection (TZuHorarioVerifica by departure
+    // date, reference date today, Conexao_Id 0 for a direct trip): raises the check's MsgErro.
+    void VerificarHorarioPassagem(const TDetalhePassagem& Passagem, db::Connection* Conexao,
+                                  std::int32_t Conexao_Id);
+    // Deletes the detail's seat lock on the caller's connection (a lock already gone is no error); any
+    // failure raises "Semaforo Id: <id> não foi liberado".
+    void LiberarSemaforoPoltrona(const TDetalhePassagem& Passagem, db::Connection* Conexao);
+    // The seat check on the write connection, then the refresh of the detail's own lock (date, time,
+    // "ZGV"); a refusal reaches the client and leaves the lock as it was.
+    void VerificarPoltronaSemaforoEAtualiza(const std::shared_ptr<TDetalhePassagem>& Reserva);
+    // One row of counts of the special-type tickets in force on the departure (write connection):
+    // QtdDeficiente, QtdJovem, QtdIdoso, QtdJovemParcial, QtdMilitar, QtdEstudanteParcial; zeros when none.
+    rtl::Variant QtdPoltronasEspeciaisPorTipo(const std::string& Linha_Codigo, const std::string& Sentido,
+                                              rtl::TDateTime DataSaida, rtl::TDateTime HoraSaida);
+
+    // Sales. An open sale: Confirmada 0. The open-sale lists take the types "Venda", "Requisitada",
+    // "Cliente com desconto" and "Televenda", of Sistema "ZGV", without a cancellation.
+    // The sale of a ticket (Func_BilheteVenda_Id: company as stored, model and series trimmed, the
+    // number as an integer; series before model); 0 when none. A number that is no number raises.
+    std::int32_t Venda_Id(const std::string& pEmpresa, const std::string& pSerie, const std::string& pModelo,
+                          const std::string& pBilhete);
+    bool VendaConfirmada(std::int32_t iVenda_Id); // false for an unknown sale
+    bool VendaPendente(std::int32_t iVenda_Id);   // true for an unknown sale
+    // The short identity (padded here) of a ticket whose BPe sale item belongs to a sale not confirmed,
+    // or that has no such sale.
+    bool VendaPendentePassagem(const std::string& sCodigo, const std::string& sModelo, const std::string& sSerie,
+                               const std::string& sBilhete);
+    // The user's name of the open sale (of the lists' kind) that holds the ticket as BPe item; "" when none.
+    std::string VendaPendentePassagemUsuario(const std::string& sCodigo, const std::string& sModelo,
+                                             const std::string& sSerie, const std::string& sBilhete);
+    // Whether a BPe ticket of the sale is cancelled ("C").
+    bool ValidarVendaPassagemCancelada(std::int32_t pVenda_Id);
+    std::string RetornaTipoVenda(std::int32_t pVenda_Id); // read connection; "" when none
+    // The newest open, not cancelled sale of the type number (as GravarVenda numbers them) at the agency
+    // of that code, of that seller and user; 0 when none. Write connection: its answer is reused for
+    // writing.
+    std::int32_t VerificarVendaEmAberto(std::int32_t TipoVenda, const std::string& Agencia_Codigo,
+                                        std::int32_t Agente_Id, std::int32_t Usuario_Id);
+    // The agency's active, unexpired instalment exception with room for another sale (its row locked
+    // for the caller's transaction): its QtdMaxParcelas, and its Id in iVendaParcelamentoExcecao_Id;
+    // 0 and 0 when none.
+    std::int32_t VerificaVendaParcelamentoExcecao(std::int32_t Agencia_Id,
+                                                  rpc::Out<std::int32_t>& iVendaParcelamentoExcecao_Id);
+    // True with the BPe tickets' identities in pPassagens when the sale is confirmed; otherwise false.
+    bool ExisteVendaConfirmada(std::int32_t pVenda_Id, rpc::Out<rtl::Variant>& pPassagens);
+    // Whether the ticket is an item of an open sale: fiscal-printer or BPe item (identity padded here),
+    // else a printed-form item by its stock keys as given.
+    bool VerificarVendaItemTransferencia(const std::string& pEmpresa, const std::string& pModelo,
+                                         const std::string& pSerie, const std::string& pBilhete);
+    // The agent's open sales at the agency (lists' kind, not paid by link), newest first, with the
+    // customer and the number of items of each kind.
+    rtl::Variant VerificarVenda(std::int32_t Agencia_Id, std::int32_t Agente_Id, std::int32_t Usuario_Id);
+    // One row per sale, IdaEVoltaOK: 1 when every boarding-alighting pair of the sale's tourism-trip
+    // tickets has as many tickets the opposite way; read connection.
+    rtl::Variant VerificarAtendimentoViagemDeTurismoIdaEVolta(std::int32_t Venda_Id);
+
+    // Agencies and lines. The empty value when nothing is found.
+    std::int32_t SeccionamentoId(const std::string& Codigo);                 // read connection
+    std::string SeccionamentoNome(const std::string& Codigo);                // write connection
+    std::string SiglaUFSeccionamento(const std::string& Codigo);             // read connection
+    bool VerificarTrechoEstadual(const std::string& Origem, const std::string& Destino); // both in "RO"
+    // The line type of the main module's rule: "2" one state, "3" two states, "4" two countries, "" unknown.
+    std::string CalcTipLin(const std::string& Origem, const std::string& Destino);
+    bool VerificarRodoviario(std::int32_t Seccionamento_Id);
+    std::string VerificarEmpresaLinha(const std::string& Linha);
+    std::string VerificarEmpresaAnteriorLinha(const std::string& Linha);
+    // The connection of the trip's first leg that carries the connection discount; 0 when none.
+    std::int32_t Viagem_IdHorarioConexao(std::int32_t Viagem_Id);
+    // Whether the line runs the leg as part of a line resource (Proc_VerificarRecurso_DS).
+    bool VerificarRecurso(const std::string& xLinha_Codigo, const std::string& xOrigem_Codigo,
+                          const std::string& xDestino_Codigo);
+    std::int32_t BuscarViagemMotivoTipo_Id(const std::string& Descricao);
+    // The agency's API key, only to a session of a terminal of that same agency; "" to anyone else.
+    std::string SeccionamentoApiKey(const std::string& Codigo);
+    // The state's base-reduction rate (0 when NULL) and text, first row of the abbreviation.
+    rtl::Variant ConsultarUFReducaoBaseCalculoICMS(const std::string& Sigla);
+    // Linha_Id and Linha_Prefixo of a leg (Proc_ConsPrefixoLinhaTrecho and its result table), the
+    // ticket-type description mapped to the passenger type the routine takes. Not published.
+    rtl::Variant ConsultarPrefixoLinhaTrecho(std::int32_t Viagem_Id, std::int32_t Origem_Id, std::int32_t Destino_Id,
+                                             const std::string& Categoria_Codigo,
+                                             const std::string& TipoBilhete_Descricao);
 
 private:
     // The database server's clock (write connection).

@@ -1,6 +1,7 @@
 // The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
+#include "common/uClassDetalhePassagem.h"
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "common/uTipo.h"
@@ -54,6 +55,39 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Empresa", "Funcionario_CodigoSAT", "Usuario_Id"})
         .Method("AgenciaEmiteVoucher", &TSMVendas::AgenciaEmiteVoucher, {"sAgencia_Codigo", "pDataHoraViagem"})
         .Method("BilheteECFEmAberto", &TSMVendas::BilheteECFEmAberto, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        // Seat and ticket checks; sale, agency and line look-ups (the seat, trip and lock steps of a
+        // confirmation take a connection, and the agency name, state, state-leg, trip-reason and
+        // leg-prefix look-ups are asked in process: not published)
+        .Method("VerificarPoltronaSemaforoEAtualiza", &TSMVendas::VerificarPoltronaSemaforoEAtualiza, {"Reserva"})
+        .Method("QtdPoltronasEspeciaisPorTipo", &TSMVendas::QtdPoltronasEspeciaisPorTipo,
+                {"Linha_Codigo", "Sentido", "DataSaida", "HoraSaida"})
+        .Method("Venda_Id", &TSMVendas::Venda_Id, {"pEmpresa", "pSerie", "pModelo", "pBilhete"})
+        .Method("VendaConfirmada", &TSMVendas::VendaConfirmada, {"iVenda_Id"})
+        .Method("VendaPendente", &TSMVendas::VendaPendente, {"iVenda_Id"})
+        .Method("VendaPendentePassagem", &TSMVendas::VendaPendentePassagem, {"sCodigo", "sModelo", "sSerie", "sBilhete"})
+        .Method("VendaPendentePassagemUsuario", &TSMVendas::VendaPendentePassagemUsuario,
+                {"sCodigo", "sModelo", "sSerie", "sBilhete"})
+        .Method("ValidarVendaPassagemCancelada", &TSMVendas::ValidarVendaPassagemCancelada, {"pVenda_Id"})
+        .Method("RetornaTipoVenda", &TSMVendas::RetornaTipoVenda, {"pVenda_Id"})
+        .Method("VerificarVendaEmAberto", &TSMVendas::VerificarVendaEmAberto,
+                {"TipoVenda", "Agencia_Codigo", "Agente_Id", "Usuario_Id"})
+        .Method("VerificaVendaParcelamentoExcecao", &TSMVendas::VerificaVendaParcelamentoExcecao,
+                {"Agencia_Id", "iVendaParcelamentoExcecao_Id"})
+        .Method("ExisteVendaConfirmada", &TSMVendas::ExisteVendaConfirmada, {"pVenda_Id", "pPassagens"})
+        .Method("VerificarVendaItemTransferencia", &TSMVendas::VerificarVendaItemTransferencia,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("VerificarVenda", &TSMVendas::VerificarVenda, {"Agencia_Id", "Agente_Id", "Usuario_Id"})
+        .Method("VerificarAtendimentoViagemDeTurismoIdaEVolta", &TSMVendas::VerificarAtendimentoViagemDeTurismoIdaEVolta,
+                {"Venda_Id"})
+        .Method("SeccionamentoId", &TSMVendas::SeccionamentoId, {"Codigo"})
+        .Method("CalcTipLin", &TSMVendas::CalcTipLin, {"Origem", "Destino"})
+        .Method("VerificarRodoviario", &TSMVendas::VerificarRodoviario, {"Seccionamento_Id"})
+        .Method("VerificarEmpresaLinha", &TSMVendas::VerificarEmpresaLinha, {"Linha"})
+        .Method("VerificarEmpresaAnteriorLinha", &TSMVendas::VerificarEmpresaAnteriorLinha, {"Linha"})
+        .Method("Viagem_IdHorarioConexao", &TSMVendas::Viagem_IdHorarioConexao, {"Viagem_Id"})
+        .Method("VerificarRecurso", &TSMVendas::VerificarRecurso, {"xLinha_Codigo", "xOrigem_Codigo", "xDestino_Codigo"})
+        .Method("SeccionamentoApiKey", &TSMVendas::SeccionamentoApiKey, {"Codigo"})
+        .Method("ConsultarUFReducaoBaseCalculoICMS", &TSMVendas::ConsultarUFReducaoBaseCalculoICMS, {"Sigla"})
         // Seat confirmations priced by the fare module
         .Method("ConfirmarMarcacaoPoltronaFast", &TSMVendas::ConfirmarMarcacaoPoltronaFast,
                 {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})

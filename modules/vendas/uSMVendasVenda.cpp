@@ -2,6 +2,7 @@
 #include "common/ZuUtils.h"
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
+#include "modules/vendas/TipoVenda.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/db/Query.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-// The names of the sale types by the number the point of sale sends (Venda.Tipo holds the name,
-// which the lists and the cash-up compare).
-constexpr std::array<std::string_view, 7> kTiposVenda = {
-    "Venda", "Requisitada", "Cliente com desconto", "Televenda", "Cobrador", "Remarcação", "Substituição"};
-
-std::string NomeTipoVenda(std::int32_t tipo)
-{
-    if (tipo < 1 || tipo > static_cast<std::int32_t>(kTiposVenda.size()))
-        throw rtl::Exception("Tipo de venda desconhecido: " + std::to_string(tipo));
-    return std::string(kTiposVenda[static_cast<std::size_t>(tipo - 1)]);
-}
+using vendas::NomeTipoVenda;
 
 const char* const kSqlVenda =
     "INSERT INTO Venda (Tipo, Confirmada, DataOperacao, DataRegistro, HoraRegistro, Seccionamento_Id,"

@@ -36,3 +36,7 @@ ALTER TABLE Seccionamento
 -- TempoEmissaoVoucher: minutes; a trip further than that from the agency's local time, before or
 -- after, is sold as a voucher. NULL: the agency has no voucher time limit.
 ALTER TABLE Seccionamento ADD COLUMN IF NOT EXISTS TempoEmissaoVoucher INT NULL;
+-- ApiKey: the agency's key for the sales API; told only to a session of one of the agency's own
+-- terminals (never logged). NULL when the agency has none.
+ALTER TABLE Seccionamento
+  ADD COLUMN IF NOT EXISTS ApiKey VARCHAR(100) NULL;
