@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <regex>
 #include <string>
 
@@ -207,16 +208,26 @@ TEST_F(Passagem, ASecondRecordOfOneIdentityIsRefusedByItsStoredForm)
 
 TEST_F(Passagem, ManySessionsConfirmingOneTicketAtOnceWriteOneRecordAndTheOthersRollBack)
 {
+    // A number never stored before, as a new ticket's is: the index still holds the deleted records of
+    // earlier runs for a while, and inserts racing on a deleted key meet one more kind of deadlock.
+    static int rodada = 0;
+    const std::string numero =
+        std::to_string(1000000000 + static_cast<long>(std::time(nullptr) % 10000000) * 100 + rodada++ % 100);
+    const std::string repetida = std::string(kRepetida).substr(0, std::string(kRepetida).size() - 10) + numero;
     constexpr int n = 12;
-    const auto respostas = AoMesmoTempo<TSMVendas>(n, "identidade", [](TSMVendas& v, int i) {
+    const auto respostas = AoMesmoTempo<TSMVendas>(n, "identidade", [&](TSMVendas& v, int i) {
         db::NivelTransacao venda(KorvaneServidor->ConexaoMysqlGravacao());
         TMSGPA50 m = Bilhete();
+        m.Bilhete = numero;
         m.OpConfir = std::to_string(1000 + i);
         Gravar(v, m);
         venda.Confirmar();
     });
-    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), std::string("(sem erro)")), 1);
-    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), std::string(kRepetida)), n - 1);
+    std::string todas;
+    for (const auto& r : respostas)
+        todas += "\n  " + r;
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), std::string("(sem erro)")), 1) << todas;
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), repetida), n - 1) << todas;
     // One record, with the note of the session that wrote it.
     EXPECT_EQ(ScalarRaw("SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.MSGPA50), '|', (SELECT COUNT(*) FROM MyOrb.MSATA63),"
                         " '|', (SELECT cOrdem FROM MyOrb.MSATA63))"),
