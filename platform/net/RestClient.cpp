@@ -250,6 +250,16 @@ TRESTResponse Execute(const TRESTRequest& request)
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
     if (!request.CaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, request.CaFile.c_str());
+    if (!request.ProxyHost.empty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, request.ProxyHost.c_str());
+        curl_easy_setopt(c, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        if (request.ProxyPorta > 0) curl_easy_setopt(c, CURLOPT_PROXYPORT, request.ProxyPorta);
+        if (!request.ProxyUsuario.empty()) {
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, request.ProxyUsuario.c_str());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, request.ProxySenha.c_str());
+            curl_easy_setopt(c, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+        }
+    }
     if (!request.UserAgent.empty()) curl_easy_setopt(c, CURLOPT_USERAGENT, request.UserAgent.c_str());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AoReceberCorpo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &resp);

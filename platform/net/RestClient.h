@@ -14,7 +14,7 @@
 //
 // Three time-outs: ConnectTimeoutMs for the connection (and TLS handshake) to come up, ReadTimeoutMs
 // for the longest wait with no byte moving once connected (0: none), TimeoutMs for the whole exchange
-// (0: none). An ERestError tells the kind of failure (TRESTFalha) and, for a socket error, its code.
+// (0: none). A request may go through an HTTP proxy with a user and password. An ERestError tells the kind of failure (TRESTFalha) and, for a socket error, its code.
 #include "platform/rtl/Exceptions.h"
 
 #include <string>
@@ -52,6 +52,12 @@ struct TRESTRequest {
     bool SomenteTls12 = false;    // TLS 1.2 and no other version
     bool MinimoTls12 = false;     // TLS 1.2 or a later version
     std::string CaFile;           // empty: the system's store
+    // An HTTP proxy for this request (empty host: none), with the user and password it asks for.
+    // The password goes to libcurl only; it never appears in an error text.
+    std::string ProxyHost;
+    long ProxyPorta = 0;
+    std::string ProxyUsuario;
+    std::string ProxySenha;
 };
 
 struct TRESTResponse {
