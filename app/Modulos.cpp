@@ -5,6 +5,7 @@
 #include "app/Programa.h"
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/atualizacao/uSMAtualizacao.h"
+#include "modules/bpe/uSMBPe.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/carteira/uSMCarteiraDigital.h"
 #include "modules/cashback/uSMCashBack.h"
@@ -30,6 +31,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
     return {
         &RegistrarSMAgencia,
         &RegistrarSMAtualizacao,
+        &RegistrarSMBPe,
         &RegistrarSMCarroTransito,
         &RegistrarSMCarteiraDigital,
         &RegistrarSMCashBack,

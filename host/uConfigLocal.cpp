@@ -279,6 +279,12 @@ bool TConfigLocal::BPeSalvarXML() const { return FlagOne(kBPe, "SalvarXML"); }
 bool TConfigLocal::BPeVisualizarImpressao() const { return FlagOne(kBPe, "VisualizarImpressao"); }
 bool TConfigLocal::BPeVisualizarMsg() const { return FlagOne(kBPe, "VisualizarMsg"); }
 std::int32_t TConfigLocal::BPeMetodoSSL() const { return Int(kBPe, "MetodoSSL"); }
+std::string TConfigLocal::BPeToken() const { return Scrambled(kBPe, "Token"); }
+void TConfigLocal::SetBPeToken(const std::string& Value) { PutScrambled(kBPe, "Token", Value); }
+std::string TConfigLocal::BPeURLApiService() const { return Text(kBPe, "URLApiService"); }
+std::string TConfigLocal::BPeURLIpFixo() const { return Text(kBPe, "URLIpFixo"); }
+std::string TConfigLocal::BPeHostVerificacaoIP() const { return Text(kBPe, "HostVerificacaoIP"); }
+std::string TConfigLocal::BPeIPFallback() const { return Text(kBPe, "IPFallback"); }
 
 // Terminal
 

@@ -185,6 +185,16 @@ public:
     bool BPeVisualizarImpressao() const;
     bool BPeVisualizarMsg() const;
     std::int32_t BPeMetodoSSL() const;
+    // The BPe service client's settings (empty when unset; none is built in, none is logged): the
+    // service token (Token, scrambled like the database passwords), the public and the fixed-address
+    // base addresses (URLApiService, URLIpFixo), and the host name whose address the availability
+    // check resolves and pings (HostVerificacaoIP) with the address it gives otherwise (IPFallback).
+    std::string BPeToken() const; // decoded
+    void SetBPeToken(const std::string& Value);
+    std::string BPeURLApiService() const;
+    std::string BPeURLIpFixo() const;
+    std::string BPeHostVerificacaoIP() const;
+    std::string BPeIPFallback() const;
 
     // Section "Terminal".
     std::int32_t BPeTerminal() const;
