@@ -9,6 +9,7 @@
 #include "platform/rtl/Base64.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/fakes/FakeBPe.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include <sys/stat.h>
 
@@ -440,4 +441,22 @@ TEST_F(TrocasBPe, LogNamesTakenInTheSameMillisecondGetASuffix)
         const std::string nome = n == 0 ? "log_bpe_88001_030519_142005123.txt" : "log_bpe_88001_030519_142005123_" + std::to_string(n) + ".txt";
         EXPECT_EQ(boost::json::parse(Ler(home.Pasta() + "/logbpe/" + nome)).as_object().at("id").as_int64(), n);
     }
+}
+
+TEST_F(TrocasBPe, OverTlsThePeerIsAlwaysVerified)
+{
+    const auto& cert = korvane::test::Certificados();
+    fakes::FakeHttp https(fakes::TlsHttp{cert.servidor.certificado, cert.servidor.chave});
+    https.Responder([](const fakes::PedidoHttp&) { return fakes::RespostaHttp::Json(R"({"codigo_status":100,"emitido":true})"); });
+    c.URL = https.Url("/bpe.v2/");
+    c.SetCaFile(cert.ca);
+    EXPECT_TRUE(c.Executar());
+    EXPECT_EQ(https.Pedidos().size(), 1u);
+
+    // A server whose chain the CA file does not hold: refused in the handshake, false with the TLS text.
+    c.SetCaFile(cert.caEstranha);
+    erros.lista.clear();
+    EXPECT_FALSE(c.Executar());
+    EXPECT_EQ(erros.lista, (ListaErros{{0, "Falha de comunicação com o serviço BPe (TLS)"}}));
+    EXPECT_EQ(https.Pedidos().size(), 1u);
 }
