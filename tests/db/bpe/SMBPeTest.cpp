@@ -80,7 +80,9 @@ TEST_F(SMBPe, EnvironmentAndHostAtEveryCreation)
     EXPECT_EQ(semSessao.ZuBPE().URL, kHomologacao);
 }
 
-TEST_F(SMBPe, TheSessionsInstanceComesFromTheServerClass)
+// One instance per session, made by the server class on the session's first use and kept for the
+// session; a parameter changed afterwards reaches the sessions created after it.
+TEST_F(SMBPe, OneInstancePerSessionFromTheServerClass)
 {
     rpc::TDSSessionManager sessoes;
     rpc::TDSServer servidor(sessoes);
@@ -88,7 +90,19 @@ TEST_F(SMBPe, TheSessionsInstanceComesFromTheServerClass)
     const rpc::TDSServerClass* classe = servidor.FindServerClass("TSMBPe");
     ASSERT_NE(classe, nullptr);
     EXPECT_EQ(classe->Name(), "DSCBPe");
-    EXPECT_TRUE(classe->Methods().empty() || classe->Methods().front()->Name().rfind("AS_", 0) == 0);
+    auto instancia = [&](rpc::TDSSession& s) {
+        return std::static_pointer_cast<TSMBPe>(s.ModuleInstance(classe, [&] { return classe->CreateModule(); }));
+    };
+    Parametros("2", kProducao, kHomologacao);
+    const auto primeira = sessoes.CreateSession("tcp");
+    const auto bpe = instancia(*primeira);
+    EXPECT_EQ(bpe->ZuBPE().URL, kHomologacao);
+    Parametros("1", kProducao, kHomologacao);
+    EXPECT_EQ(instancia(*primeira), bpe);
+    EXPECT_EQ(instancia(*primeira)->ZuBPE().URL, kHomologacao);
+    const auto segunda = sessoes.CreateSession("tcp");
+    EXPECT_EQ(instancia(*segunda)->ZuBPE().URL, kProducao);
+    EXPECT_EQ(instancia(*segunda)->ZuBPE().Identificacao.TipoAmbiente, 1);
 }
 
 TEST_F(SMBPe, OnlyTheHostTheEnvironmentNeedsIsRead)
