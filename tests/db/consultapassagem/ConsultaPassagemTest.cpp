@@ -234,3 +234,64 @@ TEST_F(ConsultaPassagem, TheConfirmationLoaderReadsTheTicketOrRaisesItsFailure)
     ExecRaw("RENAME TABLE MSGPA50Complemento_Fora TO MSGPA50Complemento", "MyOrb");
     EXPECT_NE(msg.find("doesn't exist"), std::string::npos) << msg;
 }
+
+TEST_F(ConsultaPassagem, TheOtherTicketPacketsReadTheirTicket)
+{
+    ExecRaw("INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES"
+            " (4701, '00047', 'BPE', '1', '0000047001', 'Recurso', 2.5), (4702, '00047', 'BPE', '1', '0000047001', 'Efetivo', 1);"
+            " INSERT INTO EmbarqueItemBagagem (EmbarqueItem_Id, Empresa, Modelo, Serie, Numero, EmbarqueUsuario_Id)"
+            "  SELECT Id, '00047', 'ETQ', '1', 77, NULL FROM EmbarqueItem WHERE MSGPA50_Id = 47001;"
+            " DELETE FROM ExcessoBagagem WHERE Passagem_Id_Excesso = 47030;"
+            " INSERT INTO ExcessoBagagem (Passagem_Id_Excesso, Passagem_Id_Bilhete) VALUES (47030, 47001)");
+
+    auto reserva = Abrir(vendas.VerificarReservaVendaPassagem("00048", "       BPE", "    1", "0000047001"));
+    ASSERT_EQ(reserva->RecordCount(), 1);
+    EXPECT_EQ(reserva->FieldByName("Descontos").AsCurrency(), rtl::Currency(3.5));
+    EXPECT_EQ(reserva->FieldByName("Desconto_Id").AsInteger(), 4701);
+    EXPECT_EQ(reserva->FieldByName("OrgExp").AsString(), "PASSAPORTE");
+    EXPECT_EQ(reserva->FieldByName("IntermediacaoValor").AsCurrency(), rtl::Currency(1.25));
+    EXPECT_EQ(vendas.TotalDescontoAplicadoPassagem("00047", "BPE", "1", "0000047001"), rtl::Currency(3.5));
+
+    auto porId = Abrir(vendas.BuscarPassagemConfirmacaoPorID("47002"));
+    ASSERT_EQ(porId->RecordCount(), 1);
+    EXPECT_EQ(porId->FieldByName("SitBilh").AsString(), "C");
+    EXPECT_EQ(porId->FindField("PassagemVinculada_Id"), nullptr);
+
+    auto dados = Abrir(vendas.BuscarDadosDaPassagem("00048", "       BPE", "    1", "0000047001"));
+    ASSERT_EQ(dados->RecordCount(), 1);
+    EXPECT_EQ(dados->FieldByName("Linha_Descricao").AsString(), "Origem Sul=Destino Norte");
+    EXPECT_EQ(dados->FieldByName("Agencia_Nome").AsString(), "Origem Sul");
+    EXPECT_EQ(dados->FieldByName("Passageiro_OrgExp").AsString(), "PASSAPORTE");
+
+    auto res = Abrir(vendas.BuscarReserva("00047", "BPE", "1", "47002"));
+    ASSERT_EQ(res->RecordCount(), 1);
+    EXPECT_EQ(res->FieldByName("Situacao").AsString(), "Cancelada");
+    EXPECT_EQ(res->FieldByName("Sentido").AsString(), "Ida");
+    EXPECT_EQ(res->FieldByName("Agencia").AsString(), "4701 - Origem Sul");
+
+    // The excess-baggage ticket shows the tags of the ticket it belongs to.
+    auto bagagem = Abrir(vendas.CarregarListaBagagensPorPassagem(47030));
+    ASSERT_EQ(bagagem->RecordCount(), 1);
+    EXPECT_EQ(bagagem->FieldByName("Numero").AsString(), "77");
+    EXPECT_TRUE(bagagem->FieldByName("EmbarqueUsuario").IsNull());
+
+    auto pagamentos = Abrir(vendas.FormasDePagamentoVenda(47001));
+    ASSERT_EQ(pagamentos->RecordCount(), 3);
+    pagamentos->Last();
+    EXPECT_EQ(pagamentos->FieldByName("FormaDePagamento").AsString(), "Carteira digital");
+    EXPECT_EQ(pagamentos->FieldByName("CarteiraDigital_Tipo").AsString(), "Crédito");
+    EXPECT_EQ(pagamentos->FieldByName("Agencia").AsString(), "4701");
+    pagamentos->First();
+    EXPECT_TRUE(pagamentos->FieldByName("CarteiraDigital_Tipo").IsNull());
+
+    auto rotina = Abrir(vendas.PassagemFormaDePagamento(47040, 0));
+    ASSERT_EQ(rotina->RecordCount(), 3);
+    rotina->Next();
+    EXPECT_EQ(rotina->FieldByName("PlanoPagto_Id").AsInteger(), 14);
+    EXPECT_EQ(rotina->FieldByName("QtdParcela").AsInteger(), 3);
+
+    vendas.FinalizarVenda(47040);
+    vendas.AtualizarDataHora(47030, rtl::TDateTime(rtl::EncodeDate(2026, 12, 2).Value + 0.75));
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(DATE_FORMAT(Venda, '%Y-%m-%d %H:%i'), '|', Hora) FROM MyOrb.MSGPA50 WHERE Id = 47030"),
+              "2026-12-02 00:00|18:00:00");
+}
