@@ -189,3 +189,44 @@ TEST_F(PagamentoTexto, TheAgentsNextComputerisedFormWithTheNormalRetry)
     EXPECT_TRUE(p->Informatizado);
     EXPECT_EQ(p->Bilhete_Numero, 999);
 }
+
+TEST_F(PagamentoTexto, APrintedFormsTextComesFromEverySaleThatHoldsTheForm)
+{
+    ExecRaw("DELETE FROM Produto WHERE Id = 47002; DELETE FROM ProdutoImpresso WHERE Produto_id = 47002;"
+            " DELETE FROM ProdutoIndividual WHERE Produto_Id = 47002; DELETE FROM ModeloImpresso WHERE Id = 47002;"
+            " DELETE FROM SerieImpresso WHERE Id = 47002; DELETE FROM PessoaEmpresa WHERE Id = 47048;"
+            " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 47000 AND 47999;"
+            " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (47048, '48', 47048);"
+            " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (47002, 'MAN');"
+            " INSERT INTO SerieImpresso (Id, Codigo) VALUES (47002, 'B');"
+            " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (47002, 'P48', 'Manual', 47048, 'Impresso');"
+            " INSERT INTO ProdutoImpresso (Produto_id, Tipo, ModeloImpresso_id, SerieImpresso_id) VALUES (47002, 'Passagem', 47002, 47002);"
+            " INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero) VALUES (47002, 47002, 88);"
+            " INSERT INTO VendaItem (Venda_Id, MSGPA50_Id, ProdutoIndividual_Id) VALUES (47050, 0, 47002), (47052, 0, 47002)");
+    // Sale 47050 (cash) then sale 47052 (credit card: its card record is not linked, so no instalments).
+    EXPECT_EQ(vendas.FormasDePagamento("48", "MAN", "B", "88"), "Dinheiro | Cartão crédito x ");
+}
+
+TEST_F(PagamentoTexto, PromotionalTicketTypesAndTheReservationsOfWebVouchers)
+{
+    ExecRaw("DELETE FROM VendaBilhete WHERE Id BETWEEN 47000 AND 47999;"
+            " INSERT INTO VendaBilhete (Id, TipoBilhete_Id, Confirmado) VALUES (47001, 47001, 1), (47002, 47001, 1),"
+            "  (47003, 47001, 0);"
+            " UPDATE TipoBilhete SET TipoDescontoBPe = '05' WHERE Id = 47001;"
+            " DELETE FROM ALPPassagemReserva WHERE MSGPA50_Id BETWEEN 47000 AND 47999;"
+            " INSERT INTO ALPPassagemReserva (MSGPA50_Id, ALPPassagem_Id) VALUES (47001, 47001);"
+            " UPDATE MyOrb.MSGPA50Complemento SET EmbarqueRealizado = 1 WHERE MSGPA50_Id = 47001");
+    EXPECT_TRUE(vendas.TipoBilheteAcaoPromocional("Q1"));
+    EXPECT_EQ(vendas.TipoBilheteAcaoPromocional_Id("Q1"), 47002);
+    EXPECT_EQ(vendas.TipoBilheteAcaoPromocional_Codigo(47002), "Q1");
+    EXPECT_EQ(vendas.TipoBilheteAcaoPromocional_Codigo(47003), ""); // not confirmed
+    EXPECT_EQ(vendas.TipoBilheteAcaoPromocional_TipoDescontoBPe("Q1"), "05");
+    EXPECT_FALSE(vendas.TipoBilheteAcaoPromocional("ZZ"));
+
+    EXPECT_TRUE(vendas.VerificarReservaAlpWeb("00047", "BPE", "1", "47001"));
+    EXPECT_TRUE(vendas.VerificarEmbarquePassagem("00047", "BPE", "1", "47001"));
+    ExecRaw("UPDATE ALP SET Tipo = 'Televenda' WHERE Id = 47001;"
+            " UPDATE MyOrb.MSGPA50Complemento SET EmbarqueRealizado = 0 WHERE MSGPA50_Id = 47001");
+    EXPECT_FALSE(vendas.VerificarReservaAlpWeb("00047", "BPE", "1", "47001"));
+    EXPECT_FALSE(vendas.VerificarEmbarquePassagem("00047", "BPE", "1", "47001"));
+}

@@ -60,6 +60,13 @@ inline const std::string kDados = [] {
         " DELETE FROM VendaTrechoItem WHERE Passagem_Id BETWEEN 47000 AND 47999;"
         " DELETE FROM CupomDesconto WHERE Passagem_Id BETWEEN 47000 AND 47999;"
         " DELETE FROM Parametro WHERE Nome = 'TempoCancelarPassagem';"
+        " DELETE FROM MyOrb.DescontoItem WHERE Empresa = '00047';"
+        " DELETE FROM EmbarqueItemBagagem WHERE Empresa = '00047';"
+        " DELETE FROM ExcessoBagagem WHERE Passagem_Id_Excesso BETWEEN 47000 AND 47999;"
+        " DELETE FROM CCEPassagem WHERE Passagem_Id BETWEEN 47000 AND 47999;"
+        " DELETE FROM ALPPassagemReserva WHERE MSGPA50_Id BETWEEN 47000 AND 47999;"
+        " DELETE FROM VendaBilhete WHERE Id BETWEEN 47000 AND 47999;"
+        " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 47000 AND 47999;"
         // agencies, states, line, vehicle category
         " INSERT INTO UF (Id, Nome, Sigla) VALUES (47001, 'Estado A', 'QA'), (47002, 'Estado B', 'QB');"
         " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (47001, 'Cidade A', 47001), (47002, 'Cidade B', 47002);"
