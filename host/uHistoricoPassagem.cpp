@@ -3,10 +3,13 @@
 #include "common/ZuUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/json/MarshalImpl.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <algorithm>
 #include <utility>
+
+JSON_INSTANTIATE(THistoricoPassagem)
 
 THistoricoPassagem::THistoricoPassagem(std::int32_t pPassagem_Id, std::string pOperacao,
                                        std::string pSeccionamento_Codigo, std::string pSeccionamento_Nome,

@@ -10,6 +10,7 @@
 // are numbered one after the other; with no transaction open the writer runs its own. The row
 // keeps the last number given (MSGPA50.HistoricoOrdem), which a writer that waited for the lock
 // reads as committed, whatever its transaction read before.
+#include "platform/json/Transfer.h"
 #include "platform/rtl/DateTime.h"
 
 #include <cstdint>
@@ -36,6 +37,13 @@ public:
     std::string Usuario_Nome;
     std::string Autorizacao;   // empty when nobody had to authorize
     std::string Texto;
+
+    // The note travels as the point of sale sends it (a ticket update that writes it).
+    JSON_TRANSFER_CLASS(THistoricoPassagem, "uClassHistoricoPassagem", (),
+        (Passagem_Id, Operacao, Seccionamento_Codigo, Seccionamento_Nome, Usuario_CodigoSAT, Usuario_Login,
+         Usuario_Nome, Autorizacao, Texto),
+        (),
+        ())
 };
 
 namespace host {

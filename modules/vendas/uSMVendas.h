@@ -41,6 +41,9 @@ class THorarioConfirmarFastPrecificacao;
 class THorarioConfirmarFastPrecificacaoV2;
 class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
+class TCupomDesconto;
+class TDadosPassageiro;
+class TImpresso;
 class TMSGPA50;
 class TMSGPA50_v2;
 class TMSGPA50Complemento;
@@ -645,6 +648,109 @@ public:
     rtl::Variant ConsultarPrefixoLinhaTrecho(std::int32_t Viagem_Id, std::int32_t Origem_Id, std::int32_t Destino_Id,
                                              const std::string& Categoria_Codigo,
                                              const std::string& TipoBilhete_Descricao);
+
+    // ---- Ticket look-ups, packets and updates; payment texts, coupons, forms in stock and history
+    // (uSMVendasPassagemConsulta.cpp, uSMVendasPagamentoTexto.cpp) ------------------------------------
+    // Identities: "as stored" is the record's own form; "short" is padded here (model and series with
+    // blanks to 10 and 5, number with "0" to 10). Packets run on the write connection unless said.
+    // The normal ticket of the identity (company as stored, the rest short) that has a complement row
+    // and whose boarding and alighting agencies have a state, with the search screen's columns, the
+    // cancelling limit (TempoCancelarPassagem minutes), the sale's counts and cash-back; empty when
+    // none. Any failure: "Erro ao buscar passagem: " + its message.
+    rtl::Variant BuscarPassagem(const std::string& Empresa_Codigo, const std::string& Modelo, const std::string& Serie,
+                                const std::string& Bilhete);
+    // The normal ticket of the four stored values, with its discounts and the cancelling limit.
+    rtl::Variant VerificarReservaVendaPassagem(const std::string& Empresa, const std::string& Modelo,
+                                               const std::string& Serie, const std::string& Bilhete);
+    // BuscarPassagemConfirmacao's fields (without the linked ticket) for the ticket of that id.
+    rtl::Variant BuscarPassagemConfirmacaoPorID(const std::string& MSGPA50_Id);
+    // The ticket whose issuing or line company is the code (the rest short), with the complement's
+    // amounts and persons and its first insurance (type 11) and first links; on Conexao (the write
+    // connection when null). Not published: a connection does not travel.
+    rtl::Variant CarregarPassagemPorIdentificacao(const std::string& Empresa, const std::string& Modelo,
+                                                  const std::string& Serie, const std::string& Bilhete,
+                                                  db::Connection* Conexao);
+    // The ticket of that identity (as CarregarPassagemPorIdentificacao finds it) as a new object, on
+    // pConexao; Id 0 when there is none. A failed read is logged ("1149 CarregarPassagemConfirmacao - ")
+    // and raised, never answered as a ticket not found. Not published.
+    std::unique_ptr<TMSGPA50> CarregarPassagemConfirmacao(const std::string& pEmpresa, const std::string& pModelo,
+                                                          const std::string& pSerie, const std::string& pBilhete,
+                                                          db::Connection* pConexao);
+    // A ticket's display data (identity as stored; every join outer).
+    rtl::Variant BuscarDadosDaPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                       const std::string& Bilhete);
+    // A reservation record (short identity); "Erro ao buscar reserva: " + the message on failure.
+    rtl::Variant BuscarReserva(const std::string& Empresa_Codigo, const std::string& Modelo, const std::string& Serie,
+                               const std::string& Bilhete);
+    // The baggage tags of the ticket's boardings, or of the ticket it carries excess baggage for.
+    rtl::Variant CarregarListaBagagensPorPassagem(std::int32_t iPassagem_Id);
+    // Single values; the empty value when there is no row.
+    std::string Poltrona(std::int32_t Id); // read connection
+    rtl::Currency ValorTarifaPassagem(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                      const std::string& pBilhete);
+    // Sum of the discount rows (identity as MyOrb.DescontoItem stores it) but "Autorizado"; read connection.
+    rtl::Currency TotalDescontoAplicadoPassagem(const std::string& Empresa, const std::string& Modelo,
+                                                const std::string& Serie, const std::string& Bilhete);
+    // The name of the ticket's type (some by whether the fare is 0); a number that is none raises.
+    std::string VerificarTipoDeBilhete(const std::string& pEmpresa, const std::string& pModelo,
+                                       const std::string& pSerie, const std::string& pBilhete);
+    bool TipoBilheteIdoso(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                          const std::string& pBilhete);
+    bool VerificarEmbarquePassagem(const std::string& Empresa_Codigo, const std::string& Modelo,
+                                   const std::string& Serie, const std::string& Bilhete);
+    bool VerificarReservaAlpWeb(const std::string& Empresa_Codigo, const std::string& Modelo, const std::string& Serie,
+                                const std::string& Bilhete);
+    bool VerificaSeExistePassagemComponente(std::int32_t iPassagem_Id, const std::string& sTipo);
+    // Whether the vehicle of the ticket's trip is typed in at its boarding stop and leaves within an hour.
+    bool ValidarPassagemCarroEmTransito(std::int32_t iPassagem_Id);
+    std::int32_t RetornaNumeroCCE(std::int32_t pPassagem_Id);
+    std::int32_t RetornaNumeroCRE(std::int32_t pPassagem_Id);
+    std::int32_t RetornaNumeroDAV(std::int32_t pPassagem_Id);
+    // The schedule of the ticket's first confirmed trip.
+    std::int32_t CarregarHorarioId(std::int32_t pPassagem_Id);
+    // Ticket types that take no fare-class markup (some only with fare 0). Asked in process.
+    static bool TipoBilheteSemClasseTarifaria(const std::string& TipoBilh, rtl::Currency Tarifa);
+    bool TipoBilheteAcaoPromocional(const std::string& pTipoBilhete);
+    std::int32_t TipoBilheteAcaoPromocional_Id(const std::string& pTipoBilhete);
+    std::string TipoBilheteAcaoPromocional_Codigo(std::int32_t pId);
+    std::string TipoBilheteAcaoPromocional_TipoDescontoBPe(const std::string& pTipoBilhete);
+    rtl::Variant VendaBilheteAcaoPromocional(std::int32_t pId);
+    // Updates in the caller's transaction on the write connection; failures reach the caller.
+    bool NaoCobrarAdicionais(std::int32_t Passagem_Id);
+    // The cash discount: pPercentual % of the fare (row locked), to the cent half away from zero, off
+    // the fare and the complement's amounts, recorded as a "Desconto à vista" component.
+    void ReduzirTarifaPassagem(std::int32_t pPassagem_Id, rtl::Currency pPercentual);
+    void AlterarDadosPassageiro(const std::shared_ptr<TMSGPA50>& pMSGP50,
+                                const std::shared_ptr<THistoricoPassagem>& pHistorico);
+    // Own transaction: passenger fields and note ("Erro ao atualizar dados do passageiro: "), then the
+    // birth date when not 0 ("Erro ao atualizar complemento do passageiro: "); all or nothing.
+    void AlterarDadosPassageiroPassagem(const std::shared_ptr<TDadosPassageiro>& pDados,
+                                        const std::shared_ptr<THistoricoPassagem>& pHistorico);
+    void AtualizarDataHora(std::int32_t Passagem_Id, rtl::TDateTime DataHora);
+    // The printed text of how the ticket's sale was paid (" | " between rows; a ticket of type "15"
+    // always "CARTÃO DE CRÉDITO WEB/TELEVENDA").
+    std::string FormasDePagamento(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                  const std::string& pBilhete);
+    // Whether the first sale of the ticket's substitution chain (ten links up at most) took a credit card.
+    bool FormaDePagamentoPassagemVinculadaTEF(std::int32_t pMSGPA50_Id);
+    rtl::Variant PassagemFormaDePagamento(std::int32_t pPassagem_Id, std::int32_t pVenda_Id);
+    rtl::Variant FormasDePagamentoVenda(std::int32_t pVenda_Id);
+    // A personal coupon (Emissor 5, Tipo 2) with a new code, in the caller's transaction; true.
+    bool GerarCupomDesconto(std::shared_ptr<TCupomDesconto>& CupomDesconto);
+    bool ValidarPassagemComCupomDesconto(std::int32_t pPassagem_Id);
+    // The published form of ExisteImpresso (the object travels in and out).
+    bool ExisteImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                        std::int32_t Numero, std::shared_ptr<TImpressoPersistent>& Impresso);
+    // The next computerised form the session's agent holds at its agency (company and subtype of the
+    // object when set), into the object; "Requisitada" retried once as "Normal"; "Remessa de passagem
+    // não encontrada para o agente" when none.
+    std::shared_ptr<TImpresso> EstoqueInformatizadoDisponivel(const std::shared_ptr<TSessao>& Sessao,
+                                                              const std::shared_ptr<TImpresso>& Impresso);
+    void FinalizarVenda(std::int32_t Venda_Id);
+    // The text as the ticket's next history line, in the caller's transaction (nothing for an unknown
+    // ticket; id 0 writes a debug line only).
+    void HistoricoPassagem(std::int32_t Passagem_Id, const std::string& Texto);
+    // ---- end of ticket look-ups and payment texts --------------------------------------------------
 
 private:
     // The database server's clock (write connection).

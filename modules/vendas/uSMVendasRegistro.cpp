@@ -4,6 +4,7 @@
 #include "common/uClassDetalhePassagem.h"
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "host/uHistoricoPassagem.h"
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
 
@@ -195,5 +196,55 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Passagem_Id", "Tarifa", "Seguro", "TaxaEmbarque", "Balsa", "Pedagio"})
         .Method("GravarVendaRemarcacao", &TSMVendas::GravarVendaRemarcacao,
                 {"Seccionamento_Codigo", "Venda_Id", "Passagem_Id", "Pessoa_Id", "Valor"})
-        .Method("GravarAlpRequisicao", &TSMVendas::GravarAlpRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"});
+        .Method("GravarAlpRequisicao", &TSMVendas::GravarAlpRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
+        // Ticket look-ups, packets and updates (CarregarPassagemPorIdentificacao takes a connection and
+        // TipoBilheteSemClasseTarifaria is asked in process: not published)
+        .Method("BuscarPassagem", &TSMVendas::BuscarPassagem, {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificarReservaVendaPassagem", &TSMVendas::VerificarReservaVendaPassagem,
+                {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("BuscarPassagemConfirmacaoPorID", &TSMVendas::BuscarPassagemConfirmacaoPorID, {"MSGPA50_Id"})
+        .Method("BuscarDadosDaPassagem", &TSMVendas::BuscarDadosDaPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("BuscarReserva", &TSMVendas::BuscarReserva, {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("CarregarListaBagagensPorPassagem", &TSMVendas::CarregarListaBagagensPorPassagem, {"iPassagem_Id"})
+        .Method("Poltrona", &TSMVendas::Poltrona, {"Id"})
+        .Method("ValorTarifaPassagem", &TSMVendas::ValorTarifaPassagem, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("TotalDescontoAplicadoPassagem", &TSMVendas::TotalDescontoAplicadoPassagem,
+                {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificarTipoDeBilhete", &TSMVendas::VerificarTipoDeBilhete, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("TipoBilheteIdoso", &TSMVendas::TipoBilheteIdoso, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("VerificarEmbarquePassagem", &TSMVendas::VerificarEmbarquePassagem,
+                {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificarReservaAlpWeb", &TSMVendas::VerificarReservaAlpWeb, {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificaSeExistePassagemComponente", &TSMVendas::VerificaSeExistePassagemComponente,
+                {"iPassagem_Id", "sTipo"})
+        .Method("ValidarPassagemCarroEmTransito", &TSMVendas::ValidarPassagemCarroEmTransito, {"iPassagem_Id"})
+        .Method("RetornaNumeroCCE", &TSMVendas::RetornaNumeroCCE, {"pPassagem_Id"})
+        .Method("RetornaNumeroCRE", &TSMVendas::RetornaNumeroCRE, {"pPassagem_Id"})
+        .Method("RetornaNumeroDAV", &TSMVendas::RetornaNumeroDAV, {"pPassagem_Id"})
+        .Method("CarregarHorarioId", &TSMVendas::CarregarHorarioId, {"pPassagem_Id"})
+        .Method("TipoBilheteAcaoPromocional", &TSMVendas::TipoBilheteAcaoPromocional, {"pTipoBilhete"})
+        .Method("TipoBilheteAcaoPromocional_Id", &TSMVendas::TipoBilheteAcaoPromocional_Id, {"pTipoBilhete"})
+        .Method("TipoBilheteAcaoPromocional_Codigo", &TSMVendas::TipoBilheteAcaoPromocional_Codigo, {"pId"})
+        .Method("TipoBilheteAcaoPromocional_TipoDescontoBPe", &TSMVendas::TipoBilheteAcaoPromocional_TipoDescontoBPe,
+                {"pTipoBilhete"})
+        .Method("VendaBilheteAcaoPromocional", &TSMVendas::VendaBilheteAcaoPromocional, {"pId"})
+        .Method("NaoCobrarAdicionais", &TSMVendas::NaoCobrarAdicionais, {"Passagem_Id"})
+        .Method("ReduzirTarifaPassagem", &TSMVendas::ReduzirTarifaPassagem, {"pPassagem_Id", "pPercentual"})
+        .Method("AlterarDadosPassageiro", &TSMVendas::AlterarDadosPassageiro, {"pMSGP50", "pHistorico"})
+        .Method("AlterarDadosPassageiroPassagem", &TSMVendas::AlterarDadosPassageiroPassagem, {"pDados", "pHistorico"})
+        .Method("AtualizarDataHora", &TSMVendas::AtualizarDataHora, {"Passagem_Id", "DataHora"})
+        // Payment texts, coupons, printed forms and history
+        .Method("FormasDePagamento", &TSMVendas::FormasDePagamento, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("FormaDePagamentoPassagemVinculadaTEF", &TSMVendas::FormaDePagamentoPassagemVinculadaTEF, {"pMSGPA50_Id"})
+        .Method("PassagemFormaDePagamento", &TSMVendas::PassagemFormaDePagamento, {"pPassagem_Id", "pVenda_Id"})
+        .Method("FormasDePagamentoVenda", &TSMVendas::FormasDePagamentoVenda, {"pVenda_Id"})
+        .Method("GerarCupomDesconto", &TSMVendas::GerarCupomDesconto, {"CupomDesconto"})
+        .Method("ValidarPassagemComCupomDesconto", &TSMVendas::ValidarPassagemComCupomDesconto, {"pPassagem_Id"})
+        .Method("ExisteImpresso",
+                static_cast<bool (TSMVendas::*)(const std::string&, const std::string&, const std::string&, std::int32_t,
+                                                std::shared_ptr<TImpressoPersistent>&)>(&TSMVendas::ExisteImpresso),
+                {"Empresa", "Modelo", "Serie", "Numero", "Impresso"})
+        .Method("EstoqueInformatizadoDisponivel", &TSMVendas::EstoqueInformatizadoDisponivel, {"Sessao", "Impresso"})
+        .Method("FinalizarVenda", &TSMVendas::FinalizarVenda, {"Venda_Id"})
+        .Method("HistoricoPassagem", &TSMVendas::HistoricoPassagem, {"Passagem_Id", "Texto"});
 }

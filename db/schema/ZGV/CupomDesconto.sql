@@ -30,3 +30,8 @@ CREATE TABLE CupomDesconto (
   Usuario_Id INT NULL,
   KEY IX_CupomDesconto_Cupom (Cupom)
 ) ENGINE=InnoDB;
+-- A personal coupon generated for a ticket (Emissor 5, Tipo 2): the ticket and how it was issued.
+ALTER TABLE CupomDesconto
+  ADD COLUMN IF NOT EXISTS OpcaoEmissao INT NULL,
+  ADD COLUMN IF NOT EXISTS Passagem_Id INT NULL,
+  ADD INDEX IF NOT EXISTS IX_CupomDesconto_Passagem (Passagem_Id);

@@ -12,3 +12,7 @@ CREATE TABLE Produto (
 ALTER TABLE Produto
   ADD COLUMN Tipo VARCHAR(20) NULL,
   ADD COLUMN ControlaEstoque TINYINT(1) NOT NULL DEFAULT 0;
+-- Numerado: each unit has its own number (ProdutoIndividual); Consumivel: used up, not sold.
+ALTER TABLE Produto
+  ADD COLUMN IF NOT EXISTS Numerado TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS Consumivel TINYINT(1) NOT NULL DEFAULT 0;

@@ -5,3 +5,6 @@ CREATE TABLE TipoBilhete (
   Descricao VARCHAR(60) NOT NULL,
   UNIQUE KEY UK_TipoBilhete_Codigo (Codigo)
 ) ENGINE=InnoDB;
+-- The discount type the electronic ticket (BPe) declares for a ticket of this type.
+ALTER TABLE TipoBilhete
+  ADD COLUMN IF NOT EXISTS TipoDescontoBPe VARCHAR(10) NULL;
