@@ -29,6 +29,10 @@ const char* const kSqlTravarPassagem =
     " IFNULL((SELECT C.Viagem_Id FROM MyOrb.MSGPA50Complemento C WHERE C.MSGPA50_Id = P.Id LIMIT 1), 0) AS Viagem_Id"
     " FROM MyOrb.MSGPA50 P WHERE P.Id = :Id FOR UPDATE";
 
+// Read once the ticket's row is locked, which every writer of a voucher link of the ticket holds. A
+// plain read: a locking one would hold the index gap and make writers of neighbouring tickets' links
+// wait on each other. It sees the previous holder's link when the caller's transaction has read
+// nothing before the lock (the published call; the ticket flows write their own tickets' vouchers).
 const char* const kSqlVoucherDoTipo =
     "SELECT Passagem_Id_Vinculada FROM MyOrb.PassagemVinculo"
     " WHERE Passagem_Id_Principal = :Passagem_Id AND Tipo = :Tipo ORDER BY Id LIMIT 1";
