@@ -751,6 +751,59 @@ public:
     // ticket; id 0 writes a debug line only).
     void HistoricoPassagem(std::int32_t Passagem_Id, const std::string& Texto);
     // ---- end of ticket look-ups and payment texts --------------------------------------------------
+    // ---- Vouchers, reservations and the re-marking fee clean-up (uSMVendasVoucher.cpp,
+    // uSMVendasReserva.cpp) ----------------------------------------------------------------------------
+    // A voucher is a "VOUCHER" ticket row beside a ticket, tied to it by a PassagemVinculo of a type
+    // (9 other revenue, 10 issue, 11 travel insurance; 3 substitution beside an insurance). The writers
+    // run on the session's write connection inside the caller's transaction and open none; the ticket's
+    // row is locked first, so two callers for one ticket and link type leave one voucher.
+    // The other-revenue voucher: the ticket's existing voucher of that link type when it has one (its id
+    // in pVoucher_Id, nothing written), else a new one of model, series and number given (padded here),
+    // its link, history note and complement. pVoucher_Id is 0 on entry and stays 0 when the ticket does
+    // not exist. True whenever it returns; failures raise "Erro ao gravar o VOUCHER Outras Receitas: ".
+    bool GravarVOUCHEROutrasReceitas(std::int32_t pPassagem_Id, const std::string& pPassagem_Empresa,
+                                     const std::string& pPassagem_Modelo, const std::string& pPassagem_Serie,
+                                     const std::string& pPassagem_Bilhete, const std::string& pTipoBilhete,
+                                     rtl::Currency pValorTarifa, rpc::Out<std::int32_t>& pVoucher_Id,
+                                     const std::string& pAgencia_Codigo, const std::string& pFuncionario_CodigoSAT,
+                                     std::int32_t pTipoPassagemVinculo);
+    // The insurance voucher (type "27", link 11, and 3 too for a substitution) with its certificate and
+    // BPe sale item; the fee voucher (type "25", link 9) after the ticket's previous one is removed.
+    // The voucher number is the agency's "VOUCHER" counter: without one nothing is written. A failure
+    // raises "Erro! " CR CR + its message.
+    void GravarVoucherSeguroViagem(const std::shared_ptr<TSessao>& pSessao, const std::string& pEmpresaCodigo,
+                                   std::int32_t pPassagem_Id, std::int32_t pVenda_Id, rtl::Currency pValorSeguro,
+                                   bool eSubstituicao);
+    // The same with the agency and employee given; FornecedorSeguroViagem 1 takes a certificate, any
+    // other value registers the passenger (pPessoa_Id) with the outside insurer.
+    void GravarVoucherSeguroViagemSubstituicao(const std::string& pSeccionamento_Codigo,
+                                               const std::string& pFuncionarioCodigoSAT,
+                                               const std::string& pEmpresaCodigo, std::int32_t pPessoa_Id,
+                                               std::int32_t pPassagem_Id, std::int32_t pVenda_Id,
+                                               rtl::Currency pValorSeguro, bool eSubstituicao);
+    void GravarVoucherTaxaRemarcacao(const std::shared_ptr<TSessao>& pSessao, const std::string& pEmpresaCodigo,
+                                     std::int32_t pPassagem_Id, std::int32_t pVenda_Id, rtl::Currency pValor);
+    // The computerised / fiscal-printer voucher of a ticket sold on a printed form or a fiscal printer:
+    // a copy of the ticket row ("E") and of its complement, linked voucher -> ticket by type 10, with
+    // a note on each and its BPe sale item. A ticket with its voucher already, or no ticket, writes
+    // nothing. True whenever it returns; failures (an agency without a voucher number included) raise
+    // "Erro ao gerar VOUCHER informatizado / ecf: ".
+    bool GravarVOUCHERInformatizadoECF(std::int32_t pPassagem_Id, std::int32_t pVenda_Id);
+    // Removes the ticket's re-marking fee voucher (its first link of type 9): every link to it, its row
+    // and its BPe sale items; nothing without such a link. "Erro ao excluir taxa de remarcação: ".
+    void ExcluirTaxaRemarcacao(std::int32_t pPassagem_Id_Principal);
+    // Reserves the detail's seat in one transaction: trip check, retirement of the seat's still-valid
+    // reservations, the reservation's number, seat check, the record ("04") and the release of the
+    // seat lock; the retired reservations are linked (type 6) to the new record. The detail comes back
+    // numbered with MSGPA50_Id (and an ALP tele-sale one priced). Any failure undoes everything and
+    // raises "5219 ConfirmarReserva - " + message + " " + class + trace.
+    void ConfirmarReserva(std::shared_ptr<TDetalhePassagem>& Reserva);
+    // The reservation record and its complement on the connection given (caller's transaction); an ALP
+    // tele-sale reservation is priced first. Not published: a connection does not travel.
+    void GravarReserva(TDetalhePassagem& Reserva, db::Connection* Conexao);
+    // Retires the still-valid reservations of the detail's seat ("S"), each linked (type 6) to the
+    // record of the detail's identity (0 when it has none) with a history note. Not published.
+    void SubstituirReserva(const TDetalhePassagem& Reserva, db::Connection* Conexao);
 
 private:
     // The database server's clock (write connection).

@@ -247,4 +247,20 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("EstoqueInformatizadoDisponivel", &TSMVendas::EstoqueInformatizadoDisponivel, {"Sessao", "Impresso"})
         .Method("FinalizarVenda", &TSMVendas::FinalizarVenda, {"Venda_Id"})
         .Method("HistoricoPassagem", &TSMVendas::HistoricoPassagem, {"Passagem_Id", "Texto"});
+        // Vouchers, reservations and the re-marking fee clean-up (GravarReserva and SubstituirReserva
+        // take a connection and are not published)
+        .Method("GravarVOUCHEROutrasReceitas", &TSMVendas::GravarVOUCHEROutrasReceitas,
+                {"pPassagem_Id", "pPassagem_Empresa", "pPassagem_Modelo", "pPassagem_Serie", "pPassagem_Bilhete",
+                 "pTipoBilhete", "pValorTarifa", "pVoucher_Id", "pAgencia_Codigo", "pFuncionario_CodigoSAT",
+                 "pTipoPassagemVinculo"})
+        .Method("GravarVoucherSeguroViagem", &TSMVendas::GravarVoucherSeguroViagem,
+                {"pSessao", "pEmpresaCodigo", "pPassagem_Id", "pVenda_Id", "pValorSeguro", "eSubstituicao"})
+        .Method("GravarVoucherSeguroViagemSubstituicao", &TSMVendas::GravarVoucherSeguroViagemSubstituicao,
+                {"pSeccionamento_Codigo", "pFuncionarioCodigoSAT", "pEmpresaCodigo", "pPessoa_Id", "pPassagem_Id",
+                 "pVenda_Id", "pValorSeguro", "eSubstituicao"})
+        .Method("GravarVoucherTaxaRemarcacao", &TSMVendas::GravarVoucherTaxaRemarcacao,
+                {"pSessao", "pEmpresaCodigo", "pPassagem_Id", "pVenda_Id", "pValor"})
+        .Method("GravarVOUCHERInformatizadoECF", &TSMVendas::GravarVOUCHERInformatizadoECF, {"pPassagem_Id", "pVenda_Id"})
+        .Method("ExcluirTaxaRemarcacao", &TSMVendas::ExcluirTaxaRemarcacao, {"pPassagem_Id_Principal"})
+        .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"});
 }
