@@ -246,7 +246,7 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Empresa", "Modelo", "Serie", "Numero", "Impresso"})
         .Method("EstoqueInformatizadoDisponivel", &TSMVendas::EstoqueInformatizadoDisponivel, {"Sessao", "Impresso"})
         .Method("FinalizarVenda", &TSMVendas::FinalizarVenda, {"Venda_Id"})
-        .Method("HistoricoPassagem", &TSMVendas::HistoricoPassagem, {"Passagem_Id", "Texto"});
+        .Method("HistoricoPassagem", &TSMVendas::HistoricoPassagem, {"Passagem_Id", "Texto"})
         // Vouchers, reservations and the re-marking fee clean-up (GravarReserva and SubstituirReserva
         // take a connection and are not published)
         .Method("GravarVOUCHEROutrasReceitas", &TSMVendas::GravarVOUCHEROutrasReceitas,
