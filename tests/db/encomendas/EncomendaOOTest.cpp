@@ -141,6 +141,20 @@ TEST_F(EncomendaOO, ExecuteInsertsAndUpdatesTheParcelRow)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Encomenda"), "1");
 }
 
+// A store whose change history cannot be written leaves no parcel row behind and the entity without a
+// key, so that the point of sale may try again without a second parcel.
+TEST_F(EncomendaOO, ExecuteStoresTheRowAndItsHistoryTogether)
+{
+    ExecRaw("RENAME TABLE Historico.Historico TO Historico.Historico_Fora");
+    struct Devolve {
+        ~Devolve() { ExecRaw("RENAME TABLE Historico.Historico_Fora TO Historico.Historico"); }
+    } devolve;
+    auto e = Nova(98001, 12.34);
+    EXPECT_NE(Mensagem([&] { m.Execute(e); }), "(sem erro)");
+    EXPECT_EQ(e->Id(), 0);
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Encomenda"), "0");
+}
+
 TEST_F(EncomendaOO, CortesiaOnTheEntitysOwnLegs)
 {
     ExecRaw("INSERT INTO EncomendaDescontoAutorizado (Id, Percentual, Pessoa_Id_Cliente, Seccionamento_Id_Inicial,"
