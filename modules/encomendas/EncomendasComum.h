@@ -76,6 +76,10 @@ struct TAutorizacao {
 // passed). A failed check raises its message.
 TAutorizacao AutorizacaoValida(const std::string& codigo, std::int32_t remetente,
                                const std::function<TItinerario()>& itinerario);
+// Inside the caller's transaction on the write connection, locks the authorization a parcel is about
+// to be stored with (none for 0), so that sessions storing one authorization take turns: the later
+// ones then meet the unique index's duplicate plainly instead of deadlocking on its locks.
+void TravarAutorizacao(std::int32_t autorizacao);
 // Whether the failure is the unique index that lets one parcel alone carry an authorization.
 bool AutorizacaoRepetida(const db::EMySQLNativeException& e);
 extern const char* const kAutorizacaoUsada;

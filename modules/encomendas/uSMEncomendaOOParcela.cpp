@@ -50,6 +50,7 @@ void TSMEncomendaOO::Execute(std::shared_ptr<TCLEncomenda>& pEncomenda)
     const std::int32_t id = e.Id();
     try {
         db::NivelTransacao t(c);
+        encomendas::TravarAutorizacao(e.EncomendaDescontoAutorizado_Id());
         TGenericDao::Salvar(e, *c);
         t.Confirmar();
     } catch (const db::EMySQLNativeException& ex) {

@@ -59,6 +59,7 @@ std::int32_t Gravar(const TEncomenda& e, bool dinheiroSeVazio)
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     c->StartTransaction();
     try {
+        TravarAutorizacao(e.DescontoAutorizado_Id);
         std::int32_t id = e.Id;
         if (id != 0) {
             auto v = Valores(e, e.FormaPagamento);

@@ -65,6 +65,12 @@ bool AutorizacaoRepetida(const db::EMySQLNativeException& e)
     return e.ErrorCode() == 1062 && std::string_view(e.what()).find("UX_Encomenda_DescontoAutorizado") != std::string_view::npos;
 }
 
+void TravarAutorizacao(std::int32_t autorizacao)
+{
+    if (autorizacao != 0)
+        Abrir(W, "SELECT Id FROM EncomendaDescontoAutorizado WHERE Id = :Id FOR UPDATE", {{"Id", autorizacao}});
+}
+
 double TarifaDaEncomenda(std::int32_t encomenda)
 {
     auto q = Abrir(R,
