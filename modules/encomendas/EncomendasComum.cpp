@@ -12,6 +12,52 @@ const char* const kTransferido =
     " WHERE EncomendaTransferencia.EncomendaExpedicao_Id = EncomendaExpedicao.Id"
     " AND EncomendaTransferencia.Viagem_ID IS NOT NULL), 'SIM', 'NÃO')";
 
+namespace {
+
+// CPF of a natural person, else the CNPJ.
+std::string Documento(const char* pessoa)
+{
+    const std::string p(pessoa);
+    return "IF(" + p + ".Tipo = 'Fisica', " + p + "Fisica.CPF, " + p + "Juridica.CNPJ)";
+}
+
+} // namespace
+
+const std::string& ColunasEncomenda()
+{
+    static const std::string sql =
+        "Encomenda.DataRegistro, Encomenda.HoraRegistro,"
+        " Encomenda.Seccionamento_Id_AgenciaEmitente AS AgenciaEmitente_Id, Encomenda.Pessoa_Docto_Destinatario,"
+        " Encomenda.Pessoa_Nome_Destinatario, Encomenda.Pessoa_Telefone_Destinatario, Encomenda.Pessoa_Id_AgenteEmitente,"
+        " Encomenda.Pessoa_Id_Remetente, Encomenda.Pessoa_Id_Destinatario, Encomenda.Confirmada, Encomenda.FormaPagamento,"
+        " Encomenda.Objeto, Encomenda.ValorDeclarado, Encomenda.ValorTarifa, Encomenda.DataCaixa, Encomenda.Cortesia,"
+        " Encomenda.EncomendaDescontoAutorizado_Id, Encomenda.Obs,"
+        " Agencia.Nome AS AgenciaEmitente_Nome, Agencia.Codigo AS AgenciaEmitente_Codigo,"
+        " PessoaFuncionario.Codigo AS AgenteEmitente_Codigo, Agente.Nome AS AgenteEmitente_Nome, " +
+        Documento("Remetente") + " AS Remetente_Docto, Remetente.Nome AS Remetente_Nome,"
+        " Remetente.Telefone1 AS Remetente_Telefone, " +
+        Documento("Destinatario") + " AS PessoaDestinatario_CPFCNPJ, Destinatario.Nome AS PessoaDestinatario_Nome,"
+        " Destinatario.Telefone1 AS PessoaDestinatario_Telefone,"
+        " (SELECT MIN(D.DataRegistro) FROM EncomendaDevolucao D WHERE D.Encomenda_Id = Encomenda.Id) AS Devolucao";
+    return sql;
+}
+
+const std::string& OrigemEncomenda()
+{
+    static const std::string sql =
+        " FROM Encomenda"
+        " LEFT JOIN Seccionamento Agencia ON Agencia.Id = Encomenda.Seccionamento_Id_AgenciaEmitente"
+        " LEFT JOIN Pessoa Agente ON Agente.Id = Encomenda.Pessoa_Id_AgenteEmitente"
+        " LEFT JOIN PessoaFuncionario ON PessoaFuncionario.Pessoa_Id = Agente.Id"
+        " LEFT JOIN Pessoa Remetente ON Remetente.Id = Encomenda.Pessoa_Id_Remetente"
+        " LEFT JOIN PessoaFisica RemetenteFisica ON RemetenteFisica.Pessoa_Id = Remetente.Id"
+        " LEFT JOIN PessoaJuridica RemetenteJuridica ON RemetenteJuridica.Pessoa_Id = Remetente.Id"
+        " LEFT JOIN Pessoa Destinatario ON Destinatario.Id = Encomenda.Pessoa_Id_Destinatario"
+        " LEFT JOIN PessoaFisica DestinatarioFisica ON DestinatarioFisica.Pessoa_Id = Destinatario.Id"
+        " LEFT JOIN PessoaJuridica DestinatarioJuridica ON DestinatarioJuridica.Pessoa_Id = Destinatario.Id";
+    return sql;
+}
+
 std::unique_ptr<db::Query> Abrir(bool gravacao, const std::string& sql, const db::TParamValues& params)
 {
     std::unique_ptr<db::Query> q = gravacao ? KorvaneServidor->CriarADQueryGravacao() : KorvaneServidor->CriarADQueryLeitura();

@@ -2,9 +2,14 @@
 
 #include "modules/principal/uSMPrincipal.h"
 
-TSMEncomendas::TSMEncomendas() = default;
+TSMEncomendas::TSMEncomendas()
+{
+    MontarProvider();
+    RegisterProvider("dtspEncomenda", &dtspEncomenda);
+    DSServerModuleCreate();
+}
 
-TSMEncomendas::~TSMEncomendas() = default;
+TSMEncomendas::~TSMEncomendas() { DSServerModuleDestroy(); }
 
 TSMPrincipal& TSMEncomendas::SMPrincipal()
 {

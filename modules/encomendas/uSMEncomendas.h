@@ -15,8 +15,11 @@
 //
 // Families, one source file each: the parcel writer and loaders (uSMEncomendasParcela.cpp), the
 // tariff and the authorized discount (uSMEncomendasTarifa.cpp), the legs (uSMEncomendasExpedicao.cpp),
-// returns and the cash date (uSMEncomendasDevolucao.cpp) and tracking (uSMEncomendasRastreio.cpp). The
-// server class and its published methods are registered in uSMEncomendasRegistro.cpp.
+// returns and the cash date (uSMEncomendasDevolucao.cpp), tracking (uSMEncomendasRastreio.cpp) and the
+// parcel provider (uSMEncomendasProvider.cpp). The server class and its published methods are
+// registered in uSMEncomendasRegistro.cpp.
+#include "platform/db/DataSetProvider.h"
+#include "platform/db/Query.h"
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
@@ -42,6 +45,20 @@ public:
 
     TSMEncomendas();
     ~TSMEncomendas() override;
+
+    // ---- The parcel provider ----------------------------------------------------------------------
+    // dtspEncomenda serves one parcel (QEncomenda, parameter ID) with its legs nested as QExpedicao, so
+    // that the point of sale edits both as client datasets. A new parcel's id comes back in its row's
+    // pId (and Encomenda_Id, which its new legs take), a new leg's id in EncomendaExpedicao_Id; the
+    // joined names are sent, never written.
+    db::Query QEncomenda;
+    db::Query QExpedicao;
+    db::TDataSetProvider dtspEncomenda;
+    // Binds the two queries to the calling session's write connection (at creation, and before every
+    // provider call: a session may hold another connection between calls).
+    void DSServerModuleCreate();
+    // Closes both queries.
+    void DSServerModuleDestroy();
 
     // ---- Parcel writer and loaders --------------------------------------------------------------
     // Stores the parcel in one transaction: an update when its Id is not 0, else an insert whose new
@@ -103,7 +120,12 @@ public:
     // Sets the loaded parcel's ValorTarifa from its legs (fractions of a kilometre kept).
     void CalcularTarifaEncomenda(TEncomenda& Encomenda);
 
+protected:
+    void BeforeProviderCall(db::TDataSetProvider& provider) override;
+
 private:
+    void MontarProvider();
+    void dtspEncomendaAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
     TSMPrincipal& SMPrincipal();
     std::unique_ptr<TSMPrincipal> FSMPrincipal;
 };

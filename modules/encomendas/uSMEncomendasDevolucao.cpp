@@ -13,12 +13,23 @@ namespace {
 
 const char* const kErroDevolver = "Erro ao devolver Encomenda.";
 
+} // namespace
+
+bool TSMEncomendas::AlterarDataCaixa(std::int32_t Encomenda_Id)
+{
+    return Executou("UPDATE Encomenda SET DataCaixa = CURRENT_DATE WHERE Id = :Id LIMIT 1", {{"Id", Encomenda_Id}});
+}
+
 // Inserts the return and reads it back on the write connection inside one transaction, so that an
 // answer true always has its row and an error never leaves one.
-bool Devolver(std::int32_t encomenda, std::int32_t agente, rtl::TDateTime data, rtl::TDateTime hora,
-              const std::string& motivo)
+bool encomendas::Devolver(std::int32_t encomenda, std::int32_t agente, rtl::TDateTime data, rtl::TDateTime hora,
+                          const std::string& motivo, bool entidade)
 {
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    // SET TRANSACTION sets the level of the next transaction alone: the session keeps its own. Inside a
+    // caller's transaction the return is a savepoint of it, at the caller's level, and commits nothing
+    // of the caller's.
+    if (entidade && !c->InTransaction()) Executar("SET TRANSACTION ISOLATION LEVEL READ COMMITTED", {});
     c->StartTransaction();
     try {
         Executar("INSERT INTO EncomendaDevolucao (Encomenda_Id, Pessoa_Id_AgenteEmitente, DataRegistro, HoraRegistro, Motivo)"
@@ -32,20 +43,13 @@ bool Devolver(std::int32_t encomenda, std::int32_t agente, rtl::TDateTime data, 
             GerarErro(kErroDevolver);
         c->Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         c->Rollback();
-        GerarErro(kErroDevolver);
+        GerarErro(entidade ? std::string(e.what()) : std::string(kErroDevolver));
     }
 }
 
-} // namespace
-
-bool TSMEncomendas::AlterarDataCaixa(std::int32_t Encomenda_Id)
-{
-    return Executou("UPDATE Encomenda SET DataCaixa = CURRENT_DATE WHERE Id = :Id LIMIT 1", {{"Id", Encomenda_Id}});
-}
-
-bool TSMEncomendas::VerificarDevolucao(std::int32_t Encomenda_Id)
+bool encomendas::PodeDevolver(std::int32_t Encomenda_Id)
 {
     try {
         if (!Abrir(R, "SELECT Id FROM EncomendaMovimento WHERE Encomenda_Id = :Id AND Tipo = 'Saída' LIMIT 1",
@@ -59,17 +63,19 @@ bool TSMEncomendas::VerificarDevolucao(std::int32_t Encomenda_Id)
     }
 }
 
+bool TSMEncomendas::VerificarDevolucao(std::int32_t Encomenda_Id) { return PodeDevolver(Encomenda_Id); }
+
 bool TSMEncomendas::DevolucaoEncomenda(const std::shared_ptr<TEncomendaDevolucao>& pDevolucao)
 {
     const TEncomendaDevolucao& d = ParametroInformado(pDevolucao, "pDevolucao");
-    return Devolver(d.Encomenda_Id, d.AgenteEmitente ? d.AgenteEmitente->Id : 0, d.DataRegistro, d.HoraRegistro, d.Motivo);
+    return Devolver(d.Encomenda_Id, d.AgenteEmitente ? d.AgenteEmitente->Id : 0, d.DataRegistro, d.HoraRegistro, d.Motivo, false);
 }
 
 bool TSMEncomendas::DevolverEncomenda(const std::string& Motivo, const std::shared_ptr<TEncomenda>& Encomenda)
 {
     const TEncomenda& e = ParametroInformado(Encomenda, "Encomenda");
     const rtl::TDateTime agora = rtl::Now();
-    return Devolver(e.Id, e.AgenteEmitente ? e.AgenteEmitente->Id : 0, agora, agora, Motivo);
+    return Devolver(e.Id, e.AgenteEmitente ? e.AgenteEmitente->Id : 0, agora, agora, Motivo, false);
 }
 
 std::shared_ptr<TEncomendaDevolucao> TSMEncomendas::ImprimirDevolucao(std::int32_t Encomenda_Id)

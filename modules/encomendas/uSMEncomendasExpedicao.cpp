@@ -69,22 +69,28 @@ std::int32_t TSMEncomendas::InserirExpedicao(const boost::json::value& pExpedica
     return id;
 }
 
-bool TSMEncomendas::InserirExpedicaoDataSet(const rtl::Variant& pDataSet)
+bool encomendas::GravarPernas(const rtl::Variant& pacote, const char* colunaInicial, const char* colunaFinal, bool semLinhas)
 {
-    if (pDataSet.IsEmptyOrNull()) return false;
+    if (pacote.IsEmptyOrNull()) return semLinhas;
     data::TClientDataSet cds;
-    cds.SetData(pDataSet.AsBytes());
+    cds.SetData(pacote.AsBytes());
+    if (cds.IsEmpty()) return semLinhas;
     std::int64_t ultimo = 0;
     for (cds.First(); !cds.Eof(); cds.Next()) {
         const std::int32_t id = cds.FieldByName("Id").AsInteger();
-        const std::int32_t inicial = AgenciaId(cds.FieldByName("Seccionamento_Inicial_Codigo").AsString());
-        const std::int32_t final = AgenciaId(cds.FieldByName("Seccionamento_Final_Codigo").AsString());
+        const std::int32_t inicial = AgenciaId(cds.FieldByName(colunaInicial).AsString());
+        const std::int32_t final = AgenciaId(cds.FieldByName(colunaFinal).AsString());
         const std::int32_t viagem = cds.FieldByName("Viagem_Id").AsInteger();
         ultimo = id != 0 ? Executar(kAtualizar, {{"Viagem_Id", viagem}, {"Inicial", inicial}, {"Final", final}, {"Id", id}})
                          : Executar(kInserir, {{"Encomenda_Id", cds.FieldByName("Encomenda_Id").AsInteger()},
                                                {"Viagem_Id", viagem}, {"Inicial", inicial}, {"Final", final}});
     }
     return ultimo == 1;
+}
+
+bool TSMEncomendas::InserirExpedicaoDataSet(const rtl::Variant& pDataSet)
+{
+    return GravarPernas(pDataSet, "Seccionamento_Inicial_Codigo", "Seccionamento_Final_Codigo", false);
 }
 
 boost::json::value TSMEncomendas::CarregarExpedicao(std::int32_t pEncomenda_Id)

@@ -53,17 +53,13 @@ db::TParamValues Valores(const TEncomenda& e, const std::string& formaPagamento)
             {"DataCaixa", DataOuNula(e.DataCaixa)}};
 }
 
-bool AutorizacaoRepetida(const db::EMySQLNativeException& e)
-{
-    return e.ErrorCode() == 1062 && std::string_view(e.what()).find("UX_Encomenda_DescontoAutorizado") != std::string_view::npos;
-}
-
 // Stores the parcel in one transaction and answers its id.
 std::int32_t Gravar(const TEncomenda& e, bool dinheiroSeVazio)
 {
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     c->StartTransaction();
     try {
+        TravarAutorizacao(e.DescontoAutorizado_Id);
         std::int32_t id = e.Id;
         if (id != 0) {
             auto v = Valores(e, e.FormaPagamento);
@@ -79,7 +75,7 @@ std::int32_t Gravar(const TEncomenda& e, bool dinheiroSeVazio)
         return id;
     } catch (const db::EMySQLNativeException& ex) {
         c->Rollback();
-        if (AutorizacaoRepetida(ex)) GerarErro("Desconto autorizado já utilizado.");
+        if (AutorizacaoRepetida(ex)) GerarErro(kAutorizacaoUsada);
         GerarErro(ex.what());
     } catch (const std::exception& ex) {
         c->Rollback();
@@ -87,39 +83,14 @@ std::int32_t Gravar(const TEncomenda& e, bool dinheiroSeVazio)
     }
 }
 
-// CPF of a natural person, else the CNPJ.
-std::string Documento(const char* pessoa)
+// The parcel with its agency, agent, sender, addressee and return date.
+const std::string& SqlEncomenda()
 {
-    const std::string p(pessoa);
-    return "IF(" + p + ".Tipo = 'Fisica', " + p + "Fisica.CPF, " + p + "Juridica.CNPJ)";
+    static const std::string sql = "SELECT Encomenda.Id, " + ColunasEncomenda() +
+                                   ", Agente.NomeUsual AS AgenteEmitente_NomeUsual" + OrigemEncomenda() +
+                                   " WHERE Encomenda.Id = :Id";
+    return sql;
 }
-
-const std::string kEncomenda =
-    "SELECT Encomenda.Id, Encomenda.DataRegistro, Encomenda.HoraRegistro,"
-    " Encomenda.Seccionamento_Id_AgenciaEmitente AS AgenciaEmitente_Id, Encomenda.Pessoa_Docto_Destinatario,"
-    " Encomenda.Pessoa_Nome_Destinatario, Encomenda.Pessoa_Telefone_Destinatario, Encomenda.Pessoa_Id_AgenteEmitente,"
-    " Encomenda.Pessoa_Id_Remetente, Encomenda.Pessoa_Id_Destinatario, Encomenda.Confirmada, Encomenda.FormaPagamento,"
-    " Encomenda.Objeto, Encomenda.ValorDeclarado, Encomenda.ValorTarifa, Encomenda.DataCaixa, Encomenda.Cortesia,"
-    " Encomenda.EncomendaDescontoAutorizado_Id, Encomenda.Obs,"
-    " Agencia.Nome AS AgenciaEmitente_Nome, Agencia.Codigo AS AgenciaEmitente_Codigo,"
-    " PessoaFuncionario.Codigo AS AgenteEmitente_Codigo, Agente.Nome AS AgenteEmitente_Nome,"
-    " Agente.NomeUsual AS AgenteEmitente_NomeUsual," +
-    Documento("Remetente") + " AS Remetente_Docto, Remetente.Nome AS Remetente_Nome,"
-    " Remetente.Telefone1 AS Remetente_Telefone," +
-    Documento("Destinatario") + " AS PessoaDestinatario_CPFCNPJ, Destinatario.Nome AS PessoaDestinatario_Nome,"
-    " Destinatario.Telefone1 AS PessoaDestinatario_Telefone,"
-    " (SELECT MIN(D.DataRegistro) FROM EncomendaDevolucao D WHERE D.Encomenda_Id = Encomenda.Id) AS Devolucao"
-    " FROM Encomenda"
-    " LEFT JOIN Seccionamento Agencia ON Agencia.Id = Encomenda.Seccionamento_Id_AgenciaEmitente"
-    " LEFT JOIN Pessoa Agente ON Agente.Id = Encomenda.Pessoa_Id_AgenteEmitente"
-    " LEFT JOIN PessoaFuncionario ON PessoaFuncionario.Pessoa_Id = Agente.Id"
-    " LEFT JOIN Pessoa Remetente ON Remetente.Id = Encomenda.Pessoa_Id_Remetente"
-    " LEFT JOIN PessoaFisica RemetenteFisica ON RemetenteFisica.Pessoa_Id = Remetente.Id"
-    " LEFT JOIN PessoaJuridica RemetenteJuridica ON RemetenteJuridica.Pessoa_Id = Remetente.Id"
-    " LEFT JOIN Pessoa Destinatario ON Destinatario.Id = Encomenda.Pessoa_Id_Destinatario"
-    " LEFT JOIN PessoaFisica DestinatarioFisica ON DestinatarioFisica.Pessoa_Id = Destinatario.Id"
-    " LEFT JOIN PessoaJuridica DestinatarioJuridica ON DestinatarioJuridica.Pessoa_Id = Destinatario.Id"
-    " WHERE Encomenda.Id = :Id";
 
 const char* const kDevolucao =
     "SELECT EncomendaDevolucao.Id, EncomendaDevolucao.DataCaixa, EncomendaDevolucao.DataRegistro AS DataOperacao,"
@@ -150,7 +121,7 @@ void TSMEncomendas::InserirEncomenda(const boost::json::value& pEncomendaJSON, r
 std::shared_ptr<TEncomenda> TSMEncomendas::CarregarEncomenda(std::int32_t Encomenda_Id)
 {
     auto e = std::make_shared<TEncomenda>();
-    auto q = Abrir(R, kEncomenda, {{"Id", Encomenda_Id}});
+    auto q = Abrir(R, SqlEncomenda(), {{"Id", Encomenda_Id}});
     for (q->First(); !q->Eof(); q->Next()) {
         auto F = [&](const char* nome) -> const data::TField& { return q->FieldByName(nome); };
         e->Id = F("Id").AsInteger();

@@ -1,7 +1,9 @@
 // The server class DSCEncomendas and the published methods of TSMEncomendas, with their parameter
-// names (the wire contract with the point of sale). CalcularTarifaEncomenda is not published.
+// names (the wire contract with the point of sale). CalcularTarifaEncomenda is not published. The
+// folder's second server class, DSEncomendaOO, is published with it.
 #include "common/uCLEncomenda.h"
 #include "host/ServerClasses.h"
+#include "modules/encomendas/uSMEncomendaOO.h"
 #include "modules/encomendas/uSMEncomendas.h"
 
 void RegistrarSMEncomendas(rpc::TDSServer& server)
@@ -32,4 +34,5 @@ void RegistrarSMEncomendas(rpc::TDSServer& server)
         // Tracking
         .Method("RastrearEncomenda", &TSMEncomendas::RastrearEncomenda,
                 {"pEncomenda_Id", "pCliente_Id", "pOrigem", "pDestino", "pData"});
+    PublicarSMEncomendaOO(server);
 }

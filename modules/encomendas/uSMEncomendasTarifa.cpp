@@ -4,9 +4,12 @@
 #include "common/uCLEncomenda.h"
 #include "modules/encomendas/EncomendasComum.h"
 #include "modules/encomendas/uSMEncomendas.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
 #include <boost/json/value.hpp>
+
+#include <string_view>
 
 using namespace encomendas;
 using rtl::Currency;
@@ -36,14 +39,9 @@ const char* const kFaixa = "SELECT Km, Valor FROM EncomendaTarifa WHERE Km > :Km
 const char* const kDescontoCliente =
     "SELECT Percentual FROM EncomendaClienteDesconto WHERE Pessoa_Id = :Pessoa_Id ORDER BY Id LIMIT 1";
 
-struct Itinerario {
-    std::int32_t Inicial = 0;
-    std::int32_t Final = 0;
-};
-
 // The tariff of an itinerary and distance: the promotional fare, else the band less the sender's
 // discount. All three reads on one connection.
-Currency Tarifa(bool conexao, const Itinerario& it, double km, std::int32_t remetente)
+Currency Tarifa(bool conexao, const TItinerario& it, double km, std::int32_t remetente)
 {
     auto promo = Abrir(conexao, kPromocional, {{"Inicial", it.Inicial}, {"Final", it.Final}});
     if (!promo->IsEmpty()) return promo->FieldByName("Valor").AsCurrency();
@@ -58,14 +56,29 @@ std::string Texto(const TSeccionamento& s) { return s._Codigo + " - " + s._Descr
 
 } // namespace
 
-double TSMEncomendas::CalcularTarifa(std::int32_t pEncomenda_Id)
+namespace encomendas {
+
+const char* const kAutorizacaoUsada = "Desconto autorizado já utilizado.";
+
+bool AutorizacaoRepetida(const db::EMySQLNativeException& e)
+{
+    return e.ErrorCode() == 1062 && std::string_view(e.what()).find("UX_Encomenda_DescontoAutorizado") != std::string_view::npos;
+}
+
+void TravarAutorizacao(std::int32_t autorizacao)
+{
+    if (autorizacao != 0)
+        Abrir(W, "SELECT Id FROM EncomendaDescontoAutorizado WHERE Id = :Id FOR UPDATE", {{"Id", autorizacao}});
+}
+
+double TarifaDaEncomenda(std::int32_t encomenda)
 {
     auto q = Abrir(R,
                    std::string("SELECT Encomenda.Pessoa_Id_Remetente, EncomendaExpedicao.Seccionamento_Id_Inicial,"
                                " EncomendaExpedicao.Seccionamento_Id_Final, ") +
                        kKmTrecho + " AS KmTrecho" + kTrechosDaEncomenda,
-                   {{"Encomenda_Id", pEncomenda_Id}});
-    Itinerario it;
+                   {{"Encomenda_Id", encomenda}});
+    TItinerario it;
     std::int32_t remetente = 0;
     std::int64_t km = 0;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -78,6 +91,44 @@ double TSMEncomendas::CalcularTarifa(std::int32_t pEncomenda_Id)
     return Tarifa(R, it, static_cast<double>(km), remetente).ToDouble();
 }
 
+TAutorizacao AutorizacaoValida(const std::string& codigo, std::int32_t remetente,
+                               const std::function<TItinerario()>& itinerario)
+{
+    auto a = Abrir(R,
+                   "SELECT A.Id, A.Percentual, A.Pessoa_Id_Cliente, A.Seccionamento_Id_Inicial, A.Seccionamento_Id_Final,"
+                   " CONCAT(SI.Codigo, ' - ', SI.Nome) AS Seccionamento_Inicial_Codigo,"
+                   " CONCAT(SF.Codigo, ' - ', SF.Nome) AS Seccionamento_Final_Codigo"
+                   " FROM EncomendaDescontoAutorizado A"
+                   " LEFT JOIN Seccionamento SI ON SI.Id = A.Seccionamento_Id_Inicial"
+                   " LEFT JOIN Seccionamento SF ON SF.Id = A.Seccionamento_Id_Final"
+                   " WHERE A.Id = :Codigo AND A.Confirmada = 1",
+                   {{"Codigo", codigo}});
+    if (a->IsEmpty()) GerarErroFmt("Desconto autorizado %s não cadastrado ou indisponível.", {codigo});
+    const std::int32_t id = a->FieldByName("Id").AsInteger();
+    // A pre-check for the common case; the unique index on the parcel's column decides between two
+    // sessions storing one authorization at once.
+    if (!Abrir(R, "SELECT EncomendaDescontoAutorizado_Id FROM Encomenda WHERE EncomendaDescontoAutorizado_Id = :Id",
+               {{"Id", id}})
+             ->IsEmpty())
+        GerarErro(kAutorizacaoUsada);
+    if (a->FieldByName("Pessoa_Id_Cliente").AsInteger() != remetente) GerarErro("Desconto autorizado para outro cliente!");
+
+    const TItinerario it = itinerario();
+    if (it.Inicial != a->FieldByName("Seccionamento_Id_Inicial").AsInteger())
+        GerarErroFmt("Desconto autorizado com itinerário inicial diferente\r\rDesconto Autorizado inicial: %s\r"
+                     "         Itinerário Inicial: %s",
+                     {a->FieldByName("Seccionamento_Inicial_Codigo").AsString(), it.InicialTexto});
+    if (it.Final != a->FieldByName("Seccionamento_Id_Final").AsInteger())
+        GerarErroFmt("Desconto autorizado com itinerário final diferente\r\rDesconto autorizado final: %s\r"
+                     "         Itinerário final: %s",
+                     {a->FieldByName("Seccionamento_Final_Codigo").AsString(), it.FinalTexto});
+    return {id, a->FieldByName("Percentual").AsCurrency()};
+}
+
+} // namespace encomendas
+
+double TSMEncomendas::CalcularTarifa(std::int32_t pEncomenda_Id) { return TarifaDaEncomenda(pEncomenda_Id); }
+
 void TSMEncomendas::CalcularTarifaEncomenda(TEncomenda& Encomenda)
 {
     auto q = Abrir(R,
@@ -85,7 +136,7 @@ void TSMEncomendas::CalcularTarifaEncomenda(TEncomenda& Encomenda)
                    " Linha.Codigo AS Linha_Codigo, SeccInicial.Codigo AS Secc_Inicial, SeccFinal.Codigo AS Secc_Final" +
                        kTrechosDaEncomenda,
                    {{"Encomenda_Id", Encomenda.Id}});
-    Itinerario it;
+    TItinerario it;
     double km = 0;
     bool primeiro = true;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -138,56 +189,30 @@ void TSMEncomendas::VerificarCortesia(const std::string& Codigo, const std::shar
                                       const boost::json::value& JSONExpedicao)
 {
     TEncomenda& e = ParametroInformado(Encomenda, "Encomenda");
-    auto a = Abrir(R,
-                   "SELECT A.Id, A.Percentual, A.Pessoa_Id_Cliente, A.Seccionamento_Id_Inicial, A.Seccionamento_Id_Final,"
-                   " CONCAT(SI.Codigo, ' - ', SI.Nome) AS Seccionamento_Inicial_Codigo,"
-                   " CONCAT(SF.Codigo, ' - ', SF.Nome) AS Seccionamento_Final_Codigo"
-                   " FROM EncomendaDescontoAutorizado A"
-                   " LEFT JOIN Seccionamento SI ON SI.Id = A.Seccionamento_Id_Inicial"
-                   " LEFT JOIN Seccionamento SF ON SF.Id = A.Seccionamento_Id_Final"
-                   " WHERE A.Id = :Codigo AND A.Confirmada = 1",
-                   {{"Codigo", Codigo}});
-    if (a->IsEmpty()) GerarErroFmt("Desconto autorizado %s não cadastrado ou indisponível.", {Codigo});
-    const std::int32_t id = a->FieldByName("Id").AsInteger();
-    // A pre-check for the common case; the unique index on the parcel's column decides between two
-    // sessions storing one authorization at once.
-    if (!Abrir(R, "SELECT EncomendaDescontoAutorizado_Id FROM Encomenda WHERE EncomendaDescontoAutorizado_Id = :Id",
-               {{"Id", id}})
-             ->IsEmpty())
-        GerarErro("Desconto autorizado já utilizado.");
-    const std::int32_t remetente = e.Remetente ? e.Remetente->Id : 0;
-    if (a->FieldByName("Pessoa_Id_Cliente").AsInteger() != remetente) GerarErro("Desconto autorizado para outro cliente!");
-
-    Itinerario it;
-    std::string inicial, final;
-    if (JSONExpedicao.is_array()) {
+    const TAutorizacao a = AutorizacaoValida(Codigo, e.Remetente ? e.Remetente->Id : 0, [&] {
+        // The first leg gives the start, every leg the end.
+        TItinerario it;
+        if (!JSONExpedicao.is_array()) return it;
         bool primeiro = true;
         for (const auto& elemento : JSONExpedicao.as_array()) {
             auto x = TZuBaseObject::JSONParaObjeto<TExpedicao>(elemento);
             if (!x) continue;
             if (primeiro && x->Seccionamento_Inicial) {
                 it.Inicial = x->Seccionamento_Inicial->_Id;
-                inicial = Texto(*x->Seccionamento_Inicial);
+                it.InicialTexto = Texto(*x->Seccionamento_Inicial);
             }
             primeiro = false;
             if (x->Seccionamento_Final) {
                 it.Final = x->Seccionamento_Final->_Id;
-                final = Texto(*x->Seccionamento_Final);
+                it.FinalTexto = Texto(*x->Seccionamento_Final);
             }
         }
-    }
-    if (it.Inicial != a->FieldByName("Seccionamento_Id_Inicial").AsInteger())
-        GerarErroFmt("Desconto autorizado com itinerário inicial diferente\r\rDesconto Autorizado inicial: %s\r"
-                     "         Itinerário Inicial: %s",
-                     {a->FieldByName("Seccionamento_Inicial_Codigo").AsString(), inicial});
-    if (it.Final != a->FieldByName("Seccionamento_Id_Final").AsInteger())
-        GerarErroFmt("Desconto autorizado com itinerário final diferente\r\rDesconto autorizado final: %s\r"
-                     "         Itinerário final: %s",
-                     {a->FieldByName("Seccionamento_Final_Codigo").AsString(), final});
+        return it;
+    });
 
     // The parcel changes only once every check passed, and is given back unchanged if the store fails.
     auto copia = std::make_shared<TEncomenda>(e);
-    copia->ValorTarifa = ComDesconto(Currency(e.ValorTarifa), a->FieldByName("Percentual").AsCurrency()).ToDouble();
-    copia->DescontoAutorizado_Id = id;
+    copia->ValorTarifa = ComDesconto(Currency(e.ValorTarifa), a.Percentual).ToDouble();
+    copia->DescontoAutorizado_Id = a.Id;
     InserirAtualizarEncomenda(copia);
 }

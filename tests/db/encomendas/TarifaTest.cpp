@@ -4,10 +4,15 @@
 // values; one authorization spent by many sessions at once.
 #include "common/uBaseObject.h"
 #include "common/uCLEncomenda.h"
+#include "modules/encomendas/uSMEncomendaOO.h"
 #include "modules/encomendas/uSMEncomendas.h"
+#include "orm/tbEncomenda.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/rpc/Out.h"
 #include "tests/db/encomendas/EncomendasMundo.h"
 #include "tests/support/AoMesmoTempo.h"
+#include "tests/support/DbConnection.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
 
@@ -15,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -213,6 +221,56 @@ TEST_F(EncomendasTarifa, OneAuthorizationManySessions)
     });
     EXPECT_EQ(std::count(respostas.begin(), respostas.end(), "(sem erro)"), 1);
     EXPECT_EQ(std::count(respostas.begin(), respostas.end(), "Desconto autorizado já utilizado."), 7);
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Encomenda"), "1");
+}
+
+// Two sessions of the module store one authorization while a third transaction has inserted it and
+// then rolls back; their answers, sorted.
+template <class Modulo>
+std::vector<std::string> DuasSessoesAposUmRollback(const std::function<void(Modulo&)>& grava)
+{
+    auto outra = OpenTestConnection();
+    outra->StartTransaction();
+    db::Query insere;
+    insere.SetConnection(outra.get());
+    insere.SetSQL("INSERT INTO Encomenda (Pessoa_Id_Remetente, EncomendaDescontoAutorizado_Id) VALUES (98001, 98001)");
+    insere.ExecSQL();
+    std::thread desiste([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        outra->Rollback();
+    });
+    auto respostas = AoMesmoTempo<Modulo>(2, "autorizacao", [&](Modulo& m, int) { grava(m); });
+    desiste.join();
+    std::sort(respostas.begin(), respostas.end());
+    return respostas;
+}
+
+// The sessions take turns on the authorization, so one stores it and the other hears that it is used
+// (two inserts waiting on the same key would both take its lock and deadlock), in both parcel modules.
+TEST_F(EncomendasTarifa, AnAuthorizationReleasedByARollbackGoesToOneSessionWithoutDeadlock)
+{
+    ExecRaw("INSERT INTO EncomendaDescontoAutorizado (Id, Percentual, Pessoa_Id_Cliente, Seccionamento_Id_Inicial,"
+            " Seccionamento_Id_Final, Confirmada) VALUES (98001, 15, 98001, 98001, 98003, 1)");
+    const std::vector<std::string> esperadas{"(sem erro)", "Desconto autorizado já utilizado."};
+    EXPECT_EQ(DuasSessoesAposUmRollback<TSMEncomendas>([](TSMEncomendas& m) {
+                  auto e = Nova(98001, 17.00);
+                  e->DescontoAutorizado_Id = 98001;
+                  m.InserirAtualizarEncomenda(e);
+              }),
+              esperadas);
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Encomenda"), "1");
+
+    ExecRaw("DELETE FROM Encomenda");
+    EXPECT_EQ(DuasSessoesAposUmRollback<TSMEncomendaOO>([](TSMEncomendaOO& m) {
+                  auto e = std::make_shared<TCLEncomenda>();
+                  e->SetSeccionamento_Id_AgenciaEmitente(98001);
+                  e->SetPessoa_Id_AgenteEmitente(98003);
+                  e->SetPessoa_Id_Remetente(98001);
+                  e->SetPessoa_Nome_Destinatario("Ana");
+                  e->SetEncomendaDescontoAutorizado_Id(98001);
+                  m.Execute(e);
+              }),
+              esperadas);
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Encomenda"), "1");
 }
 

@@ -2,9 +2,13 @@
 // calls it over TCP, and read back over REST, on the parcel tests' small world.
 #include "common/uBaseObject.h"
 #include "common/uCLEncomenda.h"
+#include "orm/tbEncomenda.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
+#include "platform/rpc/Convert.h"
 #include "tests/db/encomendas/EncomendasMundo.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/PacoteDelta.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 
@@ -18,6 +22,7 @@ using e2e::Pdv;
 using e2e::TcpClient;
 using namespace std::chrono_literals;
 using korvane::test::ExecRaw;
+using korvane::test::ScalarRaw;
 namespace bj = boost::json;
 
 namespace {
@@ -123,6 +128,111 @@ TEST_F(EncomendasPdv, RegisterPriceDiscountListAndTrackOverTcpAndRest)
     EXPECT_EQ(cds.FieldByName("Confirmada").AsString(), "NÃO");
     EXPECT_EQ(cds.FieldByName("Saida").AsInteger(), 0);
     EXPECT_TRUE(cds.FieldByName("Agente").IsNull());
+}
+
+// A stored parcel of sender 98001 on the two legs A→B (100 km) and B→C (50 km); answers its id.
+int ParcelaComPernas()
+{
+    ExecRaw("INSERT INTO Encomenda (Seccionamento_Id_AgenciaEmitente, Pessoa_Id_AgenteEmitente, Pessoa_Id_Remetente,"
+            " Pessoa_Nome_Destinatario, DataRegistro, HoraRegistro, ValorTarifa, FormaPagamento)"
+            " VALUES (98001, 98003, 98001, 'Caio', '2027-01-09', '10:00:00', 42.5, 'Pix')");
+    const std::string id = ScalarRaw("SELECT MAX(Id) FROM Encomenda");
+    ExecRaw("INSERT INTO EncomendaExpedicao (Encomenda_Id, Viagem_Id, Seccionamento_Id_Inicial, Seccionamento_Id_Final) VALUES (" +
+            id + ", 98001, 98001, 98002), (" + id + ", 98002, 98002, 98003)");
+    return std::stoi(id);
+}
+
+// The point of sale fetches a parcel with its legs through the provider and sends a change packet
+// that adds a leg.
+TEST_F(EncomendasPdv, TheParcelProviderOverTcp)
+{
+    const int id = ParcelaComPernas();
+    TcpClient pdv(servidor_->TcpPort);
+    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMEncomendas.AS_GetProviderNames", {})), R"({"result":[["dtspEncomenda"]]})");
+
+    const bj::array params = {bj::array{"ID", id}};
+    bj::value r = pdv.Execute("TSMEncomendas.AS_GetRecords", {"dtspEncomenda", -1, 1, "", params, nullptr});
+    ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
+    const rtl::TBytes pacote = rpc::BytesFromJson(r.at("result").as_array().back());
+    data::TClientDataSet cds;
+    cds.SetData(pacote);
+    ASSERT_EQ(cds.RecordCount(), 1);
+    EXPECT_EQ(cds.FieldByName("Encomenda_Id").AsInteger(), id);
+    EXPECT_EQ(cds.FieldByName("Pessoa_Nome_Destinatario").AsString(), "Caio");
+    EXPECT_EQ(cds.FieldByName("FormaPagamento").AsString(), "Pix");
+    EXPECT_EQ(cds.FieldByName("AgenciaEmitente_Codigo").AsString(), "9801");
+    EXPECT_EQ(cds.FieldByName("Remetente_Nome").AsString(), "Remetente Um");
+    EXPECT_EQ(cds.FieldByName("pId").AsLargeInt(), 0);
+    data::TClientDataSet& pernas = cds.NestedDataSet("QExpedicao");
+    ASSERT_EQ(pernas.RecordCount(), 2);
+    pernas.Last();
+    EXPECT_EQ(pernas.FieldByName("Viagem_Id").AsInteger(), 98002);
+    EXPECT_EQ(pernas.FieldByName("SeccionamentoFinal_Nome").AsString(), "Agência C");
+    EXPECT_EQ(pernas.FieldByName("KmTrecho").AsFloat(), 50);
+    EXPECT_EQ(pernas.FieldByName("Transferido").AsString(), "NÃO");
+
+    korvane::test::Delta d(data::packet::ReadBinary(pacote));
+    d.Mestre(data::packet::rsUnmodified, {{"Encomenda_Id", id}});
+    d.Detalhe("QExpedicao", data::packet::rsInserted,
+              {{"Encomenda_Id", id}, {"Viagem_Id", 98001}, {"Seccionamento_Id_Inicial", 98003}, {"Seccionamento_Id_Final", 98001}});
+    r = pdv.Execute("TSMEncomendas.AS_ApplyUpdates", {"dtspEncomenda", rpc::BytesToJson(data::packet::WriteBinary(d.Pacote())), -1, nullptr});
+    ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
+    EXPECT_EQ(r.at("result").at(0).to_number<int>(), 0) << bj::serialize(r); // ErrorCount
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Seccionamento_Id_Inicial ORDER BY Id) FROM EncomendaExpedicao WHERE Encomenda_Id = " +
+                        std::to_string(id)),
+              "98001,98002,98003");
+}
+
+// The entity module as the point of sale calls it: a new parcel stored with Execute over TCP, loaded
+// over REST with its legs newest first, priced, and a refused store.
+TEST_F(EncomendasPdv, TheEntityModuleOverTcpAndRest)
+{
+    TcpClient pdv(servidor_->TcpPort);
+    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    auto nova = std::make_shared<TCLEncomenda>();
+    nova->SetSeccionamento_Id_AgenciaEmitente(98001);
+    nova->SetPessoa_Id_AgenteEmitente(98003);
+    nova->SetPessoa_Id_Remetente(98001);
+    nova->SetPessoa_Nome_Destinatario("Duda");
+    nova->SetCaixaTipo(4);
+    bj::value r = pdv.Execute("TSMEncomendaOO.Execute", {TZuBaseObject::ObjetoParaJSON(nova)});
+    ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
+    auto gravada = TZuBaseObject::JSONParaObjeto<TCLEncomenda>(r.at("result").at(0));
+    ASSERT_TRUE(gravada);
+    const int id = gravada->Id();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(Pessoa_Nome_Destinatario, '|', CaixaTipo) FROM Encomenda WHERE Id = " + std::to_string(id)),
+              "Duda|4");
+    ExecRaw("INSERT INTO EncomendaExpedicao (Encomenda_Id, Viagem_Id, Seccionamento_Id_Inicial, Seccionamento_Id_Final) VALUES (" +
+            std::to_string(id) + ", 98001, 98001, 98002), (" + std::to_string(id) + ", 98002, 98002, 98003)");
+
+    auto rest = e2e::HttpExchange(servidor_->HttpPort, "GET", "/datasnap/rest/TSMEncomendaOO/CarregarEncomenda/" + std::to_string(id),
+                                  Web(), "", 20s);
+    ASSERT_EQ(rest.Status, 200) << rest.Body;
+    const bj::value j = bj::parse(rest.Body);
+    EXPECT_EQ(j.at("type"), "tbEncomenda.TCLEncomenda");
+    const auto& f = j.at("fields");
+    EXPECT_EQ(f.at("FId").to_number<int>(), id);
+    EXPECT_EQ(f.at("FPessoa_Nome_Destinatario"), "Duda");
+    EXPECT_EQ(f.at("FAgenciaEmitente_Nome"), "Agência A");
+    EXPECT_EQ(f.at("FCaixaTipo").to_number<int>(), 4);
+    std::vector<std::string> finais;
+    for (const auto& i : f.at("FExpedicao").at("fields").at("FItems").as_array())
+        if (!i.is_null()) finais.push_back(bj::value_to<std::string>(i.at("fields").at("FSeccionamentoFinal_Codigo")));
+    EXPECT_EQ(finais, (std::vector<std::string>{"9803", "9802"})); // newest first
+    EXPECT_EQ(f.at("FEncomendaDevolucao").at("fields").at("FId").to_number<int>(), 0);
+
+    // 150 km: the 200 band, 15.00, less the sender's 7.5 %.
+    r = pdv.Execute("TSMEncomendaOO.CalcularTarifa", {id});
+    EXPECT_EQ(r.at("result").at(0).to_number<double>(), 13.875) << bj::serialize(r);
+    r = pdv.Execute("TSMEncomendaOO.VerificarDevolucao", {id});
+    EXPECT_EQ(bj::serialize(r), R"({"result":[true]})");
+
+    // A parcel that is not stored cannot be updated.
+    gravada->SetId(987654);
+    r = pdv.Execute("TSMEncomendaOO.Execute", {TZuBaseObject::ObjetoParaJSON(gravada)});
+    EXPECT_EQ(bj::serialize(r), R"({"error":"Erro ao alterar!"})");
 }
 
 } // namespace
