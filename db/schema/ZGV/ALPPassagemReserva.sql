@@ -7,3 +7,6 @@ CREATE TABLE ALPPassagemReserva (
   Cancelada TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_ALPPassagemReserva_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- The voucher line (ALPPassagem) the reservation was made against.
+ALTER TABLE ALPPassagemReserva
+  ADD COLUMN IF NOT EXISTS ALPPassagem_Id INT NULL;
