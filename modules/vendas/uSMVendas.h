@@ -685,6 +685,12 @@ public:
     // internet voucher.
     void CarregarDadosPassageiro(std::shared_ptr<TMSGPA50>& pMSGP50, bool VerificarPassagemWEB);
     void CarregarDadosPassageiroPassagem(std::shared_ptr<TDadosPassageiro>& pDados, bool VerificarPassagemWEB);
+    // The legacy ticket whose Codigo or Empresa is pEmpresa (model, series and number padded here),
+    // read on pConexao (the caller's writing connection) into a new object the caller owns: Id 0 when
+    // there is none. A failure is written to the debug log and raised. Not published.
+    std::unique_ptr<TMSGPA50> CarregarPassagemConfirmacao(const std::string& pEmpresa, const std::string& pModelo,
+                                                          const std::string& pSerie, const std::string& pBilhete,
+                                                          db::Connection* pConexao);
     // ---- end of the sale and ticket loaders -------------------------------------------------------
 
 private:

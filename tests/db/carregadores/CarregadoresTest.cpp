@@ -4,6 +4,8 @@
 // the amounts per passenger with a division by 0, the routines' lists and their failure prefix, the
 // passenger data and its refusals, and the terminal registration, also from many sessions at once.
 #include "common/uTipo/Passagem.h"
+#include "host/uSMContainer.h"
+#include "platform/db/Connection.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
@@ -398,4 +400,40 @@ TEST_F(Carregadores, FirstRegistrationsOfOneTerminalAtOnceLeaveOneRow)
         for (const auto& r : respostas) EXPECT_EQ(r, "(sem erro)");
         EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Seccionamentopdv WHERE Terminal = '" + terminal + "'"), "1");
     }
+}
+
+TEST_F(Carregadores, TicketForAConfirmationByCodigoOrEmpresaWithoutItsExcessBaggage)
+{
+    ExecRaw("UPDATE MyOrb.MSGPA50 SET ExcBag = 9 WHERE Id = 49001");
+    db::Connection* gravacao = KorvaneServidor->ConexaoMysqlGravacao();
+    auto p = vendas.CarregarPassagemConfirmacao("00049", "BPE4901", "1", "49001", gravacao);
+    EXPECT_EQ(p->Id, 49001);
+    EXPECT_EQ(p->Modelo, "   BPE4901");
+    EXPECT_EQ(p->ExcBag, rtl::Currency());
+    EXPECT_EQ(p->MotViag, 7);
+    EXPECT_EQ(p->Pessoa_Id, 49004);
+    EXPECT_EQ(p->IntermediacaoValor, rtl::Currency(2));
+    EXPECT_EQ(p->PassagemVinculada_Id, 49011);
+    EXPECT_EQ(p->OpConfir, "S4901");
+    EXPECT_DOUBLE_EQ(p->HorInic.Value, 8.0 / 24);
+    // The company matches Codigo or Empresa; without a complement or link the columns read 0.
+    EXPECT_EQ(vendas.CarregarPassagemConfirmacao("00050", "ECF", "1", "49007", gravacao)->Id, 49007);
+    auto outra = vendas.CarregarPassagemConfirmacao("00049", "ECF", "1", "49007", gravacao);
+    EXPECT_EQ(outra->Id, 49007);
+    EXPECT_EQ(outra->Pessoa_Id, 0);
+    EXPECT_EQ(outra->PassagemVinculada_Id, 0);
+    EXPECT_EQ(outra->MotViag, 0);
+    // An unknown identity: Id 0 and empty fields.
+    auto nenhuma = vendas.CarregarPassagemConfirmacao("00049", "ECF", "1", "99999", gravacao);
+    EXPECT_EQ(nenhuma->Id, 0);
+    EXPECT_EQ(nenhuma->NomePass, "");
+}
+
+TEST_F(Carregadores, TicketForAConfirmationThatCannotBeReadIsAFailureNotANewTicket)
+{
+    db::Connection* gravacao = KorvaneServidor->ConexaoMysqlGravacao();
+    ExecRaw("RENAME TABLE MyOrb.MSGPA50Complemento TO MyOrb.MSGPA50Complemento_Fora");
+    const std::string msg = Mensagem([&] { vendas.CarregarPassagemConfirmacao("00049", "BPE4901", "1", "49001", gravacao); });
+    ExecRaw("RENAME TABLE MyOrb.MSGPA50Complemento_Fora TO MyOrb.MSGPA50Complemento");
+    EXPECT_NE(msg.find("doesn't exist"), std::string::npos) << msg;
 }
