@@ -648,7 +648,8 @@ public:
                                              const std::string& TipoBilhete_Descricao);
 
     // ---- Sale and ticket loaders (uSMVendasCarregadorVenda.cpp, uSMVendasCarregadorECF.cpp,
-    // uSMVendasCarregadorTerminal.cpp, uSMVendasCarregadorPassageiro.cpp) ---------------------------------
+    // uSMVendasCarregadorTerminal.cpp, uSMVendasCarregadorPassageiro.cpp, uSMVendasCarregadorEmbarque.cpp,
+    // uSMVendasCarregadorConfirmacao.cpp) ----------------------------------------------------------------
     // What a sale or a ticket holds, read back for the point of sale. They only read (on the session's
     // write connection unless said otherwise), except CarregarProdutoImpressora.
     // The fiscal-printer ticket record: exactly 88 fields at their widths, one record for the ticket of
@@ -685,6 +686,11 @@ public:
     // internet voucher.
     void CarregarDadosPassageiro(std::shared_ptr<TMSGPA50>& pMSGP50, bool VerificarPassagemWEB);
     void CarregarDadosPassageiroPassagem(std::shared_ptr<TDadosPassageiro>& pDados, bool VerificarPassagemWEB);
+    // The baggage records of a label (company, model, series and number as given) with their boarding
+    // session and ticket; the boarding records of a ticket, or of its principal ticket when it has none.
+    rtl::Variant CarregarDadosBagagem(const std::string& sEmpresa_Codigo, const std::string& sModelo,
+                                      const std::string& sSerie, const std::string& sNumero);
+    rtl::Variant CarregarEmbarquePorPassagem(std::int32_t iPassagem_Id);
     // The legacy ticket whose Codigo or Empresa is pEmpresa (model, series and number padded here),
     // read on pConexao (the caller's writing connection) into a new object the caller owns: Id 0 when
     // there is none. A failure is written to the debug log and raised. Not published.

@@ -189,6 +189,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("CarregarDadosPassageiro", &TSMVendas::CarregarDadosPassageiro, {"pMSGP50", "VerificarPassagemWEB"})
         .Method("CarregarDadosPassageiroPassagem", &TSMVendas::CarregarDadosPassageiroPassagem,
                 {"pDados", "VerificarPassagemWEB"})
+        .Method("CarregarDadosBagagem", &TSMVendas::CarregarDadosBagagem,
+                {"sEmpresa_Codigo", "sModelo", "sSerie", "sNumero"})
+        .Method("CarregarEmbarquePorPassagem", &TSMVendas::CarregarEmbarquePorPassagem, {"iPassagem_Id"})
         // end of the sale and ticket loaders
         // Ticket links
         .Method("VincularPassagemSubstituicao", &TSMVendas::VincularPassagemSubstituicao,

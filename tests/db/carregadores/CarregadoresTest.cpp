@@ -437,3 +437,27 @@ TEST_F(Carregadores, TicketForAConfirmationThatCannotBeReadIsAFailureNotANewTick
     ExecRaw("RENAME TABLE MyOrb.MSGPA50Complemento_Fora TO MyOrb.MSGPA50Complemento");
     EXPECT_NE(msg.find("doesn't exist"), std::string::npos) << msg;
 }
+
+TEST_F(Carregadores, BoardingOfALinkedTicketIsItsPrincipalsAndBaggageByItsLabel)
+{
+    ExecRaw("DELETE FROM Embarque WHERE Id = 49001; DELETE FROM EmbarqueItem WHERE Id = 49001;"
+            " DELETE FROM EmbarqueItemBagagem WHERE Id = 49001;"
+            " INSERT INTO Embarque (Id, Agencia_Id, Viagem_Id, UsuarioAbertura_Id, DataHoraAbertura, UsuarioFechamento_Id,"
+            "  DataHoraFechamento) VALUES (49001, 49001, 49001, 49001, '2027-05-10 07:00:00', NULL, NULL);"
+            " INSERT INTO EmbarqueItem (Id, Embarque_Id, MSGPA50_Id, DataHoraEmbarque) VALUES"
+            "  (49001, 49001, 49011, '2027-05-10 07:40:00');"
+            " INSERT INTO EmbarqueItemBagagem (Id, EmbarqueItem_Id, Empresa, Modelo, Serie, Numero) VALUES"
+            "  (49001, 49001, '00049', 'ETQ', 'B', 77)");
+    const std::vector<std::string> principal{
+        "10/05/2027 07:40:00|4901 - Origem Carga|49001 - Usuária Carga|10/05/2027 07:00:00||"};
+    EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarEmbarquePorPassagem(49011).AsBytes()), principal);
+    // 49012 is the linked ticket of 49011 (type 2) and has no boarding record of its own.
+    EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarEmbarquePorPassagem(49012).AsBytes()), principal);
+    EXPECT_TRUE(korvane::test::LinhasDoPacote(vendas.CarregarEmbarquePorPassagem(49002).AsBytes()).empty());
+    EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosBagagem("00049", "ETQ", "B", "77").AsBytes()),
+              (std::vector<std::string>{
+                  "4901 - Origem Carga|49001 - Usuária Carga|10/05/2027 07:00:00|||00049|   BPE4901|    1|0000049011"}));
+    EXPECT_TRUE(korvane::test::LinhasDoPacote(vendas.CarregarDadosBagagem("00049", "ETQ", "B", "78").AsBytes()).empty());
+    ExecRaw("DELETE FROM Embarque WHERE Id = 49001; DELETE FROM EmbarqueItem WHERE Id = 49001;"
+            " DELETE FROM EmbarqueItemBagagem WHERE Id = 49001");
+}
