@@ -679,6 +679,9 @@ public:
     // The terminal of an agency, registered first when missing (one row per agency and terminal); an
     // agency code that names no agency registers nothing and answers the empty packet. Read connection.
     rtl::Variant CarregarProdutoImpressora(const std::string& Codigo, const std::string& Terminal);
+    // The agency of that code (name, address, town) with the centralising CNPJ of the company in the
+    // agency's state, the company side empty when it has none. Read connection.
+    rtl::Variant CarregarDadosCNPJCentralizadorAgencia(const std::string& pEmpresa, const std::string& pAgencia);
     // The printer products of a terminal, by printer. Read connection.
     rtl::Variant CarregarDadosProdutoImpressora(std::int32_t SeccionamentoPDV_Id);
     // The passenger fields of the ticket of the object's identity; "Dados do passageiro não

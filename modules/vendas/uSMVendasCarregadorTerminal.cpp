@@ -1,6 +1,8 @@
-// TSMVendas: the terminal of an agency, registered on its first call, and the printer products of a
-// terminal. Tables: Seccionamento, Seccionamentopdv (one row per agency and terminal: its unique key),
-// ProdutoImpressora, Produto, PessoaEmpresa, ProdutoImpresso, ModeloImpresso, SerieImpresso.
+// TSMVendas: the terminal of an agency, registered on its first call, the printer products of a
+// terminal, and the agency with the centralising CNPJ of a company in its state. Tables: Seccionamento,
+// Seccionamentopdv (one row per agency and terminal: its unique key), ProdutoImpressora, Produto,
+// PessoaEmpresa, ProdutoImpresso, ModeloImpresso, SerieImpresso, PessoaEndereco, Localidade, UF,
+// cnpjcentralizador, PessoaJuridica, Pessoa.
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
@@ -34,7 +36,27 @@ const char* const kSqlProdutosImpressora =
     " LEFT JOIN SerieImpresso SI ON SI.Id = PIM.SerieImpresso_id"
     " WHERE PI.SeccionamentoPDV_Id = :SeccionamentoPDV_Id ORDER BY PI.Impressora";
 
+// The agency's address is the first one of its person; the company side is optional.
+const char* const kSqlCNPJCentralizador =
+    "SELECT CONCAT(S.Codigo, ' - ', S.Nome) AS AgenciaAutorizada_Nome,"
+    " CONCAT_WS(', ', E.Logradouro, E.Numero, E.Bairro) AS AgenciaAutorizada_Endereco,"
+    " CONCAT(L.Nome, ' - ', U.Sigla) AS AgenciaAutorizada_Localidade, PJ.CNPJ AS EmpresaEmitenteJuridica_CNPJ,"
+    " PP.Nome AS RazaoSocial, PP.NomeUsual AS NomeFantasia"
+    " FROM Seccionamento S"
+    " LEFT JOIN PessoaEndereco E ON E.Id = (SELECT MIN(X.Id) FROM PessoaEndereco X WHERE X.Pessoa_Id = S.Pessoa_Id)"
+    " LEFT JOIN Localidade L ON L.Id = S.Localidade_Id LEFT JOIN UF U ON U.Id = L.UF_Id"
+    " LEFT JOIN PessoaEmpresa PE ON PE.Codigo = :Empresa"
+    " LEFT JOIN cnpjcentralizador CC ON CC.PessoaEmpresa_Id = PE.Id AND CC.UF_Id = L.UF_Id"
+    " LEFT JOIN PessoaJuridica PJ ON PJ.Id = CC.PessoaJuridica_Id"
+    " LEFT JOIN Pessoa PP ON PP.Id = PJ.Pessoa_Id"
+    " WHERE S.Codigo = :Agencia LIMIT 1";
+
 } // namespace
+
+rtl::Variant TSMVendas::CarregarDadosCNPJCentralizadorAgencia(const std::string& pEmpresa, const std::string& pAgencia)
+{
+    return KorvaneServidor->ResultOleVariant(kSqlCNPJCentralizador, {{"Empresa", pEmpresa}, {"Agencia", pAgencia}});
+}
 
 rtl::Variant TSMVendas::CarregarProdutoImpressora(const std::string& Codigo, const std::string& Terminal)
 {

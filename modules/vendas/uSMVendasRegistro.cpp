@@ -192,6 +192,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("CarregarDadosBagagem", &TSMVendas::CarregarDadosBagagem,
                 {"sEmpresa_Codigo", "sModelo", "sSerie", "sNumero"})
         .Method("CarregarEmbarquePorPassagem", &TSMVendas::CarregarEmbarquePorPassagem, {"iPassagem_Id"})
+        .Method("CarregarDadosCNPJCentralizadorAgencia", &TSMVendas::CarregarDadosCNPJCentralizadorAgencia,
+                {"pEmpresa", "pAgencia"})
         // end of the sale and ticket loaders
         // Ticket links
         .Method("VincularPassagemSubstituicao", &TSMVendas::VincularPassagemSubstituicao,

@@ -461,3 +461,21 @@ TEST_F(Carregadores, BoardingOfALinkedTicketIsItsPrincipalsAndBaggageByItsLabel)
     ExecRaw("DELETE FROM Embarque WHERE Id = 49001; DELETE FROM EmbarqueItem WHERE Id = 49001;"
             " DELETE FROM EmbarqueItemBagagem WHERE Id = 49001");
 }
+
+TEST_F(Carregadores, AgencyWithTheCompanysCentralisingCNPJOfItsState)
+{
+    ExecRaw("UPDATE Seccionamento SET Pessoa_Id = 49010 WHERE Id = 49001;"
+            " DELETE FROM PessoaEndereco WHERE Pessoa_Id = 49010; DELETE FROM cnpjcentralizador WHERE PessoaEmpresa_Id = 49001;"
+            " INSERT INTO PessoaEndereco (Pessoa_Id, Logradouro, Numero, Bairro) VALUES (49010, 'Rua da Carga', 49, 'Centro');"
+            " INSERT INTO PessoaJuridica (Id, Pessoa_Id, CNPJ) VALUES (49010, 49010, '49.049.049/0001-49');"
+            " INSERT INTO cnpjcentralizador (PessoaEmpresa_Id, PessoaJuridica_Id, UF_Id) VALUES (49001, 49010, 49001)");
+    EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosCNPJCentralizadorAgencia("49", "4901").AsBytes()),
+              (std::vector<std::string>{
+                  "4901 - Origem Carga|Rua da Carga, 49, Centro|Cidade A - QA|49.049.049/0001-49|Empresa Carga|"}));
+    // Another state, or another company: the agency alone.
+    EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosCNPJCentralizadorAgencia("49", "4902").AsBytes()),
+              (std::vector<std::string>{"4902 - Destino Carga||Cidade B - QB|||"}));
+    EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosCNPJCentralizadorAgencia("77", "4901").AsBytes()),
+              (std::vector<std::string>{"4901 - Origem Carga|Rua da Carga, 49, Centro|Cidade A - QA|||"}));
+    ExecRaw("DELETE FROM PessoaEndereco WHERE Pessoa_Id = 49010; DELETE FROM cnpjcentralizador WHERE PessoaEmpresa_Id = 49001");
+}
