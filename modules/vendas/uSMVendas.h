@@ -45,6 +45,7 @@ class TCupomDesconto;
 class TDadosPassageiro;
 class TImpresso;
 class TMSGPA50;
+class TDadosPassageiro;
 class TMSGPA50_v2;
 class TMSGPA50Complemento;
 class TSessao;
@@ -670,12 +671,6 @@ public:
     rtl::Variant CarregarPassagemPorIdentificacao(const std::string& Empresa, const std::string& Modelo,
                                                   const std::string& Serie, const std::string& Bilhete,
                                                   db::Connection* Conexao);
-    // The ticket of that identity (as CarregarPassagemPorIdentificacao finds it) as a new object, on
-    // pConexao; Id 0 when there is none. A failed read is logged ("1149 CarregarPassagemConfirmacao - ")
-    // and raised, never answered as a ticket not found. Not published.
-    std::unique_ptr<TMSGPA50> CarregarPassagemConfirmacao(const std::string& pEmpresa, const std::string& pModelo,
-                                                          const std::string& pSerie, const std::string& pBilhete,
-                                                          db::Connection* pConexao);
     // A ticket's display data (identity as stored; every join outer).
     rtl::Variant BuscarDadosDaPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                        const std::string& Bilhete);
@@ -804,6 +799,60 @@ public:
     // Retires the still-valid reservations of the detail's seat ("S"), each linked (type 6) to the
     // record of the detail's identity (0 when it has none) with a history note. Not published.
     void SubstituirReserva(const TDetalhePassagem& Reserva, db::Connection* Conexao);
+    // ---- Sale and ticket loaders (uSMVendasCarregadorVenda.cpp, uSMVendasCarregadorECF.cpp,
+    // uSMVendasCarregadorTerminal.cpp, uSMVendasCarregadorPassageiro.cpp, uSMVendasCarregadorEmbarque.cpp,
+    // uSMVendasCarregadorConfirmacao.cpp) ----------------------------------------------------------------
+    // What a sale or a ticket holds, read back for the point of sale. They only read (on the session's
+    // write connection unless said otherwise), except CarregarProdutoImpressora.
+    // The fiscal-printer ticket record: exactly 88 fields at their widths, one record for the ticket of
+    // the identity (company as Codigo or NULL, the rest padded here) or none; always true.
+    bool CarregarDadosImpressaoECF(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                   const std::string& pBilhete, rpc::Out<rtl::Variant>& pDados,
+                                   std::int32_t pVenda_Id);
+    // The fiscal-printer sale item of the ticket of that identity, with its amounts.
+    rtl::Variant CarregarDadosPassagemECF(const std::string& pEmpresa, const std::string& pModelo,
+                                          const std::string& pSerie, const std::string& pBilhete);
+    // The tickets of a sale from its printed-form, fiscal-printer, BPe and other-agency items, 66
+    // columns a row, in sale-item order.
+    rtl::Variant CarregarPassagensDaVenda(std::int32_t Venda_Id);
+    // The sale's BPe tickets in force as rows of the priced-seat packet, to take an open sale up again.
+    rtl::Variant CarregarDadosVendaPendentePDV(std::int32_t iVenda_Id);
+    // The stored routines' ticket lists of a sale (Proc_ConsVendaItem1, Proc_ConsPassagemCancelamento).
+    rtl::Variant CarregarPassagens(std::int32_t Venda_Id);
+    rtl::Variant CarregarPassagensCancelamento(std::int32_t Venda_Id);
+    // The sale's cancelled BPe tickets with their access key and protocol.
+    rtl::Variant CarregarPassagensCanceladas(std::int32_t pVenda_Id);
+    // One row per passenger person of the sale's BPe tickets with the share of a partial payment.
+    rtl::Variant CarregarPassagensVendaPorCliente(std::int32_t AVenda_Id, rtl::Currency APagamentoParcial);
+    // The sale's voucher tickets with the ticket linked to each.
+    rtl::Variant CarregarVendaPassagensVoucherPendentes(std::int32_t iVenda_Id);
+    // The tickets linked to a principal ticket, with the link's type.
+    rtl::Variant CarregarPassagem50(std::int32_t pPassagem_Id);
+    // The terminal of an agency, registered first when missing (one row per agency and terminal); an
+    // agency code that names no agency registers nothing and answers the empty packet. Read connection.
+    rtl::Variant CarregarProdutoImpressora(const std::string& Codigo, const std::string& Terminal);
+    // The agency of that code (name, address, town) with the centralising CNPJ of the company in the
+    // agency's state, the company side empty when it has none. Read connection.
+    rtl::Variant CarregarDadosCNPJCentralizadorAgencia(const std::string& pEmpresa, const std::string& pAgencia);
+    // The printer products of a terminal, by printer. Read connection.
+    rtl::Variant CarregarDadosProdutoImpressora(std::int32_t SeccionamentoPDV_Id);
+    // The passenger fields of the ticket of the object's identity; "Dados do passageiro não
+    // encontrado..." when there is none, and, with VerificarPassagemWEB, a refusal for the ticket of an
+    // internet voucher.
+    void CarregarDadosPassageiro(std::shared_ptr<TMSGPA50>& pMSGP50, bool VerificarPassagemWEB);
+    void CarregarDadosPassageiroPassagem(std::shared_ptr<TDadosPassageiro>& pDados, bool VerificarPassagemWEB);
+    // The baggage records of a label (company, model, series and number as given) with their boarding
+    // session and ticket; the boarding records of a ticket, or of its principal ticket when it has none.
+    rtl::Variant CarregarDadosBagagem(const std::string& sEmpresa_Codigo, const std::string& sModelo,
+                                      const std::string& sSerie, const std::string& sNumero);
+    rtl::Variant CarregarEmbarquePorPassagem(std::int32_t iPassagem_Id);
+    // The legacy ticket whose Codigo or Empresa is pEmpresa (model, series and number padded here),
+    // read on pConexao (the write connection when null) into a new object the caller owns: Id 0 when
+    // there is none. A failure is written to the debug log and raised. Not published.
+    std::unique_ptr<TMSGPA50> CarregarPassagemConfirmacao(const std::string& pEmpresa, const std::string& pModelo,
+                                                          const std::string& pSerie, const std::string& pBilhete,
+                                                          db::Connection* pConexao);
+    // ---- end of the sale and ticket loaders -------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

@@ -170,6 +170,32 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("DescontoPassagem", &TSMVendas::DescontoPassagem,
                 {"Empresa", "Modelo", "Serie", "Bilhete", "Agencia", "UsuarioSAT", "Nome", "Telefone", "DataHora",
                  "ReciboManual", "Recurso", "Efetivo", "Autorizado", "limite", "CupomDesconto", "Cupom"})
+        // Sale and ticket loaders
+        .Method("CarregarDadosImpressaoECF", &TSMVendas::CarregarDadosImpressaoECF,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pDados", "pVenda_Id"})
+        .Method("CarregarDadosPassagemECF", &TSMVendas::CarregarDadosPassagemECF,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("CarregarPassagensDaVenda", &TSMVendas::CarregarPassagensDaVenda, {"Venda_Id"})
+        .Method("CarregarDadosVendaPendentePDV", &TSMVendas::CarregarDadosVendaPendentePDV, {"iVenda_Id"})
+        .Method("CarregarPassagens", &TSMVendas::CarregarPassagens, {"Venda_Id"})
+        .Method("CarregarPassagensCancelamento", &TSMVendas::CarregarPassagensCancelamento, {"Venda_Id"})
+        .Method("CarregarPassagensCanceladas", &TSMVendas::CarregarPassagensCanceladas, {"pVenda_Id"})
+        .Method("CarregarPassagensVendaPorCliente", &TSMVendas::CarregarPassagensVendaPorCliente,
+                {"AVenda_Id", "APagamentoParcial"})
+        .Method("CarregarVendaPassagensVoucherPendentes", &TSMVendas::CarregarVendaPassagensVoucherPendentes,
+                {"iVenda_Id"})
+        .Method("CarregarPassagem50", &TSMVendas::CarregarPassagem50, {"pPassagem_Id"})
+        .Method("CarregarProdutoImpressora", &TSMVendas::CarregarProdutoImpressora, {"Codigo", "Terminal"})
+        .Method("CarregarDadosProdutoImpressora", &TSMVendas::CarregarDadosProdutoImpressora, {"SeccionamentoPDV_Id"})
+        .Method("CarregarDadosPassageiro", &TSMVendas::CarregarDadosPassageiro, {"pMSGP50", "VerificarPassagemWEB"})
+        .Method("CarregarDadosPassageiroPassagem", &TSMVendas::CarregarDadosPassageiroPassagem,
+                {"pDados", "VerificarPassagemWEB"})
+        .Method("CarregarDadosBagagem", &TSMVendas::CarregarDadosBagagem,
+                {"sEmpresa_Codigo", "sModelo", "sSerie", "sNumero"})
+        .Method("CarregarEmbarquePorPassagem", &TSMVendas::CarregarEmbarquePorPassagem, {"iPassagem_Id"})
+        .Method("CarregarDadosCNPJCentralizadorAgencia", &TSMVendas::CarregarDadosCNPJCentralizadorAgencia,
+                {"pEmpresa", "pAgencia"})
+        // end of the sale and ticket loaders
         // Ticket links
         .Method("VincularPassagemSubstituicao", &TSMVendas::VincularPassagemSubstituicao,
                 {"pPassagem_Id_Principal", "pPassagem_Id_Vinculada"})

@@ -8,3 +8,6 @@ CREATE TABLE CupomDescontoItem (
   KEY IX_CupomDescontoItem_Cupom (CupomDesconto_Id),
   KEY IX_CupomDescontoItem_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- The discount the coupon gave the ticket.
+ALTER TABLE CupomDescontoItem
+  ADD COLUMN IF NOT EXISTS Valor DECIMAL(18,4) NULL;

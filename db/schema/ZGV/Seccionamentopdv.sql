@@ -13,3 +13,7 @@ CREATE TABLE Seccionamentopdv (
   DataHoraAtualizacao DATETIME NULL,
   KEY IX_Seccionamentopdv_Seccionamento (Seccionamento_Id)
 ) ENGINE=InnoDB;
+-- One terminal name per agency: a terminal registers itself on its first call (two first calls at
+-- once meet on this key). Terminals without a name (NULL) are not bound by it.
+ALTER TABLE Seccionamentopdv
+  ADD UNIQUE KEY IF NOT EXISTS UK_Seccionamentopdv_Terminal (Seccionamento_Id, Terminal);

@@ -1,0 +1,7 @@
+-- A kind of courtesy (free ticket granted by the company); IsentarGeral: the courtesy exempts every
+-- amount of the ticket, fees included.
+CREATE TABLE CortesiaTipo (
+  Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Descricao VARCHAR(60) NULL,
+  IsentarGeral TINYINT(1) NOT NULL DEFAULT 0
+) ENGINE=InnoDB;
