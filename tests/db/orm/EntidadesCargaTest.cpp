@@ -281,7 +281,12 @@ TEST_F(EntidadesCarga, KmEntreDuasAgenciasDaLinha)
                           Caso{"9701", "9701", "9703", "300.00"}, Caso{"9701", "9702", "9702", "0.00"},
                           // only on the return route: measured there
                           Caso{"9701", "9702", "9704", "140.50"}, Caso{"9701", "9701", "9999", "NULL"},
-                          Caso{"9999", "9701", "9702", "NULL"}}) {
+                          Caso{"9999", "9701", "9702", "NULL"},
+                          // measured by stretches, in either order; a stretch without a measure adds nothing
+                          Caso{"9702", "9701", "9703", "170.50"}, Caso{"9702", "9703", "9701", "170.50"},
+                          Caso{"9702", "9702", "9703", "100.00"}, Caso{"9702", "9701", "9704", "170.50"},
+                          // the stretches do not join the pair, and the line has no route marks
+                          Caso{"9702", "9703", "9703", "NULL"}, Caso{"9702", "9701", "9999", "NULL"}}) {
         SCOPED_TRACE(std::string(c.linha) + " " + c.de + " " + c.ate);
         EXPECT_EQ(korvane::test::ScalarRaw(std::string("SELECT IFNULL(Func_LinhaKmTotal('") + c.linha + "', '" + c.de +
                                            "', '" + c.ate + "'), 'NULL')"),

@@ -48,6 +48,8 @@ DELETE FROM Viagem WHERE Id BETWEEN 97000 AND 97999;
 DELETE FROM ItinerarioLinhaRota WHERE Id BETWEEN 97000 AND 97999;
 DELETE FROM ComplementoRota WHERE Id BETWEEN 97000 AND 97999;
 DELETE FROM LinhaKmTempo WHERE Id BETWEEN 97000 AND 97999;
+DELETE FROM ItinerarioLinha WHERE Id BETWEEN 97000 AND 97999;
+DELETE FROM KmPisoTrecho WHERE Id BETWEEN 97000 AND 97999;
 DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 97000 AND 97999;
 DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 97000 AND 97999;
 DELETE FROM MyOrb.DescontoItem WHERE Bilhete LIKE '00000970%';
@@ -75,6 +77,13 @@ INSERT INTO LinhaKmTempo (Id, ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentid
   (97001, 97001, 97001, 'Ida', 0), (97002, 97001, 97002, 'Ida', 120), (97003, 97001, 97003, 'Ida', 300),
   (97011, 97001, 97003, 'Volta', 0), (97012, 97001, 97002, 'Volta', 180), (97013, 97001, 97001, 'Volta', 300),
   (97014, 97001, 97004, 'Volta', 320.5);
+-- Line 9702 is measured by stretches: 9701 -> 9702 (50 + 20.5 km), 9702 -> 9703 (100), 9703 -> 9704 (no
+-- stretch measured).
+INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (97002, '9702', 97010);
+INSERT INTO ItinerarioLinha (Id, Linha_Id, SeccionamentoInicial_Id, SeccionamentoFinal_Id, Position) VALUES
+  (97001, 97002, 97001, 97002, 1), (97002, 97002, 97002, 97003, 2), (97003, 97002, 97003, 97004, 3);
+INSERT INTO KmPisoTrecho (Id, ItinerarioLinha_Id, Km) VALUES (97001, 97001, 50), (97002, 97001, 20.5),
+  (97003, 97002, 100);
 
 -- Refunds: 97001 with two items (the second one's ticket has a boarding code no agency has), a reversal
 -- and a balance payment; 97002 of a legal person, without agency, with a balance payment but no
