@@ -41,7 +41,7 @@ std::unique_ptr<db::Query> LerPassageiro(const std::string& Codigo, const std::s
 
 void TSMVendas::CarregarDadosPassageiro(std::shared_ptr<TMSGPA50>& pMSGP50, bool VerificarPassagemWEB)
 {
-    TMSGPA50& p = *pMSGP50;
+    TMSGPA50& p = ParametroInformado(pMSGP50, "pMSGP50");
     auto q = LerPassageiro(p.Codigo, p.Modelo, p.Serie, p.Bilhete, VerificarPassagemWEB);
     p.Id = q->FieldByName("Id").AsInteger();
     p.NomePass = q->FieldByName("NomePass").AsString();
@@ -53,7 +53,7 @@ void TSMVendas::CarregarDadosPassageiro(std::shared_ptr<TMSGPA50>& pMSGP50, bool
 
 void TSMVendas::CarregarDadosPassageiroPassagem(std::shared_ptr<TDadosPassageiro>& pDados, bool VerificarPassagemWEB)
 {
-    TDadosPassageiro& d = *pDados;
+    TDadosPassageiro& d = ParametroInformado(pDados, "pDados");
     auto q = LerPassageiro(d.Codigo, d.Modelo, d.Serie, d.Bilhete, VerificarPassagemWEB);
     d.Id = q->FieldByName("Id").AsInteger();
     d.Passageiro_Id = q->FieldByName("Passageiro_Id").IsNull() ? 0 : q->FieldByName("Passageiro_Id").AsInteger();

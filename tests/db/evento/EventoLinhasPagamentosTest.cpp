@@ -124,7 +124,7 @@ INSERT INTO VendaBilhete (Id, TipoBilhete_Id, MenuVendaTipo, Confirmado, Validar
   (3, 3, 'Menu como Ação Promocional', 0, 0, 0), (4, 3, 'Menu normal', 1, 0, 0),
   (5, 3, 'Menu como Ação Promocional', 1, 0, 0);
 INSERT INTO VendaBilheteSeccionamento (VendaBilhete_Id, Seccionamento_Id) VALUES (5, 2);
-INSERT INTO Embalagem VALUES (1, 'Unidade');
+INSERT INTO Embalagem (Id, Descricao) VALUES (1, 'Unidade');
 INSERT INTO ModeloImpresso (Id, Codigo) VALUES (1, 'P1'); INSERT INTO SerieImpresso (Id, Codigo) VALUES (1, 'U');
 INSERT INTO Produto (Id, Codigo, Descricao, Embalagem_Id, Pessoa_Id_Empresa) VALUES
   (1, 'AGUA', 'Água 500 ml', 1, 1), (2, 'AVULSO', 'Sem impresso', 1, 1);
