@@ -11,6 +11,7 @@
 #include "modules/desconto/uSMDesconto.h"
 #include "modules/devolucao/uSMDevolucao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
+#include "modules/encomendas/uSMEncomendas.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/impressos/uSMImpressos.h"
@@ -35,6 +36,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMDesconto,
         &RegistrarSMDevolucao,
         &RegistrarSMEmbarqueVirtual,
+        &RegistrarSMEncomendas,
         &RegistrarSMEvento,
         &RegistrarSMHorarios,
         &RegistrarSMImpressos,

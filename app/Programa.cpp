@@ -15,6 +15,7 @@
 #include "host/uConfigLocal.h"
 #include "host/uLogConsole.h"
 #include "host/uSMContainer.h"
+#include "orm/uZuORM.Entidade.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/service/Service.h"
@@ -213,6 +214,9 @@ int ExecutarServidor(int argc, char** argv, const std::vector<host::TModuleRegis
             return Usage("--write-config does not go with --install or --uninstall");
         return WriteConfig(pairs);
     }
+
+    // The entity classes' descriptions, checked before the service serves anything.
+    orm::RegistrarEntidades();
 
     // The server classes the service object creates with its server: every module of the program,
     // and those a test build adds.

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,13 +41,23 @@ Medida Medir(int sessoes, int chamadas, Preparar preparar, Chamar chamar)
     ContadorComandos contador;
     const Comandos antes = contador.Ler();
     lat.Iniciar();
+    // A failed call ends its thread; the first failure is raised here once all threads are joined (an
+    // exception left to escape a thread would end the program without its message).
+    std::exception_ptr falha;
+    std::mutex falhaMutex;
     std::vector<std::thread> threads;
     for (int i = 0; i < sessoes; ++i)
         threads.emplace_back([&, i] {
-            for (int k = 0; k < chamadas; ++k)
-                lat.Medir([&] { chamar(*estados[static_cast<std::size_t>(i)]); });
+            try {
+                for (int k = 0; k < chamadas; ++k)
+                    lat.Medir([&] { chamar(*estados[static_cast<std::size_t>(i)]); });
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(falhaMutex);
+                if (!falha) falha = std::current_exception();
+            }
         });
     for (auto& t : threads) t.join();
+    if (falha) std::rethrow_exception(falha);
     lat.Terminar();
     const Comandos feitos = contador.Desde(antes);
     const double n = static_cast<double>(sessoes) * chamadas;

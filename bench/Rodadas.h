@@ -3,9 +3,11 @@
 // older server) is run at 1 and at 16 sessions for a stretch of time, the sides interleaved, three
 // rounds; each figure printed is the median of the rounds: per-call p50 and p99 (each call timed on
 // its own), calls a second over the wall time, and the statements a call cost from the database's
-// counters (bench/Contagem.h). A side's clients are opened before its stretch starts.
+// counters (bench/Contagem.h), and, for a side served by a process of its own, that process's CPU
+// time a call (user and kernel, from /proc). A side's clients are opened before its stretch starts.
 #include "bench/Contagem.h"
 #include "bench/RastroSql.h"
+#include "tests/support/Processo.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +28,7 @@ struct Lado {
     std::string nome;
     // One client of session k: the call it repeats (it owns what it needs).
     std::function<std::function<void()>(int k)> abrir;
+    int pid = 0; // the server process of the side, whose CPU time is read; 0 when none
 };
 
 // The side of a call's captured statements replayed directly, a bare connection per session.
@@ -38,7 +42,7 @@ inline Lado LadoDireto(const std::vector<Comando>& comandos)
 }
 
 struct Medida {
-    double p50 = 0, p99 = 0, porSegundo = 0, enviados = 0, comRotinas = 0;
+    double p50 = 0, p99 = 0, porSegundo = 0, enviados = 0, comRotinas = 0, cpu = 0; // cpu: us a call
 };
 
 class Rodadas {
@@ -70,13 +74,17 @@ public:
     // statements).
     void Imprimir() const
     {
-        std::printf("%-28s %8s %10s %10s %11s %10s %10s %9s\n", "side (median of rounds)", "sessions", "p50 us",
-                    "p99 us", "calls/s", "sent/call", "all/call", "p50/first");
+        std::printf("%-28s %8s %10s %10s %11s %10s %10s %9s %12s\n", "side (median of rounds)", "sessions", "p50 us",
+                    "p99 us", "calls/s", "sent/call", "all/call", "p50/first", "cpu us/call");
         for (int s : sessoes_)
             for (const auto& lado : lados_) {
                 const Medida m = Mediana(lado.nome, s), base = Mediana(lados_.front().nome, s);
-                std::printf("%-28s %8d %10.1f %10.1f %11.1f %10.1f %10.1f %9.2f\n", lado.nome.c_str(), s, m.p50, m.p99,
+                std::printf("%-28s %8d %10.1f %10.1f %11.1f %10.1f %10.1f %9.2f ", lado.nome.c_str(), s, m.p50, m.p99,
                             m.porSegundo, m.enviados, m.comRotinas, base.p50 > 0 ? m.p50 / base.p50 : 0.0);
+                if (lado.pid > 0)
+                    std::printf("%12.1f\n", m.cpu);
+                else
+                    std::printf("%12s\n", "-");
             }
     }
 
@@ -92,6 +100,20 @@ private:
         std::exception_ptr falha;
         std::mutex falhaMutex;
         std::vector<std::thread> threads;
+        // Whatever this thread raises, the clients are stopped and joined first: a joinable thread
+        // destroyed on the way out would end the program before the error is shown.
+        struct Juntar {
+            std::vector<std::thread>& threads;
+            std::atomic<bool>& comecar;
+            std::atomic<bool>& parar;
+            ~Juntar()
+            {
+                parar = true;
+                comecar = true;
+                for (auto& t : threads)
+                    if (t.joinable()) t.join();
+            }
+        } juntar{threads, comecar, parar};
         for (int k = 0; k < sessoes; ++k)
             threads.emplace_back([&, k] {
                 try {
@@ -113,6 +135,7 @@ private:
         while (prontos.load() < sessoes) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ContadorComandos contador;
         const Comandos antes = contador.Ler();
+        const auto cpuAntes = lado.pid > 0 ? korvane::test::CpuDoProcesso(lado.pid) : std::nullopt;
         latencias.Iniciar();
         comecar = true;
         for (int i = 0; i < static_cast<int>(segundos_ * 100) && !parar.load(); ++i)
@@ -121,10 +144,12 @@ private:
         for (auto& t : threads) t.join();
         latencias.Terminar();
         const Comandos feitos = contador.Desde(antes);
+        const auto cpuDepois = lado.pid > 0 ? korvane::test::CpuDoProcesso(lado.pid) : std::nullopt;
         if (falha) std::rethrow_exception(falha);
         const double n = static_cast<double>(std::max(1LL, feitas.load()));
+        const double cpu = cpuAntes && cpuDepois ? (cpuDepois->Total() - cpuAntes->Total()) * 1e6 / n : 0.0;
         return {latencias.Percentil(0.50), latencias.Percentil(0.99), latencias.PorSegundo(),
-                static_cast<double>(feitos.questions) / n, static_cast<double>(feitos.queries) / n};
+                static_cast<double>(feitos.questions) / n, static_cast<double>(feitos.queries) / n, cpu};
     }
 
     static Medida Medianas(std::vector<Medida> v)
@@ -136,8 +161,8 @@ private:
             std::sort(x.begin(), x.end());
             return x[x.size() / 2];
         };
-        return {mediana(&Medida::p50), mediana(&Medida::p99), mediana(&Medida::porSegundo), mediana(&Medida::enviados),
-                mediana(&Medida::comRotinas)};
+        return {mediana(&Medida::p50),      mediana(&Medida::p99),        mediana(&Medida::porSegundo),
+                mediana(&Medida::enviados), mediana(&Medida::comRotinas), mediana(&Medida::cpu)};
     }
 
     std::vector<Lado> lados_;

@@ -3,11 +3,12 @@
 // (bench/GeradorRede.h, line 1's first trip of day 1, first to last stop), the request in the object
 // form and the point of sale's full priced-seat packet, beside the statements one call issues,
 // captured once in process by the bench-only statement trace and replayed directly through
-// Connector/C with the same binds: at 1 and 16 sessions (one REST session or
-// bare connection each), three rounds interleaved, medians, with the statements a call costs from the
-// database's counters (bench/Rodadas.h). Every call takes two BPe numbers of one counter, as the
-// service does. KORVANE_SERVIDOR_ANTIGO=<path of an older korvane-servidor> runs that server too, as
-// a side of its own.
+// Connector/C with the same binds: at 1 and 16 sessions (one REST session or bare connection each),
+// three rounds interleaved, medians, with the statements a call costs from the database's counters
+// and the server's CPU time a call (bench/Rodadas.h). Every call takes two BPe numbers of one
+// counter, as the service does. KORVANE_BENCH_SQL=1 lists the captured statements.
+// KORVANE_SERVIDOR_ANTIGO=<path of an older korvane-servidor> runs that server too, as a side of its
+// own.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the
 // tables it writes.
 #include "bench/Carga.h"
@@ -21,6 +22,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/PdvClientes.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -89,8 +91,9 @@ std::shared_ptr<THorarioConfirmarFastPrecificacao> Pedido(rtl::TDateTime dia)
 }
 
 // A REST client of a server: every answer must be a confirmation.
-bench::Lado LadoRest(const std::string& nome, int porta)
+bench::Lado LadoRest(const std::string& nome, const e2e::Servidor& servidor)
 {
+    const int porta = servidor.HttpPort;
     return {nome, [porta](int) {
                 auto http = std::make_shared<carga::SessaoHttp>(porta, "web", "Senha");
                 return std::function<void()>([http] {
@@ -98,7 +101,8 @@ bench::Lado LadoRest(const std::string& nome, int porta)
                     if (r.result_int() != 200 || r.body().find("\"error\"") != std::string::npos)
                         throw std::runtime_error("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 300));
                 });
-            }};
+            },
+            servidor.Process->Pid()};
 }
 
 // The call once in process with the trace on (after a call that opens the connections and reads the
@@ -121,6 +125,16 @@ void Capturar(const std::shared_ptr<THorarioConfirmarFastPrecificacao>& pedido)
     if (linha.Linhas() != 1 || linha["Bilhete_Modelo"].AsString() != "BPEB000SP")
         throw std::runtime_error("expected one BPe row");
     std::printf("one BPe seat: fare %s, %zu statements\n", linha["TarifaTela"].AsString().c_str(), gComandos.size());
+    // KORVANE_BENCH_SQL=1 lists them, as prepared.
+    if (const char* listar = std::getenv("KORVANE_BENCH_SQL"); listar && *listar == '1')
+        for (const bench::Comando& c : gComandos) std::printf("  %s\n", c.sql.c_str());
+    // The call alone, in process (no transport, no JSON text): this program's CPU time a call, which
+    // the MariaDB client's share of the round trips is part of.
+    const char* vezes = std::getenv("KORVANE_BENCH_VEZES");
+    const int kVezes = vezes && std::atoi(vezes) > 0 ? std::atoi(vezes) : 200;
+    const double antes = carga::CpuDesteProcesso();
+    for (int i = 0; i < kVezes; ++i) chamar();
+    std::printf("in process: %.1f us CPU a call (%d calls)\n", (carga::CpuDesteProcesso() - antes) * 1e6 / kVezes, kVezes);
 }
 
 } // namespace
@@ -140,8 +154,8 @@ int main()
 
     std::vector<bench::Lado> lados;
     lados.push_back(bench::LadoDireto(gComandos));
-    lados.push_back(LadoRest("server over REST", novo->HttpPort));
-    if (antigo) lados.push_back(LadoRest("older server over REST", antigo->HttpPort));
+    lados.push_back(LadoRest("server over REST", *novo));
+    if (antigo) lados.push_back(LadoRest("older server over REST", *antigo));
     bench::Rodadas rodadas(std::move(lados));
     rodadas.Executar();
     rodadas.Imprimir();

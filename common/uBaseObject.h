@@ -25,12 +25,18 @@ public:
         return json::Marshal(obj);
     }
 
-    // A new object of the class named in the value's "type", which must be T or derived from it;
-    // nullptr for JSON null. A value that does not fit raises the unmarshaller's error.
+    // A new object of the class named in the value's "type", which must be T or derived from it,
+    // owned by the caller; nullptr for JSON null, answered before any unmarshaller is made. A value
+    // that does not describe a T raises the unmarshaller's error (EInvalidCast for an object of
+    // another class, EConversionError for anything else), never an object of another class.
     template <class T> static std::shared_ptr<T> JSONParaObjeto(const boost::json::value& data)
     {
+        if (EhNulo(data)) return nullptr;
         return json::Unmarshal<T>(data);
     }
+
+    // Whether the value is JSON null (here, so that this header needs only the JSON declarations).
+    static bool EhNulo(const boost::json::value& data);
 
     JSON_TRANSFER_CLASS(TZuBaseObject, "uBaseObject", (), (), (), ())
 };

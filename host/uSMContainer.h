@@ -239,6 +239,9 @@ public:
     std::vector<TConexaoDataSnap> ListaUsuarioCopia();
     std::vector<std::string> ConnectionsListTextos();
     std::vector<std::string> SessionIdListCopia();
+    // The agency code of the calling session's terminal, as the connect event recorded it; "" for a
+    // session without a terminal (REST, the monitor) and outside a call.
+    std::string SeccionamentoCodigoSessao();
 
     // Authentication manager: TCP sessions are judged by the connect event; HTTP/REST calls need
     // the parameters DataSnapWebUser and DataSnapWebPassword. Every call is authorized.

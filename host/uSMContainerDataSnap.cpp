@@ -526,6 +526,16 @@ std::vector<TConexaoDataSnap> TKorvaneServidor::ListaUsuarioCopia()
     return copia;
 }
 
+std::string TKorvaneServidor::SeccionamentoCodigoSessao()
+{
+    const std::string& sessao = rpc::CurrentSessionName();
+    if (sessao.empty()) return {};
+    std::lock_guard lock(FLockClientes);
+    for (const auto& c : FListaUsuario)
+        if (c->Sessao == sessao) return c->TerminalId > 0 ? c->SeccionamentoCodigo : std::string();
+    return {};
+}
+
 std::vector<std::string> TKorvaneServidor::ConnectionsListTextos()
 {
     std::lock_guard lock(FLockClientes);

@@ -265,11 +265,13 @@ std::unique_ptr<TBPe_Bilhete> CalcularSerieBilhete(TKorvaneServidor& s, const st
         return bilhete;
     } catch (const std::exception& e) {
         // The client gets the message and the error's class; where it was raised (the call stack)
-        // stays in the BPe log of the server.
+        // stays on the server, in its BPe log and, in debug mode, its debug log.
         const std::string mensagem =
             "SMVendas.BPe_CalcularSerieBilhete - " + std::string(e.what()) + " " + rtl::ExceptionClassName(e);
         try {
-            s.LogBPeText("SMVendas.BPe_CalcularSerieBilhete - " + host::ErrorWithTrace(e));
+            const std::string rastro = "SMVendas.BPe_CalcularSerieBilhete - " + host::ErrorWithTrace(e);
+            s.LogBPeText(rastro);
+            s.InserirLog(rastro);
         } catch (...) {
             // A log that cannot be written does not hide the error itself.
         }

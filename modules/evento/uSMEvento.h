@@ -151,6 +151,9 @@ public:
     double ICMSUFEquivalencia_Seccionamento(const std::string& pOrigem_Codigo, const std::string& pDestino_Codigo);
     rtl::Currency ValorReducaoBaseDeCalculoUF(const std::string& pOrigem_Codigo, const std::string& pDestino_Codigo,
                                               rtl::Currency pValorTarifa);
+    // The same from the states (UF.Sigla) of the two stops, for a caller that already read them.
+    rtl::Currency ValorReducaoBaseDeCalculoSiglas(const std::string& pUF_Origem, const std::string& pUF_Destino,
+                                                  rtl::Currency pValorTarifa);
 
     // ---- Sold tickets, sale menu, products and rules by date ---------------------------------------
     // Reads the value of a ticket's re-marking and marks it taken.

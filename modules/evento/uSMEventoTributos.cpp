@@ -31,6 +31,12 @@ rtl::Currency TSMEvento::ValorReducaoBaseDeCalculoUF(const std::string& pOrigem_
 {
     const std::string destino = Seccionamento_UF(pDestino_Codigo);
     const std::string origem = Seccionamento_UF(pOrigem_Codigo);
+    return ValorReducaoBaseDeCalculoSiglas(origem, destino, pValorTarifa);
+}
+
+rtl::Currency TSMEvento::ValorReducaoBaseDeCalculoSiglas(const std::string& origem, const std::string& destino,
+                                                         rtl::Currency pValorTarifa)
+{
     if (!rtl::SameText(origem, destino)) return pValorTarifa;
 
     auto q = Abrir(W,

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <boost/json/value.hpp>
 
@@ -47,6 +48,7 @@ public:
             ~Restricao() { m.CancelRange(); }
         } restricao{marcacoes_};
         MarcacoesCarregadas(marcacoes_.RecordCount(), VendaCasada);
+        LerParadasDasMarcacoes();
         Passo05_IdentidadeImpresso();
         this->Passo06_EsvaziarPacote();
         marcacoes_.First();
@@ -131,6 +133,17 @@ protected:
     }
 
 private:
+    // The stops of the request and of every new marking, in one read.
+    void LerParadasDasMarcacoes()
+    {
+        const TTrechoLinha& t = this->Trecho;
+        std::vector<std::string> codigos{t.Origem_Codigo, t.Destino_Codigo, t.Embarque_Codigo, t.Desembarque_Codigo};
+        for (marcacoes_.First(); !marcacoes_.Eof(); marcacoes_.Next())
+            for (const char* campo : {"Origem_Codigo", "Destino_Codigo", "Embarque_Codigo", "Desembarque_Codigo"})
+                codigos.push_back(marcacoes_.FieldByName(campo).AsString());
+        this->LerParadas(codigos);
+    }
+
     // On a round trip or a connection each marking keeps its own printed form; a confirmation on a
     // direct trip checks the form against the stock. An ECF model skips both.
     void IdentidadeDaMarcacao(bool IdaEVolta)

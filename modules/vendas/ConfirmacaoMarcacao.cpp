@@ -14,6 +14,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/vendas/uSMVendas.h"
+#include "platform/db/LeiturasDeReferencia.h"
 #include "platform/db/Query.h"
 #include "platform/json/Marshal.h"
 #include "platform/rtl/Exceptions.h"
@@ -22,6 +23,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 namespace confirmacao {
 
 namespace {
@@ -29,15 +32,23 @@ namespace {
 const char* const kLiquida = "Líquida";
 const char* const kPermissaoNaoEmbarcada = "actMarcarPassagemNaoEmbarcada";
 
-const char* const kSqlUFSeccionamento =
-    "SELECT UF.Sigla FROM Seccionamento"
-    " JOIN Localidade ON Localidade.Id = Seccionamento.Localidade_Id"
-    " JOIN UF ON UF.Id = Localidade.UF_Id"
-    " WHERE Seccionamento.Codigo = :Codigo";
-
 const char* const kSqlLinhaId = "SELECT Id FROM Linha WHERE Codigo = :Codigo";
 
-const char* const kSqlNomeSeccionamento = "SELECT Nome FROM Seccionamento WHERE Codigo = :Codigo";
+// The name and the state of each code asked (:C0, :C1, ...), one row per code, in the order asked:
+// a code that no stop has comes with a NULL name; a stop without a town or a state row with a NULL
+// UF_Id. The codes are compared as the column compares them.
+std::string SqlParadas(std::size_t quantidade)
+{
+    std::string codigos;
+    for (std::size_t i = 0; i < quantidade; ++i)
+        codigos += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + " AS Ordem, :C" + std::to_string(i) +
+                   " AS Codigo";
+    return "SELECT x.Ordem, s.Nome, UF.Id AS UF_Id, UF.Sigla FROM (" + codigos + ") x"
+           " LEFT JOIN Seccionamento s ON s.Codigo = x.Codigo"
+           " LEFT JOIN Localidade ON Localidade.Id = s.Localidade_Id"
+           " LEFT JOIN UF ON UF.Id = Localidade.UF_Id"
+           " ORDER BY x.Ordem";
+}
 
 // The validity in force today of a confirmed pass, leaving out cancelled validities.
 const char* const kSqlVigenciaPasse =
@@ -56,8 +67,8 @@ std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const std::string& sql
     return KorvaneServidor->GetDataSet(sql, conexao, valores);
 }
 
-db::Connection* W() { return KorvaneServidor->ConexaoMysqlGravacao(); }
-db::Connection* R() { return KorvaneServidor->ConexaoMysqlLeitura(); }
+db::Connection* ConexaoGravacao() { return KorvaneServidor->ConexaoMysqlGravacao(); }
+db::Connection* ConexaoLeitura() { return KorvaneServidor->ConexaoMysqlLeitura(); }
 
 rtl::Currency Arredondar1(rtl::Currency valor) { return rtl::Currency(Arredondar(valor.ToExtended(), 1)); }
 
@@ -334,25 +345,44 @@ const TGeracao GeracaoFastPrecificacaoV3 = FazerFastPrecificacaoV3();
 
 // ---- Row writer ------------------------------------------------------------------------------------
 
-void TLinhaPassagem::Gravar(const std::string& Campo, const rtl::Variant& Valor) { FDataSet.ForceValue(Campo, Valor); }
+data::TField& TLinhaPassagem::Campo(const std::string& Nome) const
+{
+    auto it = FCampos.find(Nome);
+    if (it == FCampos.end()) it = FCampos.emplace(Nome, &FDataSet.FieldByName(Nome)).first;
+    return *it->second;
+}
+
+void TLinhaPassagem::Esquecer()
+{
+    FCampos.clear();
+    FExistentes.clear();
+}
+
+// ForceValue on the field found once.
+void TLinhaPassagem::Gravar(const std::string& Nome, const rtl::Variant& Valor)
+{
+    AtribuirValorCampo(Campo(Nome), Valor, false);
+}
 
 void TLinhaPassagem::DataHora(const std::string& Campo, rtl::TDateTime Valor) { Gravar(Campo, rtl::Variant(Valor)); }
 
-bool TLinhaPassagem::Existe(const std::string& Campo) const { return ExisteCampoCDS(FDataSet, Campo); }
+bool TLinhaPassagem::Existe(const std::string& Nome) const
+{
+    auto it = FExistentes.find(Nome);
+    if (it == FExistentes.end()) it = FExistentes.emplace(Nome, ExisteCampoCDS(FDataSet, Nome)).first;
+    return it->second;
+}
 
 void TLinhaPassagem::Opcional(const std::string& Campo, const rtl::Variant& Valor)
 {
     if (Existe(Campo)) Gravar(Campo, Valor);
 }
 
-rtl::Variant TLinhaPassagem::Ler(const std::string& Campo) const { return FDataSet.FieldByName(Campo).Value(); }
+rtl::Variant TLinhaPassagem::Ler(const std::string& Nome) const { return Campo(Nome).Value(); }
 
-std::string TLinhaPassagem::LerTexto(const std::string& Campo) const { return FDataSet.FieldByName(Campo).AsString(); }
+std::string TLinhaPassagem::LerTexto(const std::string& Nome) const { return Campo(Nome).AsString(); }
 
-rtl::Currency TLinhaPassagem::LerMoeda(const std::string& Campo) const
-{
-    return FDataSet.FieldByName(Campo).AsCurrency();
-}
+rtl::Currency TLinhaPassagem::LerMoeda(const std::string& Nome) const { return Campo(Nome).AsCurrency(); }
 
 // ---- The engine ------------------------------------------------------------------------------------
 
@@ -366,6 +396,7 @@ TConfirmacaoMarcacao::~TConfirmacaoMarcacao() = default;
 rtl::Variant TConfirmacaoMarcacao::ConfirmarUmaPoltrona(const rtl::Variant& FcdsPassagem)
 {
     Passo01_Inicio();
+    LerParadas({Trecho.Origem_Codigo, Trecho.Destino_Codigo, Trecho.Embarque_Codigo, Trecho.Desembarque_Codigo});
     Passo03_CarregarPacote(FcdsPassagem);
     Passo04_VerificarPasses();
     Passo05_IdentidadeImpresso();
@@ -402,12 +433,14 @@ void TConfirmacaoMarcacao::Passo01_Inicio()
     DescontoConexao = {};
     DescontoRecursoContrato = {};
     HabilitaPrecificacaoConexao =
-        Geracao.LerHabilitaPrecificacaoConexao && TParametro(W()).AsBoolean("HabilitaPrecificacaoConexao");
+        Geracao.LerHabilitaPrecificacaoConexao &&
+        TParametro(ConexaoGravacao()).AsBoolean("HabilitaPrecificacaoConexao");
 }
 
 void TConfirmacaoMarcacao::Passo03_CarregarPacote(const rtl::Variant& FcdsPassagem)
 {
     Passagem.SetData(FcdsPassagem.AsBytes());
+    Linha.Esquecer();
     Tarifa = std::make_shared<TTarifaV1>();
 }
 
@@ -425,7 +458,10 @@ bool TConfirmacaoMarcacao::ModeloImpresso(const std::string& m)
 
 std::string TConfirmacaoMarcacao::ModeloEmissor()
 {
-    return EmpresaEmiteBPe(Trecho.EmpresaEmissor, Trecho.Origem_Codigo) ? "BPE" : "VOUCHER";
+    const std::pair<std::string, std::string> chave{Trecho.EmpresaEmissor, Trecho.Origem_Codigo};
+    auto it = EmissoresBPe.find(chave);
+    if (it == EmissoresBPe.end()) it = EmissoresBPe.emplace(chave, EmpresaEmiteBPe(chave.first, chave.second)).first;
+    return it->second ? "BPE" : "VOUCHER";
 }
 
 std::unique_ptr<TBPe_Bilhete> TConfirmacaoMarcacao::PedirSerie(const std::string& Empresa, const std::string& Modelo)
@@ -518,8 +554,9 @@ void TConfirmacaoMarcacao::Passo10_Horarios()
 
 void TConfirmacaoMarcacao::Passo11_MotivoViagem()
 {
-    if (!TParametro(W()).AsBoolean("MotivoViagemObrigatorio"))
-        Linha.Texto("MotivoViagem", TSMEvento().ViagemMotivoTipo_Descricao_Default());
+    if (TParametro(ConexaoGravacao()).AsBoolean("MotivoViagemObrigatorio")) return;
+    if (!MotivoViagemPadrao) MotivoViagemPadrao = TSMEvento().ViagemMotivoTipo_Descricao_Default();
+    Linha.Texto("MotivoViagem", *MotivoViagemPadrao);
 }
 
 void TConfirmacaoMarcacao::Passo13_IdentidadeLinha()
@@ -673,11 +710,10 @@ void TConfirmacaoMarcacao::Passo25_Contrato()
 void TConfirmacaoMarcacao::Passo26_27_Impostos()
 {
     const rtl::Currency gravar = Tarifa->TarifaCalculada()->TarifaGravar();
-    TSMEvento evento;
-    const long double aliquota = evento.ICMSUFEquivalencia_Seccionamento(Trecho.Origem_Codigo, Trecho.Destino_Codigo);
-    const rtl::Currency base = evento.ValorReducaoBaseDeCalculoUF(Trecho.Origem_Codigo, Trecho.Destino_Codigo, gravar);
+    const long double aliquota = AliquotaICMS();
+    const rtl::Currency base = BaseICMS(gravar);
     Linha.Real("ICMS", static_cast<double>(Arredondar(aliquota * base.ToExtended() / 100, 2)));
-    const rtl::Currency outros = TParametro(W()).AsCurrency("OutrosTributos");
+    const rtl::Currency outros = TParametro(ConexaoGravacao()).AsCurrency("OutrosTributos");
     Linha.Real("Outros", static_cast<double>(Arredondar(outros.ToExtended() * gravar.ToExtended() / 100, 2)));
 }
 
@@ -837,23 +873,58 @@ rtl::Currency TConfirmacaoMarcacao::Percentual(rtl::Currency a, rtl::Currency b)
     return rtl::Currency(Arredondar(a.ToExtended() * b.ToExtended() / 100, 2));
 }
 
-std::string TConfirmacaoMarcacao::BuscarUFSeccionamento(const std::string& Codigo)
+std::string TConfirmacaoMarcacao::BuscarUFSeccionamento(const std::string& Codigo) { return Parada(Codigo).UF; }
+
+void TConfirmacaoMarcacao::LerParadas(const std::vector<std::string>& Codigos)
 {
-    auto q = Abrir(R(), kSqlUFSeccionamento, {{"Codigo", Codigo}});
-    return q->IsEmpty() ? std::string() : q->FieldByName("Sigla").AsString();
+    std::vector<std::string> novos;
+    for (const std::string& c : Codigos)
+        if (!Paradas.count(c) && std::find(novos.begin(), novos.end(), c) == novos.end()) novos.push_back(c);
+    if (novos.empty()) return;
+    db::TParamValues valores;
+    for (std::size_t i = 0; i < novos.size(); ++i) valores.push_back({"C" + std::to_string(i), novos[i]});
+    auto q = Abrir(ConexaoLeitura(), SqlParadas(novos.size()), valores);
+    for (q->First(); !q->Eof(); q->Next()) {
+        TParada& p = Paradas[novos.at(static_cast<std::size_t>(q->FieldByName("Ordem").AsInteger()))];
+        p.Nome = q->FieldByName("Nome").AsString();
+        p.TemUF = !q->FieldByName("UF_Id").IsNull();
+        p.UF = q->FieldByName("Sigla").AsString();
+    }
+}
+
+const TConfirmacaoMarcacao::TParada& TConfirmacaoMarcacao::Parada(const std::string& Codigo)
+{
+    if (!Paradas.count(Codigo)) LerParadas({Codigo});
+    return Paradas.at(Codigo);
+}
+
+long double TConfirmacaoMarcacao::AliquotaICMS()
+{
+    // The tax service's own checks, origin first.
+    for (const std::string* codigo : {&Trecho.Origem_Codigo, &Trecho.Destino_Codigo})
+        if (!Parada(*codigo).TemUF) GerarErroFmt("UF não cadastrada ou indisponivel: %s", {*codigo});
+    const std::pair<std::string, std::string> ufs{Parada(Trecho.Origem_Codigo).UF, Parada(Trecho.Destino_Codigo).UF};
+    auto it = AliquotasICMS.find(ufs);
+    if (it == AliquotasICMS.end())
+        it = AliquotasICMS.emplace(ufs, TSMEvento().ICMSUFEquivalencia_UF(ufs.first, ufs.second)).first;
+    return it->second;
+}
+
+rtl::Currency TConfirmacaoMarcacao::BaseICMS(rtl::Currency Valor)
+{
+    const std::string& origem = Parada(Trecho.Origem_Codigo).UF;
+    return TSMEvento().ValorReducaoBaseDeCalculoSiglas(origem, Parada(Trecho.Destino_Codigo).UF, Valor);
 }
 
 std::int32_t TConfirmacaoMarcacao::BuscarLinhaId(const std::string& Codigo)
 {
-    auto q = Abrir(R(), kSqlLinhaId, {{"Codigo", Codigo}});
-    return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
+    auto it = LinhasId.find(Codigo);
+    if (it != LinhasId.end()) return it->second;
+    auto q = Abrir(ConexaoLeitura(), kSqlLinhaId, {{"Codigo", Codigo}});
+    return LinhasId[Codigo] = q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
 }
 
-std::string TConfirmacaoMarcacao::BuscarNomeSeccionamento(const std::string& Codigo)
-{
-    auto q = Abrir(R(), kSqlNomeSeccionamento, {{"Codigo", Codigo}});
-    return q->IsEmpty() ? std::string() : q->FieldByName("Nome").AsString();
-}
+std::string TConfirmacaoMarcacao::BuscarNomeSeccionamento(const std::string& Codigo) { return Parada(Codigo).Nome; }
 
 void TConfirmacaoMarcacao::CalcularTarifa(bool ExclusivoConexao, bool DescontoConexaoAtivo)
 {
@@ -1017,7 +1088,7 @@ rtl::Currency TConfirmacaoMarcacao::SeguroEAdicional() const { return Tarifa->Se
 
 void TConfirmacaoMarcacao::VerificarVigenciaPasse()
 {
-    auto q = Abrir(W(), kSqlVigenciaPasse, {{"PessoaPasse_Id", Pedido.DadosPasseLivre->Id}});
+    auto q = Abrir(ConexaoGravacao(), kSqlVigenciaPasse, {{"PessoaPasse_Id", Pedido.DadosPasseLivre->Id}});
     if (q->IsEmpty() || q->FieldByName("DataFinal").IsNull()) return;
     // The pass is valid through its last day: compared with the travel day, not its time.
     if (rtl::DateOf(q->FieldByName("DataFinal").AsDateTime()).Value < rtl::DateOf(Pedido.DataViagem).Value)
@@ -1031,6 +1102,7 @@ bool Executar(const TGeracao& Geracao, rpc::Out<std::string>& fMsg, const std::f
     KorvaneServidor->InserirLog(Geracao.LinhaLog);
     fMsg = std::string();
     try {
+        db::TEscopoLeiturasReferencia leituras;
         Corpo();
         return true;
     } catch (const rtl::Exception& e) {

@@ -25,8 +25,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/json/fwd.hpp>
 
@@ -204,9 +208,17 @@ public:
     rtl::Currency LerMoeda(const std::string& Campo) const;
 
     TZuClientDataSet& DataSet() { return FDataSet; }
+    // The field definitions were loaded anew: the fields found so far are forgotten.
+    void Esquecer();
 
 private:
+    // The field of a name (FieldByName's rule and error), found once per call: a row writes some
+    // eighty fields of a packet of some hundred and fifty by name.
+    data::TField& Campo(const std::string& Nome) const;
+
     TZuClientDataSet& FDataSet;
+    mutable std::map<std::string, data::TField*, std::less<>> FCampos;
+    mutable std::map<std::string, bool, std::less<>> FExistentes;
 };
 
 // ---- Trip data of the row being built ------------------------------------------------------------
@@ -292,6 +304,19 @@ public:
     static rtl::Currency Percentual(rtl::Currency a, rtl::Currency b);
     std::string BuscarUFSeccionamento(const std::string& Codigo);
     std::string BuscarNomeSeccionamento(const std::string& Codigo);
+    // The stops of the call (name and state), read once: LerParadas reads the codes not read yet in
+    // one statement; Parada answers a code from them, reading it alone when it was not among them.
+    struct TParada {
+        std::string Nome;   // empty when no stop has the code
+        bool TemUF{};       // the stop has a town with a state row
+        std::string UF;     // UF.Sigla; empty without one
+    };
+    void LerParadas(const std::vector<std::string>& Codigos);
+    const TParada& Parada(const std::string& Codigo);
+    // Steps 26 and 27's ICMS rate (a percentage) and reduced base of the current trip's origin and
+    // destination; a stop without a state fails as the tax service does.
+    long double AliquotaICMS();
+    rtl::Currency BaseICMS(rtl::Currency Valor);
     // Linha.Id of a line code (read connection); 0 when there is none.
     std::int32_t BuscarLinhaId(const std::string& Codigo);
     // The fare hook: fills the fare object from the request and the current trip, and prices it.
@@ -341,10 +366,19 @@ public:
     rtl::Currency DescontoRecursoContrato{};      // contract resource discount
     // The contract balance must cover the seat's amount times this (the list forms: the markings).
     std::int32_t MultiplicadorSaldo = 1;
+
+    // Reference rows read once per call (the answers do not change during it).
+    std::map<std::string, TParada> Paradas;                              // by the code as asked
+    std::map<std::pair<std::string, std::string>, bool> EmissoresBPe;    // company, stop
+    std::map<std::pair<std::string, std::string>, long double> AliquotasICMS; // origin UF, destination UF
+    std::optional<std::string> MotivoViagemPadrao;
+    std::map<std::string, std::int32_t> LinhasId;                       // by line code
 };
 
 // Steps 1 (log line, fMsg cleared), the body, and 37: any failure sets fMsg to the message, a blank,
-// the class name and the stack trace, and raises a new error with the message alone.
+// the class name and the stack trace, and raises a new error with the message alone. The body runs in
+// a scope of reference reads (platform/db/LeiturasDeReferencia.h): a setting or a leg's fare read
+// twice in one call is read once.
 bool Executar(const TGeracao& Geracao, rpc::Out<std::string>& fMsg, const std::function<void()>& Corpo);
 
 } // namespace confirmacao

@@ -29,8 +29,7 @@ namespace confirmacao {
 
 namespace tarifaconf {
 inline constexpr const char* kLiquida = "Líquida";
-inline rtl::Currency A(rtl::Currency valor) { return rtl::Currency(Arredondar(valor.ToExtended(), 2)); }
-inline db::Connection* W() { return KorvaneServidor->ConexaoMysqlGravacao(); }
+inline db::Connection* ConexaoGravacao() { return KorvaneServidor->ConexaoMysqlGravacao(); }
 } // namespace tarifaconf
 
 // The switches of ConfirmarMarcacaoPoltronaFast.
@@ -39,8 +38,7 @@ extern const TGeracao GeracaoFast;
 // The fare-module engine of one seat.
 class TConfirmacaoTarifa : public TConfirmacaoMarcacao {
     static constexpr const char* kLiquida = tarifaconf::kLiquida;
-    static rtl::Currency A(rtl::Currency v) { return tarifaconf::A(v); }
-    static db::Connection* W() { return tarifaconf::W(); }
+    static db::Connection* ConexaoGravacao() { return tarifaconf::ConexaoGravacao(); }
 
 public:
     TConfirmacaoTarifa(TSMVendas& vendas, const TGeracao& geracao, TPedidoConfirmacao& pedido)
@@ -60,16 +58,22 @@ public:
     std::shared_ptr<TTarifaDesconto_v2> Tarifa2;               // the fare object of the last fare run
     std::shared_ptr<TDescontoBusca> BuscaAutorizado = std::make_shared<TDescontoBusca>();
 
-    const TTarifaDesconto_v2& F() const { return *Tarifa2; }
+    // The fare object of the last fare run.
+    const TTarifaDesconto_v2& TarifaDesconto() const { return *Tarifa2; }
     const TZuDescontoRegra& Efetivo() const
     {
         static const TZuDescontoRegra vazia{};
-        return F().DescontoBusca && F().DescontoBusca->Efetivo ? *F().DescontoBusca->Efetivo : vazia;
+        const auto& busca = TarifaDesconto().DescontoBusca;
+        return busca && busca->Efetivo ? *busca->Efetivo : vazia;
     }
-    rtl::Currency DescEfetivo() const { return F().DescontoProgressivo ? F().DescontoProgressivo->DescEfetivo : rtl::Currency(); }
+    rtl::Currency DescEfetivo() const
+    {
+        const auto& dp = TarifaDesconto().DescontoProgressivo;
+        return dp ? dp->DescEfetivo : rtl::Currency();
+    }
     std::string TipoDesctoEfetivo() const
     {
-        const auto& dp = F().DescontoProgressivo;
+        const auto& dp = TarifaDesconto().DescontoProgressivo;
         return dp && dp->DesctoEfetivo ? dp->DesctoEfetivo->TipoTarifa : std::string();
     }
 
@@ -160,7 +164,7 @@ public:
 
     void Passo12_MesmoEstado()
     {
-        MesmoEstado = TParametro(W()).AsBoolean("IdosoParcialConexaoEstadual") && Pedido.IdosoParcial &&
+        MesmoEstado = TParametro(ConexaoGravacao()).AsBoolean("IdosoParcialConexaoEstadual") && Pedido.IdosoParcial &&
                       IgualTexto(BuscarUFSeccionamento(Trecho.Origem_Codigo),
                                  BuscarUFSeccionamento(Trecho.Destino_Codigo));
     }
@@ -173,32 +177,32 @@ public:
         if (p.AcaoPromocional)
             AcaoPromocional();
         else if (p.PasseDeficienteParcial && !lista) {
-            TarifaTrabalho = A(F().TarifaReferencial / 2);
-            RecursoTrabalho = A(F().DescontoRecurso / 2);
+            TarifaTrabalho = Arredondar2(TarifaDesconto().TarifaReferencial / 2);
+            RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso / 2);
         } else if (p.IdosoParcial || (lista && p.MelhorIdade)) {
             if (p.MelhorIdade)
                 MelhorIdade();
             else if (lista && MesmoEstado) {
-                TarifaTrabalho = A(F().TarifaReferencial);
-                RecursoTrabalho = A(F().DescontoRecurso);
+                TarifaTrabalho = Arredondar2(TarifaDesconto().TarifaReferencial);
+                RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso);
             } else {
-                TarifaTrabalho = A(F().TarifaReferencial / 2);
-                RecursoTrabalho = A(F().DescontoRecurso / 2);
+                TarifaTrabalho = Arredondar2(TarifaDesconto().TarifaReferencial / 2);
+                RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso / 2);
             }
         } else if (p.JovemParcial || p.EstudanteParcial || p.PasseDeficienteParcial) {
             p.Jovem = false; // not a free youth seat in step 29
-            TarifaTrabalho = A(F().TarifaReferencial / 2);
-            RecursoTrabalho = A(F().DescontoRecurso / 2);
-            EfetivoTrabalho = A(DescEfetivo() / 2);
+            TarifaTrabalho = Arredondar2(TarifaDesconto().TarifaReferencial / 2);
+            RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso / 2);
+            EfetivoTrabalho = Arredondar2(DescEfetivo() / 2);
         } else {
             if (!p.PasseDeficiente) {
                 BuscarDescontoAutorizado();
                 Linha.Moeda("DescontoAutorizado", BuscaAutorizado->Autorizado);
             }
-            TarifaTrabalho = A(F().Tarifa);
-            RecursoTrabalho = A(F().DescontoRecurso);
-            EfetivoTrabalho = A(DescEfetivo());
-            if (TipoDesctoEfetivo() == kLiquida) Linha.Moeda("DescontoLiquido", F().DescontoValor);
+            TarifaTrabalho = Arredondar2(TarifaDesconto().Tarifa);
+            RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso);
+            EfetivoTrabalho = Arredondar2(DescEfetivo());
+            if (TipoDesctoEfetivo() == kLiquida) Linha.Moeda("DescontoLiquido", TarifaDesconto().DescontoValor);
         }
     }
 
@@ -210,24 +214,24 @@ public:
         if (venda.IsEmpty()) return;
         rtl::Currency base;
         if (venda.FieldByName("PermitirAplicarDesconto").AsInteger() == 1) {
-            base = F().Tarifa;
-            RecursoTrabalho = A(F().DescontoRecurso);
-            EfetivoTrabalho = A(DescEfetivo());
+            base = TarifaDesconto().Tarifa;
+            RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso);
+            EfetivoTrabalho = Arredondar2(DescEfetivo());
         } else {
-            base = F().TarifaReal;
+            base = TarifaDesconto().TarifaReal;
             RecursoTrabalho = EfetivoTrabalho = {};
         }
         const rtl::Currency valor = venda.FieldByName("DescontoValor").AsCurrency();
         if (venda.FieldByName("DescontoTipo").AsInteger() == 1) {
-            TarifaTrabalho = A(base - valor);
+            TarifaTrabalho = Arredondar2(base - valor);
             Linha.Moeda("DescontoValor", valor);
         } else {
             DescontoBeneficio = Percentual(valor, base);
             Linha.Moeda("DescontoPercentagem", valor);
-            TarifaTrabalho = A(base - DescontoBeneficio);
+            TarifaTrabalho = Arredondar2(base - DescontoBeneficio);
             Linha.Moeda("DescontoValor", DescontoBeneficio);
         }
-        Linha.Moeda("TarifaReal", F().TarifaReal);
+        Linha.Moeda("TarifaReal", TarifaDesconto().TarifaReal);
         Linha.Moeda("TarifaPromocional", TarifaTrabalho);
         Linha.Texto("TarifaTipo", kLiquida);
         Linha.Texto("RecursoTipo", kLiquida);
@@ -241,21 +245,22 @@ public:
         if (!Vendas.VerificarHorarioMelhorIdade(Trecho.Linha_Codigo, Pedido.Sessao->Seccionamento_Id,
                                                 rtl::TimeOf(Trecho.DataHoraSaida), Trecho.DataHoraViagem, msg))
             GerarErro(msg);
-        const rtl::Currency p = TParametro(W()).AsCurrency("MelhorIdadeDescontoPercentual");
+        const rtl::Currency p = TParametro(ConexaoGravacao()).AsCurrency("MelhorIdadeDescontoPercentual");
         if (MesmoEstado) {
-            TarifaTrabalho = A(Geracao.BeneficioTarifaLista ? F().TarifaReferencial : F().TarifaReal);
-            RecursoTrabalho = A(F().DescontoRecurso);
-            EfetivoTrabalho = A(DescEfetivo());
+            const TTarifaDesconto_v2& t = TarifaDesconto();
+            TarifaTrabalho = Arredondar2(Geracao.BeneficioTarifaLista ? t.TarifaReferencial : t.TarifaReal);
+            RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso);
+            EfetivoTrabalho = Arredondar2(DescEfetivo());
         } else {
-            EfetivoTrabalho = A(DescEfetivo());
-            TarifaTrabalho = A(F().Tarifa);
-            RecursoTrabalho = A(F().DescontoRecurso);
+            EfetivoTrabalho = Arredondar2(DescEfetivo());
+            TarifaTrabalho = Arredondar2(TarifaDesconto().Tarifa);
+            RecursoTrabalho = Arredondar2(TarifaDesconto().DescontoRecurso);
             if (RecursoTrabalho == rtl::Currency()) {
                 TarifaTrabalho = TarifaTrabalho - EfetivoTrabalho;
                 DescontoBeneficio = Percentual(TarifaTrabalho, p);
                 TarifaTrabalho = TarifaTrabalho - DescontoBeneficio;
                 if (TipoDesctoEfetivo() == kLiquida) {
-                    Linha.Moeda("DescontoLiquido", F().DescontoValor);
+                    Linha.Moeda("DescontoLiquido", TarifaDesconto().DescontoValor);
                     EfetivoTrabalho = {};
                 } else {
                     TarifaTrabalho = TarifaTrabalho + EfetivoTrabalho;
@@ -263,13 +268,13 @@ public:
             } else {
                 if (RecursoTrabalho > rtl::Currency()) TarifaTrabalho = TarifaTrabalho - RecursoTrabalho;
                 DescontoBeneficio = Percentual(TarifaTrabalho, p);
-                TarifaTrabalho = A(F().TarifaReal) - DescontoBeneficio;
+                TarifaTrabalho = Arredondar2(TarifaDesconto().TarifaReal) - DescontoBeneficio;
             }
         }
         Linha.Texto("Tipo", "5");
         Linha.Moeda("TarifaPromocional", TarifaTrabalho);
-        Linha.Texto("TarifaTipo", F().TipoTarifa);
-        Linha.Texto("RecursoTipo", F().TipoRecurso);
+        Linha.Texto("TarifaTipo", TarifaDesconto().TipoTarifa);
+        Linha.Texto("RecursoTipo", TarifaDesconto().TipoRecurso);
         Linha.Moeda("DescontoValor", DescontoBeneficio);
         Linha.Moeda("DescontoPercentagem", p);
         Linha.Texto("DescontoMsgPassagem", "");
@@ -304,7 +309,7 @@ public:
 
     void Passo23_ColunasDesconto() override
     {
-        const TTarifaDesconto_v2& t = F();
+        const TTarifaDesconto_v2& t = TarifaDesconto();
         if (!TemConexao()) {
             Linha.Inteiro("Desconto_Id", Efetivo().Id());
             Linha.Moeda("TarifaReal", t.TarifaReal);
@@ -331,7 +336,7 @@ public:
     // This group's form: the connection discount replaces the working fare.
     void PreencherDescontoConexao() override
     {
-        const TTarifaDesconto_v2& t = F();
+        const TTarifaDesconto_v2& t = TarifaDesconto();
         Linha.Inteiro("Desconto_Id", Efetivo().Id());
         if (ViagemDesconto == Trecho.Viagem_Id && ConexaoPercentual > rtl::Currency()) {
             rtl::Currency f = t.KmRecurso > rtl::Currency() ? t.Tarifa : t.TarifaReal;
@@ -342,8 +347,8 @@ public:
                 if (IgualTexto(TipoDesctoEfetivo(), kLiquida)) {
                     EfetivoTrabalho = {};
                 } else {
-                    f = A(t.Tarifa) - d;
-                    RecursoTrabalho = A(t.DescontoRecurso);
+                    f = Arredondar2(t.Tarifa) - d;
+                    RecursoTrabalho = Arredondar2(t.DescontoRecurso);
                     EfetivoTrabalho = {};
                 }
             }
@@ -368,7 +373,7 @@ public:
     // Step 24 from the fare object.
     void Taxas()
     {
-        const TTarifaDesconto_v2& t = F();
+        const TTarifaDesconto_v2& t = TarifaDesconto();
         Linha.Moeda("Seguro", t.Seguro);
         Linha.Moeda("Adicional", t.Adicional);
         Linha.Moeda("TaxaEmbarque", t.TaxaEmbarque);
@@ -381,23 +386,21 @@ public:
         Linha.Opcional("BalsaTemp", rtl::Variant(t.Balsa));
     }
 
-    rtl::Currency SeguroEAdicional() const override { return F().Seguro + F().Adicional; }
+    rtl::Currency SeguroEAdicional() const override { return TarifaDesconto().Seguro + TarifaDesconto().Adicional; }
 
     // Steps 26 and 27 on the working fare.
     void Impostos()
     {
-        TSMEvento evento;
-        const long double aliquota = evento.ICMSUFEquivalencia_Seccionamento(Trecho.Origem_Codigo, Trecho.Destino_Codigo);
-        const rtl::Currency base =
-            evento.ValorReducaoBaseDeCalculoUF(Trecho.Origem_Codigo, Trecho.Destino_Codigo, TarifaTrabalho);
+        const long double aliquota = AliquotaICMS();
+        const rtl::Currency base = BaseICMS(TarifaTrabalho);
         Linha.Real("ICMS", static_cast<double>(Arredondar(aliquota * base.ToExtended() / 100, 2)));
-        const rtl::Currency outros = TParametro(W()).AsCurrency("OutrosTributos");
+        const rtl::Currency outros = TParametro(ConexaoGravacao()).AsCurrency("OutrosTributos");
         Linha.Real("Outros", static_cast<double>(Arredondar(outros.ToExtended() * TarifaTrabalho.ToExtended() / 100, 2)));
     }
 
     void Passo28_29_Beneficios() override
     {
-        const TTarifaDesconto_v2& t = F();
+        const TTarifaDesconto_v2& t = TarifaDesconto();
         const TPedidoConfirmacao& p = Pedido;
         const rtl::Currency zero{};
         if ((p.IdosoParcial || p.JovemParcial || p.EstudanteParcial || p.PasseDeficienteParcial) && !p.MelhorIdade) {

@@ -28,6 +28,12 @@
 #include <string_view>
 
 class TAcertoTEFNew;
+class TContrato;
+class TSMDesconto;
+class TSMEvento;
+class TSMHorarios;
+class TSMPrincipal;
+class TSMTarifa;
 class TBPe_Bilhete;
 class THorarioConfirmarFast;
 class THistoricoPassagem;
@@ -36,7 +42,12 @@ class THorarioConfirmarFastPrecificacaoV2;
 class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
 class TMSGPA50;
+class TMSGPA50_v2;
+class TMSGPA50Complemento;
 class TSessao;
+class TDetalhePassagem;
+class TContrato;
+class TDetalhePassagem;
 namespace seguro {
 struct TClienteHttp;
 enum class TIdStatus;
@@ -55,8 +66,28 @@ public:
     TSMVendas();
     ~TSMVendas() override;
 
-    // Closes the module's own queries (it owns none between calls).
+    // ---- Life and owned modules (uSMVendas.cpp) ---------------------------------------------------
+    // The module owns one look-up, discount, fare, schedule and main module, each created with no
+    // owner in the calling session the first time a method asks for it, so an instance made on the
+    // spot for one call costs only what that call uses; DSServerModuleDestroy frees them in the order
+    // evento, desconto, tarifa, horarios, principal (each field cleared before its object goes).
+    // The person module is not held: it uses this module (the pass confirmation writes its ticket
+    // through GravarMSGP50), so the two cannot hold each other.
+    void DSServerModuleCreate();
     void DSServerModuleDestroy();
+    TSMEvento& SMEvento();
+    TSMDesconto& SMDesconto();
+    TSMTarifa& SMTarifa();
+    TSMHorarios& SMHorario();
+    TSMPrincipal& SMPrincipal();
+    // Which owned modules exist now (evento, desconto, tarifa, horarios, principal), for the tests of
+    // the module's life.
+    int ModulosCriados() const;
+
+    // Set by the manual pre-paid-voucher sale confirmation; false after creation.
+    bool FAtendimentoAlpManual = false;
+    // The contract of a requisitioned sale, set by its confirmation. Not owned: never freed here.
+    TContrato* FContrato = nullptr;
 
     // ---- Permissions (read connection) ------------------------------------------------------------
     bool VerificarPermissao(const std::string& Permissao, std::int32_t IdUser);
@@ -77,8 +108,45 @@ public:
     // connection does not travel.
     void GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, std::int32_t& Passagem_Id,
                       db::Connection* Conexao);
-    // Links a reservation or pass ticket to a sale (VendaItemReserva), on the write connection.
+    // The history notes of a substitution: on the old ticket and on the new one, each naming the
+    // other ticket's identity (write connection, inside the caller's transaction). A ticket without a
+    // row gets no note; its identity reads empty in the other's.
+    void GravarHistoricoSubstituicaoPassagem(std::int32_t iPassagem_Id_Antiga, std::int32_t iPassagem_Id_Nova,
+                                             const std::string& sOperacao, const std::string& sSeccionamento_Codigo,
+                                             const std::string& sSeccionamento_Nome,
+                                             const std::string& sFuncionario_CodigoSAT,
+                                             const std::string& sFuncionario_NomeUsual);
+    // ---- Sale records (uSMVendasVenda.cpp) ----------------------------------------------------------
+    // Opens a sale of the type number (1 "Venda", 2 "Requisitada", 3 "Cliente com desconto",
+    // 4 "Televenda", 5 "Cobrador", 6 "Remarcação", 7 "Substituição") for the agency, agent and user,
+    // stamped with the agency's local time, in a transaction of its own; the new Venda.Id. Any failure
+    // is rolled back and raised as "Erro ao gravar venda: " + its message.
+    std::int32_t GravarVenda(std::int32_t TipoVenda, std::int32_t Agencia, std::int32_t Agente, std::int32_t Usuario);
+    // The same for a sale the issuing agency makes for a requesting one (stamped in the issuer's time).
+    std::int32_t GravarVendaOutraAgencia(std::int32_t TipoVenda, std::int32_t Agencia_Solicitante,
+                                         std::int32_t Agencia_Emitente, std::int32_t Agente_Solicitante,
+                                         std::int32_t Agente_Emitente, std::int32_t Usuario);
+    // The items of a sale, in the caller's transaction on the write connection (or on pConexao):
+    // a printed form (once per sale and form, except a model beginning with "ECF"; the ticket found by
+    // the line's company and the short identity, 0 when none; a number that is not one raises first),
+    // an electronic ticket or voucher and a fiscal-printer ticket (by record id, or by the identity as
+    // stored, model and series padded here; a BPe by identity fails as "Erro ao vincular venda item
+    // BPE: "), a reservation (by id, or by the identity of its printed form) and a tourism-trip ticket.
+    void GravarVendaItem(std::int32_t Venda, const std::string& Empresa, const std::string& Modelo,
+                         const std::string& Serie, const std::string& Bilhete);
+    void GravarVendaItemBPe(std::int32_t pVenda_Id, const std::string& pEmpresa, const std::string& pModelo,
+                            const std::string& pSerie, const std::string& pBilhete, std::int32_t pMSGPA50_Id);
+    void GravarVendaItemECF(std::int32_t pVenda_Id, const std::string& pEmpresa, const std::string& pModelo,
+                            const std::string& pSerie, const std::string& pBilhete, std::int32_t pMSGPA50_Id);
+    void GravarVendaItemReserva(std::int32_t Venda, std::int32_t Reserva, db::Connection* pConexao);
     void GravarVendaItemReservaPublic(std::int32_t Venda, std::int32_t Reserva);
+    void GravarVendaItemReservaImpresso(std::int32_t Venda, const std::string& Empresa, const std::string& Modelo,
+                                        const std::string& Serie, const std::string& Bilhete);
+    void GravarVendaItemTerceiro(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
+    // ECFItem.Id of the printer with that serial number at the agency of that code; 0 when none.
+    // Not published (the confirmation and the post-sale operations ask it in process).
+    std::int32_t BuscarECFItem_Id(const std::string& NumeroSerie, const std::string& Seccionamento);
+
     // The ticket of the identity in any situation (company code as stored; model, series and number
     // short, padded here), with its first linked ticket; an empty packet when there is none.
     rtl::Variant BuscarPassagemConfirmacao(const std::string& Empresa, const std::string& Modelo,
@@ -125,15 +193,45 @@ public:
     // stop raises.
     bool VerificarEmpresaEmitenteBPe(const std::string& Empresa_Codigo, const std::string& Seccionamento_Codigo);
     // The legacy ticket of the identity as stored (company, padded model, series and number), with its
-    // passenger's contacts and its discount sums by type, as a data packet; empty when there is none.
+    // customer's contacts and its discount sums by type (NULL for a type without rows), as a data
+    // packet of the write connection; empty when there is none.
     rtl::Variant VerificarPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                    const std::string& Bilhete);
-    // The same rows as an opened dataset on the read connection, for the sale steps that read the
+    // The same rows as an opened dataset on the write connection, for the sale steps that read the
     // ticket in process. Not published.
     std::unique_ptr<db::Query> VerificarPassagemDataSet(const std::string& Empresa, const std::string& Modelo,
                                                         const std::string& Serie, const std::string& Bilhete);
     // Whether the sale is priced by the travel date (the fare module's rule by date).
     bool VendaPorDataViagemVigencia(rtl::TDateTime DataViagem);
+
+    // ---- Ticket numbers: BPe, voucher, tourism and reservation (uSMVendasNumeracao.cpp) ------------
+    // The same numbering without the state: model "BPE" becomes "BPE" + agency. Both forms answer the
+    // series and number as the ticket record stores them; every call advances the counter, inside
+    // the caller's transaction when one is open.
+    std::unique_ptr<TBPe_Bilhete> BPe_CalcularSerieBilhete(const std::string& Agencia, const std::string& Empresa,
+                                                           const std::string& Modelo);
+    // The reservation series and number of the ticket's company at its selling agency (CodAgExt),
+    // from the "RESERVA" counter, on the connection given; fills passagem.Serie and passagem.Bilhete.
+    // No counter leaves them as they were. Not published: the reservation confirmation calls it.
+    void CalcularSerieBilheteReserva(TDetalhePassagem& passagem, db::Connection& Conexao);
+    // The next reservation number of an operator at a company (series "99999" of model "RESERVA"):
+    // one counter per company and operator, started from the largest stored number + 1, or from the
+    // user id followed by "01" when the operator has none. Each call takes a number of its own; a
+    // number taken and never stored is not handed out again, unless the caller's transaction that
+    // took it rolls back (the counter moves with it).
+    std::int32_t GerarNumBilheteReserva(const std::string& Empresa, const std::string& Funcionario_CodigoSAT,
+                                        std::int32_t Usuario_Id);
+    // The company that issues vouchers for the agency (the host's rule, which raises its own message
+    // when there is none). Not published.
+    std::string CodigoEmpresaVoucher(const std::string& sSeccionamento_Codigo);
+    // Whether a trip at pDataHoraViagem is sold as a voucher at the agency: more whole minutes away
+    // from the agency's local time, before or after, than its TempoEmissaoVoucher. False when the
+    // agency has no limit (NULL) or does not exist.
+    bool AgenciaEmiteVoucher(const std::string& sAgencia_Codigo, rtl::TDateTime pDataHoraViagem);
+    // Whether the fiscal-printer ticket of the identity (padded here to the stored form; the number
+    // read as an integer) exists without a seat (NULL); a seat, even "00", or no ticket gives false.
+    bool BilheteECFEmAberto(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                            const std::string& pBilhete);
 
     // ---- Seat confirmations priced by the fare module (uSMVendasConfirmacaoTarifa.cpp) -------------
     // The one marked seat of the request object into the client's priced-seat packet, priced by
@@ -345,7 +443,220 @@ public:
                           bool& Handled, std::string& VMethod);
     // The connect and read time-outs of the insurance requests (60000 ms each; tests shorten them).
     static void DefinirTemposSeguro(long conexaoMs, long leituraMs);
+    // ---- Sale queries (uSMVendasConsulta.cpp) ------------------------------------------------------
+    // One statement each; the rows go back as a data packet (an empty packet when none). Contracts are
+    // usable while "Aprovado" and valid until today or without end (ValidoAte NULL).
+    // The customer's "Passagem Requisitada" contracts usable at the agency (a contract with
+    // ContratoSeccionamento rows only at the agencies listed there), by number; read connection.
+    rtl::Variant ConsultarContratoRequisitada(std::int32_t Cliente_Id, std::int32_t Seccionamento_Id);
+    // The customer's "Cliente com desconto" contracts, at any agency; read connection.
+    rtl::Variant ConsultarContratoCliente(std::int32_t Cliente_Id);
+    // The requisitioned contract behind the voucher (contract, requisition and itinerary) into Contrato
+    // (write connection): Id, Numero, Requisicao_Id, and Itinerario_Id when the voucher has one. Without
+    // a contract Id, Numero and Requisicao_Id become 0 and Itinerario_Id keeps its value.
+    void ConsultarContratoRequisitadaAlp(std::shared_ptr<TContrato>& Contrato, std::int32_t Alp_Id);
+    // One row, JaExiste: whether an approved "Passagem Requisitada" contract of the customer has a
+    // requisition of that manual number; read connection.
+    rtl::Variant ConsultarNumCupomDescto(std::int32_t Cliente_Id, const std::string& NumCupomDescto);
+    // The sale's fiscal coupons not cancelled (COO, CCF, NumeroECF); read connection.
+    rtl::Variant ConsultarCupomFiscalVenda(std::int32_t pVenda_Id);
+    // The POS card payments (cheques) still pending of the agency's sales made by the user and of its
+    // vouchers issued by the user's employee, both halves in one packet; read connection.
+    rtl::Variant ConsultarPOSPendente(const std::string& pAgencia, std::int32_t pUsuario_Id);
+    rtl::Variant ConsultarChequePendente(const std::string& pAgencia, std::int32_t pUsuario_Id);
+    // The certificate of that number whose insured ticket has the number as given (not padded), with
+    // its insurance voucher and the policy's latest cancellation; write connection.
+    rtl::Variant ConsultarCertificadoSeguroViagem(std::int32_t iCertificadoNumero, const std::string& sNumeroBilhete);
+    // The confirmed sales of the agency and seller, newest first; Venda_Id, Cliente_Id and DataRegistro
+    // (its date) narrow the list only when not 0; write connection.
+    rtl::Variant ConsultarVenda(std::int32_t Venda_Id, std::int32_t Cliente_Id, const std::string& Agencia_Codigo,
+                                const std::string& Agente_CodigoSAT, rtl::TDateTime DataRegistro);
+    // One row per payment item of the sale with the sale's header columns; empty without payments.
+    rtl::Variant DadosDaVenda(std::int32_t pVenda_Id);
+
+    // ---- Date-time and discount helpers (uSMVendasAuxiliar.cpp) -----------------------------------
+    // The agency's local date-time now (the service's routine; zero for an agency it does not know).
+    rtl::TDateTime DataHoraSeccionamento(std::int32_t Agencia);
+    // Writes the ticket's discount receipt lines "Recurso", "Efetivo" and "Limite" (in that order, each
+    // also when 0) on the write connection, inside the caller's transaction: it opens none. Autorizado,
+    // CupomDesconto and Cupom are not used. A failure is logged as "Erro ao buscar desconto passagem: "
+    // and raised with its message.
+    void DescontoPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                          const std::string& Bilhete, const std::string& Agencia, const std::string& UsuarioSAT,
+                          const std::string& Nome, const std::string& Telefone, rtl::TDateTime DataHora,
+                          bool ReciboManual, double Recurso, double Efetivo, double Autorizado, double limite,
+                          double CupomDesconto, const std::string& Cupom);
+
+    // ---- Ticket links (uSMVendasVinculo.cpp) ---------------------------------------------------------
+    // MyOrb.PassagemVinculo (Tipo 1..12; 8 a substitution in process), PassagemVendaCasada and the
+    // excess-baggage pairs. The writers run in the caller's transaction on the write connection.
+    // Adds the type-8 link of the pair unless it exists, with the principal ticket's row locked (a level
+    // of the caller's transaction, or a transaction of its own); always true.
+    bool VincularPassagemSubstituicao(std::int32_t pPassagem_Id_Principal, std::int32_t pPassagem_Id_Vinculada);
+    // Whether the ticket is the linked ticket of a type-8 link.
+    bool PassagemVinculoSubstituicaoNova(std::int32_t pPassagem_Id);
+    // Whether the ticket of the identity (company of the line, as stored) is the linked ticket of a
+    // type-8 link and of no other; "Passagem não encontrada" when there is no such ticket.
+    bool VerificaVinculoProcessando(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                    const std::string& Bilhete);
+    // The same by issuing company, each part trimmed and padded here.
+    bool VerificaVinculoProcessando_v2(const std::string& Codigo, const std::string& Modelo, const std::string& Serie,
+                                       const std::string& Bilhete);
+    // Whether the ticket is in force ("N"); false for any other situation or no ticket.
+    bool ValidaSituacaoPassagemSubstituida(std::int32_t pPassagem_Id_Principal);
+    // Whether the ticket descends, by links of type 3 or 10, from a principal not refunded; a refunded
+    // principal passes the question on to its own principal, three links at most.
+    bool VerificaSeExistePassagemVinculo(std::int32_t pPassagem_Id);
+    // Records the combined sale of the outbound ticket and the return ticket of the identity (company
+    // and number as stored, model and series padded; 0 when absent) with a history note on each.
+    void VincularVendaCasada(std::int32_t pPassagem_Id_Ida, const std::string& pEmpresa, const std::string& pModelo,
+                             const std::string& pSerie, const std::string& pBilhete,
+                             const std::shared_ptr<TSessao>& pSessao);
+    // Whether the ticket is outbound or return of a combined sale; read connection.
+    bool VerificarVendaCasada(std::int32_t pPassagem_Id);
+    // The ticket's links (type 8 left out) with their names, then its excess-baggage pairs.
+    rtl::Variant VinculosTiposPassagem(std::int32_t iPassagem_Id);
+    // Every ticket connected to the ticket by links or excess-baggage pairs, itself included, by id.
+    rtl::Variant VinculosPassagem(std::int32_t iPassagem_Id);
+
+    // ---- Ticket satellite records and the electronic-ticket record writer (uSMVendasSatelites.cpp,
+    // uSMVendasBPePassagem.cpp) -----------------------------------------------------------------------
+    // Rows keyed by the ticket's id beside MyOrb.MSGPA50. The writers open no transaction (except the
+    // re-marking receipt) and run on the connection given, or on the session's write connection, inside
+    // the caller's transaction. The one-row-per-ticket tables (complement, toll) are written by one
+    // upsert on their unique key, so sessions writing one ticket at once leave one row; the others lock
+    // the ticket's row before they look.
+    // The complement of Complemento.MSGPA50_Id (nothing for an id below 1): fare type "Líquida" and no
+    // discount message when DescontoPercentagem is 0 (the object keeps that change); amounts rounded
+    // to the even cent; ICMS and the other taxes computed on the ticket row's base (read on the
+    // session's write connection; no row gives zeros). Failures are logged and raised.
+    void GravarMSGP50Complemento(TMSGPA50Complemento& Complemento, db::Connection* Conexao);
+    // The ticket's price component: pValor not 0 writes (pTipo, pValor, pReferencia) into its first
+    // row or a new one; pValor 0 copies the "Desconto à vista" of the principal ticket it is linked
+    // to, when above 0; otherwise nothing.
+    void GravarMSGPA50Componente(std::int32_t pPassagem_Id, rtl::Currency pValor, const std::string& pTipo,
+                                 rtl::Currency pReferencia);
+    // The integrated toll of the ticket, zero included: one row per ticket with the last value.
+    void GravarMSGPA50PedagioIntegrado(std::int32_t MSGPA50_Id, rtl::Currency Valor, db::Connection* Conexao);
+    // The ticket's alternative boarding agency (by code); always True.
+    bool InformarEmbarqueAlternativo(std::int32_t iPassagem_Id, const std::string& sEmbarque_Codigo);
+    // Overwrites the amounts of a requisitioned ticket (four decimals). True, also for an id without a
+    // row; a database error is raised.
+    bool GravarTarifaRequisitada(std::int32_t Passagem_Id, double Tarifa, double Seguro, double TaxaEmbarque,
+                                 double Balsa, double Pedagio);
+    // The re-marking receipt in a transaction of its own; the new Id. PassReimpressa 0 when the agency
+    // code occurs in the setting SeccNaoCobraRemarcacaoPass (an empty code never does), else 1.
+    std::int32_t GravarVendaRemarcacao(const std::string& Seccionamento_Codigo, std::int32_t Venda_Id,
+                                       std::int32_t Passagem_Id, std::int32_t Pessoa_Id, rtl::Currency Valor);
+    // Links the pre-paid voucher ticket (its id as text) to the contract's requisition and itinerary.
+    void GravarAlpRequisicao(std::shared_ptr<TContrato>& Contrato, const std::shared_ptr<TSessao>& Sessao,
+                             const std::string& AlpPassagem_Id);
+    // The electronic-ticket writer: inserts (Id 0) or updates the ticket row on Conexao, the keying
+    // date and time from the database clock; after an insert also the complement, the history note,
+    // the BPe sale item, the discount receipt and the net-discount row. Not published.
+    void BPe_GravarPassagem(TMSGPA50_v2& MSGP50, THistoricoPassagem& Historico, std::int32_t& Passagem_Id,
+                            db::Connection* Conexao);
+    // The BPe sale item of the sale and ticket unless that pair has one. Not published.
+    void BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
+    // ---- Seat and ticket checks; sale, agency and line look-ups (uSMVendasVerificacao.cpp,
+    // uSMVendasVendaSituacao.cpp, uSMVendasAgenciaLinha.cpp) -----------------------------------------
+    // Seat check of one ticket detail on the caller's connection (Proc_VerificarPoltrona through
+    // TZuVerificaPoltrona): the refusal is raised unchanged; the seat "00" (open date) runs nothing; a
+    // seat that is no number raises the conversion error. The detail's own lock does not refuse it.
+    void VerificarPoltronaPassagem(const TDetalhePassagem& Passagem, db::Connection* Conexao);
+    // Trip check of one ticket detail on the caller's connection (TZuHorarioVerifica by departure
+    // date, reference date today, Conexao_Id 0 for a direct trip): raises the check's MsgErro.
+    void VerificarHorarioPassagem(const TDetalhePassagem& Passagem, db::Connection* Conexao,
+                                  std::int32_t Conexao_Id);
+    // Deletes the detail's seat lock on the caller's connection (a lock already gone is no error); any
+    // failure raises "Semaforo Id: <id> não foi liberado".
+    void LiberarSemaforoPoltrona(const TDetalhePassagem& Passagem, db::Connection* Conexao);
+    // The seat check on the write connection, then the refresh of the detail's own lock (date, time,
+    // "ZGV"); a refusal reaches the client and leaves the lock as it was.
+    void VerificarPoltronaSemaforoEAtualiza(const std::shared_ptr<TDetalhePassagem>& Reserva);
+    // One row of counts of the special-type tickets in force on the departure (write connection):
+    // QtdDeficiente, QtdJovem, QtdIdoso, QtdJovemParcial, QtdMilitar, QtdEstudanteParcial; zeros when none.
+    rtl::Variant QtdPoltronasEspeciaisPorTipo(const std::string& Linha_Codigo, const std::string& Sentido,
+                                              rtl::TDateTime DataSaida, rtl::TDateTime HoraSaida);
+
+    // Sales. An open sale: Confirmada 0. The open-sale lists take the types "Venda", "Requisitada",
+    // "Cliente com desconto" and "Televenda", of Sistema "ZGV", without a cancellation.
+    // The sale of a ticket (Func_BilheteVenda_Id: company as stored, model and series trimmed, the
+    // number as an integer; series before model); 0 when none. A number that is no number raises.
+    std::int32_t Venda_Id(const std::string& pEmpresa, const std::string& pSerie, const std::string& pModelo,
+                          const std::string& pBilhete);
+    bool VendaConfirmada(std::int32_t iVenda_Id); // false for an unknown sale
+    bool VendaPendente(std::int32_t iVenda_Id);   // true for an unknown sale
+    // The short identity (padded here) of a ticket whose BPe sale item belongs to a sale not confirmed,
+    // or that has no such sale.
+    bool VendaPendentePassagem(const std::string& sCodigo, const std::string& sModelo, const std::string& sSerie,
+                               const std::string& sBilhete);
+    // The user's name of the open sale (of the lists' kind) that holds the ticket as BPe item; "" when none.
+    std::string VendaPendentePassagemUsuario(const std::string& sCodigo, const std::string& sModelo,
+                                             const std::string& sSerie, const std::string& sBilhete);
+    // Whether a BPe ticket of the sale is cancelled ("C").
+    bool ValidarVendaPassagemCancelada(std::int32_t pVenda_Id);
+    std::string RetornaTipoVenda(std::int32_t pVenda_Id); // read connection; "" when none
+    // The newest open, not cancelled sale of the type number (as GravarVenda numbers them) at the agency
+    // of that code, of that seller and user; 0 when none. Write connection: its answer is reused for
+    // writing.
+    std::int32_t VerificarVendaEmAberto(std::int32_t TipoVenda, const std::string& Agencia_Codigo,
+                                        std::int32_t Agente_Id, std::int32_t Usuario_Id);
+    // The agency's active, unexpired instalment exception with room for another sale (its row locked
+    // for the caller's transaction): its QtdMaxParcelas, and its Id in iVendaParcelamentoExcecao_Id;
+    // 0 and 0 when none.
+    std::int32_t VerificaVendaParcelamentoExcecao(std::int32_t Agencia_Id,
+                                                  rpc::Out<std::int32_t>& iVendaParcelamentoExcecao_Id);
+    // True with the BPe tickets' identities in pPassagens when the sale is confirmed; otherwise false.
+    bool ExisteVendaConfirmada(std::int32_t pVenda_Id, rpc::Out<rtl::Variant>& pPassagens);
+    // Whether the ticket is an item of an open sale: fiscal-printer or BPe item (identity padded here),
+    // else a printed-form item by its stock keys as given.
+    bool VerificarVendaItemTransferencia(const std::string& pEmpresa, const std::string& pModelo,
+                                         const std::string& pSerie, const std::string& pBilhete);
+    // The agent's open sales at the agency (lists' kind, not paid by link), newest first, with the
+    // customer and the number of items of each kind.
+    rtl::Variant VerificarVenda(std::int32_t Agencia_Id, std::int32_t Agente_Id, std::int32_t Usuario_Id);
+    // One row per sale, IdaEVoltaOK: 1 when every boarding-alighting pair of the sale's tourism-trip
+    // tickets has as many tickets the opposite way; read connection.
+    rtl::Variant VerificarAtendimentoViagemDeTurismoIdaEVolta(std::int32_t Venda_Id);
+
+    // Agencies and lines. The empty value when nothing is found.
+    std::int32_t SeccionamentoId(const std::string& Codigo);                 // read connection
+    std::string SeccionamentoNome(const std::string& Codigo);                // write connection
+    std::string SiglaUFSeccionamento(const std::string& Codigo);             // read connection
+    bool VerificarTrechoEstadual(const std::string& Origem, const std::string& Destino); // both in "RO"
+    // The line type of the main module's rule: "2" one state, "3" two states, "4" two countries, "" unknown.
+    std::string CalcTipLin(const std::string& Origem, const std::string& Destino);
+    bool VerificarRodoviario(std::int32_t Seccionamento_Id);
+    std::string VerificarEmpresaLinha(const std::string& Linha);
+    std::string VerificarEmpresaAnteriorLinha(const std::string& Linha);
+    // The connection of the trip's first leg that carries the connection discount; 0 when none.
+    std::int32_t Viagem_IdHorarioConexao(std::int32_t Viagem_Id);
+    // Whether the line runs the leg as part of a line resource (Proc_VerificarRecurso_DS).
+    bool VerificarRecurso(const std::string& xLinha_Codigo, const std::string& xOrigem_Codigo,
+                          const std::string& xDestino_Codigo);
+    std::int32_t BuscarViagemMotivoTipo_Id(const std::string& Descricao);
+    // The agency's API key, only to a session of a terminal of that same agency; "" to anyone else.
+    std::string SeccionamentoApiKey(const std::string& Codigo);
+    // The state's base-reduction rate (0 when NULL) and text, first row of the abbreviation.
+    rtl::Variant ConsultarUFReducaoBaseCalculoICMS(const std::string& Sigla);
+    // Linha_Id and Linha_Prefixo of a leg (Proc_ConsPrefixoLinhaTrecho and its result table), the
+    // ticket-type description mapped to the passenger type the routine takes. Not published.
+    rtl::Variant ConsultarPrefixoLinhaTrecho(std::int32_t Viagem_Id, std::int32_t Origem_Id, std::int32_t Destino_Id,
+                                             const std::string& Categoria_Codigo,
+                                             const std::string& TipoBilhete_Descricao);
+
+private:
+    // The database server's clock (write connection).
+    rtl::TDateTime DataHoraBanco();
+
+    std::unique_ptr<TSMEvento> FSMevento;
+    std::unique_ptr<TSMDesconto> FSMDesconto;
+    std::unique_ptr<TSMTarifa> FSMTarifa;
+    std::unique_ptr<TSMHorarios> FSMHorario;
+    std::unique_ptr<TSMPrincipal> FSMPrincipal;
 };
+
 
 
 // Registers the server class DSCVendas (module TSMVendas) and its published methods.

@@ -133,8 +133,8 @@ std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const std::string& sql
     return KorvaneServidor->GetDataSet(sql, conexao, valores);
 }
 
-db::Connection* W() { return KorvaneServidor->ConexaoMysqlGravacao(); }
-db::Connection* R() { return KorvaneServidor->ConexaoMysqlLeitura(); }
+db::Connection* Gravacao() { return KorvaneServidor->ConexaoMysqlGravacao(); }
+db::Connection* Leitura() { return KorvaneServidor->ConexaoMysqlLeitura(); }
 
 // ---- What both generations share -----------------------------------------------------------------
 
@@ -154,7 +154,7 @@ public:
     // The state of a stop (read connection); empty when it has none.
     std::string UF(const std::string& codigo)
     {
-        auto q = Abrir(R(), kSqlUFSeccionamento, {{"Codigo", codigo}});
+        auto q = Abrir(Leitura(), kSqlUFSeccionamento, {{"Codigo", codigo}});
         return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
     }
 
@@ -171,7 +171,7 @@ public:
     void VerificarRecurso()
     {
         TZuHorarioVerifica verifica;
-        verifica.Connection = W();
+        verifica.Connection = Gravacao();
         verifica.VerificarRecurso_NEW(p_.Origem_Codigo, p_.Destino_Codigo, p_.Embarque_Codigo, p_.Desembarque_Codigo,
                                       h_.Linha_Codigo, h_.Sentido);
     }
@@ -226,10 +226,10 @@ public:
     // quota (the first generation: beyond it; the second: reaching it). Answers the ticket type.
     std::string VerificarQuantidadeAcaoPromocional(std::int32_t quota, bool todasAsRegras)
     {
-        auto tipo = Abrir(W(), std::string(kSqlTipoAcaoPromocional) + (todasAsRegras ? "" : kSomenteConfirmada),
+        auto tipo = Abrir(Gravacao(), std::string(kSqlTipoAcaoPromocional) + (todasAsRegras ? "" : kSomenteConfirmada),
                           {{"VendaBilhete_Id", p_.VendaBilhete_Id}});
         const std::string codigo = tipo->IsEmpty() ? std::string() : tipo->Fields(0).AsString();
-        auto q = Abrir(W(),
+        auto q = Abrir(Gravacao(),
                        std::string(kSqlQuantidadeAcaoPromocional) + (todasAsRegras ? "" : kSomenteConfirmada) +
                            kSqlQuantidadeAcaoPromocionalFiltro,
                        {{"CodLin", h_.Linha_Codigo},
@@ -321,7 +321,7 @@ public:
     TDadosConsultaHorario_V2& h_;
     // The settings, read on the session's write connection: a marking reads several, and sessions
     // marking at once would otherwise queue behind the shared local connection's lock.
-    TParametro parametros_{W()};
+    TParametro parametros_{Gravacao()};
 
 private:
     std::unique_ptr<TSMEvento> evento_;
@@ -412,14 +412,14 @@ private:
     {
         std::int32_t atraso = 0;
         std::int32_t antecedencia = 0;
-        auto regra = Abrir(W(), kSqlRegraVenda, {{"Id", p_.TipoBilheteVendaBilhete_Id}});
+        auto regra = Abrir(Gravacao(), kSqlRegraVenda, {{"Id", p_.TipoBilheteVendaBilhete_Id}});
         if (!regra->IsEmpty()) {
             atraso = regra->FieldByName("ConfPasTempoMaxAtraso").AsInteger();
             antecedencia = regra->FieldByName("ConfPasTempoMinAntecipado").AsInteger();
         }
         if (AtrasoPassou(atraso)) GerarErro(AtrasoExcedido(atraso));
 
-        auto oferta = Abrir(W(), kSqlQuantidadeRegra,
+        auto oferta = Abrir(Gravacao(), kSqlQuantidadeRegra,
                             {{"VendaBilhete_Id", p_.TipoBilheteVendaBilhete_Id}, {"Viagem_Id", h_.Viagem_Id}});
         const std::int32_t ofertada = oferta->IsEmpty() ? 0 : oferta->Fields(0).AsInteger();
         if (p_.QuantidadePoltronaMarcadaNova > ofertada) GerarErro("Não existem poltronas disponíveis para este tipo de venda!");
@@ -686,7 +686,7 @@ bool TSMVendas::VerificarHorarioMelhorIdade(const std::string& Linha_Codigo, std
                                             rtl::TDateTime Horario, rtl::TDateTime DataViagem, std::string& Msg)
 {
     Msg.clear();
-    auto q = Abrir(W(), kSqlHorarioMelhorIdade,
+    auto q = Abrir(Gravacao(), kSqlHorarioMelhorIdade,
                    {{"Linha_Codigo", Linha_Codigo}, {"Horario", rtl::FormatDateTime("hh:nn:ss", Horario)}});
     if (q->IsEmpty()) return false;
     const bool vigente = TSMEvento().VerificaRegraPorDataVigente(Seccionamento_Id, 6, rtl::DateOf(DataViagem));

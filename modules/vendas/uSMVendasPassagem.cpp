@@ -9,7 +9,12 @@
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/db/Query.h"
+#include "modules/vendas/uSMVendasFormas.h"
+#include "modules/vendas/GravacaoPassagem.h"
+#include "platform/db/Connection.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <exception>
 #include <string>
@@ -46,8 +51,6 @@ const char* const kSqlAtualizar =
     " Operador = :Operador, CatViag = :CatViag, MotViag = :MotViag"
     " WHERE Id = :Id";
 
-const char* const kSqlVendaItemReserva = "INSERT INTO VendaItemReserva (Venda_Id, MSGPA50_Id) VALUES (:Venda, :Reserva)";
-
 // The ticket of an identity in any situation, with the ticket linked to it first (0 when none).
 const char* const kSqlPassagemConfirmacao =
     "SELECT P.Id, P.Codigo, P.Modelo, P.Serie, P.Bilhete, P.Empresa, P.CodLin, P.Linha, P.Sentido, P.Categ,"
@@ -61,48 +64,32 @@ const char* const kSqlPassagemConfirmacao =
     " WHERE P.Codigo = :Empresa AND P.Modelo = :Modelo AND P.Serie = :Serie AND P.Bilhete = :Bilhete"
     " ORDER BY P.Id";
 
-bool DataZero(rtl::TDateTime d) { return d.Value == 0; }
+const char* const kSqlIdentidade = "SELECT Codigo, Modelo, Serie, Bilhete FROM MyOrb.MSGPA50 WHERE Id = :Id";
 
-void Texto(db::Query& q, const char* nome, const std::string& valor, bool nuloSeVazio)
+// The note of one side of a substitution: the operation, the moment, the agency, the user, and the
+// identity of the other ticket under the label of the ticket that carries the note.
+std::string NotaSubstituicao(const std::string& operacao, rtl::TDateTime servidor, const std::string& secCodigo,
+                             const std::string& secNome, const std::string& funcCodigoSAT, const std::string& funcNome,
+                             const char* rotulo, db::Query& outra)
 {
-    db::TParam& p = q.ParamByName(nome);
-    p.DataType = data::ftString;
-    if (nuloSeVazio && valor.empty())
-        p.Clear();
-    else
-        p.SetAsString(valor);
+    const bool existe = !outra.IsEmpty();
+    const auto campo = [&](const char* nome, bool aparar) {
+        if (!existe) return std::string();
+        const std::string v = outra.FieldByName(nome).AsString();
+        return aparar ? rtl::Trim(v) : v;
+    };
+    return "Operação.....: " + operacao + "\r\n" +
+           "Data e hora..: " + rtl::DateTimeToStr(servidor) + " ( Servidor ) \r\n" +
+           "Seccionamento: " + secCodigo + " - " + secNome + "\r\n" +
+           "Usuário......: " + funcCodigoSAT + " - " + funcNome + "\r\n" +
+           "Dados da passagem: " + operacao + rotulo + "\r\n" +
+           "  Empresa....: " + campo("Codigo", false) + "\r\n" +
+           "  Modelo.....: " + campo("Modelo", true) + "\r\n" +
+           "  Série......: " + campo("Serie", true) + "\r\n" +
+           "  Número.....: " + campo("Bilhete", false);
 }
 
-void Nulo(db::Query& q, const char* nome, data::TFieldType tipo)
-{
-    db::TParam& p = q.ParamByName(nome);
-    p.DataType = tipo;
-    p.Clear();
-}
-
-void DataHora(db::Query& q, const char* nome, rtl::TDateTime valor, bool nuloSeZero)
-{
-    if (nuloSeZero && DataZero(valor))
-        Nulo(q, nome, data::ftDateTime);
-    else
-        q.ParamByName(nome).SetAsDateTime(valor);
-}
-
-void Data(db::Query& q, const char* nome, rtl::TDateTime valor)
-{
-    if (DataZero(valor))
-        Nulo(q, nome, data::ftDate);
-    else
-        q.ParamByName(nome).SetAsDate(rtl::DateOf(valor));
-}
-
-void Hora(db::Query& q, const char* nome, rtl::TDateTime valor, bool presente)
-{
-    if (presente)
-        q.ParamByName(nome).SetAsTime(rtl::TimeOf(valor));
-    else
-        Nulo(q, nome, data::ftTime);
-}
+using namespace vendas::gravacao;
 
 // Binds the 54 columns by the rules of the insert (novo) or of the update.
 void Vincular(db::Query& q, const TMSGPA50& m, bool novo)
@@ -200,14 +187,7 @@ void TSMVendas::GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, st
         q.SetSQL(novo ? kSqlInserir : kSqlAtualizar);
         Vincular(q, MSGP50, novo);
         if (!novo) q.ParamByName("Id").SetAsInteger(MSGP50.Id);
-        try {
-            q.ExecSQL();
-        } catch (const std::exception& e) {
-            const std::string texto =
-                std::string("Erro na classe: ") + rtl::ExceptionClassName(e) + "\r\nErro: " + e.what();
-            KorvaneServidor->InserirLog(texto);
-            throw rtl::Exception(texto);
-        }
+        ExecutarGravacao(q, MSGP50.Codigo, MSGP50.Modelo, MSGP50.Serie, MSGP50.Bilhete);
         if (novo) {
             Passagem_Id = KorvaneServidor->GetLastInsertId(Conexao);
             if (!MSGP50.OpConfir.empty() || !MSGP50.TrocaTitularidade_Usuario.empty()) {
@@ -225,15 +205,6 @@ void TSMVendas::GravarMSGP50(TMSGPA50& MSGP50, THistoricoPassagem& Historico, st
     }
 }
 
-void TSMVendas::GravarVendaItemReservaPublic(std::int32_t Venda, std::int32_t Reserva)
-{
-    db::Query q;
-    q.SetConnection(KorvaneServidor->ConexaoMysqlGravacao());
-    q.SetSQL(kSqlVendaItemReserva);
-    db::AssignParams(q.Params(), {{"Venda", Venda}, {"Reserva", Reserva}});
-    q.ExecSQL();
-}
-
 rtl::Variant TSMVendas::BuscarPassagemConfirmacao(const std::string& Empresa, const std::string& Modelo,
                                                   const std::string& Serie, const std::string& Bilhete)
 {
@@ -242,4 +213,25 @@ rtl::Variant TSMVendas::BuscarPassagemConfirmacao(const std::string& Empresa, co
                                                     {"Modelo", PadL(Modelo, 10, U' ')},
                                                     {"Serie", PadL(Serie, 5, U' ')},
                                                     {"Bilhete", PadL(Bilhete, 10, U'0')}});
+}
+
+void TSMVendas::GravarHistoricoSubstituicaoPassagem(std::int32_t iPassagem_Id_Antiga, std::int32_t iPassagem_Id_Nova,
+                                                    const std::string& sOperacao,
+                                                    const std::string& sSeccionamento_Codigo,
+                                                    const std::string& sSeccionamento_Nome,
+                                                    const std::string& sFuncionario_CodigoSAT,
+                                                    const std::string& sFuncionario_NomeUsual)
+{
+    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    const auto nota = [&](std::int32_t outra_Id, const char* rotulo) {
+        db::Query q;
+        q.SetConnection(c);
+        q.SetSQL(kSqlIdentidade);
+        q.ParamByName("Id").SetAsInteger(outra_Id);
+        q.Open();
+        return NotaSubstituicao(sOperacao, KorvaneServidor->GetDataHoraServidor(), sSeccionamento_Codigo,
+                                sSeccionamento_Nome, sFuncionario_CodigoSAT, sFuncionario_NomeUsual, rotulo, q);
+    };
+    KorvaneServidor->GravarHistoricoPassagem(iPassagem_Id_Antiga, nota(iPassagem_Id_Nova, " ( Antiga ) "), c);
+    KorvaneServidor->GravarHistoricoPassagem(iPassagem_Id_Nova, nota(iPassagem_Id_Antiga, " ( Nova ) "), c);
 }

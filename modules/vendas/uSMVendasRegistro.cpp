@@ -1,6 +1,7 @@
 // The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
+#include "common/uClassDetalhePassagem.h"
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "common/uTipo.h"
@@ -12,7 +13,23 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Permissions
         .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"})
         // Ticket records (GravarMSGP50 takes a connection and is not published)
+        .Method("GravarHistoricoSubstituicaoPassagem", &TSMVendas::GravarHistoricoSubstituicaoPassagem,
+                {"iPassagem_Id_Antiga", "iPassagem_Id_Nova", "sOperacao", "sSeccionamento_Codigo",
+                 "sSeccionamento_Nome", "sFuncionario_CodigoSAT", "sFuncionario_NomeUsual"})
+        // Sale records (GravarVendaItemReserva and GravarVendaItemTerceiro take a connection,
+        // BuscarECFItem_Id is asked in process: not published)
+        .Method("GravarVenda", &TSMVendas::GravarVenda, {"TipoVenda", "Agencia", "Agente", "Usuario"})
+        .Method("GravarVendaOutraAgencia", &TSMVendas::GravarVendaOutraAgencia,
+                {"TipoVenda", "Agencia_Solicitante", "Agencia_Emitente", "Agente_Solicitante", "Agente_Emitente",
+                 "Usuario"})
+        .Method("GravarVendaItem", &TSMVendas::GravarVendaItem, {"Venda", "Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("GravarVendaItemBPe", &TSMVendas::GravarVendaItemBPe,
+                {"pVenda_Id", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pMSGPA50_Id"})
+        .Method("GravarVendaItemECF", &TSMVendas::GravarVendaItemECF,
+                {"pVenda_Id", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pMSGPA50_Id"})
         .Method("GravarVendaItemReservaPublic", &TSMVendas::GravarVendaItemReservaPublic, {"Venda", "Reserva"})
+        .Method("GravarVendaItemReservaImpresso", &TSMVendas::GravarVendaItemReservaImpresso,
+                {"Venda", "Empresa", "Modelo", "Serie", "Bilhete"})
         .Method("BuscarPassagemConfirmacao", &TSMVendas::BuscarPassagemConfirmacao,
                 {"Empresa", "Modelo", "Serie", "Bilhete"})
         // Seat-marking checks and the special seats of a departure
@@ -32,6 +49,45 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"Empresa_Codigo", "Seccionamento_Codigo"})
         .Method("VerificarPassagem", &TSMVendas::VerificarPassagem, {"Empresa", "Modelo", "Serie", "Bilhete"})
         .Method("VendaPorDataViagemVigencia", &TSMVendas::VendaPorDataViagemVigencia, {"DataViagem"})
+        // Ticket numbers (CalcularSerieBilheteReserva and CodigoEmpresaVoucher are not published)
+        .Method("BPe_CalcularSerieBilhete", &TSMVendas::BPe_CalcularSerieBilhete, {"Agencia", "Empresa", "Modelo"})
+        .Method("GerarNumBilheteReserva", &TSMVendas::GerarNumBilheteReserva,
+                {"Empresa", "Funcionario_CodigoSAT", "Usuario_Id"})
+        .Method("AgenciaEmiteVoucher", &TSMVendas::AgenciaEmiteVoucher, {"sAgencia_Codigo", "pDataHoraViagem"})
+        .Method("BilheteECFEmAberto", &TSMVendas::BilheteECFEmAberto, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        // Seat and ticket checks; sale, agency and line look-ups (the seat, trip and lock steps of a
+        // confirmation take a connection, and the agency name, state, state-leg, trip-reason and
+        // leg-prefix look-ups are asked in process: not published)
+        .Method("VerificarPoltronaSemaforoEAtualiza", &TSMVendas::VerificarPoltronaSemaforoEAtualiza, {"Reserva"})
+        .Method("QtdPoltronasEspeciaisPorTipo", &TSMVendas::QtdPoltronasEspeciaisPorTipo,
+                {"Linha_Codigo", "Sentido", "DataSaida", "HoraSaida"})
+        .Method("Venda_Id", &TSMVendas::Venda_Id, {"pEmpresa", "pSerie", "pModelo", "pBilhete"})
+        .Method("VendaConfirmada", &TSMVendas::VendaConfirmada, {"iVenda_Id"})
+        .Method("VendaPendente", &TSMVendas::VendaPendente, {"iVenda_Id"})
+        .Method("VendaPendentePassagem", &TSMVendas::VendaPendentePassagem, {"sCodigo", "sModelo", "sSerie", "sBilhete"})
+        .Method("VendaPendentePassagemUsuario", &TSMVendas::VendaPendentePassagemUsuario,
+                {"sCodigo", "sModelo", "sSerie", "sBilhete"})
+        .Method("ValidarVendaPassagemCancelada", &TSMVendas::ValidarVendaPassagemCancelada, {"pVenda_Id"})
+        .Method("RetornaTipoVenda", &TSMVendas::RetornaTipoVenda, {"pVenda_Id"})
+        .Method("VerificarVendaEmAberto", &TSMVendas::VerificarVendaEmAberto,
+                {"TipoVenda", "Agencia_Codigo", "Agente_Id", "Usuario_Id"})
+        .Method("VerificaVendaParcelamentoExcecao", &TSMVendas::VerificaVendaParcelamentoExcecao,
+                {"Agencia_Id", "iVendaParcelamentoExcecao_Id"})
+        .Method("ExisteVendaConfirmada", &TSMVendas::ExisteVendaConfirmada, {"pVenda_Id", "pPassagens"})
+        .Method("VerificarVendaItemTransferencia", &TSMVendas::VerificarVendaItemTransferencia,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("VerificarVenda", &TSMVendas::VerificarVenda, {"Agencia_Id", "Agente_Id", "Usuario_Id"})
+        .Method("VerificarAtendimentoViagemDeTurismoIdaEVolta", &TSMVendas::VerificarAtendimentoViagemDeTurismoIdaEVolta,
+                {"Venda_Id"})
+        .Method("SeccionamentoId", &TSMVendas::SeccionamentoId, {"Codigo"})
+        .Method("CalcTipLin", &TSMVendas::CalcTipLin, {"Origem", "Destino"})
+        .Method("VerificarRodoviario", &TSMVendas::VerificarRodoviario, {"Seccionamento_Id"})
+        .Method("VerificarEmpresaLinha", &TSMVendas::VerificarEmpresaLinha, {"Linha"})
+        .Method("VerificarEmpresaAnteriorLinha", &TSMVendas::VerificarEmpresaAnteriorLinha, {"Linha"})
+        .Method("Viagem_IdHorarioConexao", &TSMVendas::Viagem_IdHorarioConexao, {"Viagem_Id"})
+        .Method("VerificarRecurso", &TSMVendas::VerificarRecurso, {"xLinha_Codigo", "xOrigem_Codigo", "xDestino_Codigo"})
+        .Method("SeccionamentoApiKey", &TSMVendas::SeccionamentoApiKey, {"Codigo"})
+        .Method("ConsultarUFReducaoBaseCalculoICMS", &TSMVendas::ConsultarUFReducaoBaseCalculoICMS, {"Sigla"})
         // Seat confirmations priced by the fare module
         .Method("ConfirmarMarcacaoPoltronaFast", &TSMVendas::ConfirmarMarcacaoPoltronaFast,
                 {"FHorarioConfirmar", "FcdsPassagem", "fMsg"})
@@ -93,5 +149,51 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Travel insurance: the two reads of the point of sale (the writers take a connection; the
         // token, the error text, the logs and the HTTP handlers serve the module itself)
         .Method("CarregarSeguroViagemPorPassagem", &TSMVendas::CarregarSeguroViagemPorPassagem, {"iPassagem_Id"})
-        .Method("CarregarSeguroViagemImpressao", &TSMVendas::CarregarSeguroViagemImpressao, {"iPassagem_Id"});
+        .Method("CarregarSeguroViagemImpressao", &TSMVendas::CarregarSeguroViagemImpressao, {"iPassagem_Id"})
+        // Sale queries
+        .Method("ConsultarContratoRequisitada", &TSMVendas::ConsultarContratoRequisitada,
+                {"Cliente_Id", "Seccionamento_Id"})
+        .Method("ConsultarContratoCliente", &TSMVendas::ConsultarContratoCliente, {"Cliente_Id"})
+        .Method("ConsultarContratoRequisitadaAlp", &TSMVendas::ConsultarContratoRequisitadaAlp, {"Contrato", "Alp_Id"})
+        .Method("ConsultarNumCupomDescto", &TSMVendas::ConsultarNumCupomDescto, {"Cliente_Id", "NumCupomDescto"})
+        .Method("ConsultarCupomFiscalVenda", &TSMVendas::ConsultarCupomFiscalVenda, {"pVenda_Id"})
+        .Method("ConsultarPOSPendente", &TSMVendas::ConsultarPOSPendente, {"pAgencia", "pUsuario_Id"})
+        .Method("ConsultarChequePendente", &TSMVendas::ConsultarChequePendente, {"pAgencia", "pUsuario_Id"})
+        .Method("ConsultarCertificadoSeguroViagem", &TSMVendas::ConsultarCertificadoSeguroViagem,
+                {"iCertificadoNumero", "sNumeroBilhete"})
+        .Method("ConsultarVenda", &TSMVendas::ConsultarVenda,
+                {"Venda_Id", "Cliente_Id", "Agencia_Codigo", "Agente_CodigoSAT", "DataRegistro"})
+        .Method("DadosDaVenda", &TSMVendas::DadosDaVenda, {"pVenda_Id"})
+        // Date-time and discount helpers (DataHoraBanco serves the module itself)
+        .Method("DataHoraSeccionamento", &TSMVendas::DataHoraSeccionamento, {"Agencia"})
+        .Method("DescontoPassagem", &TSMVendas::DescontoPassagem,
+                {"Empresa", "Modelo", "Serie", "Bilhete", "Agencia", "UsuarioSAT", "Nome", "Telefone", "DataHora",
+                 "ReciboManual", "Recurso", "Efetivo", "Autorizado", "limite", "CupomDesconto", "Cupom"})
+        // Ticket links
+        .Method("VincularPassagemSubstituicao", &TSMVendas::VincularPassagemSubstituicao,
+                {"pPassagem_Id_Principal", "pPassagem_Id_Vinculada"})
+        .Method("PassagemVinculoSubstituicaoNova", &TSMVendas::PassagemVinculoSubstituicaoNova, {"pPassagem_Id"})
+        .Method("VerificaVinculoProcessando", &TSMVendas::VerificaVinculoProcessando,
+                {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificaVinculoProcessando_v2", &TSMVendas::VerificaVinculoProcessando_v2,
+                {"Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("ValidaSituacaoPassagemSubstituida", &TSMVendas::ValidaSituacaoPassagemSubstituida,
+                {"pPassagem_Id_Principal"})
+        .Method("VerificaSeExistePassagemVinculo", &TSMVendas::VerificaSeExistePassagemVinculo, {"pPassagem_Id"})
+        .Method("VincularVendaCasada", &TSMVendas::VincularVendaCasada,
+                {"pPassagem_Id_Ida", "pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao"})
+        .Method("VerificarVendaCasada", &TSMVendas::VerificarVendaCasada, {"pPassagem_Id"})
+        .Method("VinculosTiposPassagem", &TSMVendas::VinculosTiposPassagem, {"iPassagem_Id"})
+        .Method("VinculosPassagem", &TSMVendas::VinculosPassagem, {"iPassagem_Id"})
+        // Ticket satellite records (the complement, toll, electronic-ticket and BPe item writers take a
+        // connection and are not published)
+        .Method("GravarMSGPA50Componente", &TSMVendas::GravarMSGPA50Componente,
+                {"pPassagem_Id", "pValor", "pTipo", "pReferencia"})
+        .Method("InformarEmbarqueAlternativo", &TSMVendas::InformarEmbarqueAlternativo,
+                {"iPassagem_Id", "sEmbarque_Codigo"})
+        .Method("GravarTarifaRequisitada", &TSMVendas::GravarTarifaRequisitada,
+                {"Passagem_Id", "Tarifa", "Seguro", "TaxaEmbarque", "Balsa", "Pedagio"})
+        .Method("GravarVendaRemarcacao", &TSMVendas::GravarVendaRemarcacao,
+                {"Seccionamento_Codigo", "Venda_Id", "Passagem_Id", "Pessoa_Id", "Valor"})
+        .Method("GravarAlpRequisicao", &TSMVendas::GravarAlpRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"});
 }

@@ -13,24 +13,24 @@
 
 namespace {
 
-// The ticket of an identity as stored, with the passenger (the complement's passenger, else its
-// person: mobile phone and e-mail of Pessoa, CPF of PessoaFisica) and the ticket's discounts
-// summed by type (0 when it has none of a type).
+// The ticket of an identity as stored, with its customer (the complement's Pessoa_Id: mobile phone
+// and e-mail of Pessoa, CPF of PessoaFisica; all optional) and the ticket's discounts summed by type.
+// The discount rows carry the trimmed model and series; a type without rows sums NULL, not 0.
 const char* const kSqlVerificarPassagem =
     "SELECT P.Venda, P.Poltrona, P.TipoBilh, P.NomePass, P.Fone, Pes.Telefone3 AS Celular, Pes.eMailWeb AS Email,"
     " F.CPF,"
     " P.NumDoc, P.OrgExp, P.CodEmb, P.Desemb, P.Tarifa,"
-    " IFNULL(SUM(CASE WHEN D.Tipo = 'Recurso' THEN D.ValorDesconto END), 0) AS DescontoRecurso,"
-    " IFNULL(SUM(CASE WHEN D.Tipo = 'Efetivo' THEN D.ValorDesconto END), 0) AS DescontoEfetivo,"
-    " IFNULL(SUM(CASE WHEN D.Tipo = 'Autorizado' THEN D.ValorDesconto END), 0) AS DescontoAutorizado,"
-    " IFNULL(SUM(CASE WHEN D.Tipo = 'Limite' THEN D.ValorDesconto END), 0) AS DescontoLimite,"
-    " P.Seguro, P.TaxaEmb, P.Pedagio, P.Balsa, P.DataCaixa, P.MotViag, P.Viagem, P.HorPart"
+    " SUM(CASE WHEN D.Tipo = 'Recurso' THEN D.ValorDesconto END) AS DescontoRecurso,"
+    " SUM(CASE WHEN D.Tipo = 'Efetivo' THEN D.ValorDesconto END) AS DescontoEfetivo,"
+    " SUM(CASE WHEN D.Tipo = 'Autorizado' THEN D.ValorDesconto END) AS DescontoAutorizado,"
+    " SUM(CASE WHEN D.Tipo = 'Limite' THEN D.ValorDesconto END) AS DescontoLimite,"
+    " P.Seguro, P.TaxaEmb, P.Pedagio, P.Balsa, P.DataCaixa, IFNULL(P.MotViag, 0) AS MotViag, P.Viagem, P.HorPart"
     " FROM MyOrb.MSGPA50 P"
     " LEFT JOIN MyOrb.MSGPA50Complemento C ON C.MSGPA50_Id = P.Id"
-    " LEFT JOIN Pessoa Pes ON Pes.Id = IFNULL(C.Passageiro_Id, C.Pessoa_Id)"
+    " LEFT JOIN Pessoa Pes ON Pes.Id = C.Pessoa_Id"
     " LEFT JOIN PessoaFisica F ON F.Pessoa_Id = Pes.Id"
-    " LEFT JOIN MyOrb.DescontoItem D ON D.Empresa = P.Codigo AND D.Modelo = P.Modelo AND D.Serie = P.Serie"
-    "   AND D.Bilhete = P.Bilhete"
+    " LEFT JOIN MyOrb.DescontoItem D ON D.Empresa = P.Codigo AND D.Modelo = TRIM(P.Modelo)"
+    "   AND D.Serie = TRIM(P.Serie) AND D.Bilhete = P.Bilhete"
     " WHERE P.Codigo = :Empresa AND P.Modelo = :Modelo AND P.Serie = :Serie AND P.Bilhete = :Bilhete"
     " GROUP BY P.Id"
     " ORDER BY P.Id";
@@ -61,13 +61,15 @@ bool TSMVendas::VerificarEmpresaEmitenteBPe(const std::string& Empresa_Codigo,
 rtl::Variant TSMVendas::VerificarPassagem(const std::string& Empresa, const std::string& Modelo,
                                           const std::string& Serie, const std::string& Bilhete)
 {
-    return KorvaneServidor->ResultOleVariant(kSqlVerificarPassagem, Identidade(Empresa, Modelo, Serie, Bilhete));
+    return KorvaneServidor->ResultOleVariantMaster(kSqlVerificarPassagem,
+                                                   Identidade(Empresa, Modelo, Serie, Bilhete));
 }
 
 std::unique_ptr<db::Query> TSMVendas::VerificarPassagemDataSet(const std::string& Empresa, const std::string& Modelo,
                                                                const std::string& Serie, const std::string& Bilhete)
 {
-    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
+    // The write connection, as the packet: a number just written by this session is seen.
+    std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryGravacao();
     q->SetSQL(kSqlVerificarPassagem);
     db::AssignParams(q->Params(), Identidade(Empresa, Modelo, Serie, Bilhete));
     q->Open();

@@ -6,6 +6,7 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace data {
 
@@ -102,10 +103,14 @@ TFieldDef DefOfField(const PacketField& f) {
 }
 
 void CheckFields(const std::vector<PacketField>& fields) {
+    // The names met so far, in capitals (SameText's rule): one look-up a field instead of a
+    // comparison with every earlier one (a point of sale's packet has some hundred and fifty).
+    std::unordered_set<std::string> vistos;
+    vistos.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].Name.empty()) DatabaseError("Field name missing");
-        for (std::size_t j = 0; j < i; ++j)
-            if (rtl::SameText(fields[i].Name, fields[j].Name)) DatabaseError("Duplicate field name '" + fields[i].Name + "'");
+        if (!vistos.insert(rtl::UpperCase(fields[i].Name)).second)
+            DatabaseError("Duplicate field name '" + fields[i].Name + "'");
         packet::detail::PacketTypeOf(fields[i]); // refuses a type the packet cannot carry
         if (fields[i].DataType == ftDataSet) CheckFields(fields[i].Fields);
     }

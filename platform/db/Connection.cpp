@@ -338,23 +338,24 @@ unsigned long FixedSize(enum_field_types t)
     }
 }
 
+// Both arms widened first: `unsigned ? uint32_t : int32_t` would make a negative INT unsigned.
 std::int64_t IntOf(const char* p, const ColumnBuffer& c)
 {
     switch (c.bindType) {
     case MYSQL_TYPE_TINY: {
         std::int8_t v;
         std::memcpy(&v, p, 1);
-        return c.isUnsigned ? static_cast<std::uint8_t>(v) : v;
+        return c.isUnsigned ? std::int64_t{static_cast<std::uint8_t>(v)} : std::int64_t{v};
     }
     case MYSQL_TYPE_SHORT: {
         std::int16_t v;
         std::memcpy(&v, p, 2);
-        return c.isUnsigned ? static_cast<std::uint16_t>(v) : v;
+        return c.isUnsigned ? std::int64_t{static_cast<std::uint16_t>(v)} : std::int64_t{v};
     }
     case MYSQL_TYPE_LONG: {
         std::int32_t v;
         std::memcpy(&v, p, 4);
-        return c.isUnsigned ? static_cast<std::uint32_t>(v) : v;
+        return c.isUnsigned ? std::int64_t{static_cast<std::uint32_t>(v)} : std::int64_t{v};
     }
     case MYSQL_TYPE_LONGLONG: {
         std::int64_t v;
@@ -858,6 +859,7 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                     mysql_stmt_free_result(st);
                 } else {
                     out.rowsAffected = static_cast<std::int64_t>(mysql_stmt_affected_rows(st));
+                    out.lastInsertId = mysql_stmt_insert_id(st);
                 }
                 if (!mysql_stmt_more_results(st))
                     break;

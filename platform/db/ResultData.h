@@ -55,6 +55,7 @@ struct Execution {
     std::vector<rtl::Variant> outParams; // OUT/INOUT values of a CALL, in placeholder order
     bool hasOutParams = false;
     std::int64_t rowsAffected = 0;
+    std::uint64_t lastInsertId = 0; // the key an INSERT generated (LAST_INSERT_ID()), else 0
 };
 
 } // namespace db::detail

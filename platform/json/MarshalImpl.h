@@ -11,6 +11,7 @@
 // built per field); the reader walks the members of "fields" in the order they come (so that a
 // "ref" always follows the object it points to) and finds each field through a per-class table.
 #include "platform/json/Marshal.h"
+#include "platform/json/Owned.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringBuilder.h"
@@ -91,6 +92,8 @@ using Members = boost::describe::describe_members<
 template <class T> constexpr bool IsList = requires { T::JsonIsList; };
 template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsOwned : std::false_type {};
+template <class T> struct IsOwned<Owned<T>> : std::true_type {};
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T> struct IsStdArray : std::false_type {};
@@ -305,7 +308,7 @@ template <class T> void WriteValue(Writer& w, const T& v)
         WriteVariant(w, v);
     } else if constexpr (std::is_same_v<T, rtl::TStringBuilder>) {
         WriteStringBuilder(w, v);
-    } else if constexpr (IsSharedPtr<T>::value) {
+    } else if constexpr (IsSharedPtr<T>::value || IsOwned<T>::value) {
         WriteObject(w, v.get());
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         for (const auto& e : v)
@@ -585,6 +588,10 @@ template <class T> void ReadValue(Reader& r, T& out, const boost::json::value& v
     } else if constexpr (std::is_same_v<T, rtl::TStringBuilder>) {
         ReadStringBuilder(v, out, ctx);
     } else if constexpr (IsSharedPtr<T>::value) {
+        out = ReadObject<typename T::element_type>(r, v);
+    } else if constexpr (IsOwned<T>::value) {
+        if (v.is_null())
+            FailField(ctx);
         out = ReadObject<typename T::element_type>(r, v);
     } else if constexpr (IsVector<T>::value) {
         const boost::json::array* a = v.if_array();

@@ -413,13 +413,16 @@ void TDSHTTPService::Impl::Take(tcp::socket socket, asio::io_context& context)
 void TDSHTTPService::Impl::Sweep()
 {
     const std::int64_t now = detail::SteadyNowNs();
-    std::vector<std::shared_ptr<HttpConnection>> late;
+    // Every connection taken is let go only after the lock: the last holder of one that ends
+    // meanwhile runs its destructor, which takes the lock.
+    std::vector<std::shared_ptr<HttpConnection>> late, onTime;
     {
         std::lock_guard lock(connsMutex);
         for (auto& [p, w] : conns)
-            if (auto c = w.lock(); c && c->Late(now))
-                late.push_back(std::move(c));
+            if (auto c = w.lock())
+                (c->Late(now) ? late : onTime).push_back(std::move(c));
     }
+    onTime.clear();
     for (auto& c : late)
         c->Close();
 }

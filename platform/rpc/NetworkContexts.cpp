@@ -34,12 +34,26 @@ constexpr std::size_t kLargeMessage = 256 * 1024;
 // watcher's next idle look, for what was freed after the first (answers still being written).
 std::atomic<int> trimsDue{0};
 
+// Under AddressSanitizer glibc's allocator holds none of the server's memory and was never set up:
+// its lazy set-up is not safe against a second thread, and each transport's watcher trims.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kGlibcAllocates = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kGlibcAllocates = false;
+#else
+constexpr bool kGlibcAllocates = true;
+#endif
+#else
+constexpr bool kGlibcAllocates = true;
+#endif
+
 void TrimAfterLargeAnswers()
 {
     int due = trimsDue.load();
     while (due > 0 && !trimsDue.compare_exchange_weak(due, due - 1)) {
     }
-    if (due > 0)
+    if (due > 0 && kGlibcAllocates)
         ::malloc_trim(0);
 }
 

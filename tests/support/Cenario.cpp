@@ -10,6 +10,12 @@ namespace {
 
 std::string Numero(std::int64_t n) { return std::to_string(n); }
 
+std::string Data(DiasDeHoje d)
+{
+    if (d.dias == 0) return "CURRENT_DATE";
+    return "CURRENT_DATE " + std::string(d.dias > 0 ? "+" : "-") + " INTERVAL " + Numero(d.dias > 0 ? d.dias : -d.dias) + " DAY";
+}
+
 } // namespace
 
 std::string Cenario::Linha_::Valor(const std::string& coluna) const
@@ -85,18 +91,31 @@ Cenario& Cenario::HorarioDaLinha(int linhaId, int id, const std::string& horaSai
                             {"Sentido", QuotedRaw(sentido)}});
 }
 
+Cenario& Cenario::NovaViagem(const std::string& horarioId, int id, const std::string& data, const std::string& hora)
+{
+    return Novo("Viagem", {{"Id", Numero(id)}, {"Horario_Id", horarioId}, {"DataSaida", data}, {"HoraSaida", hora}});
+}
+
 Cenario& Cenario::Viagem(int id, const std::string& dataSaida)
 {
     const Linha_& horario = Ultima("Horario", "Viagem");
-    Novo("Viagem", {{"Id", Numero(id)}, {"Horario_Id", horario.Valor("Id")}, {"DataSaida", QuotedRaw(dataSaida)},
-                    {"HoraSaida", horario.Valor("HoraSaida")}});
-    return *this;
+    return NovaViagem(horario.Valor("Id"), id, QuotedRaw(dataSaida), horario.Valor("HoraSaida"));
+}
+
+Cenario& Cenario::Viagem(int id, DiasDeHoje dataSaida)
+{
+    const Linha_& horario = Ultima("Horario", "Viagem");
+    return NovaViagem(horario.Valor("Id"), id, Data(dataSaida), horario.Valor("HoraSaida"));
 }
 
 Cenario& Cenario::ViagemDoHorario(int horarioId, int id, const std::string& dataSaida, const std::string& horaSaida)
 {
-    return Novo("Viagem", {{"Id", Numero(id)}, {"Horario_Id", Numero(horarioId)}, {"DataSaida", QuotedRaw(dataSaida)},
-                           {"HoraSaida", QuotedRaw(horaSaida)}});
+    return NovaViagem(Numero(horarioId), id, QuotedRaw(dataSaida), QuotedRaw(horaSaida));
+}
+
+Cenario& Cenario::ViagemDoHorario(int horarioId, int id, DiasDeHoje dataSaida, const std::string& horaSaida)
+{
+    return NovaViagem(Numero(horarioId), id, Data(dataSaida), QuotedRaw(horaSaida));
 }
 
 Cenario& Cenario::Definir(const std::string& coluna, const std::string& literal)
@@ -114,6 +133,8 @@ Cenario& Cenario::Definir(const std::string& coluna, const std::string& literal)
 
 Cenario& Cenario::Com(const std::string& coluna, const std::string& texto) { return Definir(coluna, QuotedRaw(texto)); }
 Cenario& Cenario::Com(const std::string& coluna, std::int64_t numero) { return Definir(coluna, Numero(numero)); }
+Cenario& Cenario::Com(const std::string& coluna, DiasDeHoje data) { return Definir(coluna, Data(data)); }
+Cenario& Cenario::ComSql(const std::string& coluna, const std::string& expressao) { return Definir(coluna, expressao); }
 Cenario& Cenario::Nulo(const std::string& coluna) { return Definir(coluna, "NULL"); }
 
 std::string Cenario::Sql() const

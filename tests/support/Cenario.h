@@ -14,6 +14,12 @@
 
 namespace korvane::test {
 
+// A date counted in days from the day the test runs (the database's CURRENT_DATE): DiasDeHoje{} is
+// today, DiasDeHoje{1} tomorrow, DiasDeHoje{-1} yesterday.
+struct DiasDeHoje {
+    int dias = 0;
+};
+
 class Cenario {
 public:
     // Seccionamento (Id, Codigo, Nome).
@@ -37,13 +43,18 @@ public:
     // Viagem (Id, Horario_Id, DataSaida, HoraSaida) of the last schedule at its time, or of the
     // schedule named at the time given.
     Cenario& Viagem(int id, const std::string& dataSaida);
+    Cenario& Viagem(int id, DiasDeHoje dataSaida);
     Cenario& ViagemDoHorario(int horarioId, int id, const std::string& dataSaida, const std::string& horaSaida);
+    Cenario& ViagemDoHorario(int horarioId, int id, DiasDeHoje dataSaida, const std::string& horaSaida);
 
     // Another column of the last row: a text, a number, or NULL.
     Cenario& Com(const std::string& coluna, const std::string& texto);
     Cenario& Com(const std::string& coluna, const char* texto) { return Com(coluna, std::string(texto)); }
     Cenario& Com(const std::string& coluna, std::int64_t numero);
     Cenario& Com(const std::string& coluna, int numero) { return Com(coluna, static_cast<std::int64_t>(numero)); }
+    Cenario& Com(const std::string& coluna, DiasDeHoje data);
+    // An SQL expression of the test's own (never outside input): a date sum, a function call.
+    Cenario& ComSql(const std::string& coluna, const std::string& expressao);
     Cenario& Nulo(const std::string& coluna);
 
     // One INSERT per row, in the order the rows were built.
@@ -60,6 +71,7 @@ private:
     Cenario& Novo(const std::string& tabela, std::vector<std::pair<std::string, std::string>> colunas);
     const Linha_& Ultima(const std::string& tabela, const char* papel) const;
     Cenario& Definir(const std::string& coluna, const std::string& literal);
+    Cenario& NovaViagem(const std::string& horarioId, int id, const std::string& data, const std::string& hora);
 
     std::vector<Linha_> linhas_;
 };

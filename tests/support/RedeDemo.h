@@ -21,7 +21,9 @@ DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento
 )SQL";
 
 // Beside the demo network's tables, those of its fares, discounts, running days and connections,
-// emptied before a test loads their seed files anew; the schedule searches' three fare switches set.
+// emptied before a test loads their seed files anew; the schedule searches' three fare switches set
+// under the ids their seed file gives them (an id left to the counter could take 40 or 41, which the
+// network's seed file writes next).
 inline const char* const kLimparTarifasDemo = R"SQL( DELETE FROM Tarifa; DELETE FROM TarifaSeguro;
 DELETE FROM TarifaAdicional; DELETE FROM Pedagio; DELETE FROM Balsa; DELETE FROM LinhaRecurso; DELETE FROM EstaduaisLinha;
 DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho; DELETE FROM DescontoRegraAgencia;
@@ -32,10 +34,10 @@ DELETE FROM HorarioSituacao; DELETE FROM ViagemSituacao; DELETE FROM HorarioPara
 DELETE FROM Feriado; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade; DELETE FROM HorarioVia;
 DELETE FROM LinhaVia; DELETE FROM PoderConcedente; DELETE FROM Cashback; DELETE FROM ParametroSeccionamento;
 DELETE FROM Parametro WHERE Id IN (40, 41) OR Nome IN ('TempoMarcacaoPoltrona', 'AgenciaDigital');
-DELETE FROM Parametro WHERE Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',
+DELETE FROM Parametro WHERE Id IN (62001, 62002, 62003) OR Nome IN ('HabilitarBuscaTarifaConsultaDeHorario',
   'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO');
-INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'S'),
-  ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
+INSERT INTO Parametro (Id, Nome, Valor) VALUES (62001, 'HabilitarBuscaTarifaConsultaDeHorario', 'S'),
+  (62002, 'DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), (62003, 'DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
 )SQL";
 
 } // namespace korvane::test

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +19,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -100,14 +103,42 @@ bool WaitForText(const std::string& path, const std::string& text, std::chrono::
     return false;
 }
 
+// A port is ours while this process holds the lock file of its number: every test program on the
+// machine (ctest -j, other checkouts) takes its ports through here, so two of them never hand the
+// same port to their servers between the check and the server's own bind. The locks go with the
+// process.
+bool ReservePort(int port)
+{
+    static const std::filesystem::path dir = [] {
+        std::filesystem::path d = std::filesystem::temp_directory_path() / "korvane-test-ports";
+        std::error_code ec;
+        std::filesystem::create_directories(d, ec);
+        std::filesystem::permissions(d, std::filesystem::perms::all, ec);
+        return d;
+    }();
+    const std::string file = (dir / std::to_string(port)).string();
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    static std::mutex held;
+    static std::vector<int> fds;
+    std::lock_guard lock(held);
+    fds.push_back(fd);
+    return true;
+}
+
+// The range stays below the kernel's ephemeral ports, which outgoing connections take without asking.
 int FreeServerPort()
 {
-    // Spread over a range of its own, away from the ports the OS hands out and from 1414/1514.
-    static std::atomic<int> next{20000 + static_cast<int>(::getpid() % 2000) * 10};
-    for (int tries = 0; tries < 2000; ++tries) {
+    constexpr int first = 20000, last = 32600; // the pair's second port is the first + 100
+    static std::atomic<int> next{first + static_cast<int>(::getpid() % 1200) * 10};
+    for (int tries = 0; tries < last - first; ++tries) {
         int port = next.fetch_add(1);
-        if (port > 40000) next = port = 20000;
-        if (PortFree(port) && PortFree(port + 100)) return port;
+        if (port > last) next = port = first;
+        if (ReservePort(port) && ReservePort(port + 100) && PortFree(port) && PortFree(port + 100)) return port;
     }
     throw std::runtime_error("no free port pair");
 }

@@ -35,8 +35,13 @@ void WriteText(const std::string& path, const std::string& text);
 // Waits until the file holds the text; false on time-out.
 bool WaitForText(const std::string& path, const std::string& text, std::chrono::milliseconds timeout);
 
-// A TCP port of 127.0.0.1 that is free now, with the port 100 above it free too (the REST port).
+// A TCP port of 127.0.0.1 that is free now, with the port 100 above it free too (the REST port),
+// both reserved for this process (ReservePort) so that no other test program picks them.
 int FreeServerPort();
+
+// Takes the machine-wide lock of a port number for the rest of this process; false when another
+// process (or this one, earlier) holds it.
+bool ReservePort(int port);
 
 // The section "ConfigPadrao" of a server INI file: the DataSnap TCP port, and the write and read
 // connections on the test database (TestEnv.h; schema ZGV, passwords scrambled as the server reads

@@ -1,5 +1,7 @@
 -- The series and the next BPe ticket number of a company, agency and model: one row (Serie, Bilhete),
--- or no row when that company, agency and model have no numbering. Each number is handed out once:
+-- or no row when that company, agency and model have no numbering. Both come in the form the ticket
+-- record stores them (Serie left-padded with blanks to 5, Bilhete with "0" to 10), so that a caller may
+-- write them as returned. Each number is handed out once:
 -- the counter row stays locked until the transaction that took the number ends, so a concurrent
 -- caller waits for it. Called inside a transaction the counter moves with it (a rollback gives the
 -- number back, leaving no gap); called outside one, it takes and commits the number in a
@@ -28,6 +30,6 @@ BEGIN
   END IF;
   IF vPropria THEN COMMIT; END IF;
 
-  SELECT vSerie AS Serie, vBilhete AS Bilhete FROM DUAL WHERE vId IS NOT NULL;
+  SELECT LPAD(vSerie, 5, ' ') AS Serie, LPAD(vBilhete, 10, '0') AS Bilhete FROM DUAL WHERE vId IS NOT NULL;
 END$$
 DELIMITER ;

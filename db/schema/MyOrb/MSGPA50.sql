@@ -68,3 +68,9 @@ CREATE TABLE MSGPA50 (
 ) ENGINE=InnoDB;
 -- Venda: the sale-date index that the agents' cash-up lists force their ticket scan onto.
 ALTER TABLE MSGPA50 ADD KEY Venda (Venda);
+-- IX_MSGPA50_Identidade: one record per ticket identity. Two sessions writing the same identity at
+-- once no longer both succeed: the second insert waits for the first and fails when it commits. The
+-- key compares the stored (padded) forms, so every writer pads as GravarMSGP50 does; the writers
+-- bind every part of the identity, and a NULL part (which the key would let repeat) is never written.
+ALTER TABLE MSGPA50 DROP INDEX IF EXISTS IX_MSGPA50_Identidade,
+  ADD UNIQUE KEY IX_MSGPA50_Identidade (Codigo, Modelo, Serie, Bilhete);

@@ -32,3 +32,15 @@ ALTER TABLE MSGPA50Complemento
 -- nothing more.
 ALTER TABLE MSGPA50Complemento
   ADD COLUMN IF NOT EXISTS DescontoRateio DECIMAL(18,4) NULL;
+-- The rest of the sale's figures: the fare type ("Líquida" for a ticket without a percentage discount),
+-- the benefit discount, the rate of the other taxes, the referral code, the discount rule; and the
+-- boarding marks and time of writing that the voucher and clone writers copy.
+ALTER TABLE MSGPA50Complemento
+  ADD COLUMN IF NOT EXISTS TarifaTipo VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS DescontoBeneficio DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS OutrosTributosPercentagem DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS IDAmigo VARCHAR(60) NULL,
+  ADD COLUMN IF NOT EXISTS Desconto_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS BPe_Protocolo VARCHAR(60) NULL,
+  ADD COLUMN IF NOT EXISTS EmbarqueRealizado TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS DataHoraGravacao DATETIME NULL DEFAULT CURRENT_TIMESTAMP;

@@ -7,3 +7,7 @@ CREATE TABLE PassagemVinculo (
   KEY IX_PassagemVinculo_Principal (Passagem_Id_Principal),
   KEY IX_PassagemVinculo_Vinculada (Passagem_Id_Vinculada)
 ) ENGINE=InnoDB;
+-- Tipo 1 to 12 (the link kinds of the sales module; 8 is a substitution still in process);
+-- TipoSubstituicao: the kind of a substitution link (1 re-marking, 2 transfer, 3 both), NULL for the
+-- other links. No foreign keys: tickets and their links are deleted in either order.
+ALTER TABLE PassagemVinculo ADD COLUMN IF NOT EXISTS TipoSubstituicao INT NULL;

@@ -20,3 +20,18 @@ ALTER TABLE ALP
   ADD COLUMN Pessoa_Id_AgenteEmitente INT NULL,
   ADD COLUMN AlpTransacaoPagamento_Id INT NULL,
   ADD KEY IX_ALP_AgenciaEmitente (Seccionamento_Id_AgenciaEmitente, DataOperacao);
+-- Whether the voucher is for an elderly passenger (NULL: no), its client and passenger (a person, or the
+-- passenger's document, name and telephone typed in), validity and cash days, remarks, and the moment
+-- of registration (derived from the registration day and time).
+ALTER TABLE ALP
+  ADD COLUMN IF NOT EXISTS Idoso TINYINT(1) NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Cliente INT NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Destino INT NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Docto_Destino VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Nome_Destino VARCHAR(50) NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Telefone_Destino VARCHAR(15) NULL,
+  ADD COLUMN IF NOT EXISTS DataValidade DATE NULL,
+  ADD COLUMN IF NOT EXISTS DataCaixa DATE NULL,
+  ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;
+ALTER TABLE ALP
+  ADD COLUMN IF NOT EXISTS DataHoraRegistro DATETIME AS (TIMESTAMP(DataRegistro, HoraRegistro)) VIRTUAL;

@@ -9,3 +9,7 @@ CREATE TABLE BaixaEstoque (
   Usuario_Id INT NULL,
   KEY IX_BaixaEstoque_Data (DataBaixa)
 ) ENGINE=InnoDB;
+-- The time of the write-off and its remarks.
+ALTER TABLE BaixaEstoque
+  ADD COLUMN IF NOT EXISTS HoraBaixa TIME NULL,
+  ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;

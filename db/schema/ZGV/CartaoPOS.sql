@@ -9,3 +9,9 @@ CREATE TABLE CartaoPOS (
 ALTER TABLE CartaoPOS
   ADD COLUMN IF NOT EXISTS Tipo INT NOT NULL DEFAULT 1,
   ADD COLUMN IF NOT EXISTS NumeroDocumento VARCHAR(30) NULL;
+-- Completed by the agent after the sale: the company, the card network and the brand; a card with
+-- all three NULL is pending.
+ALTER TABLE CartaoPOS
+  ADD COLUMN IF NOT EXISTS Empresa_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS RedeTEF_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS BandeiraTEF_Id INT NULL;

@@ -7,3 +7,8 @@ CREATE TABLE Cheque (
 ) ENGINE=InnoDB;
 -- Banco_Id: the drawee bank (Banco.Id).
 ALTER TABLE Cheque ADD COLUMN IF NOT EXISTS Banco_Id INT NULL;
+-- Completed by the agent after the sale: the company and the drawer (Pessoa); a cheque with these
+-- and Banco_Id all NULL is pending.
+ALTER TABLE Cheque
+  ADD COLUMN IF NOT EXISTS Empresa_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Id INT NULL;

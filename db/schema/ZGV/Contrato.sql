@@ -10,3 +10,10 @@ CREATE TABLE Contrato (
   Obs VARCHAR(200) NULL,
   KEY IX_Contrato_Cliente (Pessoa_Id_Cliente, TipoContrato)
 ) ENGINE=InnoDB;
+-- Numero: the contract's number; ValidoAte: its last valid day (NULL: no end); Complemento: a text
+-- shown with it; CupomDesctoUnico: each requisition number may be used once.
+ALTER TABLE Contrato
+  ADD COLUMN IF NOT EXISTS Numero INT NULL,
+  ADD COLUMN IF NOT EXISTS ValidoAte DATE NULL,
+  ADD COLUMN IF NOT EXISTS Complemento VARCHAR(200) NULL,
+  ADD COLUMN IF NOT EXISTS CupomDesctoUnico TINYINT(1) NOT NULL DEFAULT 0;

@@ -25,3 +25,10 @@ ALTER TABLE DevolucaoPassagem
   ADD COLUMN Pessoa_Id_AgenteEmitente INT NULL;
 -- ValorMulta NULL: a fine charged without a value of its own (the cash-up lists then take 5 % of the fare).
 ALTER TABLE DevolucaoPassagem MODIFY ValorMulta DECIMAL(18,4) NULL DEFAULT 0;
+-- Whether the agency's commission is kept back, remarks, the cash day and the protocol under which the
+-- balance is paid (NULL while no protocol exists).
+ALTER TABLE DevolucaoPassagem
+  ADD COLUMN IF NOT EXISTS CobrarComissao TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL,
+  ADD COLUMN IF NOT EXISTS DataCaixa DATE NULL,
+  ADD COLUMN IF NOT EXISTS Protocolo VARCHAR(40) NULL;

@@ -11,3 +11,7 @@ CREATE TABLE DevolucaoPassagemItem (
 ALTER TABLE DevolucaoPassagemItem
   ADD COLUMN ValorDinheiro DECIMAL(18,4) NOT NULL DEFAULT 0,
   ADD COLUMN ValorCredito DECIMAL(18,4) NOT NULL DEFAULT 0;
+-- Whether the ticket goes back as credit and whether it was refunded out of time (NULL: no).
+ALTER TABLE DevolucaoPassagemItem
+  ADD COLUMN IF NOT EXISTS Credito TINYINT(1) NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS eForaDoPrazo TINYINT(1) NULL DEFAULT 0;

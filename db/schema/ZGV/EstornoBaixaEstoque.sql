@@ -6,3 +6,8 @@ CREATE TABLE EstornoBaixaEstoque (
   DataHoraRegistro DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   KEY IX_EstornoBaixaEstoque_Baixa (BaixaEstoque_Id)
 ) ENGINE=InnoDB;
+-- The day and time of the reversal as the write-off screens show them, and why it was reversed.
+ALTER TABLE EstornoBaixaEstoque
+  ADD COLUMN IF NOT EXISTS DataEstorno DATE NULL,
+  ADD COLUMN IF NOT EXISTS HoraEstorno TIME NULL,
+  ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;

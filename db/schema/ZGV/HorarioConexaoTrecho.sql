@@ -11,3 +11,6 @@ CREATE TABLE HorarioConexaoTrecho (
   EmitirDescto TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_HorarioConexaoTrecho_Conexao (HorarioConexao_Id, Ordem)
 ) ENGINE=InnoDB;
+-- The legs of a trip, for the connection whose discount the trip's ticket carries.
+ALTER TABLE HorarioConexaoTrecho
+  ADD INDEX IF NOT EXISTS IX_HorarioConexaoTrecho_Viagem (Viagem_Id);

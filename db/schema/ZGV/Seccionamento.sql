@@ -33,3 +33,10 @@ ALTER TABLE Seccionamento ADD COLUMN ExpiraReserva INT NULL DEFAULT 0;
 -- GlobusCodigoParceiro: the agency's code in the partner ERP; NULL for an agency that is no partner.
 ALTER TABLE Seccionamento
   ADD COLUMN GlobusCodigoParceiro VARCHAR(20) NULL;
+-- TempoEmissaoVoucher: minutes; a trip further than that from the agency's local time, before or
+-- after, is sold as a voucher. NULL: the agency has no voucher time limit.
+ALTER TABLE Seccionamento ADD COLUMN IF NOT EXISTS TempoEmissaoVoucher INT NULL;
+-- ApiKey: the agency's key for the sales API; told only to a session of one of the agency's own
+-- terminals (never logged). NULL when the agency has none.
+ALTER TABLE Seccionamento
+  ADD COLUMN IF NOT EXISTS ApiKey VARCHAR(100) NULL;

@@ -23,3 +23,11 @@ ALTER TABLE Venda
   ADD COLUMN IF NOT EXISTS DataRegistro DATE NULL,
   ADD COLUMN IF NOT EXISTS HoraRegistro TIME NULL,
   ADD INDEX IF NOT EXISTS IX_Venda_DataRegistro (Seccionamento_Id, DataRegistro);
+-- Seccionamento_Id_Solicitante, Pessoa_Id_Solicitante: the agency and agent that asked another
+-- agency to issue the sale. Sistema: a sale the point of sale opens carries "ZGV" (the open-sale
+-- lists count those). Tipo stays the type's name: the writer maps the number the point of sale sends
+-- (modules/vendas/uSMVendasVenda.cpp).
+ALTER TABLE Venda
+  ADD COLUMN IF NOT EXISTS Seccionamento_Id_Solicitante INT NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Solicitante INT NULL,
+  ALTER COLUMN Sistema SET DEFAULT 'ZGV';

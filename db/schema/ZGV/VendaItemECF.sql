@@ -6,3 +6,29 @@ CREATE TABLE VendaItemECF (
   KEY IX_VendaItemECF_Venda (Venda_Id),
   KEY IX_VendaItemECF_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- The fiscal printer's data of the printed ticket: printer number and counters, tax-rate code, the
+-- printer item (ECFItem.Id), print date and time, cancellation counters and value. The sale writers
+-- fill only Venda_Id and MSGPA50_Id; the confirmation, the post-sale operations and the fiscal
+-- registers fill the rest.
+ALTER TABLE VendaItemECF
+  ADD COLUMN IF NOT EXISTS NumeroECF VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS CRZ INT NULL,
+  ADD COLUMN IF NOT EXISTS COO INT NULL,
+  ADD COLUMN IF NOT EXISTS CCF INT NULL,
+  ADD COLUMN IF NOT EXISTS MFAdicional VARCHAR(1) NULL,
+  ADD COLUMN IF NOT EXISTS Aliquota VARCHAR(10) NULL,
+  ADD COLUMN IF NOT EXISTS NumeroOrdemUsuarioECF INT NULL,
+  ADD COLUMN IF NOT EXISTS GRG INT NULL,
+  ADD COLUMN IF NOT EXISTS GNF INT NULL,
+  ADD COLUMN IF NOT EXISTS CBP INT NULL,
+  ADD COLUMN IF NOT EXISTS CRO INT NULL,
+  ADD COLUMN IF NOT EXISTS ECFItem_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS Totalizador VARCHAR(10) NULL,
+  ADD COLUMN IF NOT EXISTS DataImpressao DATE NULL,
+  ADD COLUMN IF NOT EXISTS HoraImpressao TIME NULL,
+  ADD COLUMN IF NOT EXISTS COOCancelado INT NULL,
+  ADD COLUMN IF NOT EXISTS CCFCancelado INT NULL,
+  ADD COLUMN IF NOT EXISTS ValorCancelado DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS COOVinculado INT NULL,
+  ADD COLUMN IF NOT EXISTS CCFVinculado INT NULL,
+  ADD COLUMN IF NOT EXISTS NF VARCHAR(20) NULL;

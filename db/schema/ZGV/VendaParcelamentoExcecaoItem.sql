@@ -5,3 +5,6 @@ CREATE TABLE VendaParcelamentoExcecaoItem (
   Venda_Id INT NOT NULL,
   KEY IX_VendaParcelamentoExcecaoItem_Venda (Venda_Id)
 ) ENGINE=InnoDB;
+-- The sales already under an exception, counted against its QtdMaxVendas.
+ALTER TABLE VendaParcelamentoExcecaoItem
+  ADD INDEX IF NOT EXISTS IX_VendaParcelamentoExcecaoItem_Excecao (VendaParcelamentoExcecao_Id, Venda_Id);

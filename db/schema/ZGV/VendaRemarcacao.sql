@@ -9,3 +9,6 @@ CREATE TABLE VendaRemarcacao (
   KEY IX_VendaRemarcacao_Venda (Venda_Id),
   KEY IX_VendaRemarcacao_Msgpa50 (Msgpa50_Id)
 ) ENGINE=InnoDB;
+-- The person the re-marking receipt is made out to (NULL when none).
+ALTER TABLE VendaRemarcacao
+  ADD COLUMN IF NOT EXISTS Pessoa_Id INT NULL;

@@ -39,9 +39,8 @@ INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (1, '01', 'Normal'), (4, 
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 3), (3, 8);
 )SQL" + korvane::test::Cenario()
       .HorarioDaLinha(10, 10, "10:00:00", "Ida").Com("TipoVeiculo_Id", 1).Com("Seccionamento_Id_Referencia", 2)
+      .Viagem(1000, korvane::test::DiasDeHoje{}).Com("TipoVeiculo_Id", 1).Com("Confirmado", 1)
       .Sql() + R"SQL(
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, Confirmado) VALUES
-  (1000, 10, CURRENT_DATE, '10:00:00', 1, 1);
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
   (10001, 1000, 1, 0, 10), (10002, 1000, 2, 90, 5), (10003, 1000, 3, 240, 0);
 INSERT INTO Pessoa (Id, Nome) VALUES (1, 'Viação Korvane'), (800, 'Sandra Supervisora'), (801, 'Tiago Agente');

@@ -36,8 +36,9 @@ DELETE FROM Parametro WHERE Nome IN ('DataAberturaTARNELO', 'CodigoEmpresaTARNEL
       .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Nova Ltda', 'Nova'), (2, 'Viação Antiga Ltda', 'Antiga');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, EmpresaAnterior_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)
-  VALUES (1, '2001', 1, 2, 1, 4);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "2001", 1).Com("EmpresaAnterior_Id", 2).Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 4)
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3), (4, 4);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES

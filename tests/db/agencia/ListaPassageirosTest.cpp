@@ -31,8 +31,9 @@ DELETE FROM Parametro WHERE Nome IN ('DataAberturaTARNELO', 'CodigoEmpresaTARNEL
       .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Lista Ltda', 'Lista');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id, PoderConcedente_Id)
-  VALUES (1, '4001', 1, 1, 3, 1);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "4001", 1).Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 3).Com("PoderConcedente_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 1), (2, 2), (3, 3);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES

@@ -48,8 +48,9 @@ INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT) VALUES (11, 'M11', 
 INSERT INTO PoderConcedente (Id, Descricao) VALUES (1, 'ANTT');
 INSERT INTO TipoVeiculo (Id, Descricao_Empresa) VALUES (1, 'Executivo'), (2, 'Leito');
 INSERT INTO VeiculoPoderConcedente (Id, TipoVeiculo_Id, PoderConcedente_Id) VALUES (1, 1, 1), (2, 2, NULL);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id, PoderConcedente_Id)
-  VALUES (1, '1001', 1, 1, 5, 1);
+)SQL" + korvane::test::Cenario()
+      .Linha(1, "1001", 1).Com("SeccionamentoOrigem_Id", 1).Com("SeccionamentoDestino_Id", 5).Com("PoderConcedente_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO PrefixoLinha (Id, Linha_Id, VeiculoPoderConcedente_Id, Prefixo, PrefixoANTT) VALUES
   (1, 1, 1, '111', '12-0001-00'), (2, 1, 1, '112', NULL), (3, 1, 2, '999', NULL);
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);

@@ -56,9 +56,9 @@ TEST_F(DemoConfirmacao, CompanyOneIssuesBPeAtSaoPauloAndCompanyFiftyThreeVoucher
               "SP");
     EXPECT_EQ(ScalarRaw("SELECT Func_EmpresaBpe('00001', '0002')"), "1");
     EXPECT_EQ(ScalarRaw("SELECT Func_EmpresaBpe('00053', '0002')"), "0");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("0002", "00001", "BPE", "SP")), "00001/BPE0002SP/1/1");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("0002", "00001", "BPE", "SP")), "00001/BPE0002SP/1/2");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("0002", "00053", "VOUCHER", "SP")), "00053/VOUCHER/1/1");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("0002", "00001", "BPE", "SP")), "00001/BPE0002SP/    1/0000000001");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("0002", "00001", "BPE", "SP")), "00001/BPE0002SP/    1/0000000002");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("0002", "00053", "VOUCHER", "SP")), "00053/VOUCHER/    1/0000000001");
 }
 
 TEST_F(DemoConfirmacao, TheRecordedFormTicketsLieOnTripOneElevenWithAndWithoutASeat)

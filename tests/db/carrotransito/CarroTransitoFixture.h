@@ -58,9 +58,8 @@ INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, K
   (1, 1, 'Ida', 0), (1, 2, 'Ida', 80), (1, 3, 'Ida', 150), (1, 4, 'Ida', 230);
 )SQL" + korvane::test::Cenario()
       .HorarioDaLinha(1, 1, "08:00", "Ida").Com("Seccionamento_Id_Referencia", 1)
+      .Viagem(10, korvane::test::DiasDeHoje{-1}).Com("TipoVeiculo_Id", 2).Com("MapaViagem", "500").Com("Confirmado", 1)
       .Sql() + R"SQL(
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaViagem, Confirmado) VALUES
-  (10, 1, CURRENT_DATE - INTERVAL 1 DAY, '08:00', 2, '500', 1);
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada) VALUES
   (101, 10, 1, 0, 0), (102, 10, 2, 60, 10), (103, 10, 3, 120, 5), (104, 10, 4, 180, NULL);
 INSERT INTO Veiculo (Id, Codigo, Placa) VALUES (1, 'V1', 'AAA1A11'), (2, 'V2', 'BBB2B22');

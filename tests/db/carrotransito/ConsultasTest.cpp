@@ -7,6 +7,8 @@
 using carrotest::CarroTransitoDb;
 using carrotest::Coluna;
 using carrotest::Mensagem;
+using korvane::test::Cenario;
+using korvane::test::DiasDeHoje;
 using korvane::test::ExecRaw;
 
 namespace {
@@ -18,8 +20,8 @@ std::string DataTexto(int dias) { return rtl::FormatDateTime("dd/mm/yyyy", rtl::
 // A second trip of the schedule, today, with records at A only.
 void SegundaViagem()
 {
-    ExecRaw("INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaViagem, Intermediaria, Tipo) VALUES"
-            " (20, 1, CURRENT_DATE, '08:00', '501', 1, 'Extra');"
+    ExecRaw(Cenario().ViagemDoHorario(1, 20, DiasDeHoje{}, "08:00").Com("MapaViagem", "501").Com("Intermediaria", 1)
+                .Com("Tipo", "Extra").Sql() +
             "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal) VALUES (201, 20, 1, 0), (202, 20, 2, 60);"
             "INSERT INTO CarroTransito (Id, ViagemItem_Id, DataChegada, DataSaida, DataRegistro, HoraSaida) VALUES"
             " (1, 101, '0000-00-00', CURRENT_DATE - INTERVAL 1 DAY, CURRENT_DATE, '08:00'),"
@@ -80,11 +82,14 @@ TEST_F(CarroTransitoDb, ListsTheTripsWhosePassageTheAgencyStillHasToType)
 {
     // Trip 10 (yesterday) typed at A; copies of it: 11 left eleven days ago, 12 leaves tomorrow, 13 was
     // not typed at A, 14 is due at B only in two days, 15 has no trip map.
-    ExecRaw("INSERT INTO CarroTransito (ViagemItem_Id) VALUES (101);"
-            "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaViagem) VALUES"
-            " (11, 1, CURRENT_DATE - INTERVAL 11 DAY, '08:00', '500'), (12, 1, CURRENT_DATE + INTERVAL 1 DAY, '08:00', '500'),"
-            " (13, 1, CURRENT_DATE - INTERVAL 2 DAY, '08:00', '500'), (14, 1, CURRENT_DATE - INTERVAL 1 DAY, '07:00', '500'),"
-            " (15, 1, CURRENT_DATE - INTERVAL 1 DAY, '06:00', NULL);"
+    ExecRaw("INSERT INTO CarroTransito (ViagemItem_Id) VALUES (101);" +
+            Cenario()
+                .ViagemDoHorario(1, 11, DiasDeHoje{-11}, "08:00").Com("MapaViagem", "500")
+                .ViagemDoHorario(1, 12, DiasDeHoje{1}, "08:00").Com("MapaViagem", "500")
+                .ViagemDoHorario(1, 13, DiasDeHoje{-2}, "08:00").Com("MapaViagem", "500")
+                .ViagemDoHorario(1, 14, DiasDeHoje{-1}, "07:00").Com("MapaViagem", "500")
+                .ViagemDoHorario(1, 15, DiasDeHoje{-1}, "06:00").Nulo("MapaViagem")
+                .Sql() +
             "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal)"
             " SELECT v.Id * 10 + i.Id - 100, v.Id, i.ComplementoRota_Id, IF(v.Id = 14 AND i.Id = 102, 3000, i.TempoTotal)"
             " FROM Viagem v JOIN ViagemItem i ON i.Viagem_Id = 10 WHERE v.Id > 10;"

@@ -7,6 +7,7 @@
 #include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/rtl/Currency.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -28,7 +29,7 @@ using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
 using V = std::vector<std::string>;
 
-inline const char* const kMundo =
+inline const std::string kMundo =
     "DELETE FROM VendaPagamento WHERE Venda_Id BETWEEN 84000 AND 84999;"
     " DELETE FROM VendaPagamentoAcrescimo WHERE Venda_Id BETWEEN 84000 AND 84999;"
     " DELETE FROM VendaPagamentoLink WHERE Venda_Id BETWEEN 84000 AND 84999;"
@@ -46,9 +47,13 @@ inline const char* const kMundo =
     "  (84002, 'Rio de Janeiro', 'RJ', 0), (84003, 'Minas Gerais', 'MG', 80);"
     " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (84001, 'São Paulo', 84001), (84002, 'Rio de Janeiro', 84002),"
     "  (84003, 'Belo Horizonte', 84003);"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (84001, '8401', 'Tietê', 84001),"
-    "  (84002, '8402', 'Novo Rio', 84002), (84003, '8403', 'BH', 84003), (84004, '8404', 'Juiz de Fora', 84003),"
-    "  (84009, '8409', 'Sem estado', NULL);"
+    + korvane::test::Cenario()
+          .Agencia(84001, "8401", "Tietê").Com("Localidade_Id", 84001)
+          .Agencia(84002, "8402", "Novo Rio").Com("Localidade_Id", 84002)
+          .Agencia(84003, "8403", "BH").Com("Localidade_Id", 84003)
+          .Agencia(84004, "8404", "Juiz de Fora").Com("Localidade_Id", 84003)
+          .Agencia(84009, "8409", "Sem estado").Nulo("Localidade_Id")
+          .Sql() +
     " INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('SP', 'RJ', 12), ('RJ', 'SP', 12),"
     "  ('RJ', 'MG', 12.5), ('MG', 'MG', 12), ('SP', 'SP', 12);"
     " INSERT INTO Parametro (Nome, Valor) VALUES ('UFICMSTotal', 'SP,PR'), ('OutrosTributos', '4,5');"

@@ -26,7 +26,7 @@ protected:
                 " Ano YEAR);"
                 "INSERT INTO TesteTipos (Flag, Pequeno, PequenoU, Curto, CurtoU, Medio, Inteiro, InteiroU, Grande,"
                 " GrandeU, Valor, Preco, Taxa, Total, Simples, Duplo, Dia, Hora, Momento, Carimbo, Sigla, Nome, Obs,"
-                " Dados, Chave, Bits, Ano) VALUES (1, -5, 200, -300, 60000, 100000, -7, 4000000000,"
+                " Dados, Chave, Bits, Ano) VALUES (1, -5, 200, -300, 60000, -100000, -7, 4000000000,"
                 " 1099511627776, 5, 1234.5678, 12.50, 1.123456, 99.5, 1.1, 0.1, '2024-03-05', '18:30:15',"
                 " '2024-03-05 18:30:00', '2024-03-05 18:30:00', 'AB ', 'São João', 'texto longo',"
                 " X'00FF', X'01020304', X'0A0B', 2024);"
@@ -116,7 +116,11 @@ TEST_F(TypeMapping, ValuesConvertAsTheirFieldTypes)
     EXPECT_EQ(q.FieldByName("Flag").AsString(), "True");
     EXPECT_EQ(q.FieldByName("Pequeno").AsInteger(), -5);
     EXPECT_EQ(q.FieldByName("PequenoU").AsInteger(), 200);
+    EXPECT_EQ(q.FieldByName("Curto").AsInteger(), -300);
     EXPECT_EQ(q.FieldByName("CurtoU").AsInteger(), 60000);
+    EXPECT_EQ(q.FieldByName("Medio").AsInteger(), -100000);
+    EXPECT_EQ(q.FieldByName("Inteiro").AsInteger(), -7);
+    EXPECT_EQ(q.FieldByName("Inteiro").AsLargeInt(), -7);
     EXPECT_EQ(q.FieldByName("InteiroU").AsLargeInt(), 4000000000LL);
     EXPECT_EQ(q.FieldByName("Grande").AsLargeInt(), 1099511627776LL);
     EXPECT_EQ(q.FieldByName("Valor").AsCurrency().Raw(), 12345678);

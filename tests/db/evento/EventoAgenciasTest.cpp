@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/db/evento/EventoTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
@@ -21,7 +22,7 @@ using namespace korvane::test;
 namespace {
 
 // A small company: four agencies, their towns and states, two selling agreements, parameters.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Pais; DELETE FROM Regiao; DELETE FROM PaisRegiao; DELETE FROM UF; DELETE FROM Localidade;
 DELETE FROM LocalidadeCEP; DELETE FROM Bairro; DELETE FROM LocalidadeBairro; DELETE FROM Logradouro;
 DELETE FROM LocalidadeLogradouro; DELETE FROM Seccionamento; DELETE FROM SeccionamentoAgenciadora;
@@ -41,14 +42,23 @@ INSERT INTO Logradouro VALUES (1, 'Avenida Cruzeiro do Sul');
 INSERT INTO LocalidadeLogradouro VALUES (1, '02030-000', 'lado par', 1, 1, 1, 2), (2, NULL, NULL, 1, 1, NULL, NULL);
 INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane'), (2, 'Korvane Turismo'), (3, 'Serra Azul');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1), (2, '00002', 2), (3, '00053', 3);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Tipo, Localidade_Id, BloquearReservaPoltrona, BloquearVendaDinheiro,
-  BloquearVendaGratuidade, IntermediacaoAtiva, IntermediacaoTipoTrecho, IntermediacaoVigenciaDataInicial,
-  IntermediacaoVigenciaDataFinal, Pessoa_Id_Emitente, Seccionamento_Id_Administracao) VALUES
-  (1, '0001', 'Administração Norte', 'Administração', 2, 0, 0, 0, 0, NULL, NULL, NULL, 1, NULL),
-  (2, '0002', 'Rodoviária do Tietê', 'Agência Própria', 1, 1, 1, 1, 1, 'interestadual', '2099-01-01', NULL, NULL, 1),
-  (3, '0003', 'Rodoviária de Curitiba', 'Agência de Turismo', 3, 0, 0, 0, 1, 'Todos', CURRENT_DATE, CURRENT_DATE, 3, 4),
-  (4, '0004', 'Administração Sul', 'Administração', 3, 0, 0, 0, 1, 'Todos', '2020-01-01', CURRENT_DATE - INTERVAL 1 DAY, NULL, NULL),
-  (5, '0005', 'Agência Cinco', 'Agência Própria', 1, 0, 0, 0, 0, NULL, NULL, NULL, NULL, 2);
+)SQL" + Cenario()
+      .Agencia(1, "0001", "Administração Norte").Com("Tipo", "Administração").Com("Localidade_Id", 2)
+          .Com("Pessoa_Id_Emitente", 1)
+      .Agencia(2, "0002", "Rodoviária do Tietê").Com("Tipo", "Agência Própria").Com("Localidade_Id", 1)
+          .Com("BloquearReservaPoltrona", 1).Com("BloquearVendaDinheiro", 1).Com("BloquearVendaGratuidade", 1)
+          .Com("IntermediacaoAtiva", 1).Com("IntermediacaoTipoTrecho", "interestadual")
+          .Com("IntermediacaoVigenciaDataInicial", "2099-01-01").Com("Seccionamento_Id_Administracao", 1)
+      .Agencia(3, "0003", "Rodoviária de Curitiba").Com("Tipo", "Agência de Turismo").Com("Localidade_Id", 3)
+          .Com("IntermediacaoAtiva", 1).Com("IntermediacaoTipoTrecho", "Todos")
+          .Com("IntermediacaoVigenciaDataInicial", DiasDeHoje{}).Com("IntermediacaoVigenciaDataFinal", DiasDeHoje{})
+          .Com("Pessoa_Id_Emitente", 3).Com("Seccionamento_Id_Administracao", 4)
+      .Agencia(4, "0004", "Administração Sul").Com("Tipo", "Administração").Com("Localidade_Id", 3)
+          .Com("IntermediacaoAtiva", 1).Com("IntermediacaoTipoTrecho", "Todos")
+          .Com("IntermediacaoVigenciaDataInicial", "2020-01-01").Com("IntermediacaoVigenciaDataFinal", DiasDeHoje{-1})
+      .Agencia(5, "0005", "Agência Cinco").Com("Tipo", "Agência Própria").Com("Localidade_Id", 1)
+          .Com("Seccionamento_Id_Administracao", 2)
+      .Sql() + R"SQL(
 INSERT INTO SeccionamentoAgenciadora VALUES (1, 2, 1), (2, 2, 2);
 INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (1, 2, 1), (2, 3, 0);
 INSERT INTO TaxaEmbarque (Id, Seccionamento_id) VALUES (1, 2);

@@ -95,7 +95,7 @@ INSERT INTO MapaPoltronaTipoVeiculo (Id, MapaPoltrona_Id, TipoVeiculo_Id, Poltro
       .Sql() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id) VALUES (11, 1, 1), (12, 1, 2);
 INSERT INTO HorarioItemEmbarqueAlternativo (Id, HorarioItem_Id, Seccionamento_Id) VALUES (1, 11, 2), (2, 11, 4), (3, 12, 3);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES (100, 1, CURRENT_DATE, '08:00', 1);
+)SQL" + korvane::test::Cenario().ViagemDoHorario(1, 100, korvane::test::DiasDeHoje{}, "08:00").Com("MapaPoltrona_Id", 1).Sql() + R"SQL(
 INSERT INTO ViagemMotivoTipo (Id, Codigo, Descricao) VALUES (5, 'T', 'Trabalho'), (7, 'AI', 'Acompanhante de idoso'),
   (9, 'AP', 'Acompanhante de PNE');
 INSERT INTO UFTEF (Id, UF_Id, Empresa_Id, CodigoLojaTEF, CodigoLojaPIX) VALUES

@@ -392,8 +392,9 @@ TEST_F(ConfirmacaoFastRegras, TheNetDiscountValueOfANetEffectiveDiscount)
 
 namespace {
 
-// Ticket 5001 of the printed form 00001 / A1 / 1, sold on 2027-02-20 without a seat; user 77001
-// without grants.
+// Ticket 5001 of the printed form 00001 / A1 / 1, sold on 2027-02-20 without a seat, with its
+// discount row (model and series trimmed, as the discount writer stores them); user 77001 without
+// grants.
 const char* const kRegistrada = R"SQL(
 DELETE FROM Usuarios WHERE IdUser = 77001;
 INSERT INTO Usuarios (IdUser, Login, Nome, Perfil) VALUES (77001, 'fast', 'Fast', 100);
@@ -403,7 +404,7 @@ INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, Venda, Poltrona, 
  (77001, '00001', '        A1', '    1', '0000005001', '2027-02-20 10:00:00', NULL, '00', 'ANA', '1130000000',
   '12345678', 'cnh', '0002', '0005', 45.5, 1.2, 5.25, 2, 0.5, 'N');
 INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES
- (77001, '00001', '        A1', '    1', '0000005001', 'Recurso', 4.55);
+ (77001, '00001', 'A1', '1', '0000005001', 'Recurso', 4.55);
 )SQL";
 
 } // namespace

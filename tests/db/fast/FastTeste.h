@@ -4,16 +4,20 @@
 // the schedule of 08:00 on line 1001 that sells senior tickets under a rule by date, connection
 // trips 77001 and 77002 that grant the connection discount, and the promotional sales 77001
 // (confirmed, 20 %) and 77002 (not confirmed).
+#include "tests/support/Cenario.h"
+
+#include <string>
+
 namespace fasttest {
 
-inline const char* const kConfirmacao = R"SQL(
+inline const std::string kConfirmacao = R"SQL(
 DELETE FROM DescontoRegra; DELETE FROM DescontoRegraLinha; DELETE FROM ICMSUFEquivalencia; DELETE FROM Horario;
 DELETE FROM RegrasPorData; DELETE FROM RegrasPorDataVigencia; DELETE FROM VendaBilhete; DELETE FROM TipoBilhete;
 INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, MsgPassagem, MsgVigencia, Canal) VALUES
   (77001, 'Efetivo', 'Desconto linha 1001', 10, 'Cheia', 'Desconto de 10%', '', 'Todos');
 INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) VALUES (77001, 1);
 INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('SP', 'MG', 12);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, VendaMelhorIdade) VALUES (77001, 1, '08:00:00', 'Ida', 1);
+)SQL" + korvane::test::Cenario().HorarioDaLinha(1, 77001, "08:00:00", "Ida").Com("VendaMelhorIdade", 1).Sql() + R"SQL(
 INSERT INTO Vigencia (Id, DataInicial) VALUES (77001, '2027-01-01');
 INSERT INTO RegrasPorData (Id, Tipo) VALUES (77001, 6);
 INSERT INTO RegrasPorDataVigencia (RegrasPorData_Id, Vigencia_Id) VALUES (77001, 77001);

@@ -3,11 +3,13 @@
 #include "common/uTipo/Passagem.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/horarios/HorariosTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -21,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+using korvane::test::Cenario;
 using korvane::test::ErrorMessage;
 using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
@@ -41,7 +44,7 @@ DELETE FROM Seccionamento WHERE Id BETWEEN 77000 AND 77999 OR Codigo IN ('7702',
 DELETE FROM Pessoa WHERE Id BETWEEN 77000 AND 77999; DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 77000 AND 77999;
 DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA50Complemento; DELETE FROM MyOrb.DescontoItem;
 DELETE FROM RegrasPorData; DELETE FROM RegrasPorDataVigencia; DELETE FROM Vigencia; DELETE FROM VigenciaCancel;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (77002, '7702', 'Tietê'), (77003, '7703', 'Campinas');
+)SQL" + Cenario().Agencia(77002, "7702", "Tietê").Agencia(77003, "7703", "Campinas").Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, Telefone1, Telefone3, eMailWeb) VALUES (77001, 'Viação Um', NULL, NULL, NULL),
   (77053, 'Turismo', NULL, NULL, NULL), (77010, 'Comprador', '1130000000', '11910000000', 'comprador@x.br'),
   (77011, 'Passageira', '1130000001', '11910000001', 'passageira@x.br');
@@ -66,9 +69,9 @@ std::string Texto(const TBPe_Bilhete& b) { return b.Codigo + "/" + b.Modelo + "/
 
 TEST_F(Servicos, TheSeriesCallTakesTheHostsNumberingModelBPEWithAgencyAndState)
 {
-    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/1/1000");
-    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/1/1001");
-    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "VOUCHER", "SP")), "77001/VOUCHER/3/42");
+    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/    1/0000001000");
+    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "SP")), "77001/BPE7702SP/    1/0000001001");
+    EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "VOUCHER", "SP")), "77001/VOUCHER/    3/0000000042");
     // No numbering for the state, the agency or the model: four empty fields, no counter moved.
     EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7702", "77001", "BPE", "MG")), "///");
     EXPECT_EQ(Texto(*vendas.BPe_CalcularSerieBilheteUF("7703", "77001", "VOUCHER", "SP")), "///");
@@ -139,8 +142,9 @@ protected:
     void SetUp() override
     {
         Servicos::SetUp();
-        // 77001: the passenger (77011) is not the buyer (77010); 77002: the buyer travels; 77003: no
-        // complement; 77004: the same number under another company.
+        // 77001: the passenger (77011) is not the customer (77010); 77002: the customer travels; 77003:
+        // no complement; 77004: the same number under another company. Discount rows carry the trimmed
+        // model and series, as their writer stores them (a padded one belongs to no ticket).
         ExecRaw(R"SQL(
 INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, Venda, Viagem, HorPart, Poltrona, TipoBilh, NomePass,
   Fone, NumDoc, OrgExp, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Pedagio, Balsa, DataCaixa, MotViag) VALUES
@@ -155,13 +159,14 @@ INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, Venda, Viagem, Ho
 INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, Pessoa_Id, Passageiro_Id) VALUES (77001, 77010, 77011),
   (77002, 77010, NULL), (77004, 77011, NULL);
 INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES
- (77001, '77001', ' BPE7702SP', '    1', '0000001000', 'Recurso', 2.5),
- (77001, '77001', ' BPE7702SP', '    1', '0000001000', 'Efetivo', 1.25),
- (77001, '77001', ' BPE7702SP', '    1', '0000001000', 'Autorizado', 0.01),
- (77001, '77001', ' BPE7702SP', '    1', '0000001000', 'Limite', 3.33),
- (77001, '77001', ' BPE7702SP', '    1', '0000001000', 'Cupom', 7),
- (77002, '77053', ' BPE7702SP', '    1', '0000001000', 'Recurso', 50),
- (77003, '77001', ' BPE7702SP', '    1', '0000001009', 'Efetivo', 0.99);
+ (77001, '77001', 'BPE7702SP', '1', '0000001000', 'Recurso', 2.5),
+ (77001, '77001', 'BPE7702SP', '1', '0000001000', 'Efetivo', 1.25),
+ (77001, '77001', 'BPE7702SP', '1', '0000001000', 'Autorizado', 0.01),
+ (77001, '77001', 'BPE7702SP', '1', '0000001000', 'Limite', 3.33),
+ (77001, '77001', 'BPE7702SP', '1', '0000001000', 'Cupom', 7),
+ (77002, '77053', 'BPE7702SP', '1', '0000001000', 'Recurso', 50),
+ (77003, '77001', 'BPE7702SP', '1', '0000001009', 'Efetivo', 0.99),
+ (77004, '77001', ' BPE7702SP', '    1', '0000001001', 'Recurso', 8);
 )SQL");
     }
 
@@ -194,7 +199,7 @@ INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Ti
 
 } // namespace
 
-TEST_F(Passagem, TheTicketComesWithItsPassengerAndItsFourDiscountSums)
+TEST_F(Passagem, TheTicketComesWithItsCustomerAndItsFourDiscountSums)
 {
     data::TClientDataSet cds;
     cds.SetData(vendas.VerificarPassagem("77001", " BPE7702SP", "    1", "0000001000").AsBytes());
@@ -206,10 +211,10 @@ TEST_F(Passagem, TheTicketComesWithItsPassengerAndItsFourDiscountSums)
                                                "DescontoEfetivo", "DescontoAutorizado", "DescontoLimite", "Seguro",
                                                "TaxaEmb", "Pedagio", "Balsa", "DataCaixa", "MotViag", "Viagem",
                                                "HorPart"}));
-    // The passenger's contacts, not the buyer's; the ticket's own phone.
-    EXPECT_EQ(cds.FieldByName("Celular").AsString(), "11910000001");
-    EXPECT_EQ(cds.FieldByName("Email").AsString(), "passageira@x.br");
-    EXPECT_EQ(cds.FieldByName("CPF").AsString(), "222.222.222-22");
+    // The customer's contacts (the complement's Pessoa_Id), not the passenger's; the ticket's own phone.
+    EXPECT_EQ(cds.FieldByName("Celular").AsString(), "11910000000");
+    EXPECT_EQ(cds.FieldByName("Email").AsString(), "comprador@x.br");
+    EXPECT_EQ(cds.FieldByName("CPF").AsString(), "111.111.111-11");
     EXPECT_EQ(cds.FieldByName("Fone").AsString(), "1130000009");
     // Money to the cent; another type ("Cupom") and another ticket's discounts stay out.
     const struct {
@@ -236,8 +241,9 @@ TEST_F(Passagem, ThePacketAndTheInProcessFormGiveTheSameRows)
         const char* contem; // a piece of the one row, "" for no row
     } casos[] = {
         {"0000001000", "77001", "NomePass=MARIA"},
-        {"0000001001", "77001", "Celular=11910000000|Email=comprador@x.br|CPF=111.111.111-11"}, // the buyer travels
-        {"0000001002", "77001", "Celular=|Email=|CPF=|"}, // no complement: no passenger
+        {"0000001001", "77001", "Celular=11910000000|Email=comprador@x.br|CPF=111.111.111-11"}, // the customer travels
+        {"0000001002", "77001", "Celular=|Email=|CPF=|"}, // no complement: no customer
+        {"0000001002", "77001", "|MotViag=0|"},           // no trip reason reads 0
         {"0000001000", "77053", "NomePass=OUTRA"},
         {"0000001003", "77001", ""},
         {"1000", "77001", ""}, // the identity goes as given: padding is the caller's
@@ -254,16 +260,41 @@ TEST_F(Passagem, ThePacketAndTheInProcessFormGiveTheSameRows)
     }
 }
 
-// A ticket without discounts sums 0 of each type; a discount filed under another number stays out.
-TEST_F(Passagem, ATicketWithoutDiscountsSumsZero)
+// A ticket without discount rows of a type sums NULL for it, not 0 (the seat confirmation reads NULL
+// as no discount); a discount filed under another company or as a padded model stays out. A number not
+// yet used gives an empty packet that still has the 25 fields.
+TEST_F(Passagem, DiscountSumsOverNoRowsAreNullAndAnUnusedNumberHasTheFields)
 {
     data::TClientDataSet cds;
     cds.SetData(vendas.VerificarPassagem("77001", " BPE7702SP", "    1", "0000001001").AsBytes());
     ASSERT_EQ(cds.RecordCount(), 1);
-    for (const char* campo : {"DescontoRecurso", "DescontoEfetivo", "DescontoAutorizado", "DescontoLimite"}) {
-        EXPECT_FALSE(cds.FieldByName(campo).IsNull()) << campo;
-        EXPECT_EQ(cds.FieldByName(campo).AsCurrency(), rtl::Currency()) << campo;
+    for (const char* campo : {"DescontoRecurso", "DescontoEfetivo", "DescontoAutorizado", "DescontoLimite"})
+        EXPECT_TRUE(cds.FieldByName(campo).IsNull()) << campo;
+    std::unique_ptr<db::Query> q = vendas.VerificarPassagemDataSet("77001", " BPE7702SP", "    1", "0000001001");
+    EXPECT_TRUE(q->FieldByName("DescontoRecurso").IsNull());
+
+    cds.SetData(vendas.VerificarPassagem("77001", " BPE7702SP", "    1", "0000009999").AsBytes());
+    EXPECT_EQ(cds.RecordCount(), 0);
+    EXPECT_EQ(cds.FieldCount(), 25);
+    EXPECT_EQ(cds.Fields(13).FieldName(), "DescontoRecurso");
+    EXPECT_EQ(cds.Fields(24).FieldName(), "HorPart");
+}
+
+// The in-process form reads the write connection: a ticket this session has written and not yet
+// committed is already there.
+TEST_F(Passagem, TheInProcessFormSeesTheSessionsUncommittedTicket)
+{
+    db::Connection* w = KorvaneServidor->ConexaoMysqlGravacao();
+    w->StartTransaction();
+    {
+        db::Query q;
+        q.SetConnection(w);
+        q.ExecSQL("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, Poltrona) VALUES (77009, '77001',"
+                  " ' BPE7702SP', '    1', '0000001099', '07')");
     }
+    EXPECT_EQ(EmProcesso("77001", " BPE7702SP", "    1", "0000001099").size(), 1u);
+    EXPECT_EQ(PeloPacote("77001", " BPE7702SP", "    1", "0000001099").size(), 1u);
+    w->Rollback();
 }
 
 TEST_F(Passagem, TheIdentityIsBoundNeverPartOfTheStatement)

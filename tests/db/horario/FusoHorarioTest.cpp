@@ -2,6 +2,7 @@
 // force among several), the filter by agency id or code.
 #include "common/ZuFusoHorario.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/DbConnection.h"
 #include "tests/support/TestEnv.h"
 
@@ -20,12 +21,15 @@ namespace {
 // Manaus 60 minutes behind standard time, with two daylight-saving periods of +60: the one of last
 // summer, linked first, and the one of this summer. Campinas has no offset, Porto Velho -60 and no
 // period.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM HorarioVerao; DELETE FROM HorarioVeraoLocalidade;
 INSERT INTO Localidade (Id, Nome, UF_Id, FusoHorario) VALUES (1, 'Manaus', NULL, -60), (2, 'Campinas', NULL, NULL),
   (3, 'Porto Velho', NULL, -60);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (8, '0008', 'Rodoviária de Manaus', 1),
-  (3, '0003', 'Rodoviária de Campinas', 2), (10, '0010', 'Rodoviária de Porto Velho', 3);
+)SQL" + korvane::test::Cenario()
+      .Agencia(8, "0008", "Rodoviária de Manaus").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Rodoviária de Campinas").Com("Localidade_Id", 2)
+      .Agencia(10, "0010", "Rodoviária de Porto Velho").Com("Localidade_Id", 3)
+      .Sql() + R"SQL(
 INSERT INTO HorarioVerao (Id, Descricao, DataInicial, HoraInicial, DataFinal, HoraFinal, DiferencaFuso) VALUES
   (1, 'Verão passado', '2025-11-02', '00:00:00', '2026-02-22', '00:00:00', 60),
   (2, 'Verão', '2026-11-01', '00:00:00', '2027-02-21', '00:00:00', 60);

@@ -13,9 +13,59 @@
 //   and 21), 2 (trips 11 and 22; trip 22 is closed to connections).
 //   Restrictions: trip 11 advice for direct agency sales, trip 21 refuses direct sales.
 //   Cash-back of line 1001: rule 1 at agency 0002 ("AGÊNCIA"), rule 2 at 0003 issued for the Internet.
+#include "tests/support/Cenario.h"
+
+#include <string>
+
 namespace korvane::test {
 
-inline const char* const kRede = R"SQL(
+// The schedules: all "Normal", the executive vehicle (2) without a seat map of their own and no
+// simultaneous use unless said.
+inline std::string HorariosDaRede()
+{
+    Cenario c;
+    const auto horario = [&c](int linha, int id, const char* hora, const char* sentido = "Ida") -> Cenario& {
+        return c.HorarioDaLinha(linha, id, hora, sentido).Com("Tipo", "Normal").Com("TipoVeiculo_Id", 2)
+            .Nulo("MapaPoltrona_Id").Com("AproveitamentoSimultaneo", 0);
+    };
+    horario(1, 1, "08:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1).Com("AproveitamentoSimultaneo", 1);
+    horario(1, 2, "10:00");
+    horario(1, 3, "12:00").Com("MapaPoltrona_Id", 2);
+    horario(1, 4, "14:00");
+    horario(1, 5, "16:00");
+    horario(1, 6, "18:00");
+    horario(1, 7, "20:00");
+    horario(1, 9, "09:00", "Volta");
+    horario(2, 21, "18:00");
+    horario(2, 22, "19:00");
+    horario(3, 31, "08:00");
+    return c.Sql();
+}
+
+// The trips: "Normal" on their schedule's vehicle and seat map unless said.
+inline std::string ViagensDaRede()
+{
+    Cenario c;
+    const auto viagem = [&c](int horario, int id, const char* data, const char* hora, int tipoVeiculo = 2,
+                             int mapa = 0) -> Cenario& {
+        c.ViagemDoHorario(horario, id, data, hora).Com("Tipo", "Normal").Com("TipoVeiculo_Id", tipoVeiculo);
+        return mapa ? c.Com("MapaPoltrona_Id", mapa) : c.Nulo("MapaPoltrona_Id");
+    };
+    viagem(1, 11, "2027-03-01", "08:00", 1, 1);
+    viagem(3, 13, "2027-03-01", "12:00", 2, 2);
+    viagem(4, 14, "2027-03-01", "14:00");
+    viagem(4, 15, "2027-03-01", "14:30").Com("Tipo", "Extra");
+    viagem(6, 16, "2027-03-01", "18:00");
+    viagem(1, 111, "2027-03-02", "08:00", 1, 1);
+    viagem(1, 112, "2027-03-03", "08:00", 1, 1);
+    viagem(1, 113, "2027-03-04", "08:00", 1, 1);
+    viagem(21, 21, "2027-03-01", "18:00");
+    viagem(22, 22, "2027-03-01", "19:00");
+    viagem(31, 31, "2027-03-01", "08:00");
+    return c.Sql();
+}
+
+inline const std::string kRede = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa;
 DELETE FROM PoderConcedente; DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota;
 DELETE FROM LinhaKmTempo; DELETE FROM TipoVeiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem;
@@ -27,15 +77,19 @@ DELETE FROM LinhaVia; DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrec
 DELETE FROM ViagemPoltronaEspecial; DELETE FROM ViagemPoltronaEspecialNumero; DELETE FROM HorarioPoltronaEspecial;
 DELETE FROM HorarioPoltronaEspecialNumero; DELETE FROM Cashback; DELETE FROM LinhaRecurso;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (9, 'Paraná', 'PR');
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (2, '0002', 'Tietê'), (3, '0003', 'Campinas'),
-  (41, '0041', 'Mogi Mirim'), (42, '0042', 'Pouso Alegre'), (43, '0043', 'Três Corações'), (44, '0044', 'Lavras'),
-  (45, '0045', 'Oliveira'), (5, '0005', 'Belo Horizonte'), (6, '0006', 'Curitiba');
-INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane');
-INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
+)SQL" + Cenario()
+      .Agencia(2, "0002", "Tietê").Agencia(3, "0003", "Campinas").Agencia(41, "0041", "Mogi Mirim")
+      .Agencia(42, "0042", "Pouso Alegre").Agencia(43, "0043", "Três Corações").Agencia(44, "0044", "Lavras")
+      .Agencia(45, "0045", "Oliveira").Agencia(5, "0005", "Belo Horizonte").Agencia(6, "0006", "Curitiba")
+      .Empresa(1, "Viação Korvane", "00001")
+      .Sql() + R"SQL(
 INSERT INTO PoderConcedente (Id, Descricao, UF_Id) VALUES (1, 'ARTESP', 1);
-INSERT INTO Linha (Id, Codigo, Descricao, Tipo, Pessoa_Id, PoderConcedente_Id) VALUES
-  (1, '1001', 'São Paulo x Belo Horizonte', 'Rodoviário', 1, 1), (2, '2001', 'Belo Horizonte x Curitiba', 'Rodoviário', 1, NULL),
-  (3, '3001', 'Fretamento São Paulo x Belo Horizonte', 'Fretamento', 1, NULL);
+)SQL" + Cenario()
+      .Linha(1, "1001", 1).Com("Descricao", "São Paulo x Belo Horizonte").Com("Tipo", "Rodoviário").Com("PoderConcedente_Id", 1)
+      .Linha(2, "2001", 1).Com("Descricao", "Belo Horizonte x Curitiba").Com("Tipo", "Rodoviário").Nulo("PoderConcedente_Id")
+      .Linha(3, "3001", 1).Com("Descricao", "Fretamento São Paulo x Belo Horizonte").Com("Tipo", "Fretamento")
+          .Nulo("PoderConcedente_Id")
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1), (2, 2), (3, 3);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 3), (3, 41), (4, 5), (5, 5), (6, 6);
 INSERT INTO LinhaKmTempo (Id, ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso, TempoPercurso) VALUES
@@ -48,24 +102,12 @@ INSERT INTO MapaPoltrona (Id, Descricao, TipoVeiculoMisto) VALUES (1, 'Double de
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES
   (1, 4, 1, 1, 2), (1, 2, 1, 2, 1), (1, 1, 1, 1, 1), (1, 3, 1, 3, 1), (1, 5, 1, 1, 3), (2, 1, 1, 1, 1), (2, 3, 1, 2, 1);
 INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (1, 1, 1), (2, 4, 3), (2, 2, 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, MapaPoltrona_Id, AproveitamentoSimultaneo) VALUES
-  (1, 1, '08:00', 'Ida', 'Normal', 1, 1, 1), (2, 1, '10:00', 'Ida', 'Normal', 2, NULL, 0),
-  (3, 1, '12:00', 'Ida', 'Normal', 2, 2, 0), (4, 1, '14:00', 'Ida', 'Normal', 2, NULL, 0),
-  (5, 1, '16:00', 'Ida', 'Normal', 2, NULL, 0), (6, 1, '18:00', 'Ida', 'Normal', 2, NULL, 0),
-  (7, 1, '20:00', 'Ida', 'Normal', 2, NULL, 0), (9, 1, '09:00', 'Volta', 'Normal', 2, NULL, 0),
-  (21, 2, '18:00', 'Ida', 'Normal', 2, NULL, 0), (22, 2, '19:00', 'Ida', 'Normal', 2, NULL, 0),
-  (31, 3, '08:00', 'Ida', 'Normal', 2, NULL, 0);
+)SQL" + HorariosDaRede() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal)
   SELECT h.Id * 10 + k.ComplementoRota_Id, h.Id, k.ComplementoRota_Id, k.TempoPercurso
     FROM Horario h JOIN ItinerarioLinhaRota r ON r.Linha_Id = h.Linha_Id
     JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id AND k.Sentido = h.Sentido;
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (11, 1, '2027-03-01', '08:00', 'Normal', 1, 1), (13, 3, '2027-03-01', '12:00', 'Normal', 2, 2),
-  (14, 4, '2027-03-01', '14:00', 'Normal', 2, NULL), (15, 4, '2027-03-01', '14:30', 'Extra', 2, NULL),
-  (16, 6, '2027-03-01', '18:00', 'Normal', 2, NULL), (111, 1, '2027-03-02', '08:00', 'Normal', 1, 1),
-  (112, 1, '2027-03-03', '08:00', 'Normal', 1, 1), (113, 1, '2027-03-04', '08:00', 'Normal', 1, 1),
-  (21, 21, '2027-03-01', '18:00', 'Normal', 2, NULL), (22, 22, '2027-03-01', '19:00', 'Normal', 2, NULL),
-  (31, 31, '2027-03-01', '08:00', 'Normal', 2, NULL);
+)SQL" + ViagensDaRede() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal)
   SELECT v.Id * 10 + i.ComplementoRota_Id, v.Id, i.ComplementoRota_Id, i.TempoTotal
     FROM Viagem v JOIN HorarioItem i ON i.Horario_Id = v.Horario_Id;

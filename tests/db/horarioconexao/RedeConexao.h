@@ -17,9 +17,43 @@
 //   Agency 0002 pays 5 % less by PIX; user 7 has profile 70, user 8 none; user 9 is blocked from
 //   showing fares. Loyalty rule 1 (10 %) on line 6402 at 0002. Cash-back rule 1 on line 6402 at 0002.
 //   Fare class 1 "Classe Rio" (10, 20, 30 %) on line 6402.
+#include "tests/support/Cenario.h"
+
+#include <string>
+
 namespace korvane::test {
 
-inline const char* const kRedeConexao = R"SQL(
+// The four schedules, all "Normal", and one trip of each on the travel day with its schedule's vehicle
+// and seat map.
+struct HorarioDaConexao {
+    int linha, id;
+    const char* hora;
+    const char* sentido;
+    int tipoVeiculo, mapa, multiplasTarifas, viagem;
+};
+inline constexpr HorarioDaConexao kHorariosDaConexao[] = {
+    {1, 11, "13:00", "Ida", 2, 3, 0, 111}, {2, 21, "16:00", "Ida", 1, 1, 0, 211},
+    {2, 22, "16:00", "Ida", 2, 2, 1, 221}, {2, 23, "08:00", "Volta", 2, 3, 0, 231}};
+
+inline std::string HorariosDaConexao()
+{
+    Cenario c;
+    for (const auto& h : kHorariosDaConexao)
+        c.HorarioDaLinha(h.linha, h.id, h.hora, h.sentido).Com("Tipo", "Normal").Com("TipoVeiculo_Id", h.tipoVeiculo)
+            .Com("MapaPoltrona_Id", h.mapa).Com("VendaMultiplasTarifas", h.multiplasTarifas);
+    return c.Sql();
+}
+
+inline std::string ViagensDaConexao()
+{
+    Cenario c;
+    for (const auto& h : kHorariosDaConexao)
+        c.ViagemDoHorario(h.id, h.viagem, "2027-03-01", h.hora).Com("Tipo", "Normal").Com("TipoVeiculo_Id", h.tipoVeiculo)
+            .Com("MapaPoltrona_Id", h.mapa);
+    return c.Sql();
+}
+
+inline const std::string kRedeConexao = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa; DELETE FROM Linha;
 DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo; DELETE FROM TipoVeiculo;
 DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem; DELETE FROM MapaPoltronaTipoVeiculo; DELETE FROM Horario;
@@ -50,12 +84,16 @@ INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaCashback', 'S'), ('Habilita
   ('HabilitaLogErrorFormatacao', '0'), ('PedagioAdicionalIntegrado', 'N'), ('MelhorIdadeDescontoPercentual', '0');
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Rio de Janeiro', 'RJ');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Rio de Janeiro', 2);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Tietê', 1), (3, '0003', 'Campinas', 2),
-  (4, '0004', 'Novo Rio', 3), (5, '0005', 'Belo Horizonte', NULL), (6, '0006', 'Curitiba', NULL);
-INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane');
-INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
-INSERT INTO Linha (Id, Codigo, Descricao, Tipo, Pessoa_Id) VALUES (1, '6401', 'Campinas x São Paulo', 'Rodoviário', 1),
-  (2, '6402', 'São Paulo x Rio de Janeiro', 'Rodoviário', 1);
+)SQL" + Cenario()
+      .Agencia(2, "0002", "Tietê").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Campinas").Com("Localidade_Id", 2)
+      .Agencia(4, "0004", "Novo Rio").Com("Localidade_Id", 3)
+      .Agencia(5, "0005", "Belo Horizonte").Nulo("Localidade_Id")
+      .Agencia(6, "0006", "Curitiba").Nulo("Localidade_Id")
+      .Empresa(1, "Viação Korvane", "00001")
+      .Linha(1, "6401").Com("Descricao", "Campinas x São Paulo").Com("Tipo", "Rodoviário")
+      .Linha(2, "6402").Com("Descricao", "São Paulo x Rio de Janeiro").Com("Tipo", "Rodoviário")
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1), (2, 2);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 3), (2, 2), (3, 2), (4, 5), (5, 4);
 INSERT INTO LinhaKmTempo (Id, ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso, TempoPercurso) VALUES
@@ -69,16 +107,12 @@ INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VAL
   (2, 1, 1, 1, 1), (2, 2, 1, 2, 1), (2, 3, 2, 1, 1), (2, 4, 2, 2, 1), (3, 1, 1, 1, 1), (3, 2, 1, 2, 1);
 INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES
   (1, 1, 1), (2, 2, 1), (2, 4, 3), (3, 2, 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, MapaPoltrona_Id, VendaMultiplasTarifas) VALUES
-  (11, 1, '13:00', 'Ida', 'Normal', 2, 3, 0), (21, 2, '16:00', 'Ida', 'Normal', 1, 1, 0),
-  (22, 2, '16:00', 'Ida', 'Normal', 2, 2, 1), (23, 2, '08:00', 'Volta', 'Normal', 2, 3, 0);
+)SQL" + HorariosDaConexao() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal)
   SELECT h.Id * 10 + k.ComplementoRota_Id, h.Id, k.ComplementoRota_Id, k.TempoPercurso
     FROM Horario h JOIN ItinerarioLinhaRota r ON r.Linha_Id = h.Linha_Id
     JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id AND k.Sentido = h.Sentido;
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (111, 11, '2027-03-01', '13:00', 'Normal', 2, 3), (211, 21, '2027-03-01', '16:00', 'Normal', 1, 1),
-  (221, 22, '2027-03-01', '16:00', 'Normal', 2, 2), (231, 23, '2027-03-01', '08:00', 'Normal', 2, 3);
+)SQL" + ViagensDaConexao() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal)
   SELECT v.Id * 10 + i.ComplementoRota_Id, v.Id, i.ComplementoRota_Id, i.TempoTotal
     FROM Viagem v JOIN HorarioItem i ON i.Horario_Id = v.Horario_Id;

@@ -3,6 +3,7 @@
 // session.
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/horarios/HorariosTeste.h"
+#include "tests/support/Cenario.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,15 @@ namespace {
 // discount, listed first by its id); latest situation "bloqueada" (lower case). Connection 11: one
 // leg without discount and no situation. Connection 12: blocked, then active again. Trip 7002 has no
 // vehicle type.
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM Seccionamento; DELETE FROM Linha; DELETE FROM Horario; DELETE FROM Viagem; DELETE FROM TipoVeiculo;
 DELETE FROM HorarioConexao; DELETE FROM HorarioConexaoTrecho; DELETE FROM HorarioConexaoSituacao;
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (1, '9101', 'Origem'), (2, '9102', 'Meio'), (3, '9103', 'Fim');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '7100', 1), (2, '7200', 1);
 INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (1, 'Executivo', '02');
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (1, 1, '08:00', 'Ida'), (2, 2, '14:00', 'Volta');
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id) VALUES
-  (7001, 1, '2026-03-10', '08:00', 1), (7002, 2, '2026-03-10', '14:00', NULL);
+)SQL" + Cenario()
+      .Agencia(1, "9101", "Origem").Agencia(2, "9102", "Meio").Agencia(3, "9103", "Fim")
+      .Linha(1, "7100", 1).Horario(1, "08:00").Viagem(7001, "2026-03-10").Com("TipoVeiculo_Id", 1)
+      .Linha(2, "7200", 1).Horario(2, "14:00", "Volta").Viagem(7002, "2026-03-10").Nulo("TipoVeiculo_Id")
+      .Sql() + R"SQL(
 INSERT INTO HorarioConexao (Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataViagem) VALUES
   (10, 1, 3, '2026-03-10'), (11, 1, 3, '2026-03-10'), (12, 1, 3, '2026-03-10');
 INSERT INTO HorarioConexaoTrecho (Id, HorarioConexao_Id, Ordem, Horario_Id, Viagem_Id, Seccionamento_Id_Inicial,

@@ -6,6 +6,7 @@
 #include "common/uTipo/Tarifa.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/horarios/HorariosTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ namespace {
 // 1, map 1) and 82 (Volta 14:00, several fares), 83 of line 82. Trips: 801 and 802 on 2027-05-10
 // 08:00 (two of one line at one time), 803 (Volta, intermediate, 14:00:30), 804 (line 83, no
 // authority), 805 (an extra trip of schedule 81 on 2027-05-11 09:00).
-const char* const kDados = R"SQL(
+const std::string kDados = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM PessoaEmpresa;
 DELETE FROM PoderConcedente; DELETE FROM Linha; DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota;
 DELETE FROM LinhaKmTempo; DELETE FROM TipoVeiculo; DELETE FROM MapaPoltrona; DELETE FROM MapaPoltronaItem;
@@ -38,13 +39,24 @@ DELETE FROM Usuarios; DELETE FROM Permissoes; DELETE FROM MyOrb.MSGPA50; DELETE 
 DELETE FROM MyOrb.DescontoItem;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (2, 'Minas Gerais', 'MG');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (3, 'Belo Horizonte', 2);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (81, '8001', 'Tietê', 1), (82, '8002', 'Campinas', 2),
-  (83, '8003', 'Belo Horizonte', 3), (84, '8004', '', 1), (85, '8005', 'Sem cidade', NULL);
+)SQL" + Cenario()
+      .Agencia(81, "8001", "Tietê").Com("Localidade_Id", 1)
+      .Agencia(82, "8002", "Campinas").Com("Localidade_Id", 2)
+      .Agencia(83, "8003", "Belo Horizonte").Com("Localidade_Id", 3)
+      .Agencia(84, "8004", "").Com("Localidade_Id", 1)
+      .Agencia(85, "8005", "Sem cidade").Nulo("Localidade_Id")
+      .Sql() + R"SQL(
 INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Teste Ltda', 'Viação Teste');
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
 INSERT INTO PoderConcedente (Id, Descricao, UF_Id) VALUES (1, 'ARTESP', 1), (2, 'ANTT', NULL);
-INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id, PoderConcedente_Id) VALUES
-  (81, '8100', 'Tietê x BH', 1, 81, 83, 1), (82, '8200', 'Campinas x BH', 1, 82, 83, 2), (83, '8300', 'Sem poder', 1, 81, 83, NULL);
+)SQL" + Cenario()
+      .Linha(81, "8100", 1).Com("Descricao", "Tietê x BH").Com("SeccionamentoOrigem_Id", 81).Com("SeccionamentoDestino_Id", 83)
+          .Com("PoderConcedente_Id", 1)
+      .Linha(82, "8200", 1).Com("Descricao", "Campinas x BH").Com("SeccionamentoOrigem_Id", 82).Com("SeccionamentoDestino_Id", 83)
+          .Com("PoderConcedente_Id", 2)
+      .Linha(83, "8300", 1).Com("Descricao", "Sem poder").Com("SeccionamentoOrigem_Id", 81).Com("SeccionamentoDestino_Id", 83)
+          .Nulo("PoderConcedente_Id")
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (81, 81);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (81, 81), (82, 82), (83, 83);
 INSERT INTO LinhaKmTempo (Id, ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso, TempoPercurso) VALUES
@@ -54,16 +66,28 @@ INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT
   (2, 'Leito', 'LEI', '04');
 INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Três');
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES (1, 1, 1, 1, 1), (1, 2, 1, 2, 1), (1, 3, 1, 3, 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, MapaPoltrona_Id, Intermediario,
-  Seccionamento_Id_Referencia, VendaMultiplasTarifas) VALUES
-  (81, 81, '08:00', 'Ida', 'Normal', 1, 1, 0, 81, 0), (82, 81, '14:00', 'Volta', 'Normal', 2, NULL, 1, 83, 2),
-  (83, 83, '10:00', 'Ida', 'Normal', 1, NULL, 0, 81, NULL);
+)SQL" + Cenario()
+      .HorarioDaLinha(81, 81, "08:00", "Ida").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+          .Com("Intermediario", 0).Com("Seccionamento_Id_Referencia", 81).Com("VendaMultiplasTarifas", 0)
+      .HorarioDaLinha(81, 82, "14:00", "Volta").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 2).Nulo("MapaPoltrona_Id")
+          .Com("Intermediario", 1).Com("Seccionamento_Id_Referencia", 83).Com("VendaMultiplasTarifas", 2)
+      .HorarioDaLinha(83, 83, "10:00", "Ida").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 1).Nulo("MapaPoltrona_Id")
+          .Com("Intermediario", 0).Com("Seccionamento_Id_Referencia", 81).Nulo("VendaMultiplasTarifas")
+      .Sql() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal) VALUES (811, 81, 81, 0), (812, 81, 82, 90),
   (813, 81, 83, 400);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id, MapaViagem, Intermediaria) VALUES
-  (801, 81, '2027-05-10', '08:00', 'Normal', 1, 1, 'MV-801', 0), (802, 81, '2027-05-10', '08:00', 'Normal', 2, 1, NULL, 0),
-  (803, 82, '2027-05-10', '14:00:30', 'Normal', 2, NULL, NULL, 1), (804, 83, '2027-05-10', '10:00', 'Normal', 1, NULL, NULL, 0),
-  (805, 81, '2027-05-11', '09:00', 'Extra', 1, 1, NULL, 0);
+)SQL" + Cenario()
+      .ViagemDoHorario(81, 801, "2027-05-10", "08:00").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+          .Com("MapaViagem", "MV-801").Com("Intermediaria", 0)
+      .ViagemDoHorario(81, 802, "2027-05-10", "08:00").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 2).Com("MapaPoltrona_Id", 1)
+          .Nulo("MapaViagem").Com("Intermediaria", 0)
+      .ViagemDoHorario(82, 803, "2027-05-10", "14:00:30").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 2).Nulo("MapaPoltrona_Id")
+          .Nulo("MapaViagem").Com("Intermediaria", 1)
+      .ViagemDoHorario(83, 804, "2027-05-10", "10:00").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 1).Nulo("MapaPoltrona_Id")
+          .Nulo("MapaViagem").Com("Intermediaria", 0)
+      .ViagemDoHorario(81, 805, "2027-05-11", "09:00").Com("Tipo", "Extra").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+          .Nulo("MapaViagem").Com("Intermediaria", 0)
+      .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, TempoParada, Ativa) VALUES
   (8011, 801, 81, 0, 0, 1), (8012, 801, 82, 90, 10, 1), (8013, 801, 83, 400, 0, 1),
   (8051, 805, 81, 0, 0, 1), (8052, 805, 82, 95, 5, 1), (8053, 805, 83, 400, 0, 0);

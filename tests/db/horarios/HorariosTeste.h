@@ -20,8 +20,8 @@ INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorar
   ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');
 )SQL";
 
-// A test suite on the rows of Dados (deleting and inserting the tables it uses).
-template <const char* const& Dados>
+// A test suite on the rows of Dados (SQL text deleting and inserting the tables it uses).
+template <const auto& Dados>
 class HorariosComDados : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

@@ -6,6 +6,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/horarios/HorariosTeste.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,13 @@ namespace {
 
 // Seat maps 50 (mixed: 02 from seat 1, 04 from seat 21), 51 (not mixed, one range of 04) and 52 (no
 // ranges); trip 50 runs the executivo type (02) with map 51.
-const char* const kCategorias = R"SQL(
+const std::string kCategorias = R"SQL(
 DELETE FROM MapaPoltrona WHERE Id IN (50, 51, 52); DELETE FROM MapaPoltronaTipoVeiculo WHERE MapaPoltrona_Id IN (50, 51, 52);
 DELETE FROM MapaPoltronaItem WHERE MapaPoltrona_Id IN (50, 51, 52); DELETE FROM Viagem WHERE Id = 50;
 INSERT INTO MapaPoltrona (Id, Descricao, TipoVeiculoMisto) VALUES (50, 'Misto', 1), (51, 'Leito', 0), (52, 'Sem faixas', 0);
 INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (50, 2, 21), (50, 1, 1), (51, 2, 1);
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES (50, 1, 1, 1, 1), (50, 21, 6, 1, 2);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (50, 1, '2027-01-10', '08:00', 1, 51);
-)SQL";
+)SQL" + Cenario().ViagemDoHorario(1, 50, "2027-01-10", "08:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 51).Sql();
 
 rtl::TDateTime Amanha8h() { return rtl::TDateTime(rtl::IncDay(rtl::Date(), 1).Value + rtl::EncodeTime(8, 0, 0, 0).Value); }
 

@@ -5,6 +5,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
@@ -20,10 +21,11 @@ namespace trecho_teste {
 // seat 13; trip 6 (tomorrow 10:00, schedule 2) runs only 9001, 9002, 9003. Both use map 1 (seats 1..20).
 // Both schedules take 9001 as reference stop, so a stop's departure is the trip's time plus its
 // running time from 9001 (30 minutes a stop).
-inline const char* const kViagens = R"SQL(
+inline const std::string kViagens = R"SQL(
 UPDATE Horario SET Seccionamento_Id_Referencia = 901;
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (6, 2, CURRENT_DATE + INTERVAL 1 DAY, '10:00', 1, 1);
+)SQL" + korvane::test::Cenario()
+      .ViagemDoHorario(2, 6, korvane::test::DiasDeHoje{1}, "10:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal) VALUES (61, 6, 1, 30), (62, 6, 2, 60), (63, 6, 3, 90);
 )SQL";
 

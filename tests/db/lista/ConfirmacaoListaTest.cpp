@@ -9,10 +9,12 @@
 #include "tests/fakes/FakePrecificacao.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/PacotePassagem.h"
+#include "tests/support/RastroComandos.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -349,4 +351,28 @@ TEST_F(ConfirmacaoLista, OnlyThePassengerNameAndTheSaleDateStopBeingRequired)
                   vendas.ConfirmarMarcacaoPoltrona(pedido, passagem, r.nova, r.conexao, msg, false, false);
               }),
               "Field 'Passageiro_Celular' must have a value");
+}
+
+// What a list costs in statements: the stops of every marking in one read, the line's id and the
+// reference rows once; a further seat adds only what prices and checks that seat.
+TEST_F(ConfirmacaoLista, AFurtherSeatAddsOnlyItsOwnStatements)
+{
+    using korvane::test::ComandosDe;
+    using korvane::test::Quantos;
+    Lista(Pedido(), {{"Nova", "Ida", 1}}); // the session's connections opened outside the count
+    ReiniciarEstoque();
+    const auto uma = ComandosDe([&] { Lista(Pedido(), {{"Nova", "Ida", 1}}); });
+    ReiniciarEstoque();
+    const auto tres = ComandosDe([&] { Lista(Pedido(), {{"Nova", "Ida", 1}, {"Nova", "Ida", 2}, {"Nova", "Ida", 3}}); });
+    for (const auto* comandos : {&uma, &tres}) {
+        EXPECT_EQ(Quantos(*comandos, "JOIN Seccionamento s ON s.Codigo = x.Codigo"), 1);
+        EXPECT_EQ(Quantos(*comandos, "SELECT Nome FROM Seccionamento"), 0);
+        EXPECT_EQ(Quantos(*comandos, "SELECT Id FROM Linha WHERE Codigo"), 1);
+        EXPECT_EQ(Quantos(*comandos, "FROM ViagemMotivoTipo"), 1);
+        EXPECT_EQ(Quantos(*comandos, "Func_ICMSEquivalencia"), 1);
+    }
+    const std::size_t porPoltrona = (tres.size() - uma.size()) / 2;
+    std::printf("list confirmation: %zu statements for one seat, %zu for three (%zu a further seat)\n", uma.size(),
+                tres.size(), porPoltrona);
+    EXPECT_LE(porPoltrona, 6u) << korvane::test::Listar(tres);
 }

@@ -36,7 +36,8 @@ const std::string kBase =
           .Agencia(3, "0003", "Rodoviária de Campinas")
           .Sql() +
     " DELETE FROM Pessoa WHERE Id IN (1, 60002); DELETE FROM PessoaFuncionario WHERE Pessoa_Id = 60002;"
-    " DELETE FROM PessoaEmpresa WHERE Id = 1 OR Codigo = '00001';"
+    // Another test's company of the same person would double every row that joins the company.
+    " DELETE FROM PessoaEmpresa WHERE Id = 1 OR Codigo = '00001' OR Pessoa_Id = 1;"
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (1, 'Viação Korvane', 'Korvane'), (60002, 'Valter Vence Souza', 'Valter');"
     " INSERT INTO PessoaFuncionario (Pessoa_Id, Codigo, CodigoSAT) VALUES (60002, 'F602', 'SAT602');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);"

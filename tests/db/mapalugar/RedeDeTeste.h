@@ -17,6 +17,7 @@
 // 16, 9101 "Reserva" 16, 9101 "Bloqueio" 17.
 // Trips 2..5 of schedule 1 fail to load: 2 has no map of its own and a bus, 3 names a missing map,
 // 4 a map without seats, 5 a map without vehicle types. Schedule 2 (10:00, one fare) has no trip.
+#include "tests/support/Cenario.h"
 #include "tests/support/TestEnv.h"
 
 #include <string>
@@ -38,17 +39,17 @@ DELETE FROM TipoBilhete; DELETE FROM ALPPassagemReserva; DELETE FROM CarroTransi
 DELETE FROM MyOrb.MSGPA90
 )SQL";
 
-inline const char* const kRede = R"SQL(
-INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Teste');
-INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (901, '9001', 'Alfa'), (902, '9002', 'Beta'), (903, '9003', 'Gama'),
-  (904, '9004', 'Delta'), (905, '9005', 'Épsilon'), (911, '9101', 'Agência Própria'), (912, '9102', 'Agência Outra'),
-  (913, '9103', 'Agência Digital');
+inline const std::string kRede = korvane::test::Cenario()
+      .Empresa(1, "Viação Teste", "00001")
+      .Agencia(901, "9001", "Alfa").Agencia(902, "9002", "Beta").Agencia(903, "9003", "Gama").Agencia(904, "9004", "Delta")
+      .Agencia(905, "9005", "Épsilon").Agencia(911, "9101", "Agência Própria").Agencia(912, "9102", "Agência Outra")
+      .Agencia(913, "9103", "Agência Digital")
+      .Sql() + R"SQL(
 INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'AgenciaDigital', 'S'), (2, 'TempoMarcacaoPoltrona', '15');
 INSERT INTO ParametroSeccionamento (Id, Parametro_Id, Seccionamento_Id) VALUES (1, 1, 913);
 INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES (1, '2020-01-01', NULL), (2, '2020-01-01', NULL);
 INSERT INTO VigenciaCancel (Id, Vigencia_Id) VALUES (1, 2);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, 'T01', 1);
+)SQL" + korvane::test::Cenario().Linha(1, "T01", 1).Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 901), (2, 902), (3, 903), (4, 904), (5, 905);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
@@ -64,17 +65,22 @@ INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VAL
 INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (1, 1, 1), (2, 1, 1), (3, 1, 1);
 INSERT INTO Veiculo (Id, Codigo, Placa, AnoChassi, MapaPoltrona_Id) VALUES (1, 'B1', 'AAA1111', '2020', NULL),
   (2, 'B2', 'BBB2222', '2021', 2), (3, 'B3', 'CCC3333', '2022', NULL);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, VendaMultiplasTarifas) VALUES
-  (1, 1, '08:00', 'Ida', 1, 1, 1), (2, 1, '10:00', 'Ida', 1, 1, 0);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 1, "08:00", "Ida").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1).Com("VendaMultiplasTarifas", 1)
+      .HorarioDaLinha(1, 2, "10:00", "Ida").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1).Com("VendaMultiplasTarifas", 0)
+      .Sql() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id)
   SELECT h.seq * 10 + c.seq, h.seq, c.seq FROM seq_1_to_2 h JOIN seq_1_to_5 c;
 INSERT INTO HorarioItemDetalhe (HorarioItem_Id, Vigencia_Id) SELECT Id, 1 FROM HorarioItem;
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id) VALUES (26, 2, 3);
 INSERT INTO HorarioItemDetalhe (HorarioItem_Id, Vigencia_Id) VALUES (26, 2);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (1, 1, CURRENT_DATE + INTERVAL 1 DAY, '08:00', 2, 1), (2, 1, CURRENT_DATE + INTERVAL 2 DAY, '08:00', 1, NULL),
-  (3, 1, CURRENT_DATE + INTERVAL 3 DAY, '08:00', 1, 99), (4, 1, CURRENT_DATE + INTERVAL 4 DAY, '08:00', 1, 3),
-  (5, 1, CURRENT_DATE + INTERVAL 5 DAY, '08:00', 1, 4);
+)SQL" + korvane::test::Cenario()
+      .ViagemDoHorario(1, 1, korvane::test::DiasDeHoje{1}, "08:00").Com("TipoVeiculo_Id", 2).Com("MapaPoltrona_Id", 1)
+      .ViagemDoHorario(1, 2, korvane::test::DiasDeHoje{2}, "08:00").Com("TipoVeiculo_Id", 1).Nulo("MapaPoltrona_Id")
+      .ViagemDoHorario(1, 3, korvane::test::DiasDeHoje{3}, "08:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 99)
+      .ViagemDoHorario(1, 4, korvane::test::DiasDeHoje{4}, "08:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 3)
+      .ViagemDoHorario(1, 5, korvane::test::DiasDeHoje{5}, "08:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 4)
+      .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal)
   SELECT v.seq * 10 + c.seq, v.seq, c.seq, c.seq * 30 FROM seq_1_to_2 v JOIN seq_1_to_5 c;
 INSERT INTO ViagemVeiculo (Id, ViagemItem_Id, Veiculo_Id) VALUES (1, 11, 1), (2, 13, 2), (3, 12, 3), (4, 21, 1);

@@ -13,6 +13,8 @@
 //   - driver beds: N-6 on M004-M008 and N-7 on the whole route.
 // Nothing outside these ids is written except the ticket types and settings the map reads
 // (INSERT IGNORE).
+#include "tests/support/Cenario.h"
+
 #include <string>
 
 namespace onibus_gerado {
@@ -48,13 +50,12 @@ inline std::string Gerar(int assentos, const std::string& dia)
     const std::string metade = std::to_string(assentos / 2 + 1);
     const std::string marcadas = std::to_string(assentos * 35 / 46);
     const auto numero = [&](int menos) { return std::to_string(assentos - menos); };
-    std::string sql = R"SQL(
-INSERT INTO Pessoa (Id, NomeUsual) VALUES (63000, 'Viação de carga');
-INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (63000, '63000', 63000);
-INSERT INTO Seccionamento (Id, Codigo, Nome) SELECT 63000 + s.seq, CONCAT('M', LPAD(s.seq, 3, '0')),
-  CONCAT('Rodoviária de carga ', s.seq) FROM seq_1_to_8 s;
-INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)
-  VALUES (63000, 'M630', 'Linha de carga', 63000, 63001, 63008);
+    korvane::test::Cenario rede;
+    rede.Empresa(63000, "Viação de carga", "63000");
+    for (int s = 1; s <= 8; ++s) rede.Agencia(63000 + s, "M00" + std::to_string(s), "Rodoviária de carga " + std::to_string(s));
+    rede.Linha(63000, "M630").Com("Descricao", "Linha de carga").Com("SeccionamentoOrigem_Id", 63001)
+        .Com("SeccionamentoDestino_Id", 63008);
+    std::string sql = rede.Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (63000, 63000);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) SELECT 63000 + s.seq, 63000 + s.seq FROM seq_1_to_8 s;
 INSERT INTO LinhaKmTempo (Id, ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso, TempoPercurso)
@@ -71,13 +72,17 @@ INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaIn
   (63000, 63001, @H), (63001, 63000, 1);
 INSERT INTO MapaPoltronaEspaco (MapaPoltrona_Id, Poltrona, Tipo) SELECT 63000, s.seq, 'Espaço panorâmico' FROM seq_13_to_16 s;
 INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES (63000, '2020-01-01', NULL);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, VendaMultiplasTarifas)
-  VALUES (63000, 63000, '07:00', 'Ida', 63000, 63000, 0);
+)SQL" + korvane::test::Cenario()
+        .HorarioDaLinha(63000, 63000, "07:00", "Ida").Com("TipoVeiculo_Id", 63000).Com("MapaPoltrona_Id", 63000)
+        .Com("VendaMultiplasTarifas", 0)
+        .Sql() + R"SQL(
 INSERT INTO HorarioItem (Id, Horario_Id, ComplementoRota_Id, TempoTotal)
   SELECT 63000 + s.seq, 63000, 63000 + s.seq, 40 * (s.seq - 1) FROM seq_1_to_8 s;
 INSERT INTO HorarioItemDetalhe (HorarioItem_Id, Vigencia_Id) SELECT 63000 + s.seq, 63000 FROM seq_1_to_8 s;
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaPoltrona_Id, Confirmado)
-  VALUES (63000, 63000, @DIA, '07:00', 63000, 63000, 1);
+)SQL" + korvane::test::Cenario()
+        .ViagemDoHorario(63000, 63000, korvane::test::DiasDeHoje{}, "07:00").ComSql("DataSaida", "@DIA")
+        .Com("TipoVeiculo_Id", 63000).Com("MapaPoltrona_Id", 63000).Com("Confirmado", 1)
+        .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, Ativa)
   SELECT 63000 + s.seq, 63000, 63000 + s.seq, 40 * (s.seq - 1), 1 FROM seq_1_to_8 s;
 INSERT INTO Veiculo (Id, Codigo, Placa, AnoChassi, TipoVeiculo_Id, MapaPoltrona_Id) VALUES

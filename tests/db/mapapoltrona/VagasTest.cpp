@@ -1,6 +1,7 @@
 // The special-seat vacancies of a trip's legs and the vehicle category of a seat, called in process on
 // a session.
 #include "tests/db/mapapoltrona/MapaPoltronaTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,13 @@ namespace {
 // disabled quota of 0. Its tickets: seat 1 free senior A-C, seat 2 free senior B-D, seat 3 normal A-D,
 // seat 4 senior with a fare A-B, seat 5 a cancelled free senior A-D, seat 6 two normal tickets B-C.
 // Today's trips 6 (08:00, elderly quota 2: a free senior A-D) and 7 (10:00, quota 1: a free senior A-C).
-const char* const kVagas = R"SQL(
+const std::string kVagas = R"SQL(
 UPDATE Seccionamento SET Tipo = 'Garagem' WHERE Codigo = '9005';
 UPDATE ViagemPoltronaEspecial SET Quantidade = 2 WHERE Id = 2;
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (6, 1, CURRENT_DATE, '08:00', 1, 1), (7, 2, CURRENT_DATE, '10:00', 1, 1);
+)SQL" + korvane::test::Cenario()
+    .ViagemDoHorario(1, 6, korvane::test::DiasDeHoje{}, "08:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+    .ViagemDoHorario(2, 7, korvane::test::DiasDeHoje{}, "10:00").Com("TipoVeiculo_Id", 1).Com("MapaPoltrona_Id", 1)
+    .Sql() + R"SQL(
 INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal)
   SELECT v.seq * 10 + c.seq, v.seq, c.seq, c.seq * 30 FROM seq_6_to_7 v JOIN seq_1_to_5 c;
 INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade) VALUES (6, 6, 'Idoso', 2), (7, 7, 'Idoso', 1);

@@ -1,6 +1,7 @@
 // The ticket identity of the confirmed row: a printed form keeps the request's identity; a series
 // model (BPE, VOUCHER, TURISMO after trimming, exact letter case) asks the series procedure twice and
-// the row takes the second answer; the issuer test turns BPE into VOUCHER for a company without BPe.
+// the row takes the second answer (the series as the ticket record stores it); the issuer test turns
+// BPE into VOUCHER for a company without BPe.
 // Also the trip, stop names and closing fields of every row.
 #include "tests/db/motor/ConfirmacaoTeste.h"
 
@@ -64,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIdentidade{"Impresso", "RODOV", "00001", "00001", "RODOV", "A", 4711, nullptr, nullptr, 0},
         // lower case is no BPe model: a printed form, no series asked
         CasoIdentidade{"MinusculoEhImpresso", "bpe", "00001", "00001", "bpe", "A", 4711, nullptr, nullptr, 0},
-        CasoIdentidade{"BPe", "BPE", "00001", "00001", "BPE0002SP", "1", 1002, "00001", "BPE0002SP", 2},
-        CasoIdentidade{"BPeAparado", "  BPE ", "00001", "00001", "BPE0002SP", "1", 1002, "00001", "BPE0002SP", 2},
-        CasoIdentidade{"BPeComSufixo", "BPE63", "00001", "00001", "BPE0002SP", "1", 1002, "00001", "BPE0002SP", 2},
-        CasoIdentidade{"BPeSemEmissor", "BPE", "00053", "00053", "VOUCHER", "8", 3002, "00053", "VOUCHER", 2},
+        CasoIdentidade{"BPe", "BPE", "00001", "00001", "BPE0002SP", "    1", 1002, "00001", "BPE0002SP", 2},
+        CasoIdentidade{"BPeAparado", "  BPE ", "00001", "00001", "BPE0002SP", "    1", 1002, "00001", "BPE0002SP", 2},
+        CasoIdentidade{"BPeComSufixo", "BPE63", "00001", "00001", "BPE0002SP", "    1", 1002, "00001", "BPE0002SP", 2},
+        CasoIdentidade{"BPeSemEmissor", "BPE", "00053", "00053", "VOUCHER", "    8", 3002, "00053", "VOUCHER", 2},
         // the form object gets a BPe number, the row a VOUCHER one
-        CasoIdentidade{"VoucherDeEmissor", "VOUCHER", "00001", "00001", "VOUCHER", "7", 2001, "00001", "BPE0002SP", 1,
+        CasoIdentidade{"VoucherDeEmissor", "VOUCHER", "00001", "00001", "VOUCHER", "    7", 2001, "00001", "BPE0002SP", 1,
                        "00001", "VOUCHER"},
-        CasoIdentidade{"VoucherSemEmissor", "VOUCHER", "00053", "00053", "VOUCHER", "8", 3002, "00053", "VOUCHER", 2},
-        CasoIdentidade{"Turismo", "TURISMO", "00001", "00001", "TURISMO", "9", 4002, "00001", "TURISMO", 2}),
+        CasoIdentidade{"VoucherSemEmissor", "VOUCHER", "00053", "00053", "VOUCHER", "    8", 3002, "00053", "VOUCHER", 2},
+        CasoIdentidade{"Turismo", "TURISMO", "00001", "00001", "TURISMO", "    9", 4002, "00001", "TURISMO", 2}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 using Linha = ConfirmacaoTeste;

@@ -15,7 +15,8 @@ namespace {
 Currency C(double v) { return Currency(v); }
 
 // Ticket 00001 RODOV A 4711 as stored (model and series padded on the left, number to 10 digits), sold
-// on 2027-02-20 10:00, with a resource discount of 3.00; `ajuste` changes it.
+// on 2027-02-20 10:00, with a resource discount of 3.00 (its row with model and series trimmed, as the
+// discount writer stores them); `ajuste` changes it.
 void Passagem(const std::string& ajuste = "")
 {
     ExecRaw("DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.DescontoItem;"
@@ -24,7 +25,7 @@ void Passagem(const std::string& ajuste = "")
             " VALUES (75100, '00001', '00001', '     RODOV', '    A', '0000004711', '2027-02-20 10:00:00', '2027-03-10',"
             " '01', '0002', '0005', '0002', '0005', 'João Lima', '1133334444', '12345678', 'cnh', 90, 1, 5, 2, 0.5, 'N');"
             " INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES"
-            " (1, '00001', '     RODOV', '    A', '0000004711', 'Recurso', 3);");
+            " (1, '00001', 'RODOV', 'A', '0000004711', 'Recurso', 3);");
     if (!ajuste.empty()) ExecRaw("UPDATE MyOrb.MSGPA50 SET " + ajuste + " WHERE Id = 75100");
 }
 

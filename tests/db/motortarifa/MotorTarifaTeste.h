@@ -12,6 +12,7 @@
 #include "common/uTipo/Tarifa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -26,7 +27,7 @@
 
 namespace motortest {
 
-inline const char* const kRedeMotor = R"SQL(
+inline const std::string kRedeMotor = R"SQL(
 DELETE FROM UF; DELETE FROM Localidade; DELETE FROM Seccionamento; DELETE FROM Pessoa; DELETE FROM Linha;
 DELETE FROM ItinerarioLinhaRota; DELETE FROM ComplementoRota; DELETE FROM LinhaKmTempo; DELETE FROM TipoVeiculo;
 DELETE FROM Vigencia; DELETE FROM VigenciaCancel; DELETE FROM Tarifa; DELETE FROM TarifaAdicional;
@@ -40,10 +41,14 @@ DELETE FROM Precificacao.PrecificacaoPoltrona;
 INSERT INTO UF (Id, Nome, Sigla) VALUES (1, 'São Paulo', 'SP'), (3, 'Minas Gerais', 'MG');
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Campinas', 1), (4, 'Pouso Alegre', 3),
   (5, 'Belo Horizonte', 3);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'São Paulo', 1),
-  (3, '0003', 'Campinas', 2), (42, '0042', 'Pouso Alegre', 4), (5, '0005', 'Belo Horizonte', 5);
-INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação Korvane');
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1);
+)SQL" + korvane::test::Cenario()
+      .Agencia(2, "0002", "São Paulo").Com("Localidade_Id", 1)
+      .Agencia(3, "0003", "Campinas").Com("Localidade_Id", 2)
+      .Agencia(42, "0042", "Pouso Alegre").Com("Localidade_Id", 4)
+      .Agencia(5, "0005", "Belo Horizonte").Com("Localidade_Id", 5)
+      .Empresa(1, "Viação Korvane")
+      .Linha(1, "1001")
+      .Sql() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (1, 1);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 3), (3, 42), (4, 5);
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES
@@ -57,9 +62,10 @@ INSERT INTO TarifaAdicional (Id, Linha_Id, Seccionamento_Id_Origem, Seccionament
   Descricao, Valor) VALUES (1, 1, 2, 5, NULL, 'Conveniência', 1.50);
 INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DescontoPercentual,
   TipoTarifa) VALUES (1, 1, 42, 5, 10, 'Líquida');
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, MapaPoltrona_Id, VendaMelhorIdade) VALUES
-  (10, 1, '08:00:00', 'Ida', 1, 0);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, MapaPoltrona_Id) VALUES (100, 10, '2027-03-10', '08:00:00', 1);
+)SQL" + korvane::test::Cenario()
+      .HorarioDaLinha(1, 10, "08:00:00", "Ida").Com("MapaPoltrona_Id", 1).Com("VendaMelhorIdade", 0)
+      .Viagem(100, "2027-03-10").Com("MapaPoltrona_Id", 1)
+      .Sql() + R"SQL(
 INSERT INTO MapaPoltrona (Id, Descricao) VALUES (1, 'Seis');
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES
   (1, 1, 1, 1), (1, 2, 1, 2), (1, 3, 2, 1), (1, 4, 2, 2), (1, 5, 3, 1), (1, 6, 3, 2);

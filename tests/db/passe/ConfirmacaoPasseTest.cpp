@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/passe/PasseRede.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
@@ -333,9 +334,9 @@ TEST_F(ConfirmacaoPasse, TheDisabledQuotaCountsOnceForEveryScheduleSharingTheDep
         Bilhete(701, "999", ", SitBilh, Poltrona, TipoBilh", ", 'N', '02', '06'");
         Semaforo(41, 4);
         if (caso.simultaneo)
-            ExecRaw("UPDATE Horario SET OperacaoSimultanea = 1 WHERE Id = 1;"
-                    "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, OperacaoSimultanea)"
-                    " VALUES (8, 1, '08:00', 'Ida', 'Normal', 2, 1)");
+            ExecRaw("UPDATE Horario SET OperacaoSimultanea = 1 WHERE Id = 1;" +
+                    Cenario().HorarioDaLinha(1, 8, "08:00", "Ida").Com("Tipo", "Normal").Com("TipoVeiculo_Id", 2)
+                        .Com("OperacaoSimultanea", 1).Sql());
         const std::string resposta = Mensagem([&] { Confirmar({Assento{}}); });
         ExecRaw("UPDATE Horario SET OperacaoSimultanea = 0 WHERE Id = 1; DELETE FROM Horario WHERE Id = 8");
         EXPECT_EQ(resposta, caso.resposta);

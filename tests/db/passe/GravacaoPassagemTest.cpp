@@ -104,6 +104,7 @@ TEST_F(GravacaoPassagem, InsertAndUpdateFollowTheirOwnNullRules)
     }
     // The open-date rule empties the caller's seat and line.
     TMSGPA50 aberta = Bilhete();
+    aberta.Bilhete = "0000000043"; // one record per identity
     aberta.Poltrona = "00";
     Gravar(aberta);
     EXPECT_EQ(aberta.Poltrona + "|" + aberta.Linha, "|");

@@ -13,6 +13,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "tests/db/precificacao/PrecificacaoTeste.h"
 #include "tests/fakes/FakePrecificacao.h"
+#include "tests/support/Cenario.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,19 @@ rtl::Currency C(double v) { return rtl::Currency(v); }
 
 // The route of trip 200 (stops 5101..5107 at positions 0..6) and its driver's beds: seat 2 from 5101
 // to 5104 (positions 0-3), seat 3 from 5103 to 5106 (2-5).
-const char* const kRotaEBeliches = R"SQL(
+std::string Paradas()
+{
+    Cenario c;
+    for (int i = 1; i <= 7; ++i) c.Agencia(51000 + i, "510" + std::to_string(i), "Parada " + std::to_string(i));
+    return c.Sql();
+}
+
+const std::string kRotaEBeliches = R"SQL(
 DELETE FROM ItinerarioLinhaRota WHERE Id = 51001; DELETE FROM ComplementoRota WHERE Id BETWEEN 51001 AND 51007;
 DELETE FROM LinhaKmTempo WHERE ItinerarioLinhaRota_Id = 51001; DELETE FROM ViagemItem WHERE Viagem_Id = 200;
 DELETE FROM ViagemCamaMotorista WHERE Viagem_Id = 200; DELETE FROM ViagemCamaMotoristaTrecho WHERE Id IN (51001, 51002);
 DELETE FROM MapaPoltronaTipoVeiculo WHERE MapaPoltrona_Id = 1;
-INSERT INTO Seccionamento (Id, Codigo, Nome)
-  SELECT 51000 + seq, CONCAT('510', seq), CONCAT('Parada ', seq) FROM seq_1_to_7;
+)SQL" + Paradas() + R"SQL(
 INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (51001, 2);
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) SELECT 51000 + seq, 51000 + seq FROM seq_1_to_7;
 INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso)

@@ -21,11 +21,46 @@
 // Line P743 (itinerary 7402 -> 7403), schedule 74005: trip 74051 on D+4 names the missing map 74999.
 // Line P744 (no itinerary), schedule 74003, outbound 20:00: trip 74031 on D+1 (senior 1) no longer
 // calls at 7402 (its stop there inactive), trip 74032 on D+2 (senior 1).
+#include "tests/support/Cenario.h"
 #include "tests/support/TestEnv.h"
+
+#include <string>
 
 namespace proximavaga_teste {
 
-inline const char* const kRede = R"SQL(
+// The schedules and their trips, every one on vehicle type 74001 and seat map 74001 but trip 74051 (the
+// missing map 74999); every trip "Normal" but 74018.
+inline std::string Horarios()
+{
+    korvane::test::Cenario c;
+    const auto horario = [&c](int linha, int id, const char* hora, const char* sentido) {
+        c.HorarioDaLinha(linha, id, hora, sentido).Com("TipoVeiculo_Id", 74001).Com("MapaPoltrona_Id", 74001);
+    };
+    const auto viagem = [&c](int horarioId, int id, const char* data, const char* hora, const char* tipo = "Normal",
+                             int mapa = 74001) {
+        c.ViagemDoHorario(horarioId, id, data, hora).Com("Tipo", tipo).Com("TipoVeiculo_Id", 74001).Com("MapaPoltrona_Id", mapa);
+    };
+    horario(74001, 74001, "08:00", "Ida");
+    horario(74001, 74002, "14:00", "Volta");
+    horario(74004, 74003, "20:00", "Ida");
+    horario(74003, 74005, "09:00", "Ida");
+    viagem(74001, 74017, "2035-04-30", "08:00");
+    viagem(74001, 74011, "2035-05-01", "08:00");
+    viagem(74001, 74012, "2035-05-02", "08:00");
+    viagem(74001, 74019, "2035-05-02", "08:30");
+    viagem(74001, 74013, "2035-05-03", "08:00");
+    viagem(74001, 74018, "2035-05-03", "10:00", "Extra");
+    viagem(74001, 74014, "2035-05-04", "08:00");
+    viagem(74001, 74010, "2035-06-30", "08:00");
+    viagem(74001, 74016, "2035-07-01", "08:00");
+    viagem(74002, 74021, "2035-05-06", "14:00");
+    viagem(74005, 74051, "2035-05-05", "09:00", "Normal", 74999);
+    viagem(74003, 74031, "2035-05-02", "20:00");
+    viagem(74003, 74032, "2035-05-03", "20:00");
+    return c.Sql();
+}
+
+inline const std::string kRede = R"SQL(
 DELETE FROM Seccionamento WHERE Id BETWEEN 74000 AND 74999 OR Codigo IN ('7401', '7402', '7403');
 DELETE FROM Pessoa WHERE Id BETWEEN 74000 AND 74999; DELETE FROM PessoaEmpresa WHERE Id BETWEEN 74000 AND 74999;
 DELETE FROM Linha WHERE Id BETWEEN 74000 AND 74999 OR Codigo IN ('P741', 'P743', 'P744');
@@ -37,12 +72,12 @@ DELETE FROM Horario WHERE Id BETWEEN 74000 AND 74999; DELETE FROM Viagem WHERE I
 DELETE FROM ViagemItem WHERE Viagem_Id BETWEEN 74000 AND 74999; DELETE FROM ViagemSituacao WHERE Viagem_Id BETWEEN 74000 AND 74999;
 DELETE FROM ViagemPoltronaEspecial WHERE Viagem_Id BETWEEN 74000 AND 74999;
 DELETE FROM MyOrb.MSGPA50 WHERE CodLin IN ('P741', 'P743', 'P744');
-
-INSERT INTO Pessoa (Id, NomeUsual) VALUES (74001, 'Viação Próxima');
-INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (74001, '07400', 74001);
-INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (74001, '7401', 'Aurora'), (74002, '7402', 'Brisa'), (74003, '7403', 'Cedro');
+)SQL" + korvane::test::Cenario()
+      .Empresa(74001, "Viação Próxima", "07400")
+      .Agencia(74001, "7401", "Aurora").Agencia(74002, "7402", "Brisa").Agencia(74003, "7403", "Cedro")
+      .Linha(74001, "P741", 74001).Linha(74003, "P743", 74001).Linha(74004, "P744", 74001)
+      .Sql() + R"SQL(
 INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (74001, 74001), (74002, 74002), (74003, 74003);
-INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (74001, 'P741', 74001), (74003, 'P743', 74001), (74004, 'P744', 74001);
 INSERT INTO ItinerarioLinha (Id, Linha_Id, SeccionamentoInicial_Id, SeccionamentoFinal_Id, Position) VALUES
   (74001, 74001, 74001, 74003, 1), (74002, 74001, 74001, 74003, 2), (74003, 74001, 74001, 74002, 3),
   (74004, 74003, 74002, 74003, 1);
@@ -51,17 +86,7 @@ INSERT INTO MapaPoltrona (Id, Descricao) VALUES (74001, 'Seis');
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar)
   SELECT 74001, seq, (seq - 1) DIV 2 + 1, (seq - 1) MOD 2 + 1, 1 FROM seq_1_to_6;
 INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (74001, 74001, 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (74001, 74001, '08:00', 'Ida', 74001, 74001), (74002, 74001, '14:00', 'Volta', 74001, 74001),
-  (74003, 74004, '20:00', 'Ida', 74001, 74001), (74005, 74003, '09:00', 'Ida', 74001, 74001);
-INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, Tipo, TipoVeiculo_Id, MapaPoltrona_Id) VALUES
-  (74017, 74001, '2035-04-30', '08:00', 'Normal', 74001, 74001), (74011, 74001, '2035-05-01', '08:00', 'Normal', 74001, 74001),
-  (74012, 74001, '2035-05-02', '08:00', 'Normal', 74001, 74001), (74019, 74001, '2035-05-02', '08:30', 'Normal', 74001, 74001),
-  (74013, 74001, '2035-05-03', '08:00', 'Normal', 74001, 74001), (74018, 74001, '2035-05-03', '10:00', 'Extra', 74001, 74001),
-  (74014, 74001, '2035-05-04', '08:00', 'Normal', 74001, 74001), (74010, 74001, '2035-06-30', '08:00', 'Normal', 74001, 74001),
-  (74016, 74001, '2035-07-01', '08:00', 'Normal', 74001, 74001), (74021, 74002, '2035-05-06', '14:00', 'Normal', 74001, 74001),
-  (74051, 74005, '2035-05-05', '09:00', 'Normal', 74001, 74999), (74031, 74003, '2035-05-02', '20:00', 'Normal', 74001, 74001),
-  (74032, 74003, '2035-05-03', '20:00', 'Normal', 74001, 74001);
+)SQL" + Horarios() + R"SQL(
 INSERT INTO ViagemItem (Viagem_Id, ComplementoRota_Id, TempoTotal, Ativa)
   SELECT v.Id, c.Id, (c.Id - 74001) * 60, 1 FROM Viagem v JOIN ComplementoRota c ON c.Id BETWEEN 74001 AND 74003
    WHERE v.Horario_Id IN (74001, 74003, 74005) AND v.Id BETWEEN 74000 AND 74999;

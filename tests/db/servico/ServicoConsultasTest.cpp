@@ -3,6 +3,7 @@
 #include "common/ZuLogFile.h"
 #include "common/uTipo/Desconto.h"
 #include "common/uTipo/Passagem.h"
+#include "host/uConfigLocal.h"
 #include "host/uSMContainer.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"
@@ -204,13 +205,13 @@ protected:
 
 TEST_F(BPe, TheModelBPECarriesTheAgencyAndStateOthersGoAsGiven)
 {
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("123", "00001", "BPE", "RO")), "00001/BPE123RO/7/42");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("123", "00001", "BPE")), "00001/BPE123/8/1");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("123", "00001", "VOUCHER", "RO")), "00001/VOUCHER/1/1000");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("123", "00001", "VOUCHER")), "00001/VOUCHER/1/1001");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("123", "00001", "BPE", "RO")), "00001/BPE123RO/    7/0000000042");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("123", "00001", "BPE")), "00001/BPE123/    8/0000000001");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilheteUF("123", "00001", "VOUCHER", "RO")), "00001/VOUCHER/    1/0000001000");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("123", "00001", "VOUCHER")), "00001/VOUCHER/    1/0000001001");
     EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("123", "00001", "bpe")), "///"); // no numbering of that model
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")), "00001/BPE0002/2/1");
-    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")), "00001/BPE0002/2/2");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")), "00001/BPE0002/    2/0000000001");
+    EXPECT_EQ(Texto(*s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")), "00001/BPE0002/    2/0000000002");
     EXPECT_EQ(ScalarRaw("SELECT UltimoBilhete FROM BPeNumeracao WHERE Modelo = 'BPE0002'"), "2");
 }
 
@@ -220,14 +221,20 @@ TEST_F(BPe, AFailureRaisesWithThePrefixOfTheSalesModule)
 {
     zulog::SetClock(&DiaDoLog);
     std::remove((HomeDeTeste() + "LogBPe/05-03-27.txt").c_str());
+    std::remove((HomeDeTeste() + "LogServidor/05-03-27.txt").c_str());
+    ConfigLocal().SetSModoDebug(true);
     ExecRaw("RENAME TABLE BPeNumeracao TO BPeNumeracaoFora");
     const std::string erro = ErrorMessage([&] { s.BPe_CalcularSerieBilhete("0002", "00001", "BPE"); });
     ExecRaw("RENAME TABLE BPeNumeracaoFora TO BPeNumeracao");
+    ConfigLocal().SetSModoDebug(false);
     zulog::SetClock(nullptr);
-    const std::string log = Ler("LogBPe/05-03-27.txt");
-    EXPECT_NE(log.find("| SMVendas.BPe_CalcularSerieBilhete - Table 'zgv.bpenumeracao' doesn't exist\n"),
-              std::string::npos) << log;
-    EXPECT_NE(log.find("\n  0# "), std::string::npos) << log; // where it was raised
+    // The BPe log and the debug log hold the message and where it was raised.
+    for (const char* arquivo : {"LogBPe/05-03-27.txt", "LogServidor/05-03-27.txt"}) {
+        const std::string log = Ler(arquivo);
+        EXPECT_NE(log.find("SMVendas.BPe_CalcularSerieBilhete - Table 'zgv.bpenumeracao' doesn't exist\n"),
+                  std::string::npos) << arquivo << ": " << log;
+        EXPECT_NE(log.find("\n  0# "), std::string::npos) << arquivo << ": " << log; // where it was raised
+    }
     EXPECT_EQ(erro.rfind("SMVendas.BPe_CalcularSerieBilhete - ", 0), 0u) << erro;
     // The database's message and the error's class; the call stack goes to the server's BPe log only.
     EXPECT_EQ(erro.substr(erro.size() - std::string("bpenumeracao' doesn't exist EMySQLNativeException").size()),
@@ -241,14 +248,14 @@ TEST_F(BPe, InsideTheCallersTransactionTheNumberFollowsIt)
 {
     db::Connection* c = s.ConexaoMysqlGravacao();
     c->StartTransaction();
-    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "1");
+    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "0000000001");
     EXPECT_TRUE(c->ServerInTransaction());
     c->Rollback();
     c->StartTransaction();
-    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "1");
-    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "2");
+    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "0000000001");
+    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "0000000002");
     c->Commit();
-    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "3");
+    EXPECT_EQ(s.BPe_CalcularSerieBilhete("0002", "00001", "BPE")->Bilhete, "0000000003");
 }
 
 // Sessions started together on one company, agency and model, half of them inside a transaction of

@@ -7,6 +7,7 @@
 // schedule sells senior tickets under a rule by date in force.
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/TestEnv.h"
 
 #include <string>
@@ -35,12 +36,19 @@ INSERT INTO UF (Id, Nome, Sigla, TimeZone) VALUES (1, 'São Paulo', 'SP', -180),
   (3, 'Rondônia', 'RO', -180), (4, 'Minas Gerais', 'MG', -180);
 INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (1, 'São Paulo', 1), (2, 'Manaus', 2), (3, 'Porto Velho', 3),
   (4, 'Belo Horizonte', 4);
-INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Tietê', 1), (3, '0003', 'Campinas', 1),
-  (5, '0005', 'Belo Horizonte', 4), (8, '0008', 'Manaus', 2), (9, '0009', 'Itacoatiara', 2), (10, '0010', 'Porto Velho', 3),
-  (11, '0011', 'Ji-Paraná', 3);
-INSERT INTO Linha (Id, Codigo, Descricao, Pessoa_Id) VALUES (1, '1001', 'São Paulo x Belo Horizonte', 1);
-INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, VendaMelhorIdade) VALUES (1, 1, '08:00:00', 'Ida', 1),
-  (2, 1, '09:00:00', 'Ida', 0);
+)SQL" + korvane::test::Cenario()
+                .Agencia(2, "0002", "Tietê").Com("Localidade_Id", 1)
+                .Agencia(3, "0003", "Campinas").Com("Localidade_Id", 1)
+                .Agencia(5, "0005", "Belo Horizonte").Com("Localidade_Id", 4)
+                .Agencia(8, "0008", "Manaus").Com("Localidade_Id", 2)
+                .Agencia(9, "0009", "Itacoatiara").Com("Localidade_Id", 2)
+                .Agencia(10, "0010", "Porto Velho").Com("Localidade_Id", 3)
+                .Agencia(11, "0011", "Ji-Paraná").Com("Localidade_Id", 3)
+                .Linha(1, "1001", 1).Com("Descricao", "São Paulo x Belo Horizonte")
+                .Horario(1, "08:00:00").Com("VendaMelhorIdade", 1)
+                .Horario(2, "09:00:00").Com("VendaMelhorIdade", 0)
+                .Sql() +
+            R"SQL(
 INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade, VendaBilhete_Id) VALUES (1, 1, 'Idoso', 2, NULL),
   (2, 1, 'Jovem', 2, NULL), (3, 1, 'Deficiente', 1, NULL), (4, 1, 'Espaço mulher', 4, NULL), (5, 1, 'Militar', 1, 9);
 INSERT INTO VendaBilhete (Id, TipoBilhete_Id, Confirmado, ConfPasTempoMaxAtraso, ConfPasTempoMinAntecipado)
@@ -55,8 +63,7 @@ INSERT INTO Vigencia (Id, DataInicial, DataFinal) VALUES (1, '2026-01-01', NULL)
 INSERT INTO RegrasPorData (Id, Descricao, Tipo, TipoBloqueio) VALUES (1, 'Melhor idade', 6, 3);
 INSERT INTO RegrasPorDataVigencia (Id, RegrasPorData_Id, Vigencia_Id) VALUES (1, 1, 1);
 )SQL");
-    ExecRaw("INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (1, 1, " + QuotedRaw(DataPartida()) +
-            ", '08:00:00')");
+    korvane::test::Cenario().ViagemDoHorario(1, 1, DataPartida(), "08:00:00").Gravar();
     ReiniciarParametros();
 }
 

@@ -40,7 +40,7 @@ protected:
                       .Agencia(4, "0004", "Rodoviária Novo Rio").Com("Localidade_Id", 1)
                       .Sql() +
                 "INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (1, 2), (2, 30), (10, 4);"
-                "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (1000, 10, CURRENT_DATE, '10:00');"
+                + korvane::test::Cenario().ViagemDoHorario(10, 1000, korvane::test::DiasDeHoje{}, "10:00").Sql() +
                 "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal) VALUES"
                 " (10001, 1000, 1, 0), (10002, 1000, 2, 90), (10003, 1000, 10, 360)");
         ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/120_CarroTransito.sql")));

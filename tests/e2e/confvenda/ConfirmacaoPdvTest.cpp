@@ -4,6 +4,7 @@
 #include "platform/json/Marshal.h"
 #include "tests/db/confvenda/ConfirmacaoFixture.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/ServerProcess.h"
@@ -92,9 +93,11 @@ TEST_F(ConfirmacaoPdv, TheExampleConfirmsTheDemoSale)
             " DELETE FROM VendaPagamento WHERE Venda_Id = 84000;"
             " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 84000 AND 84002;"
             " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 84000 AND 84002;"
-            " DELETE FROM Seccionamento WHERE Id IN (2, 5) OR Codigo IN ('0002', '0005');"
-            " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (2, '0002', 'Rodoviária do Tietê', 84001),"
-            "  (5, '0005', 'Rodoviária de Belo Horizonte', 84003);"
+            " DELETE FROM Seccionamento WHERE Id IN (2, 5) OR Codigo IN ('0002', '0005');" +
+            korvane::test::Cenario()
+                .Agencia(2, "0002", "Rodoviária do Tietê").Com("Localidade_Id", 84001)
+                .Agencia(5, "0005", "Rodoviária de Belo Horizonte").Com("Localidade_Id", 84003)
+                .Sql() +
             " INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('SP', 'MG', 0.6)");
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/298_ConfirmacaoVenda.sql")), "MyOrb");
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/298_ConfirmacaoVenda.sql")));

@@ -34,8 +34,8 @@ const std::string kDados =
           .Agencia(5, "0005", "Belo Horizonte")
           .Linha(1, "1001", 1)
           .Horario(1, "08:00")
-          .Sql() +
-    "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (111, 1, CURRENT_DATE + INTERVAL 1 DAY, '08:00');";
+          .Viagem(111, korvane::test::DiasDeHoje{1})
+          .Sql();
 
 class DescontoPdv : public e2e::EventoNoServidor<kDados> {
 protected:

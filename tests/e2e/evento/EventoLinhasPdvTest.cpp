@@ -24,16 +24,17 @@ const std::string kDados =
     + korvane::test::Cenario()
           .Agencia(21, "0021", "Rodoviária do Tietê")
           .Agencia(22, "0022", "Rodoviária de Belo Horizonte")
+          .Linha(7, "1001", 1).Com("Tipo", "Rodoviário").Com("SeccionamentoOrigem_Id", 21).Com("SeccionamentoDestino_Id", 22)
           .Sql() +
-    "INSERT INTO Linha (Id, Codigo, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id)"
-    " VALUES (7, '1001', 'Rodoviário', 1, 21, 22);"
     "INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT) VALUES"
     " (2, 'Executivo', 'EXE', '02');"
     "INSERT INTO MapaPoltrona (Id, Descricao) VALUES (5, 'Executivo 3');"
     "INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna) VALUES (5, 1, 1, 1), (5, 2, 1, 2),"
     " (5, 3, 2, 1);"
-    "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, TipoVeiculo_Id, MapaPoltrona_Id, Intermediario,"
-    " Seccionamento_Id_Referencia, Confirmado) VALUES (31, 7, '22:15', 'Ida', 2, 5, 1, 21, 1);"
+    + korvane::test::Cenario()
+          .HorarioDaLinha(7, 31, "22:15", "Ida").Com("TipoVeiculo_Id", 2).Com("MapaPoltrona_Id", 5).Com("Intermediario", 1)
+          .Com("Seccionamento_Id_Referencia", 21).Com("Confirmado", 1)
+          .Sql() +
     "INSERT INTO Banco (Id, Codigo, Nome) VALUES (5, '341', 'Itaú Unibanco S.A.');";
 
 using EventoLinhasPdv = e2e::EventoNoServidor<kDados>;

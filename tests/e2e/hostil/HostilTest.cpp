@@ -20,6 +20,12 @@
 //                            most 8)
 //   KORVANE_HOSTIL_METODO    only these methods or classes, separated by commas
 //                            ("TSMEvento.Seccionamento_Id,TSMEvento.UFSetText", "TSMEvento")
+//   KORVANE_HOSTIL_PRAZO     seconds the cases may take in all (default 1200); the cases not begun
+//                            by then are left out, and each server's place at that moment reported
+//   KORVANE_HOSTIL_PLANO     when set, prints which methods each server runs, in order
+// A call that gets no answer is a failure. After one, the REST session is left to the server (a new
+// one serves the next calls, so that one stuck call does not hold up all that follow), and after
+// kMaxTimeoutsPerMethod of them the method's other cases are left out.
 // A failure names the seed, the method, the case number, the transport and the arguments; the same
 // seed and method run the same cases in the same order.
 #include "tests/e2e/hostil/HostilArgs.h"
@@ -37,6 +43,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <string_view>
 #include <thread>
 
 namespace bj = boost::json;
@@ -47,6 +54,7 @@ namespace hostil {
 namespace {
 
 constexpr Millis kCallTimeout = 5s;
+constexpr int kMaxTimeoutsPerMethod = 3;
 // The resident memory at the end may exceed the level after the first calls by the larger of these
 // two margins (sanitizer builds keep freed memory for a while; allocators keep some for reuse).
 constexpr long kMemoryMarginKb = 64 * 1024;
@@ -119,7 +127,7 @@ struct Tally {
 
 class HostileRun {
 public:
-    explicit HostileRun(std::uint64_t seed) : seed_(seed) { Start(); }
+    HostileRun(std::uint64_t seed, Clock::time_point deadline) : seed_(seed), deadline_(deadline) { Start(); }
 
     bool Up() const { return up_; }
     int Pid() const { return server_->Process->Pid(); }
@@ -127,14 +135,24 @@ public:
     TcpSession& Tcp() { return *tcp_; }
 
     // A method's cases begin: a server that ended in the last one has been replaced.
-    void BeginMethod() { methodEnded_ = false; }
+    void BeginMethod()
+    {
+        methodEnded_ = false;
+        methodTimeouts_ = 0;
+    }
 
     // Runs the case on the three transports; false when it was left out (its server went down in an
     // earlier case of the method, or for good).
     bool RunCase(const Method& m, std::size_t index, const Case& c)
     {
-        if (!up_ || methodEnded_)
+        if (!up_ || methodEnded_ || outOfTime_)
             return false;
+        if (Clock::now() >= deadline_) {
+            outOfTime_ = true;
+            Fail("the time for all the cases ran out while this server was at " + m.FullName() + " case " +
+                 std::to_string(index) + "; its later cases were left out");
+            return false;
+        }
         ++cases_;
         const std::string json = c.JsonArray();
         Check(m, index, c, "tcp", [&] { return Tcp(m, json); });
@@ -255,8 +273,19 @@ private:
         if (!ServerUp(where, m.FullName()))
             return;
         Fail(where + ":\n  " + v.Problem + " (" + std::to_string(ms) + " ms)\n  " + Again(m.FullName()));
-        if (v.TimedOut && !Probe())
+        if (!v.TimedOut)
+            return;
+        if (!Probe()) {
             Replace();
+            return;
+        }
+        if (std::string_view(transport).rfind("rest", 0) == 0)
+            rest_->Abandon();
+        if (++methodTimeouts_ >= kMaxTimeoutsPerMethod) {
+            Fail(m.FullName() + ": its other cases left out after " + std::to_string(methodTimeouts_) +
+                 " calls without an answer");
+            methodEnded_ = true;
+        }
     }
 
     Verdict Tcp(const Method& m, const std::string& json)
@@ -304,16 +333,26 @@ private:
         return Judge(rest_->Call(Verb::Post, target, c.PostBody(json)));
     }
 
-    // After a time-out: does the server still answer a plain call on a new connection?
+    // After a time-out: does the server still answer a plain call on a new connection, over both
+    // transports?
     bool Probe()
     {
         TcpSession probe(server_->TcpPort, kCallTimeout);
         TcpAnswer a = probe.Execute("TSMTeste.Eco", bj::array{"vivo"});
-        if (a.Complete && a.Text == R"({"result":["vivo"]})")
-            return true;
-        Fail("after that time-out the server no longer answers TSMTeste.Eco on a new TCP connection: " +
-             (a.Complete ? Cut(a.Text) : a.Problem) + "; server replaced");
-        return false;
+        if (!a.Complete || a.Text != R"({"result":["vivo"]})") {
+            Fail("after that time-out the server no longer answers TSMTeste.Eco on a new TCP connection: " +
+                 (a.Complete ? Cut(a.Text) : a.Problem) + "; server replaced");
+            return false;
+        }
+        RestSession rest(server_->HttpPort, "web", "Senha", kCallTimeout);
+        RestAnswer r = rest.Call(Verb::Get, "/datasnap/rest/TSMTeste/Eco/vivo/");
+        if (!r.Complete || r.Status != 200) {
+            Fail("after that time-out the server no longer answers TSMTeste.Eco on a new REST connection: " +
+                 (r.Complete ? std::to_string(r.Status) + " " + Cut(r.Body) : r.Problem) + "; server replaced");
+            return false;
+        }
+        rest.Close();
+        return true;
     }
 
     std::string Again(const std::string& method) const
@@ -324,6 +363,9 @@ private:
 
     static constexpr int kMaxRestarts = 8;
     std::uint64_t seed_;
+    Clock::time_point deadline_;
+    bool outOfTime_ = false;
+    int methodTimeouts_ = 0;
     std::unique_ptr<e2e::Servidor> server_;
     std::unique_ptr<TcpSession> tcp_;
     std::unique_ptr<RestSession> rest_;
@@ -402,7 +444,7 @@ struct ServerShare {
             }
             if (left)
                 run.Fail(methods[i].FullName() + ": " + std::to_string(left) + " of its " +
-                         std::to_string(cases[i].size()) + " cases left out after its server went down");
+                         std::to_string(cases[i].size()) + " cases left out");
             run.ServerUp(methods[i].FullName(), methods[i].FullName());
         }
         run.Finish();
@@ -419,6 +461,7 @@ struct ServerShare {
 TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
 {
     const auto started = Clock::now();
+    const auto deadline = started + std::chrono::seconds(EnvNumber("KORVANE_HOSTIL_PRAZO", 1200));
     const std::uint64_t seed = static_cast<std::uint64_t>(EnvNumber("KORVANE_HOSTIL_SEED", 1));
     const long processors = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
     const std::size_t servers =
@@ -443,7 +486,7 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
     e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
     e2e::ResetProviderTables(); // what the test module's provider serves
     std::vector<std::unique_ptr<HostileRun>> runs;
-    runs.push_back(std::make_unique<HostileRun>(seed));
+    runs.push_back(std::make_unique<HostileRun>(seed, deadline));
     HostileRun& first = *runs[0];
     ASSERT_TRUE(first.Up()) << first.Result().Failures.at(0);
 
@@ -486,13 +529,22 @@ TEST(Hostil, EveryPublishedMethodAnswersHostileArguments)
     const auto shares = ShareOut(cases, std::min(servers, methods.size()));
     std::cout << "hostil: seed " << seed << ", " << methods.size() << " methods, " << total << " cases, on "
               << shares.size() << " servers at once" << std::endl;
+    if (std::getenv("KORVANE_HOSTIL_PLANO")) {
+        for (std::size_t w = 0; w < shares.size(); ++w) {
+            std::cout << "server " << w << ":";
+            for (std::size_t i : shares[w])
+                std::cout << " " << methods[i].FullName() << "(" << cases[i].size() << ")";
+            std::cout << "\n";
+        }
+        std::cout << std::flush;
+    }
 
     // The other servers start together, each in the thread that runs its share.
     std::vector<ServerShare> results(shares.size());
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < shares.size(); ++w)
         threads.emplace_back([&, w] {
-            HostileRun run(seed);
+            HostileRun run(seed, deadline);
             results[w].Run(run, methods, cases, shares[w]);
         });
     results[0].Run(first, methods, cases, shares[0]);

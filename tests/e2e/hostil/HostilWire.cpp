@@ -312,4 +312,10 @@ void RestSession::Close()
     impl_->conn.Close();
 }
 
+void RestSession::Abandon()
+{
+    impl_->session.clear();
+    impl_->conn.Close();
+}
+
 } // namespace hostil

@@ -66,6 +66,9 @@ public:
     RestAnswer Call(Verb verb, const std::string& target, const std::string& body = "");
     // Closes the session (/datasnap/rest/CloseSession/) and the connection.
     void Close();
+    // Leaves the session to the server without closing it (its call still runs there, and any
+    // later call of the session would wait behind it); the next call authenticates again.
+    void Abandon();
     int Reconnected = 0;
     int SessionsOpened = 0;
 

@@ -76,7 +76,7 @@ protected:
         // identity: the second series answer
         EXPECT_EQ(r["Bilhete_Empresa"].AsString(), "00001");
         EXPECT_EQ(r["Bilhete_Modelo"].AsString(), "BPE0002SP");
-        EXPECT_EQ(r["Bilhete_Serie"].AsString(), "1");
+        EXPECT_EQ(r["Bilhete_Serie"].AsString(), "    1"); // as the ticket record stores it
         EXPECT_EQ(r["Bilhete_Numero"].AsInteger(), 1002);
         // trip and stops
         EXPECT_EQ(r["Viagem_Id"].AsInteger(), 100);

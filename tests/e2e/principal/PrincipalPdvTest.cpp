@@ -96,8 +96,8 @@ TEST_F(PrincipalPdv, TheDemoBPeCounterGivesConsecutiveNumbers)
         return (serie.empty() ? "-" : serie[0]) + "/" +
                korvane::test::ScalarRaw("SELECT UltimoBilhete FROM BPeNumeracao WHERE Modelo = 'BPE0002'");
     };
-    EXPECT_EQ(chamar(), "1/1");
-    EXPECT_EQ(chamar(), "1/2");
+    EXPECT_EQ(chamar(), "    1/1"); // the series as stored
+    EXPECT_EQ(chamar(), "    1/2");
 }
 
 } // namespace

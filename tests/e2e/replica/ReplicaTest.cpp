@@ -8,6 +8,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/confvenda/ConfirmacaoFixture.h"
 #include "tests/db/mapalugar/RedeDeTeste.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/Replica.h"
 #include "tests/support/TestEnv.h"
@@ -43,12 +44,10 @@ protected:
         mapalugar_teste::CarregarRede();
         // The terminal of the point-of-sale sessions, the web user, the schedules module's settings,
         // the cashier and the payment e-mail's addresses (the network above emptied them).
-        ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv; DELETE FROM Usuarios WHERE IdUser = 84001;"
-                " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (3, '001', 'Agência Centro');"
-                " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 3, 'Caixa 1');"
+        ExecRaw("DELETE FROM ControleSessaoDatasnap; DELETE FROM Seccionamentopdv; DELETE FROM Usuarios WHERE IdUser = 84001;" +
+                korvane::test::Cenario().Agencia(3, "001", "Agência Centro").AcessoPdv().Sql() +
                 " INSERT INTO Usuarios (IdUser, Login, Nome) VALUES (84001, 'caixa.replica', 'Caixa da Réplica');"
-                " INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web'), ('DataSnapWebPassword', 'Senha'),"
-                "  ('HabilitarBuscaTarifaConsultaDeHorario', 'N'), ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'),"
+                " INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarBuscaTarifaConsultaDeHorario', 'N'), ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'),"
                 "  ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N'),"
                 "  ('Substituicao_EnviarEmail_Remetente', 'vendas@korvane.example'),"
                 "  ('Pagamento_EnviarEmail_Destinatario', 'financeiro@korvane.example')");

@@ -5,6 +5,7 @@
 #include "tests/db/seguro/SeguroFixture.h"
 #include "tests/e2e/evento/EventoNoServidor.h"
 #include "tests/fakes/FakeApiVendas.h"
+#include "tests/support/Cenario.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/ServerProcess.h"
@@ -138,9 +139,11 @@ TEST_F(SeguroPdv, TheDemoPoliciesReadAsTheReadmeShows)
             " DELETE FROM Venda WHERE Id = 88000; DELETE FROM ZuPassagem.Gateway WHERE Id = 88001;"
             " DELETE FROM ZuPassagem.Gateway_Param WHERE Gateway_Id = 88001;"
             " DELETE FROM Linha WHERE Id = 50 OR Codigo = '5001';"
-            " DELETE FROM Parametro WHERE Nome IN ('APIv4URL', 'APIv4URLHomologacao', 'APIv4Autorizacao');"
-            " INSERT INTO Linha (Id, Codigo, Descricao, Tipo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id,"
-            "  PoderConcedente_Id) VALUES (50, '5001', 'Belo Horizonte x Curitiba', 'Rodoviário', 1, 5, 6, 1)");
+            " DELETE FROM Parametro WHERE Nome IN ('APIv4URL', 'APIv4URLHomologacao', 'APIv4Autorizacao');" +
+            korvane::test::Cenario()
+                .Linha(50, "5001", 1).Com("Descricao", "Belo Horizonte x Curitiba").Com("Tipo", "Rodoviário")
+                .Com("SeccionamentoOrigem_Id", 5).Com("SeccionamentoDestino_Id", 6).Com("PoderConcedente_Id", 1)
+                .Sql());
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/MyOrb/306_Seguro.sql")), "MyOrb");
     ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/306_Seguro.sql")));
     std::remove((servidor_->Home.Path() + "/log/QRCode.txt").c_str());

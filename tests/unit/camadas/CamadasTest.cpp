@@ -1,4 +1,4 @@
-// The layers include only the layers above them (platform, common, fiscal, host, modules, app), and
+// The layers include only the layers above them (platform, common, fiscal, orm, host, modules, app), and
 // every module folder registers its server class exactly once in the program's list.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 const fs::path kRaiz = KORVANE_SOURCE_DIR;
 
 // Order of the layers: a file may include its own layer and any layer before it.
-const std::vector<std::string> kCamadas = {"platform", "common", "fiscal", "host", "modules", "app"};
+const std::vector<std::string> kCamadas = {"platform", "common", "fiscal", "orm", "host", "modules", "app"};
 
 int Posicao(const std::string& camada) {
     for (size_t i = 0; i < kCamadas.size(); ++i)

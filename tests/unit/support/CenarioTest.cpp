@@ -44,6 +44,30 @@ TEST(Cenario, ANamedLinkNeedsNoEarlierRow)
               "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (91, 9, '2027-03-01', '07:30');\n");
 }
 
+TEST(Cenario, ADateCountedFromTodayIsTheDatabasesDateAndAnExpressionStandsAsWritten)
+{
+    using korvane::test::DiasDeHoje;
+    EXPECT_EQ(Cenario()
+                  .Empresa(1, "Viação")
+                  .Linha(1, "1001")
+                  .Horario(1, "08:00")
+                  .Viagem(10, DiasDeHoje{})
+                  .Viagem(11, DiasDeHoje{2})
+                  .ViagemDoHorario(1, 12, DiasDeHoje{-1}, "07:30")
+                  .Com("DataChegada", DiasDeHoje{1})
+                  .Sql(),
+              "INSERT INTO Pessoa (Id, NomeUsual) VALUES (1, 'Viação');\n"
+              "INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (1, '1001', 1);\n"
+              "INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido) VALUES (1, 1, '08:00', 'Ida');\n"
+              "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (10, 1, CURRENT_DATE, '08:00');\n"
+              "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida) VALUES (11, 1, CURRENT_DATE + INTERVAL 2 DAY, '08:00');\n"
+              "INSERT INTO Viagem (Id, Horario_Id, DataSaida, HoraSaida, DataChegada) VALUES "
+              "(12, 1, CURRENT_DATE - INTERVAL 1 DAY, '07:30', CURRENT_DATE + INTERVAL 1 DAY);\n");
+    // A column may also take an SQL expression of the test's own, written as it stands.
+    EXPECT_EQ(Cenario().Agencia(1, "0001", "Tietê").ComSql("Localidade_Id", "@LOCAL").Sql(),
+              "INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (1, '0001', 'Tietê', @LOCAL);\n");
+}
+
 TEST(Cenario, ThePointOfSaleAccessOfTheLastAgencyOrOfAnother)
 {
     const char* const kParametros = "INSERT INTO Parametro (Nome, Valor) VALUES ('DataSnapWebUser', 'web');\n"

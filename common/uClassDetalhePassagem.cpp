@@ -1,0 +1,6 @@
+// The marshalling of the ticket detail.
+#include "common/uClassDetalhePassagem.h"
+
+#include "platform/json/MarshalImpl.h"
+
+JSON_INSTANTIATE(TDetalhePassagem)
