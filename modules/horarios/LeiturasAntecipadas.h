@@ -8,6 +8,9 @@
 #include <vector>
 
 class TZuHorario;
+namespace db {
+class Query;
+}
 
 namespace horarios {
 
@@ -48,5 +51,11 @@ inline constexpr const char* kVendaMultiplasTarifas =
 // outlive the scope.
 void AnteciparLeiturasDasLinhas(const std::vector<std::unique_ptr<TZuHorario>>& linhas);
 void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas);
+
+// Answers `leituras`, reads of one of the texts above (or of the fare engine's rule, per-seat discount,
+// pricing rule or loyalty calls), each bound with its own values, in one statement over the set of
+// them, and keeps each one's answer in the call's reference-read scope, as the read on its own would
+// answer it. Outside a scope nothing is kept.
+void LerEmLote(const std::vector<const db::Query*>& leituras);
 
 } // namespace horarios

@@ -32,8 +32,8 @@ private:
 // Reads answered ahead. A call whose rows each make the same reference read with values of their
 // own registers a pre-reader for that statement text: when a marked read of the text is opened and
 // not kept yet, the pre-reader is handed it first and may read, in one statement, its answer and its
-// siblings' (the same read with another row's values), keeping each (GuardarPorPosicao,
-// GuardarPorResultado). A read it did not answer goes to the database as usual. A text's pre-reader
+// siblings' (the same read with another row's values), keeping each (GuardarPorPosicao). A
+// read it did not answer goes to the database as usual. A text's pre-reader
 // is asked at most a few times a scope, so that siblings it guessed wrong cost a bounded number of
 // statements. Registering a text again replaces its pre-reader and starts its count again;
 // registrations end with the scope; outside one, registering does nothing.
@@ -50,7 +50,5 @@ std::string ValorJson(const TParam& p);
 // Opens `lote`, whose first column is a position in `leituras`, and keeps for each read the rows of
 // its position without that column (none: an empty answer with the columns).
 void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras);
-// Opens `lote` and keeps its i-th result set as the answer of leituras[i].
-void GuardarPorResultado(Query& lote, const std::vector<const Query*>& leituras);
 
 } // namespace db

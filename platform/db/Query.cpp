@@ -180,21 +180,6 @@ void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras)
     }
 }
 
-void GuardarPorResultado(Query& lote, const std::vector<const Query*>& leituras)
-{
-    if (!tLeituras || leituras.empty())
-        return;
-    lote.Open();
-    if (lote.results_.size() < leituras.size())
-        throw rtl::EDatabaseError("A read-ahead batch answered fewer result sets than reads");
-    for (std::size_t i = 0; i < leituras.size(); ++i) {
-        std::vector<detail::ResultData> answer;
-        answer.push_back(*lote.results_[i]);
-        Guardar(*leituras[i], std::move(answer));
-    }
-    lote.Close();
-}
-
 void QueryBase::Run(const std::string& sql, const std::vector<const TParam*>& binds, bool open,
                     std::vector<rtl::Variant>* outParams)
 {

@@ -19,7 +19,6 @@ struct ResultData;
 }
 class Query;
 void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras);
-void GuardarPorResultado(Query& lote, const std::vector<const Query*>& leituras);
 
 class QueryBase : public data::TDataSet {
 public:
@@ -65,7 +64,6 @@ protected:
 
 private:
     friend void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras);
-    friend void GuardarPorResultado(Query& lote, const std::vector<const Query*>& leituras);
     void ShowResult(std::size_t index);
 
     db::Connection* connection_ = nullptr;
