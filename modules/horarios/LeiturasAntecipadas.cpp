@@ -155,7 +155,7 @@ const char* const kFidelidadeLote = R"SQL(SELECT Y.Ordem, Y.Id, Y.Descricao, Y.T
 
 // What the reads take of a row, copied so that the registrations do not depend on the rows' life.
 struct Viagem {
-    std::int32_t horario = 0, viagem = 0, linha = 0;
+    std::int32_t horario = 0, viagem = 0, linha = 0, tipoVeiculo = 0;
     std::string linhaCodigo, sentido;
     rtl::TDateTime dataSaidaRef, horaSaidaRef;
 
@@ -188,9 +188,18 @@ const char* LoteDoTexto(const std::string& sql)
 }
 
 // The read `lida` and its siblings, one per trip with the trip's values set by `ligar`, that the
-// scope does not keep yet, each once, answered in one statement.
-void Antecipar(const db::Query& lida, const Viagens& viagens, const Ligar& ligar)
+// scope does not keep yet, each once, answered in one statement. A read of a vehicle type (the
+// parameter `categoria`) has siblings only on the trips of that type: the fare and the type it binds
+// are the category's, so that a trip of another type asks with other values, and is read with them
+// in a batch of its own type the first time one of them asks.
+void Antecipar(const db::Query& lida, const Viagens& viagens, const Ligar& ligar, const char* categoria)
 {
+    std::int32_t tipo = 0;
+    if (categoria) {
+        const db::TParam* p = lida.Params().FindParam(categoria);
+        if (p && !p->Value().IsEmptyOrNull())
+            tipo = p->Value().AsInteger();
+    }
     std::vector<std::unique_ptr<db::Query>> irmas;
     std::set<std::string> chaves;
     auto juntar = [&](std::unique_ptr<db::Query> q) {
@@ -199,20 +208,25 @@ void Antecipar(const db::Query& lida, const Viagens& viagens, const Ligar& ligar
     };
     juntar(db::CopiaDaLeitura(lida));
     for (const Viagem& v : *viagens) {
+        if (tipo != 0 && v.tipoVeiculo != 0 && v.tipoVeiculo != tipo)
+            continue;
         auto q = db::CopiaDaLeitura(lida);
         ligar(*q, v);
         juntar(std::move(q));
     }
+    // No sibling to read with it: the read goes to the database on its own, as outside a search.
+    if (irmas.size() < 2)
+        return;
     std::vector<const db::Query*> leituras;
     for (const auto& q : irmas)
         leituras.push_back(q.get());
     LerEmLote(leituras);
 }
 
-void Registrar(const char* sql, const Viagens& viagens, Ligar ligar)
+void Registrar(const char* sql, const Viagens& viagens, Ligar ligar, const char* categoria = nullptr)
 {
-    db::DefinirAntecipador(sql, [viagens, ligar = std::move(ligar)](const db::Query& lida) {
-        Antecipar(lida, viagens, ligar);
+    db::DefinirAntecipador(sql, [viagens, ligar = std::move(ligar), categoria](const db::Query& lida) {
+        Antecipar(lida, viagens, ligar, categoria);
     });
 }
 
@@ -249,9 +263,10 @@ void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
     auto lista = std::make_shared<std::vector<Viagem>>();
     for (const TZuHorario* h : linhas)
         if (h)
-            lista->push_back(Viagem{h->Id, h->Viagem_Id, h->Linha().Id, h->Linha().Codigo, h->Sentido(), h->DataSaidaRef,
-                                    h->HoraSaidaRef});
-    if (lista->empty())
+            lista->push_back(Viagem{h->Id, h->Viagem_Id, h->Linha().Id, h->TipoVeiculo().Id, h->Linha().Codigo,
+                                    h->Sentido(), h->DataSaidaRef, h->HoraSaidaRef});
+    // A search of one trip makes each read once anyway: a batch of one costs more than the read.
+    if (lista->size() < 2)
         return;
     const Viagens viagens = lista;
 
@@ -268,27 +283,27 @@ void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
     Registrar(precificacao_sql::kFuncAtiva, viagens, [](db::Query& q, const Viagem& v) {
         precificacao_sql::LigarIdOuNulo(q, "Horario_Id", v.horario);
         precificacao_sql::LigarIdOuNulo(q, "Viagem_Id", v.viagem);
-    });
+    }, "Categoria_Id");
 
     Registrar(precificacao_sql::kProcVedidIrir, viagens, [](db::Query& q, const Viagem& v) {
         precificacao_sql::LigarIdOuNulo(q, "Horario_Id", v.horario);
         q.ParamByName("Viagem_Id").SetAsInteger(v.viagem);
-    });
+    }, "Categoria_Id");
 
     // The fare engine's texts, and the plain-argument search's, whose time of day is that of the
     // departure's date and time added up.
     Registrar(desconto_sql::kConsDesconto1, viagens, [](db::Query& q, const Viagem& v) {
         precificacao::LigarSaidaRegra(q, v.DataSaida(), v.HoraSaida(), v.sentido);
-    });
+    }, "TipoVeiculo_Id");
     Registrar(kDescontoV3, viagens, [](db::Query& q, const Viagem& v) {
         precificacao::LigarSaidaRegra(q, v.DataSaida(), rtl::TimeOf(v.DataSaida()), v.sentido);
-    });
+    }, "TipoVeiculo_Id");
     Registrar(desconto_sql::kConsDescontoPoltrona, viagens, [](db::Query& q, const Viagem& v) {
         precificacao::LigarSaidaPoltrona(q, v.DataSaida(), v.HoraSaida(), v.sentido);
-    });
+    }, "TipoVeiculo_Id");
     Registrar(kDescontoPoltronaV3, viagens, [](db::Query& q, const Viagem& v) {
         precificacao::LigarSaidaPoltrona(q, v.DataSaida(), rtl::TimeOf(v.DataSaida()), v.sentido);
-    });
+    }, "TipoVeiculo_Id");
 
     Registrar(host::kConsFidelidade, viagens, [](db::Query& q, const Viagem& v) {
         Valor(q, "pLinha_Id", rtl::Variant(v.linha));
