@@ -10,6 +10,8 @@
 #include "tests/support/PdvClientes.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,35 +29,45 @@ struct Medida {
 };
 
 // `sessoes` threads, each on a session of its own, making `chamadas` calls of `f(indice)` (after one
-// call each that is not measured); statements counted over the measured stretch.
+// call each that is not measured); statements counted over the measured stretch. Each thread opens
+// and warms its own session, all at once, and the stretch starts when all are warm: sessions warmed
+// one after another would sit idle for the others' calls, which on a long call outlasts the server's
+// keep-alive time and closes the first ones before they are measured.
 template <class Preparar, class Chamar>
 Medida Medir(int sessoes, int chamadas, Preparar preparar, Chamar chamar)
 {
     using Estado = decltype(preparar());
-    std::vector<std::unique_ptr<Estado>> estados;
-    for (int i = 0; i < sessoes; ++i) {
-        estados.push_back(std::make_unique<Estado>(preparar()));
-        chamar(*estados.back());
-    }
     Latencias lat;
-    ContadorComandos contador;
-    const Comandos antes = contador.Ler();
-    lat.Iniciar();
+    std::atomic<int> prontos{0};
+    std::atomic<bool> comecar{false}, falhou{false};
     // A failed call ends its thread; the first failure is raised here once all threads are joined (an
     // exception left to escape a thread would end the program without its message).
     std::exception_ptr falha;
     std::mutex falhaMutex;
     std::vector<std::thread> threads;
     for (int i = 0; i < sessoes; ++i)
-        threads.emplace_back([&, i] {
+        threads.emplace_back([&] {
+            bool pronto = false;
             try {
-                for (int k = 0; k < chamadas; ++k)
-                    lat.Medir([&] { chamar(*estados[static_cast<std::size_t>(i)]); });
+                Estado estado = preparar();
+                chamar(estado);
+                pronto = true;
+                ++prontos;
+                while (!comecar.load()) std::this_thread::yield();
+                for (int k = 0; k < chamadas && !falhou.load(); ++k)
+                    lat.Medir([&] { chamar(estado); });
             } catch (...) {
                 std::lock_guard<std::mutex> lock(falhaMutex);
                 if (!falha) falha = std::current_exception();
+                falhou = true;
+                if (!pronto) ++prontos;
             }
         });
+    while (prontos.load() < sessoes) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ContadorComandos contador;
+    const Comandos antes = contador.Ler();
+    lat.Iniciar();
+    comecar = true;
     for (auto& t : threads) t.join();
     if (falha) std::rethrow_exception(falha);
     lat.Terminar();

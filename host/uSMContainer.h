@@ -86,6 +86,12 @@ std::string ErrorWithTrace(const std::exception& e);
 // interfaces that is not a loopback one, else "127.0.0.1".
 std::string EnderecoIPLocal();
 
+// The loyalty rule's call of ConsRegraFidalidade (a search reads it ahead for all its trips).
+inline constexpr const char* kConsFidelidade =
+    "CALL Proc_ConsFidelidade( :pVendaData, :pViagemData, :pLinha_Id, :pHorario_Id, :pViagem_Id,"
+    " :pOrigemCodigo, :pDestinoCodigo, :pEmbarqueCodigo, :pDesembarqueCodigo, :pAgencia_Id,"
+    " 'Korvane PDV'); ";
+
 } // namespace host
 
 class TKorvaneServidor : public service::TService {

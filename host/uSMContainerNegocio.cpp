@@ -360,15 +360,16 @@ void TKorvaneServidor::ConsRegraFidalidade(rtl::TDateTime pVendaData, rtl::TDate
                                            const std::string& pDestinoCodigo, const std::string& pEmbarqueCodigo,
                                            const std::string& pDesembarqueCodigo, TFidelidade& Fidelidade)
 {
-    auto q = Abrir(*this, Conexao::Leitura,
-                   "CALL Proc_ConsFidelidade( :pVendaData, :pViagemData, :pLinha_Id, :pHorario_Id, :pViagem_Id,"
-                   " :pOrigemCodigo, :pDestinoCodigo, :pEmbarqueCodigo, :pDesembarqueCodigo, :pAgencia_Id,"
-                   " 'Korvane PDV'); ",
-                   {{"pVendaData", rtl::DateOf(pVendaData)}, {"pViagemData", rtl::DateOf(pViagemData)},
-                    {"pLinha_Id", pLinha_Id}, {"pHorario_Id", pHorario_Id}, {"pViagem_Id", pViagem_Id},
-                    {"pOrigemCodigo", pOrigemCodigo}, {"pDestinoCodigo", pDestinoCodigo},
-                    {"pEmbarqueCodigo", pEmbarqueCodigo}, {"pDesembarqueCodigo", pDesembarqueCodigo},
-                    {"pAgencia_Id", pAgencia_Id}});
+    auto q = CriarADQueryLeitura();
+    q->SetSQL(host::kConsFidelidade);
+    db::AssignParams(q->Params(),
+                     {{"pVendaData", rtl::DateOf(pVendaData)}, {"pViagemData", rtl::DateOf(pViagemData)},
+                      {"pLinha_Id", pLinha_Id}, {"pHorario_Id", pHorario_Id}, {"pViagem_Id", pViagem_Id},
+                      {"pOrigemCodigo", pOrigemCodigo}, {"pDestinoCodigo", pDestinoCodigo},
+                      {"pEmbarqueCodigo", pEmbarqueCodigo}, {"pDesembarqueCodigo", pDesembarqueCodigo},
+                      {"pAgencia_Id", pAgencia_Id}});
+    q->SetLeituraDeReferencia(true); // the rules do not change during a call
+    q->Open();
     Fidelidade = TFidelidade{};
     if (q->IsEmpty()) return;
     Fidelidade.Id = q->FieldByName("Id").AsInteger();

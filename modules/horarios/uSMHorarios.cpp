@@ -9,6 +9,7 @@
 #include "host/uPermissao.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
+#include "modules/horarios/LeiturasAntecipadas.h"
 #include "platform/db/Query.h"
 
 using horarios::Abrir;
@@ -105,22 +106,12 @@ rtl::Currency TSMHorarios::ReceitaViagem(const TZuHorario& Horario)
 {
     auto trava = TravarChamada();
     auto q = horarios::Preparar(
-        Gravacao,
-        "SELECT SUM(IFNULL(Passagem.Tarifa, 0) + IFNULL(MSGPA50Complemento.IntermediacaoValor, 0)"
-        " + IFNULL(MSGPA50Complemento.TaxaServicoValor, 0) + IFNULL(Passagem.Seguro, 0)"
-        " + IFNULL(Passagem.Pedagio, 0) + IFNULL(Passagem.Balsa, 0) + IFNULL(Passagem.TaxaEmb, 0)"
-        " - IFNULL((SELECT SUM(IFNULL(DescontoItem.ValorDesconto, 0)) FROM MyOrb.DescontoItem"
-        "   WHERE DescontoItem.Empresa = Passagem.Codigo AND DescontoItem.Modelo = TRIM(Passagem.Modelo)"
-        "     AND DescontoItem.Serie = TRIM(Passagem.Serie) AND DescontoItem.Bilhete = Passagem.Bilhete), 0))"
-        " AS Receita"
-        " FROM MyOrb.MSGPA50 AS Passagem"
-        " LEFT JOIN MyOrb.MSGPA50Complemento ON MSGPA50Complemento.MSGPA50_Id = Passagem.Id"
-        " WHERE Passagem.CodLin = :Linha AND Passagem.Sentido = :Sentido AND Passagem.Saida = :DataSaida"
-        "   AND Passagem.HorInic = :HoraSaida AND NOT Passagem.TipoBilh IN ('13', '24', '25')"
-        "   AND NOT Passagem.Poltrona IS NULL AND Passagem.SitBilh = 'N'",
+        Gravacao, horarios::kReceitaViagem,
         {{"Linha", Horario.Linha().Codigo}, {"Sentido", std::string(IgualTexto(Horario.Sentido(), "Ida") ? "1" : "2")}});
     q->ParamByName("DataSaida").SetAsDate(Horario.DataSaidaRef);
     q->ParamByName("HoraSaida").SetAsTime(Horario.HoraSaidaRef);
+    // Inside a search, the revenue of each trip once (and, read ahead, of all its trips at once).
+    q->SetLeituraDeReferencia(true);
     q->Open();
     return q->Fields(0).IsNull() ? rtl::Currency() : q->Fields(0).AsCurrency();
 }
@@ -161,8 +152,8 @@ bool TSMHorarios::VerificarPermissaoAcao(const std::string& Permissao, std::int3
 bool TSMHorarios::HorarioVendaMultiplasTarifas(std::int32_t Horario_Id)
 {
     auto trava = TravarChamada();
-    auto q = Abrir(Leitura,
-                   "SELECT IF(VendaMultiplasTarifas = 0, 0, 1) AS VendaMultiplasTarifas FROM Horario WHERE Id = :Horario_Id",
-                   {{"Horario_Id", Horario_Id}});
+    auto q = horarios::Preparar(Leitura, horarios::kVendaMultiplasTarifas, {{"Horario_Id", Horario_Id}});
+    q->SetLeituraDeReferencia(true);
+    q->Open();
     return !q->IsEmpty() && q->Fields(0).AsInteger() == 1;
 }

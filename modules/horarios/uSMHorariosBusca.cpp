@@ -12,6 +12,7 @@
 #include "host/uSMContainer.h"
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/LayoutBusca.h"
+#include "modules/horarios/LeiturasAntecipadas.h"
 #include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/ViagensDaBusca.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -325,6 +326,7 @@ rtl::Variant TSMHorarios::CarregarHorariosParam(const std::shared_ptr<TConsHorar
         horarios.Executar();
         busca.Viagens.emplace(horarios.Horarios(), pedido.Origem(), pedido.Destino(), pedido.Embarque(),
                               pedido.Desembarque());
+        horarios::AnteciparLeiturasDasLinhas(horarios.Horarios());
         for (const auto& h : horarios.Horarios())
             if (h)
                 busca.MontarLinhaHorario(*h, cds);

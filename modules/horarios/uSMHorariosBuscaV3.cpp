@@ -7,9 +7,11 @@
 #include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
 #include "host/uSMContainer.h"
+#include "modules/desconto/DescontoSql.h"
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/BuscaHorariosV3.h"
 #include "modules/horarios/LayoutBusca.h"
+#include "modules/horarios/LeiturasAntecipadas.h"
 #include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/ViagensDaBusca.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -34,19 +36,9 @@ namespace {
 const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
 const char* const kTarifa = "CALL Proc_ConsTarifaDS(  :Linha,   :Origem,   :Destino,   :Embarque,   :Desembarque,   "
                             ":TipoVeiculo,   :DataOperacao,   :BuscarLinhaEstadual,   :BuscarTarifaAdicional);";
-const char* const kDesconto =
-    "CALL Proc_ConsDesconto1(  :Desconto_Tipo,   :DataVenda,   :DataViagem,   :Linha_Codigo,   :DataSaida,   "
-    ":HoraSaida,   :Horario_Sentido,   :Origem_Codigo,   :Destino_Codigo,   :Embarque_Codigo,   :Desembarque_Codigo,   "
-    ":Agencia_Codigo,   :TipoVeiculo_Id,   :Funcionario_Id,   :Poltrona,   :Tarifa,   :ExclusivoWEB,   "
-    ":ExclusivoConexao,   :VendaCasada,   :TipoAproveitamento);";
 const char* const kTarifaDesconto =
     "CALL Proc_ConsTarifaDesconto_DS(   :Tarifa_Real,   :Tarifa_DesctoRecurso,   :Descto_TipoTarifa,   "
     ":Descto_Percentagem,   :Descto_ValorTarifa,   :Descto_ValorLiquido,   :Descto_ValorCheio);";
-const char* const kDescontoPoltrona =
-    "CALL Proc_ConsDescontoPoltrona(  :Desconto_Tipo,   :DataVenda,   :DataViagem,   :Linha_Codigo,   :DataSaida,   "
-    ":HoraSaida,   :Horario_Sentido,   :Origem_Codigo,   :Destino_Codigo,   :Embarque_Codigo,   :Desembarque_Codigo,   "
-    ":Agencia_Codigo,   :TipoVeiculo_Id,   :Funcionario_Id,   0);";
-const char* const kLerDescontoPoltrona = "SELECT * FROM Proc_ConsDescontoPoltrona";
 
 rtl::TDateTime Juntar(rtl::TDateTime data, rtl::TDateTime hora)
 {
@@ -232,7 +224,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
         RegraEfetiva regra;
         if (kmRecurso == Currency()) {
             try {
-                auto d = KorvaneServidor->CriarADQueryGravacao(kDesconto);
+                auto d = KorvaneServidor->CriarADQueryGravacao(horarios::kDescontoV3);
                 d->ParamByName("Desconto_Tipo").SetAsString("Efetivo");
                 auto dataOuNulo = [&](const char* nome, rtl::TDateTime v, bool hora) {
                     if (DataVazia(v))
@@ -261,6 +253,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
                 d->ParamByName("ExclusivoConexao").SetAsBoolean(false);
                 d->ParamByName("VendaCasada").SetAsBoolean(false);
                 d->ParamByName("TipoAproveitamento").SetAsString("");
+                d->SetLeituraDeReferencia(true); // the rules do not change during a call
                 d->Open();
                 if (!d->IsEmpty()) {
                     regra.Percentagem = d->FieldByName("Desconto_Percentagem").AsCurrency();
@@ -315,7 +308,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
 
         // The per-seat discounts of the trip, for a leg outside a line resource.
         if (kmRecurso == Currency()) {
-            auto p = KorvaneServidor->CriarADQueryGravacao(kDescontoPoltrona);
+            auto p = KorvaneServidor->CriarADQueryGravacao(horarios::kDescontoPoltronaV3);
             p->ParamByName("Desconto_Tipo").SetAsString("Efetivo");
             p->ParamByName("DataVenda").SetAsDate(dataVenda);
             p->ParamByName("DataViagem").SetAsDate(rtl::DateOf(ctx.DataViagem));
@@ -323,11 +316,7 @@ void TBuscaV3::BuscarTarifaDescontoCategoria(Linha& l, const std::string& catego
             p->ParamByName("HoraSaida").SetAsTime(horaSaida);
             p->ParamByName("Horario_Sentido").SetAsString(l.Sentido);
             VincularTrecho(*p, l, tipoVeiculo);
-            p->ExecSQL();
-            p->Close();
-            p->Params().Clear();
-            p->SetSQL(kLerDescontoPoltrona);
-            p->Open();
+            desconto_sql::AbrirDescontosPoltrona(*p);
             const auto descontos = DescontosPoltrona(*p);
             if (!descontos.empty()) {
                 Currency menor;
@@ -517,6 +506,7 @@ rtl::Variant TSMHorarios::CarregarHorariosParam_v3(const std::string& Origem, co
 
         horarios::TBuscaV3 passo(*this, ctx, cds);
         passo.Viagens.emplace(busca.Horarios(), Origem, Destino, Embarque, Desembarque);
+        horarios::AnteciparLeiturasDasLinhas(busca.Horarios());
         std::vector<std::int32_t> diretas;
         for (const auto& h : busca.Horarios()) {
             if (!h)

@@ -18,8 +18,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class TSMPrecificacao;
+namespace db {
+class Query;
+}
 
 namespace precificacao {
 
@@ -68,5 +72,11 @@ void PrepararPedidoVedidIrir(TMotorTarifa& m);
 // The discount path: the classic discount rules, the per-seat discounts, then the benefit
 // adjustments of the discount variant.
 void CaminhoDesconto(TMotorTarifa& m);
+
+// The trip's departure (date, time of day, direction) as the discount path binds it into its rule
+// search (a 0 date or time and an empty direction as NULL) and into the per-seat discount routine;
+// shared with the search's reads ahead of them.
+void LigarSaidaRegra(db::Query& q, rtl::TDateTime dataSaida, rtl::TDateTime horaSaida, const std::string& sentido);
+void LigarSaidaPoltrona(db::Query& q, rtl::TDateTime dataSaida, rtl::TDateTime horaSaida, const std::string& sentido);
 
 } // namespace precificacao

@@ -64,10 +64,7 @@ void BuscarRegraEfetiva(TMotorTarifa& m)
     DataOuNulo(*q, "DataVenda", t.DataVenda());
     DataOuNulo(*q, "DataViagem", t.DataViagem());
     Texto(*q, "Linha_Codigo", t.Linha_Codigo());
-    DataOuNulo(*q, "DataSaida", t.DataSaida());
-    HoraOuNulo(*q, "HoraSaida", t.HoraSaida());
-    if (t.Horario_Sentido().empty()) Nulo(*q, "Horario_Sentido");
-    else Texto(*q, "Horario_Sentido", t.Horario_Sentido());
+    LigarSaidaRegra(*q, t.DataSaida(), t.HoraSaida(), t.Horario_Sentido());
     const bool conexao = t.eExclusivoConexao();
     Texto(*q, "Origem_Codigo", conexao ? t.Conexao_Origem() : t.Origem_Codigo());
     Texto(*q, "Destino_Codigo", conexao ? t.Conexao_Destino() : t.Destino_Codigo());
@@ -88,6 +85,7 @@ void BuscarRegraEfetiva(TMotorTarifa& m)
     q->ParamByName("ExclusivoConexao").SetAsInteger(conexao ? 1 : 0);
     q->ParamByName("VendaCasada").SetAsInteger(t.eVendaCasada() ? 1 : 0);
     Texto(*q, "TipoAproveitamento", TSMDesconto::NivelAproveitamento(t.TipoAproveitamento()));
+    q->SetLeituraDeReferencia(true); // the rules do not change during a call
     q->Prepare();
     q->Open();
     if (q->IsEmpty()) return; // Efetivo keeps what the caller passed
@@ -134,6 +132,7 @@ void BuscarTarifaDescontada(TMotorTarifa& m)
     q->ParamByName("Descto_ValorTarifa").SetAsCurrency(r.ValorTarifa());
     q->ParamByName("Descto_ValorLiquido").SetAsCurrency(r.ValorLiquido());
     q->ParamByName("Descto_ValorCheio").SetAsCurrency(r.ValorCheio());
+    q->SetLeituraDeReferencia(true); // a computation of its values alone
     q->Open();
     if (q->IsEmpty()) {
         zerar(true);
@@ -210,9 +209,7 @@ void AplicarDescontosPoltrona(TMotorTarifa& m, rtl::Currency totalPromocional)
     q->ParamByName("DataVenda").SetAsDate(rtl::DateOf(t.DataVenda()));
     q->ParamByName("DataViagem").SetAsDate(rtl::DateOf(t.DataViagem()));
     Texto(*q, "Linha_Codigo", t.Linha_Codigo());
-    q->ParamByName("DataSaida").SetAsDate(rtl::DateOf(t.DataSaida()));
-    q->ParamByName("HoraSaida").SetAsTime(rtl::TimeOf(t.HoraSaida()));
-    Texto(*q, "Horario_Sentido", t.Horario_Sentido());
+    LigarSaidaPoltrona(*q, t.DataSaida(), t.HoraSaida(), t.Horario_Sentido());
     Texto(*q, "Origem_Codigo", t.Origem_Codigo());
     Texto(*q, "Destino_Codigo", t.Destino_Codigo());
     Texto(*q, "Embarque_Codigo", t.Embarque_Codigo());
@@ -220,11 +217,7 @@ void AplicarDescontosPoltrona(TMotorTarifa& m, rtl::Currency totalPromocional)
     Texto(*q, "Agencia_Codigo", t.Sessao()->Seccionamento_Codigo);
     q->ParamByName("TipoVeiculo_Id").SetAsInteger(m.tipoVeiculo_Id);
     q->ParamByName("Funcionario_Id").SetAsInteger(t.Sessao()->Funcionario_Id);
-    q->ExecSQL();
-    q->Close();
-    q->Params().Clear();
-    q->SetSQL(kLerDescontoPoltrona);
-    q->Open();
+    desconto_sql::AbrirDescontosPoltrona(*q);
 
     const rtl::Currency liquida = t.Tarifa() - t.DescontoRecurso();
     std::string listaTarifa = t.ListaTarifaPoltrona();
@@ -276,6 +269,21 @@ void AplicarDescontosPoltrona(TMotorTarifa& m, rtl::Currency totalPromocional)
 }
 
 } // namespace
+
+void LigarSaidaRegra(db::Query& q, rtl::TDateTime dataSaida, rtl::TDateTime horaSaida, const std::string& sentido)
+{
+    DataOuNulo(q, "DataSaida", dataSaida);
+    HoraOuNulo(q, "HoraSaida", horaSaida);
+    if (sentido.empty()) Nulo(q, "Horario_Sentido");
+    else Texto(q, "Horario_Sentido", sentido);
+}
+
+void LigarSaidaPoltrona(db::Query& q, rtl::TDateTime dataSaida, rtl::TDateTime horaSaida, const std::string& sentido)
+{
+    q.ParamByName("DataSaida").SetAsDate(rtl::DateOf(dataSaida));
+    q.ParamByName("HoraSaida").SetAsTime(rtl::TimeOf(horaSaida));
+    Texto(q, "Horario_Sentido", sentido);
+}
 
 void CaminhoDesconto(TMotorTarifa& m)
 {

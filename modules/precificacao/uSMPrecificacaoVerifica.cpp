@@ -4,6 +4,7 @@
 #include "modules/evento/uSMEvento.h"
 #include "modules/precificacao/PrecificacaoLog.h"
 #include "modules/precificacao/PrecificacaoPedido.h"
+#include "modules/precificacao/PrecificacaoSql.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "platform/db/Query.h"
 
@@ -11,18 +12,11 @@
 
 namespace {
 
-const char* const kFuncAtiva =
-    "SELECT Func_ConsPrecificacaoAtiva(:VendaData, :ViagemData, :Origem_Id, :Destino_Id, :Embarque_Id,"
-    " :Desembarque_Id, :Agencia_Id, :Linha_Id, :Horario_Id, :Viagem_Id, :Categoria_Id, :CanalVenda)"
-    " AS ExistePrecificacao";
+using namespace precificacao_sql;
 
 const char* const kFuncVedidIrir =
     "SELECT Func_ConsPrecificacaoVedidirir(:VendaData, :ViagemData, :Origem_Id, :Destino_Id, :Embarque_Id,"
     " :Desembarque_Id, :Agencia_Id, :Linha_Id, :Horario_Id, :Categoria_Id, :CanalVenda) AS ExistePrecificacao";
-
-const char* const kProcVedidIrir =
-    "CALL Proc_ConsPrecificacaoVedidirir(:VendaData, :ViagemData, :Linha_Id, :Horario_Id, :Viagem_Id, :Origem_Id,"
-    " :Destino_Id, :Embarque_Id, :Desembarque_Id, :Categoria_Id, :Agencia_Id, :Funcionario_Id)";
 
 const char* const kHorarioMelhorIdade =
     "SELECT Horario.Id FROM Horario JOIN Linha ON Linha.Id = Horario.Linha_Id"
@@ -30,15 +24,6 @@ const char* const kHorarioMelhorIdade =
     " LIMIT 1";
 
 const char* const kCanalAgenciasProprias = "Agências próprias";
-
-// An id that the rule checks take as "none given" when it is 0.
-void IdOuNulo(db::Query& q, const char* nome, std::int32_t id)
-{
-    db::TParam& p = q.ParamByName(nome);
-    p.DataType = data::ftInteger;
-    if (id == 0) p.Clear();
-    else p.SetAsInteger(id);
-}
 
 // The leg as the three rule checks pass it: dates as dates, the section ids of the four codes, the
 // agency, the line, the schedule (NULL for 0) and the vehicle type as the category.
@@ -52,7 +37,7 @@ void LigarTrecho(TSMPrecificacao& modulo, db::Query& q, const TConsPrecificacaoV
     q.ParamByName("Desembarque_Id").SetAsInteger(modulo.SeccionamentoId(c.Desembarque_Codigo()));
     q.ParamByName("Agencia_Id").SetAsInteger(c.Agencia_Id());
     q.ParamByName("Linha_Id").SetAsInteger(c.Linha_Id());
-    IdOuNulo(q, "Horario_Id", c.Horario_Id());
+    LigarIdOuNulo(q, "Horario_Id", c.Horario_Id());
     q.ParamByName("Categoria_Id").SetAsInteger(c.TipoVeiculo_Id());
 }
 
@@ -66,7 +51,7 @@ bool TSMPrecificacao::VerificaSeExistePrecificacao(const std::shared_ptr<TConsPr
     return precificacao::ComLogDeFalha("VerificaSeExistePrecificacao", [&] {
         auto q = KorvaneServidor->CriarADQueryGravacao(kFuncAtiva);
         LigarTrecho(*this, *q, c);
-        IdOuNulo(*q, "Viagem_Id", c.Viagem_Id());
+        LigarIdOuNulo(*q, "Viagem_Id", c.Viagem_Id());
         q->ParamByName("CanalVenda").SetAsString(kCanalAgenciasProprias);
         q->SetLeituraDeReferencia(true); // the rules do not change during a call
         q->Open();

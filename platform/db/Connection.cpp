@@ -210,6 +210,23 @@ std::string DecimalTextOf(const TParam& p)
     return buf;
 }
 
+// The type a value is bound by: the parameter's, else the kind of its value.
+TFieldType TipoLigado(const TParam& p)
+{
+    if (p.DataType != data::ftUnknown)
+        return p.DataType;
+    switch (p.Value().VarType()) {
+    case rtl::TVarType::varBoolean: return data::ftBoolean;
+    case rtl::TVarType::varInteger:
+    case rtl::TVarType::varInt64: return data::ftLargeint;
+    case rtl::TVarType::varDouble: return data::ftFloat;
+    case rtl::TVarType::varCurrency: return data::ftBCD;
+    case rtl::TVarType::varDate: return data::ftDateTime;
+    case rtl::TVarType::varBytes: return data::ftBlob;
+    default: return data::ftString;
+    }
+}
+
 void BindOne(const TParam& p, MYSQL_BIND& b, BoundParam& buf)
 {
     std::memset(&b, 0, sizeof b);
@@ -223,18 +240,7 @@ void BindOne(const TParam& p, MYSQL_BIND& b, BoundParam& buf)
         b.is_null = &buf.isNull;
         return;
     }
-    if (t == data::ftUnknown) {
-        switch (v.VarType()) {
-        case rtl::TVarType::varBoolean: t = data::ftBoolean; break;
-        case rtl::TVarType::varInteger:
-        case rtl::TVarType::varInt64: t = data::ftLargeint; break;
-        case rtl::TVarType::varDouble: t = data::ftFloat; break;
-        case rtl::TVarType::varCurrency: t = data::ftBCD; break;
-        case rtl::TVarType::varDate: t = data::ftDateTime; break;
-        case rtl::TVarType::varBytes: t = data::ftBlob; break;
-        default: t = data::ftString; break;
-        }
-    }
+    t = TipoLigado(p);
     if (data::IsIntegerType(t)) {
         buf.i = v.AsInt64();
         b.buffer_type = MYSQL_TYPE_LONGLONG;
@@ -482,6 +488,60 @@ std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, 
 }
 
 } // namespace
+
+std::string ValorJson(const TParam& p)
+{
+    const Variant& v = p.Value();
+    if (v.IsEmptyOrNull())
+        return "null";
+    const TFieldType t = TipoLigado(p);
+    char buf[64];
+    if (data::IsIntegerType(t))
+        return std::to_string(v.AsInt64());
+    if (t == data::ftBoolean)
+        return v.AsBoolean() ? "1" : "0";
+    if (data::IsFloatType(t)) {
+        std::snprintf(buf, sizeof buf, "%.17g", v.AsFloat());
+        return buf;
+    }
+    std::string texto;
+    if (IsDecimalFamily(t)) {
+        texto = DecimalTextOf(p);
+    } else if (data::IsDateTimeType(t)) {
+        const enum_field_types mt = t == data::ftDate ? MYSQL_TYPE_DATE : t == data::ftTime ? MYSQL_TYPE_TIME
+                                                                                             : MYSQL_TYPE_DATETIME;
+        MYSQL_TIME m;
+        DaysToTime(v.AsDateTime().Value, mt, m);
+        if (mt == MYSQL_TYPE_DATE)
+            std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", m.year, m.month, m.day);
+        else if (mt == MYSQL_TYPE_TIME)
+            std::snprintf(buf, sizeof buf, "%s%02u:%02u:%02u.%06lu", m.neg ? "-" : "", m.hour, m.minute, m.second,
+                          m.second_part);
+        else
+            std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u.%06lu", m.year, m.month, m.day, m.hour,
+                          m.minute, m.second, m.second_part);
+        texto = buf;
+    } else if (data::IsBinaryType(t)) {
+        throw rtl::EDatabaseError("Parameter '" + p.Name() + "': bytes are not sent in a batch of reads");
+    } else {
+        const std::string* s = v.Get<std::string>();
+        texto = s ? *s : rtl::VarToStr(v);
+    }
+    std::string json = "\"";
+    for (const char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (u < 0x20) {
+            std::snprintf(buf, sizeof buf, "\\u%04x", u);
+            json += buf;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
 
 // ---- Connection ----------------------------------------------------------------------------------
 

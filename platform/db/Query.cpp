@@ -37,7 +37,16 @@ struct LeiturasGuardadas {
         std::int64_t rowsAffected = 0;
     };
     std::unordered_map<std::string, Resposta> respostas;
+    // The pre-readers by statement text, with how often each was asked.
+    struct Antecipacao {
+        TAntecipador ler;
+        int vezes = 0;
+        bool lendo = false;
+    };
+    std::unordered_map<std::string, Antecipacao> antecipadores;
 };
+// How often a text's pre-reader is asked in one scope.
+constexpr int kAntecipacoesPorTexto = 4;
 thread_local LeiturasGuardadas* tLeituras = nullptr;
 
 std::string ChaveDaLeitura(const db::Connection& c, const std::string& sql, const std::vector<const TParam*>& binds)
@@ -87,6 +96,87 @@ TEscopoLeiturasReferencia::~TEscopoLeiturasReferencia()
     if (dono_) {
         delete tLeituras;
         tLeituras = nullptr;
+    }
+}
+
+void DefinirAntecipador(const std::string& sql, TAntecipador antecipador)
+{
+    if (tLeituras) {
+        LeiturasGuardadas::Antecipacao& a = tLeituras->antecipadores[sql];
+        a.ler = std::move(antecipador);
+        a.vezes = 0;
+    }
+}
+
+std::unique_ptr<Query> CopiaDaLeitura(const Query& lida)
+{
+    auto q = std::make_unique<Query>();
+    q->SetConnection(lida.GetConnection());
+    q->SetSQL(lida.SQL());
+    for (int i = 0; i < lida.Params().Count(); ++i) {
+        const TParam& de = lida.Params()[i];
+        TParam& para = q->Params()[i];
+        para.DataType = de.DataType;
+        para.Size = de.Size;
+        para.Precision = de.Precision;
+        para.NumericScale = de.NumericScale;
+        para.SetValue(de.Value());
+    }
+    q->SetLeituraDeReferencia(lida.LeituraDeReferencia());
+    return q;
+}
+
+bool LeituraGuardada(const Query& q)
+{
+    return tLeituras && tLeituras->respostas.count(q.ChaveDeLeitura()) > 0;
+}
+
+namespace {
+
+void Guardar(const Query& leitura, std::vector<detail::ResultData> results)
+{
+    LeiturasGuardadas::Resposta& r = tLeituras->respostas[leitura.ChaveDeLeitura()];
+    r.rowsAffected = results.empty() ? 0 : results.front().rows;
+    r.results = std::move(results);
+}
+
+} // namespace
+
+void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras)
+{
+    if (!tLeituras || leituras.empty())
+        return;
+    lote.Open();
+    const detail::ResultData& todas = *lote.results_.at(0);
+    const std::size_t n = todas.columns.size();
+    if (n < 1)
+        throw rtl::EDatabaseError("A read-ahead batch answers the position of each read first");
+    std::vector<detail::ResultData> partes(leituras.size());
+    for (detail::ResultData& p : partes)
+        p.columns.assign(todas.columns.begin() + 1, todas.columns.end());
+    for (int linha = 0; linha < todas.rows; ++linha) {
+        const detail::Cell* celulas = &todas.cells[static_cast<std::size_t>(linha) * n];
+        const std::int64_t posicao = celulas[0].null ? -1 : celulas[0].i;
+        if (posicao < 0 || posicao >= static_cast<std::int64_t>(partes.size()))
+            continue;
+        detail::ResultData& p = partes[static_cast<std::size_t>(posicao)];
+        for (std::size_t col = 1; col < n; ++col) {
+            detail::Cell c = celulas[col];
+            const Storage storage = todas.columns[col].mapped.storage;
+            if (!c.null && (storage == Storage::Text || storage == Storage::Bytes)) {
+                const std::size_t inicio = p.text.size();
+                p.text.append(todas.text, static_cast<std::size_t>(c.i), c.len);
+                c.i = static_cast<std::int64_t>(inicio);
+            }
+            p.cells.push_back(c);
+        }
+        ++p.rows;
+    }
+    lote.Close();
+    for (std::size_t i = 0; i < leituras.size(); ++i) {
+        std::vector<detail::ResultData> answer;
+        answer.push_back(std::move(partes[i]));
+        Guardar(*leituras[i], std::move(answer));
     }
 }
 
@@ -222,7 +312,7 @@ void Query::Open(const std::string& sql)
     Open();
 }
 
-void Query::Execute(bool open)
+std::vector<const TParam*> Query::Ligacoes() const
 {
     if (!prepared_ || prepared_->text.empty())
         throw rtl::EDatabaseError("Command text must not be empty");
@@ -230,6 +320,56 @@ void Query::Execute(bool open)
     binds.reserve(prepared_->marks.size());
     for (int m : prepared_->marks)
         binds.push_back(&params_.ParamByName(prepared_->names[static_cast<std::size_t>(m)]));
+    return binds;
+}
+
+std::string Query::ChaveDeLeitura() const { return ChaveDaLeitura(CheckConnection(), prepared_ ? prepared_->text : sql_, Ligacoes()); }
+
+void Query::Antecipar() const
+{
+    if (!tLeituras)
+        return;
+    const auto it = tLeituras->antecipadores.find(sql_);
+    if (it == tLeituras->antecipadores.end())
+        return;
+    LeiturasGuardadas::Antecipacao& a = it->second;
+    if (a.lendo || a.vezes >= kAntecipacoesPorTexto || !a.ler || LeituraGuardada(*this))
+        return;
+    ++a.vezes;
+    a.lendo = true;
+    try {
+        a.ler(*this);
+    } catch (...) {
+        a.lendo = false;
+        throw;
+    }
+    a.lendo = false;
+}
+
+bool Query::AbrirSeGuardada()
+{
+    if (!tLeituras)
+        return false;
+    Antecipar();
+    if (!LeituraGuardada(*this))
+        return false;
+    const bool marcada = LeituraDeReferencia();
+    SetLeituraDeReferencia(true);
+    try {
+        Open();
+    } catch (...) {
+        SetLeituraDeReferencia(marcada);
+        throw;
+    }
+    SetLeituraDeReferencia(marcada);
+    return true;
+}
+
+void Query::Execute(bool open)
+{
+    const std::vector<const TParam*> binds = Ligacoes();
+    if (open && LeituraDeReferencia())
+        Antecipar();
     Run(prepared_->text, binds, open);
 }
 

@@ -17,6 +17,8 @@ namespace db {
 namespace detail {
 struct ResultData;
 }
+class Query;
+void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras);
 
 class QueryBase : public data::TDataSet {
 public:
@@ -37,6 +39,7 @@ public:
     // Marks the query's reads as reference reads, kept for the call inside a reference-read scope
     // (platform/db/LeiturasDeReferencia.h).
     void SetLeituraDeReferencia(bool v) { referencia_ = v; }
+    bool LeituraDeReferencia() const { return referencia_; }
 
     // The runtime class name this object reports to the connection's OnError.
     virtual const char* ClassName() const = 0;
@@ -60,6 +63,7 @@ protected:
     TParams params_;
 
 private:
+    friend void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras);
     void ShowResult(std::size_t index);
 
     db::Connection* connection_ = nullptr;
@@ -83,6 +87,12 @@ public:
     void ExecSQL();
     std::int64_t ExecSQL(const std::string& sql); // SetSQL, ExecSQL; answers RowsAffected
     void Prepare();                               // prepares the statement on the connection
+    // Opens with the answer a reference-read scope keeps for the text and values (asking the text's
+    // pre-reader first), whether or not the query is marked; false, and nothing sent, when none is kept.
+    // For a read whose statement pair (a CALL, then a read of its hand-over table) was answered ahead.
+    bool AbrirSeGuardada();
+    // The key of the query's answer in a reference-read scope: connection, text and bound values.
+    std::string ChaveDeLeitura() const;
 
     const char* ClassName() const override { return "TFDQuery"; }
 
@@ -90,6 +100,9 @@ protected:
     void Execute(bool open) override;
 
 private:
+    std::vector<const TParam*> Ligacoes() const;
+    void Antecipar() const;
+
     std::string sql_;
     std::shared_ptr<const PreparedText> prepared_; // shared by every query of the same text
 };

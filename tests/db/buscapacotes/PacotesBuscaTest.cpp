@@ -10,6 +10,7 @@
 #include "common/uTipo.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PdvClientes.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -235,6 +237,40 @@ TEST_F(PacotesBusca, Conexoes)
                                                            false, "", "", rtl::TDateTime(0)));
             }
         }
+}
+
+std::atomic<int> gEnviadas{0};
+void ContarEnviada(const std::string&, const void*, unsigned) { ++gEnviadas; }
+
+// The statements a search sends grow by at most three a trip: its rows' look-ups are read for all
+// the trips of the call at once. Both searches of the sized line, at 10 and at 100 trips a day.
+TEST_F(PacotesBusca, InstrucoesPorViagem)
+{
+    const std::string origem = Parada(19 * (bench::kLinhaDimensionada - 1));
+    const std::string destino = Parada(19 * bench::kLinhaDimensionada);
+    const std::string linha = Parada(bench::kLinhaDimensionada);
+    SessaoDeTeste sessao("pacotes-instrucoes");
+    std::map<int, std::pair<int, int>> enviadas;
+    for (const int viagens : {10, 100}) {
+        bench::GerarLinhaDimensionada(kDiaBase, viagens);
+        TSMHorarios horarios;
+        horarios.CarregarHorariosParam(Pedido(origem, destino, linha, Dia())); // opens the connections
+        db::DefinirRastroSql(&ContarEnviada);
+        gEnviadas = 0;
+        horarios.CarregarHorariosParam(Pedido(origem, destino, linha, Dia()));
+        const int param = gEnviadas;
+        gEnviadas = 0;
+        horarios.CarregarHorariosParam_v3(origem, destino, origem, destino, Dia(), "B000", 0, 7, true, false, linha, "",
+                                          rtl::TDateTime(0));
+        db::DefinirRastroSql(nullptr);
+        enviadas[viagens] = {param, gEnviadas};
+    }
+    const auto porViagem = [&](int a, int b) { return static_cast<double>(b - a) / 90; };
+    EXPECT_LE(porViagem(enviadas[10].first, enviadas[100].first), 3.0)
+        << "packet search: " << enviadas[10].first << " statements at 10 trips, " << enviadas[100].first << " at 100";
+    EXPECT_LE(porViagem(enviadas[10].second, enviadas[100].second), 3.0)
+        << "plain-argument search: " << enviadas[10].second << " statements at 10 trips, " << enviadas[100].second
+        << " at 100";
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The per-trip reads of a search's rows (the trip's revenue, whether its schedule sells several
+// fares, and the fare engine's rule checks, discount rules, per-seat discounts and loyalty rule)
+// read ahead for all the rows of the call: the first time a row makes one of them, the same read for
+// every other row is made in the same statement, and each row's own read is then answered from it
+// (platform/db/LeiturasDeReferencia.h). A row whose values were not guessed is read on its own.
+#include <memory>
+#include <vector>
+
+class TZuHorario;
+namespace db {
+class Query;
+}
+
+namespace horarios {
+
+// The trip's revenue: its sold tickets with their charges, less their discounts.
+#define KORVANE_RECEITA_SOMA                                                                                        \
+    "SUM(IFNULL(Passagem.Tarifa, 0) + IFNULL(MSGPA50Complemento.IntermediacaoValor, 0)"                            \
+    " + IFNULL(MSGPA50Complemento.TaxaServicoValor, 0) + IFNULL(Passagem.Seguro, 0)"                              \
+    " + IFNULL(Passagem.Pedagio, 0) + IFNULL(Passagem.Balsa, 0) + IFNULL(Passagem.TaxaEmb, 0)"                     \
+    " - IFNULL((SELECT SUM(IFNULL(DescontoItem.ValorDesconto, 0)) FROM MyOrb.DescontoItem"                         \
+    "   WHERE DescontoItem.Empresa = Passagem.Codigo AND DescontoItem.Modelo = TRIM(Passagem.Modelo)"              \
+    "     AND DescontoItem.Serie = TRIM(Passagem.Serie) AND DescontoItem.Bilhete = Passagem.Bilhete), 0))"         \
+    " AS Receita"                                                                                                   \
+    " FROM MyOrb.MSGPA50 AS Passagem"                                                                               \
+    " LEFT JOIN MyOrb.MSGPA50Complemento ON MSGPA50Complemento.MSGPA50_Id = Passagem.Id"
+#define KORVANE_RECEITA_BILHETES                                                                                    \
+    " AND NOT Passagem.TipoBilh IN ('13', '24', '25') AND NOT Passagem.Poltrona IS NULL AND Passagem.SitBilh = 'N'"
+
+inline constexpr const char* kReceitaViagem =
+    "SELECT " KORVANE_RECEITA_SOMA
+    " WHERE Passagem.CodLin = :Linha AND Passagem.Sentido = :Sentido AND Passagem.Saida = :DataSaida"
+    "   AND Passagem.HorInic = :HoraSaida" KORVANE_RECEITA_BILHETES;
+
+// [position, line, direction, date, time]: the same for each trip.
+inline constexpr const char* kReceitaViagemLote =
+    "SELECT L.Ordem, (SELECT " KORVANE_RECEITA_SOMA
+    " WHERE Passagem.CodLin = L.Linha AND Passagem.Sentido = L.Sentido AND Passagem.Saida = L.DataSaida"
+    "   AND Passagem.HorInic = L.HoraSaida" KORVANE_RECEITA_BILHETES ") AS Receita"
+    " FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Linha VARCHAR(10) PATH '$[1]',"
+    "   Sentido VARCHAR(1) PATH '$[2]', DataSaida DATE PATH '$[3]', HoraSaida TIME PATH '$[4]')) AS L";
+
+#undef KORVANE_RECEITA_SOMA
+#undef KORVANE_RECEITA_BILHETES
+
+inline constexpr const char* kVendaMultiplasTarifas =
+    "SELECT IF(VendaMultiplasTarifas = 0, 0, 1) AS VendaMultiplasTarifas FROM Horario WHERE Id = :Horario_Id";
+
+// Registers the reads ahead of the rows' steps in the call's reference-read scope. The rows must
+// outlive the scope.
+void AnteciparLeiturasDasLinhas(const std::vector<std::unique_ptr<TZuHorario>>& linhas);
+void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas);
+
+// Answers `leituras`, reads of one of the texts above (or of the fare engine's rule, per-seat discount,
+// pricing rule or loyalty calls), each bound with its own values, in one statement over the set of
+// them, and keeps each one's answer in the call's reference-read scope, as the read on its own would
+// answer it. Outside a scope nothing is kept.
+void LerEmLote(const std::vector<const db::Query*>& leituras);
+
+} // namespace horarios
