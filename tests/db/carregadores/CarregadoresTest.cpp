@@ -98,8 +98,8 @@ TEST_F(Carregadores, FiscalPrinterRecordOfATicketWithoutSeatPaidInCashAndCredit)
     EXPECT_EQ(r["Sentido"], "Ida");
     EXPECT_EQ(r["Prefixo"], "ANTT-49");
     EXPECT_EQ(r["Embarque"], "4901-Origem Carga");
-    EXPECT_EQ(r["Embarque_UF"], "QA");
-    EXPECT_EQ(r["Desembarque_UF"], "QB");
+    EXPECT_EQ(r["Embarque_UF"], "YA");
+    EXPECT_EQ(r["Desembarque_UF"], "YB");
     EXPECT_EQ(r["Viagem_Tipo"], "Extra");
     EXPECT_EQ(r["HoraVenda"], "10:31:00");
     EXPECT_EQ(r["DataSaida"], "10/05/2027");
@@ -306,7 +306,7 @@ TEST_F(Carregadores, RoutineListsCancelledAndLinkedTickets)
 {
     auto passagens = PorChave(vendas.CarregarPassagens(49001), "Id");
     EXPECT_EQ(passagens.size(), 4u);
-    EXPECT_EQ(passagens["49001"]["TipoBilh"], "Q1");
+    EXPECT_EQ(passagens["49001"]["TipoBilh"], "W9");
     EXPECT_NE(passagens["49001"]["PassagemVendaCasada"], "0");
     EXPECT_EQ(passagens["49002"]["PassagemVendaCasada"], "0");
     EXPECT_EQ(passagens["49003"]["CodOrig"], "4901");
@@ -344,7 +344,7 @@ TEST_F(Carregadores, PassengerDataAndItsRefusals)
     vendas.CarregarDadosPassageiro(p, true);
     EXPECT_EQ(p->Id, 49001);
     EXPECT_EQ(p->NomePass, "Passageira Bilhete");
-    EXPECT_EQ(p->TipoBilh, "Q1");
+    EXPECT_EQ(p->TipoBilh, "W9");
 
     auto d = DoBilhete<TDadosPassageiro>("0000049011");
     vendas.CarregarDadosPassageiroPassagem(d, false);
@@ -471,11 +471,11 @@ TEST_F(Carregadores, AgencyWithTheCompanysCentralisingCNPJOfItsState)
             " INSERT INTO cnpjcentralizador (PessoaEmpresa_Id, PessoaJuridica_Id, UF_Id) VALUES (49001, 49010, 49001)");
     EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosCNPJCentralizadorAgencia("49", "4901").AsBytes()),
               (std::vector<std::string>{
-                  "4901 - Origem Carga|Rua da Carga, 49, Centro|Cidade A - QA|49.049.049/0001-49|Empresa Carga|"}));
+                  "4901 - Origem Carga|Rua da Carga, 49, Centro|Cidade A - YA|49.049.049/0001-49|Empresa Carga|"}));
     // Another state, or another company: the agency alone.
     EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosCNPJCentralizadorAgencia("49", "4902").AsBytes()),
-              (std::vector<std::string>{"4902 - Destino Carga||Cidade B - QB|||"}));
+              (std::vector<std::string>{"4902 - Destino Carga||Cidade B - YB|||"}));
     EXPECT_EQ(korvane::test::LinhasDoPacote(vendas.CarregarDadosCNPJCentralizadorAgencia("77", "4901").AsBytes()),
-              (std::vector<std::string>{"4901 - Origem Carga|Rua da Carga, 49, Centro|Cidade A - QA|||"}));
+              (std::vector<std::string>{"4901 - Origem Carga|Rua da Carga, 49, Centro|Cidade A - YA|||"}));
     ExecRaw("DELETE FROM PessoaEndereco WHERE Pessoa_Id = 49010; DELETE FROM cnpjcentralizador WHERE PessoaEmpresa_Id = 49001");
 }
