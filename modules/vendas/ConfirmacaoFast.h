@@ -57,4 +57,9 @@ void GravarIntermediacao(TEstadoFast& e, const data::TDataSet& linha, std::int32
 void GravarDescontoLiquido(TEstadoFast& e, std::int32_t Passagem_Id, const std::string& CupomDesconto,
                            rtl::Currency Valor);
 
+// Steps run for new and existing tickets alike, on the current record of the packet.
+void GravarSeguroViagemFast(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id);
+void GravarFidelidadePassagem(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id);
+void GravarClasseTarifariaPassagem(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id);
+
 } // namespace vendas::fast

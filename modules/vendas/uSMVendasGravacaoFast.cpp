@@ -23,5 +23,12 @@ void GravarIntermediacao(TEstadoFast&, const data::TDataSet&, std::int32_t, bool
 void GravarDescontoLiquido(TEstadoFast&, std::int32_t, const std::string&, rtl::Currency) {
     Pendente("GravarDescontoLiquido");
 }
+void GravarSeguroViagemFast(TEstadoFast&, const data::TDataSet&, std::int32_t) { Pendente("GravarSeguroViagemFast"); }
+void GravarFidelidadePassagem(TEstadoFast&, const data::TDataSet&, std::int32_t) {
+    Pendente("GravarFidelidadePassagem");
+}
+void GravarClasseTarifariaPassagem(TEstadoFast&, const data::TDataSet&, std::int32_t) {
+    Pendente("GravarClasseTarifariaPassagem");
+}
 
 } // namespace vendas::fast
