@@ -89,13 +89,7 @@ std::unique_ptr<db::Query> Consulta(db::Connection* c, const char* sql, const db
 void RegistrarUso(db::Connection* c, const std::string& cupom, const std::string& empresa, const std::string& modelo,
                   const std::string& serie, const std::string& bilhete)
 {
-    auto qc = Consulta(c, kCupomBloqueado, {{"Cupom", cupom}});
-    qc->Open();
-    if (qc->IsEmpty()) GerarErro("Não foi encontrado nenhum cupom de desconto\rCupom informado: " + cupom);
-    const std::int32_t id = qc->FieldByName("Id").AsInteger();
-    const std::int32_t maxima = qc->FieldByName("QuantidadeMaxima").AsInteger();
-    const bool limite = qc->FieldByName("QuantidadeMaximaLimite").AsInteger() == 1;
-    const bool unica = qc->FieldByName("SomenteUnicaCompra").AsInteger() == 1;
+    const TCupomBloqueado bloqueado = TravarCupomDesconto(c, cupom);
 
     auto qp = Consulta(c, kPassagem, {{"Codigo", empresa}, {"Modelo", PadL(rtl::Trim(modelo), 10, U' ')},
                                       {"Serie", PadL(rtl::Trim(serie), 5, U' ')}, {"Bilhete", bilhete}});
@@ -108,29 +102,45 @@ void RegistrarUso(db::Connection* c, const std::string& cupom, const std::string
         agencia = qp->FieldByName("CodAgExt").AsString();
         pessoa = qp->FieldByName("Pessoa_Id").AsInteger();
     }
+    VerificarLimitesCupomDesconto(c, bloqueado, agencia, pessoa);
+    Consulta(c, kNovoUso, {{"CupomDesconto_Id", bloqueado.Id}, {"MSGPA50_Id", passagemId}})->ExecSQL();
+}
 
-    auto qa = Consulta(c, kAgenciasDoCupom, {{"Agencia", agencia}, {"CupomDesconto_Id", id}});
+} // namespace
+
+TCupomBloqueado TravarCupomDesconto(db::Connection* c, const std::string& cupom)
+{
+    auto qc = Consulta(c, kCupomBloqueado, {{"Cupom", cupom}});
+    qc->Open();
+    if (qc->IsEmpty()) GerarErro("Não foi encontrado nenhum cupom de desconto\rCupom informado: " + cupom);
+    return {qc->FieldByName("Id").AsInteger(), qc->FieldByName("QuantidadeMaxima").AsInteger(),
+            qc->FieldByName("QuantidadeMaximaLimite").AsInteger() == 1,
+            qc->FieldByName("SomenteUnicaCompra").AsInteger() == 1};
+}
+
+void VerificarLimitesCupomDesconto(db::Connection* c, const TCupomBloqueado& cupom, const std::string& agencia,
+                                   std::int32_t pessoa)
+{
+    auto qa = Consulta(c, kAgenciasDoCupom, {{"Agencia", agencia}, {"CupomDesconto_Id", cupom.Id}});
     qa->Open();
     const bool existeAgencia = qa->FieldByName("Agencias").AsInteger() > 0;
     const std::int32_t maximaAgencia = qa->FieldByName("QuantidadeMaximaAgencia").AsInteger();
 
-    auto qu = Consulta(c, kUsos, {{"Agencia", agencia}, {"Pessoa_Id", pessoa}, {"CupomDesconto_Id", id}});
+    auto qu = Consulta(c, kUsos, {{"Agencia", agencia}, {"Pessoa_Id", pessoa}, {"CupomDesconto_Id", cupom.Id}});
     qu->Open();
     const std::int32_t emitidos = qu->FieldByName("Emitidos").AsInteger();
     const std::int32_t emitidosAgencia = qu->FieldByName("EmitidosAgencia").AsInteger();
+    const bool limite = cupom.QuantidadeMaximaLimite;
+    const std::int32_t maxima = cupom.QuantidadeMaxima;
     if (limite && maxima > 0 && !existeAgencia && emitidos >= maxima)
         GerarErro("Quantidade máxima de cupons já emitido: Emitidos " + std::to_string(emitidos) +
                   " Quantidade máxima " + std::to_string(maxima));
     if (limite && existeAgencia && maximaAgencia > 0 && emitidosAgencia >= maximaAgencia)
         GerarErro("Quantidade máxima de cupons por agência já emitido: Emitidos " + std::to_string(emitidosAgencia) +
                   " Quantidade máxima " + std::to_string(maximaAgencia));
-    if (unica && pessoa != 0 && qu->FieldByName("UsosPessoa").AsInteger() > 0)
+    if (cupom.SomenteUnicaCompra && pessoa != 0 && qu->FieldByName("UsosPessoa").AsInteger() > 0)
         GerarErro("Cupom já emitido para o cliente/passageiro.");
-
-    Consulta(c, kNovoUso, {{"CupomDesconto_Id", id}, {"MSGPA50_Id", passagemId}})->ExecSQL();
 }
-
-} // namespace
 
 void TZuDescontoPassagem::Gravar(const std::string& Tipo, rtl::Currency Valor, const std::string& Cupom)
 {

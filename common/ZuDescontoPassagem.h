@@ -13,11 +13,28 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
+#include <cstdint>
 #include <string>
 
 namespace db {
 class Connection;
 }
+
+// The newest coupon of a code, its row locked for the caller's transaction, with the rules its uses
+// are held to.
+struct TCupomBloqueado {
+    std::int32_t Id{};
+    std::int32_t QuantidadeMaxima{};
+    bool QuantidadeMaximaLimite{};
+    bool SomenteUnicaCompra{};
+};
+
+// Locks the coupon of the code; a code without a coupon raises the verification's text.
+TCupomBloqueado TravarCupomDesconto(db::Connection* c, const std::string& cupom);
+// Refuses one more use of the locked coupon by a ticket of the agency and buyer (0: none) when the
+// coupon's limits are reached, counting its uses again under the lock (the verification's texts).
+void VerificarLimitesCupomDesconto(db::Connection* c, const TCupomBloqueado& cupom, const std::string& agencia,
+                                   std::int32_t pessoa);
 
 class TZuDescontoPassagem {
 public:

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class TMSGPA50;
 class TSMVendas;
@@ -22,6 +23,14 @@ class Connection;
 }
 
 namespace vendas::fast {
+
+// A passenger registered with the outside insurer during the call: the rollback of the call cannot
+// undo it at the insurer.
+struct TSeguroRegistrado {
+    std::int32_t Passagem_Id{};
+    std::int32_t Voucher_Id{};
+    std::string Operacao;
+};
 
 // The state of one ConfirmarPassagemFast call.
 struct TEstadoFast {
@@ -39,6 +48,8 @@ struct TEstadoFast {
     std::int32_t FornecedorSeguroViagem{};
     // State (UF.Sigla) of each agency code already asked in this call: each is read once.
     std::map<std::string, std::string> UFAgencia;
+    // The insurer registrations of the call (the VaiSeguro road), for the log of a rolled-back call.
+    std::vector<TSeguroRegistrado> SegurosRegistrados;
 };
 
 // The state of an agency (UF.Sigla through Seccionamento and Localidade), read once per call.
@@ -61,5 +72,9 @@ void GravarDescontoLiquido(TEstadoFast& e, std::int32_t Passagem_Id, const std::
 void GravarSeguroViagemFast(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id);
 void GravarFidelidadePassagem(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id);
 void GravarClasseTarifariaPassagem(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id);
+
+// For the failure handler, after its rollback: logs each insurer registration of the call (ticket,
+// voucher and the insurer's operation), which the rollback removed here but not at the insurer.
+void RegistrarSegurosDesfeitos(const TEstadoFast& e);
 
 } // namespace vendas::fast

@@ -984,6 +984,15 @@ void TConfirmacaoMarcacao::CalcularTarifa(bool ExclusivoConexao, bool DescontoCo
     if (!Geracao.TarifaEnxuta) t.SeteMelhorIdade(p.MelhorIdade);
     t.SeteCalcularBeneficios(true);
     if (!Geracao.TarifaEnxuta) t.SeteMemoriaDeCalculo(true);
+    // The seat's own run after the connection run: the fare object still holds the connection
+    // rule and the amounts it priced, which the pricing keeps when the seat's run finds no rule of its
+    // own. On a leg that does not grant the connection discount neither may reach the seat: its run
+    // starts without them.
+    if (!ExclusivoConexao && DescontoConexaoNaTarifaAtiva() &&
+        !(ViagemDesconto == Trecho.Viagem_Id && ConexaoPercentual > rtl::Currency())) {
+        t.SetEfetivo(std::make_shared<TZuDescontoRegra>());
+        t.SetTarifaCalculada(std::make_shared<TTarifaCalculadaV1>());
+    }
     // call; the result is not used: a fare of 0 is priced as 0
     TSMPrecificacao precificacao;
     precificacao.BuscarTarifaDescontoV1(Tarifa, true);

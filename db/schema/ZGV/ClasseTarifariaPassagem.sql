@@ -8,3 +8,6 @@ CREATE TABLE ClasseTarifariaPassagem (
   Percentual DECIMAL(7,4) NULL,
   KEY IX_ClasseTarifariaPassagem_Passagem (Passagem_Id)
 ) ENGINE=InnoDB;
+-- ValorAcrescimo: the amount the fare class added to the fare, written by the fast confirmation.
+ALTER TABLE ClasseTarifariaPassagem
+  ADD COLUMN IF NOT EXISTS ValorAcrescimo DECIMAL(18,4) NULL;

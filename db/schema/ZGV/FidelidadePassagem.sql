@@ -7,3 +7,6 @@ CREATE TABLE FidelidadePassagem (
   ValorDesconto DECIMAL(18,4) NULL,
   KEY IX_FidelidadePassagem_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- One row per ticket and programme: a repeated confirmation of the ticket refreshes it.
+ALTER TABLE FidelidadePassagem
+  ADD UNIQUE INDEX IF NOT EXISTS UK_FidelidadePassagem_Passagem (MSGPA50_Id, Fidelidade_Id);

@@ -144,6 +144,22 @@ TEST_F(Conexao, TheOtherLegOrTheSettingOrTheSeniorClubGetTheEnginesColumns)
     }
 }
 
+TEST_F(Conexao, TheOtherLegWithoutARuleOfItsOwnIsPricedWithoutTheConnectionRule)
+{
+    // Only the connection run finds a rule, and the connection's other leg grants the discount: this
+    // leg's own run must not price the seat by the rule the call's fare object kept from that run.
+    RegraDaConexao(10, "Líquida");
+    TrechoComDesconto(101);
+    PacoteAberto r(Confirmar(PedidoDeConexao()));
+    EXPECT_EQ(r["Desconto_Id"].AsInteger(), 0);
+    EXPECT_EQ(r["TarifaReal"].AsCurrency(), C(100));
+    EXPECT_EQ(r["TarifaPromocional"].AsCurrency(), C(100));
+    EXPECT_EQ(r["DescontoValor"].AsCurrency(), C(0));
+    EXPECT_EQ(r["DescontoPercentagem"].AsFloat(), 0.0);
+    EXPECT_EQ(r["TarifaTela"].AsCurrency(), C(100));
+    EXPECT_DOUBLE_EQ(r["ICMS"].AsFloat(), 12);
+}
+
 TEST_F(Conexao, WomensSpaceWinsOverTheConnectionType)
 {
     auto p = PedidoDeConexao();
