@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct TEstadoFast {
     std::map<std::string, std::string> UFAgencia;
     // The insurer registrations of the call (the VaiSeguro road), for the log of a rolled-back call.
     std::vector<TSeguroRegistrado> SegurosRegistrados;
+    // The ticket records this call inserted: no other session can have written rows for them yet, so
+    // their satellites are inserted without a look first (a locking look at a missing row would hold
+    // the index gap other sessions' tickets insert into).
+    std::set<std::int32_t> PassagensNovas;
 };
 
 // The state of an agency (UF.Sigla through Seccionamento and Localidade), read once per call.
