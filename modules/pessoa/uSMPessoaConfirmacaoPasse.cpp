@@ -11,6 +11,7 @@
 #include "host/uSMContainer.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/principal/uSMPrincipal.h"
+#include "modules/vendas/PoltronaEspecial.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -26,8 +27,6 @@ namespace {
 
 // The series of a reservation held for a sale.
 const char* const kSerieReservaVenda = "99999";
-
-const char* const kMsgCotaEsgotada = "Já foram marcadas todas poltronas especiais disponíveis para este horário.";
 
 // Pending reservations of the seat on an existing trip that may still be replaced: still valid (ahead
 // in the boarding stop's local time, or tied to a pre-paid voucher while no vehicle has been recorded
@@ -53,22 +52,6 @@ const char* const kSqlLiberarSemaforo = "DELETE FROM MyOrb.MSGPA90 WHERE Id = :I
 const char* const kSqlPassePassagem =
     "INSERT INTO PessoaPassePassagem (PessoaPasse_Id, MSGPA50_Id) VALUES (:PessoaPasse_Id, :MSGPA50_Id)";
 
-// The disabled-pass quota is held on the trip's row (or, before the trip exists, the schedule's):
-// whoever holds it recounts the seated disabled-pass tickets, so two sessions never both take the
-// last place. The count is a locking read, so it sees what the previous holder committed.
-const char* const kSqlTravarViagem =
-    "SELECT V.Id, IFNULL((SELECT SUM(E.Quantidade) FROM ViagemPoltronaEspecial E"
-    "   WHERE E.Viagem_Id = V.Id AND E.Tipo = 'Deficiente'), 0) AS Quota, H.Id AS Horario_Id,"
-    " H.AproveitamentoSimultaneo FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id WHERE V.Id = :Id FOR UPDATE";
-const char* const kSqlTravarHorario =
-    "SELECT H.Id, IFNULL((SELECT SUM(E.Quantidade) FROM HorarioPoltronaEspecial E"
-    "   WHERE E.Horario_Id = H.Id AND E.Tipo = 'Deficiente'), 0) AS Quota, H.Id AS Horario_Id,"
-    " H.AproveitamentoSimultaneo FROM Horario H WHERE H.Id = :Id FOR UPDATE";
-const char* const kSqlDeficientesMarcados =
-    "SELECT COUNT(*) AS Qtd FROM MyOrb.MSGPA50"
-    " WHERE CodLin = :Linha AND Sentido = :Sentido AND Saida = :Saida AND HorInic = :HorInic"
-    "   AND TipoBilh = '06' AND SitBilh = 'N' AND Tarifa = 0 AND Poltrona IS NOT NULL AND Poltrona NOT IN ('', '00')"
-    " LOCK IN SHARE MODE";
 // The trips of the disabled-pass seats, locked before the call writes anything (in id order), so that
 // no session waits for a quota while holding rows that the holder's recount reads.
 const char* const kSqlViagemDoAssento =
@@ -76,11 +59,6 @@ const char* const kSqlViagemDoAssento =
     " WHERE V.Confirmado = 1 AND V.DataSaida = :DataSaida AND V.HoraSaida = :HoraSaida AND L.Codigo = :Linha"
     "   AND H.Sentido = :Sentido ORDER BY V.Id LIMIT 1";
 const char* const kSqlTravarViagemId = "SELECT Id FROM Viagem WHERE Id = :Id FOR UPDATE";
-// The simultaneous-operation multiplier of a schedule (1 when it shares its departure with none).
-const char* const kSqlMultiplicador =
-    "SELECT Func_ConsMultiplicadorBeneficioHorario(:Horario_Id,"
-    " (SELECT Id FROM Seccionamento WHERE Codigo = :Origem), (SELECT Id FROM Seccionamento WHERE Codigo = :Destino))"
-    " AS Multiplicador";
 
 std::string Campo(data::TDataSet& ds, const char* nome)
 {
@@ -168,34 +146,14 @@ void CarregarPassagem(data::TDataSet& p, TMSGPA50& m)
     m.PassagemVinculada_Id = vinculada > 0 ? vinculada : 0;
 }
 
-// Refuses the seat when the trip's disabled-pass places are all taken. Runs inside the call's
-// transaction; the row lock it takes lasts until the commit or the rollback.
+// Refuses the seat when the trip's disabled-pass places are all taken (the sales module's hold of a
+// special seat, PoltronaEspecial.h: a trip or schedule without a quota of the kind refuses too).
 void ReservarCotaDeficiente(db::Connection* c, const TZuHorarioVerifica& viagem, const std::string& linha,
                             const std::string& sentido, rtl::TDateTime saida, const std::string& origem,
                             const std::string& destino)
 {
-    std::unique_ptr<db::Query> trava =
-        viagem.Viagem_Id() != 0 ? Consulta(c, kSqlTravarViagem, {{"Id", viagem.Viagem_Id()}})
-                                : Consulta(c, kSqlTravarHorario, {{"Id", viagem.Horario_Id()}});
-    trava->Open();
-    if (trava->IsEmpty()) GerarErro(kMsgCotaEsgotada);
-    const std::int32_t cota = trava->FieldByName("Quota").AsInteger();
-    std::int32_t multiplicador = 1;
-    if (trava->FieldByName("AproveitamentoSimultaneo").AsInteger() == 1) {
-        auto m = Consulta(c, kSqlMultiplicador,
-                          {{"Horario_Id", trava->FieldByName("Horario_Id").AsInteger()},
-                           {"Origem", origem},
-                           {"Destino", destino}});
-        m->Open();
-        if (!m->IsEmpty() && m->FieldByName("Multiplicador").AsInteger() > 0)
-            multiplicador = m->FieldByName("Multiplicador").AsInteger();
-    }
-    auto marcados = Consulta(c, kSqlDeficientesMarcados,
-                             {{"Linha", linha}, {"Sentido", sentido}});
-    marcados->ParamByName("Saida").SetAsDate(rtl::DateOf(saida));
-    marcados->ParamByName("HorInic").SetAsTime(rtl::TimeOf(saida));
-    marcados->Open();
-    if (marcados->FieldByName("Qtd").AsInteger() >= cota * multiplicador) GerarErro(kMsgCotaEsgotada);
+    vendas::ReservarPoltronaEspecial(c, "Deficiente", viagem.Viagem_Id(), viagem.Horario_Id(), linha, sentido, saida,
+                                     origem, destino, true);
 }
 
 void TravarViagensDeficiente(db::Connection* c, data::TDataSet& cds)

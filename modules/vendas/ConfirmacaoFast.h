@@ -9,12 +9,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+class TDetalhePassagem;
 class TMSGPA50;
 class TSMVendas;
 class TSessao;
+class TZuClientDataSet;
 namespace data {
 class TDataSet;
 }
@@ -46,10 +50,16 @@ struct TEstadoFast {
     std::int32_t PasseTitular_Id{};
     std::int32_t PasseAcompanhante_Id{};
     std::int32_t FornecedorSeguroViagem{};
+    bool Resultado = true;        // cleared by a refusal that ends the call
+    bool TrechoATrecho{};         // the packet is issued leg by leg (eEmissaoTrechoATrecho of its first row)
     // State (UF.Sigla) of each agency code already asked in this call: each is read once.
     std::map<std::string, std::string> UFAgencia;
     // The insurer registrations of the call (the VaiSeguro road), for the log of a rolled-back call.
     std::vector<TSeguroRegistrado> SegurosRegistrados;
+    // The ticket records this call inserted: no other session can have written rows for them yet, so
+    // their satellites are inserted without a look first (a locking look at a missing row would hold
+    // the index gap other sessions' tickets insert into).
+    std::set<std::int32_t> PassagensNovas;
 };
 
 // The state of an agency (UF.Sigla through Seccionamento and Localidade), read once per call.
@@ -76,5 +86,65 @@ void GravarClasseTarifariaPassagem(TEstadoFast& e, const data::TDataSet& linha, 
 // For the failure handler, after its rollback: logs each insurer registration of the call (ticket,
 // voucher and the insurer's operation), which the rollback removed here but not at the insurer.
 void RegistrarSegurosDesfeitos(const TEstadoFast& e);
+
+// ---- The engine's side: one row of the packet and the table of the steps it runs ----------------
+
+// The working state of one packet row. Tipo and Modelo as the packet has them (Modelo trimmed);
+// Passagem is the row's ticket object once loaded (Id 0 until a new ticket is written).
+struct TLinhaFast {
+    const data::TDataSet& Linha;
+    std::unique_ptr<TDetalhePassagem> Detalhe;
+    std::unique_ptr<TMSGPA50> Passagem;
+    bool Datada{};       // DataHoraViagem not NULL
+    bool Existente{};    // the ticket had a record when the row began
+    std::string TipoBilhete;
+    std::string Modelo;
+    rtl::Currency TarifaCarregada{}; // the object's Tarifa as loaded or as written
+    std::string TipoBilhCarregado;   // the object's TipoBilh as loaded or as written
+    std::unique_ptr<TZuClientDataSet> Prefixos; // the line prefixes of a simultaneous operation
+
+    explicit TLinhaFast(const data::TDataSet& linha);
+    ~TLinhaFast();
+    std::int32_t Passagem_Id() const;
+};
+
+// Which rows a step runs on: new tickets only, tickets that had a record, or both.
+enum class TPassagemDoPasso { Nova, Existente, Ambas };
+
+// One step of the confirmation of a row. Aplica is the step's switch (null: always); the engine runs
+// the steps of its table in order, each on the rows its kind and switch select. A later generation of
+// the confirmation is another table of the same steps with its own switches and additions.
+struct TPassoFast {
+    const char* Nome;
+    TPassagemDoPasso Passagem;
+    bool (*Aplica)(const TEstadoFast&, const TLinhaFast&);
+    void (*Executar)(TEstadoFast&, TLinhaFast&);
+};
+
+// The steps of ConfirmarPassagemFast, from the load of the ticket to the fare class, in their order.
+const std::vector<TPassoFast>& PassosConfirmarPassagemFast();
+
+// Steps of the call, outside the rows (uSMVendasConfirmacaoFastPassos.cpp).
+// The sale's leg record (found or written); its id in e.VendaTrecho_Id.
+void GravarVendaTrecho(TEstadoFast& e, data::TDataSet& pacote);
+// The links of lap children to the adult on their seat (type 2), then of the pass companion (12).
+void GravarVinculoCrianca(TEstadoFast& e, data::TDataSet& pacote);
+void GravarVinculoAcompanhante(TEstadoFast& e);
+// Before anything else of the transaction: the trips of the packet's dated rows, then the records the
+// packet's tickets already have, locked in id order. Confirmations of one trip take turns (the seat
+// check and the special-seat recount of the second see the first's tickets), every look-up after the
+// locks sees what the previous holder committed, and no two confirmations wait on each other in turn.
+void TravarViagensEPassagens(TEstadoFast& e, data::TDataSet& pacote, const std::vector<std::int32_t>& existentes);
+// The records the packet's tickets already have (by identity), read before the transaction starts.
+std::vector<std::int32_t> PassagensExistentes(db::Connection* c, data::TDataSet& pacote);
+
+// Whether the packet defines the column (the name compared case-sensitively) and, for the readers
+// below, its value in the current row (the type's empty value when absent or NULL).
+bool TemColuna(const data::TDataSet& ds, const char* nome);
+std::string ColunaTexto(const data::TDataSet& ds, const char* nome);
+std::int32_t ColunaInteiro(const data::TDataSet& ds, const char* nome);
+bool ColunaLogico(const data::TDataSet& ds, const char* nome);
+rtl::Currency ColunaValor(const data::TDataSet& ds, const char* nome);
+rtl::TDateTime ColunaDataHora(const data::TDataSet& ds, const char* nome);
 
 } // namespace vendas::fast

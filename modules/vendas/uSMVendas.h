@@ -853,6 +853,20 @@ public:
                                                           const std::string& pSerie, const std::string& pBilhete,
                                                           db::Connection* pConexao);
     // ---- end of the sale and ticket loaders -------------------------------------------------------
+    // ---- Fast ticket confirmation (uSMVendasConfirmacaoFast.cpp, uSMVendasConfirmacaoFastPassos.cpp,
+    // ConfirmacaoFast.h) ------------------------------------------------------------------------------
+    // The priced seats of a sale become sold tickets in one transaction on the write connection: per
+    // row the trip check of a dated row, the ticket written or refreshed with its satellites, the seat
+    // lock released, a reservation of the seat substituted, the form used, links, vouchers, insurance,
+    // loyalty and fare class; one commit. Never raises: False with Msg (the refusals collected, then the
+    // message, a blank and the error's class) after a rollback. pVenda_Id stays 0; pPassagem_Id is the
+    // last new record written (untouched when none); pSeccionamentoUFEmiteBPe is not used.
+    bool ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& Sessao,
+                               std::int32_t FVenda_Id, rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
+                               rpc::Out<std::int32_t>& pPassagem_Id, bool pSeccionamentoUFEmiteBPe);
+    // The lock, trip, seat and reservation steps of one ticket detail, in the caller's transaction on
+    // its connection; the first refusal reaches the caller unchanged. Not published.
+    void ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Conexao);
 
 private:
     // The database server's clock (write connection).

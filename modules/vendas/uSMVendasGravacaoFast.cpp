@@ -5,9 +5,11 @@
 // class). Everything runs on the call's write connection inside its transaction; a failure raises and
 // the confirmation rolls the whole call back.
 //
-// Rows that a retried or repeated confirmation meets again are written once: the ticket's row is
-// locked before each look that decides an insert (net discount, coupon use, loyalty, fare class,
-// insurance voucher), so that two calls for one ticket take turns and the second finds the first's row.
+// Rows that a retried or repeated confirmation meets again are written once: net discount and loyalty
+// by an upsert on their unique keys; the coupon use, the fare class and the insurance voucher of a
+// ticket that existed before the call are looked for under the ticket's row lock, so that two calls
+// for one ticket take turns and the second finds the first's row. A ticket the call inserted has no
+// such rows yet and gets them without a look.
 #include "modules/vendas/ConfirmacaoFast.h"
 
 #include "common/ZuDescontoPassagem.h"
@@ -168,13 +170,11 @@ const char* const kSqlVoucherSeguro =
 const char* const kSqlOperacaoSeguro =
     "SELECT Operacao FROM SeguroViagemPassagem WHERE Passagem_Id = :Id ORDER BY Id LIMIT 1";
 
+// One row per ticket and programme (unique key): a repeated confirmation refreshes its amounts.
 const char* const kSqlFidelidade =
-    "SELECT Id FROM FidelidadePassagem WHERE Fidelidade_Id = :Fidelidade_Id AND MSGPA50_Id = :Id LIMIT 1 FOR UPDATE";
-const char* const kSqlFidelidadeInserir =
     "INSERT INTO FidelidadePassagem (Fidelidade_Id, MSGPA50_Id, Porcentagem, ValorDesconto)"
-    " VALUES (:Fidelidade_Id, :Id, :Porcentagem, :ValorDesconto)";
-const char* const kSqlFidelidadeAtualizar =
-    "UPDATE FidelidadePassagem SET Porcentagem = :Porcentagem, ValorDesconto = :ValorDesconto WHERE Id = :Linha_Id";
+    " VALUES (:Fidelidade_Id, :Id, :Porcentagem, :ValorDesconto)"
+    " ON DUPLICATE KEY UPDATE Porcentagem = VALUES(Porcentagem), ValorDesconto = VALUES(ValorDesconto)";
 const char* const kSqlFidelidadeComplemento =
     "UPDATE MyOrb.MSGPA50Complemento SET DescontoValor = :ValorDesconto, DescontoPercentagem = :Porcentagem,"
     " DescontoMsgPassagem = :Descricao WHERE MSGPA50_Id = :Id";
@@ -458,6 +458,7 @@ void GravarPassagemFast(TEstadoFast& e, const data::TDataSet& linha, TMSGPA50& P
     THistoricoPassagem historico = HistoricoVenda(e, linha);
     std::int32_t id = 0;
     e.Vendas.GravarMSGP50(Passagem, historico, id, e.Conexao);
+    e.PassagensNovas.insert(id);
     if (gravarPedagio) e.Vendas.GravarMSGPA50PedagioIntegrado(id, pedagio, e.Conexao);
     e.Vendas.GravarMSGPA50Componente(id, Passagem.DescontoAVistaValor, "Desconto à vista",
                                      Passagem.DescontoAVistaPercentual);
@@ -551,8 +552,11 @@ void GravarDescontoLiquido(TEstadoFast& e, std::int32_t Passagem_Id, const std::
     // The coupon's row is locked before its uses are looked at and counted, so the last use of a
     // coupon goes to one sale only; the ticket's own use is kept and only its value changes.
     const TCupomBloqueado cupom = TravarCupomDesconto(e.Conexao, CupomDesconto);
-    const std::int32_t uso = vendas::Consultar<std::int32_t>(e.Conexao, kSqlUsoCupom,
-                                                             {{"Cupom_Id", cupom.Id}, {"Id", Passagem_Id}}, "Id");
+    const std::int32_t uso =
+        e.PassagensNovas.count(Passagem_Id)
+            ? 0
+            : vendas::Consultar<std::int32_t>(e.Conexao, kSqlUsoCupom, {{"Cupom_Id", cupom.Id}, {"Id", Passagem_Id}},
+                                              "Id");
     if (uso != 0) {
         vendas::Executar(e.Conexao, kSqlUsoCupomAtualizar, {{"Valor", Valor}, {"Id", uso}});
         return;
@@ -576,9 +580,12 @@ void GravarSeguroViagemFast(TEstadoFast& e, const data::TDataSet& linha, std::in
         const std::string agencia = e.Sessao.Seccionamento_Codigo;
         // A confirmation retried after a lost answer finds the voucher it wrote: no number is drawn
         // twice and the passenger is not insured twice.
-        Travar(e, Passagem_Id);
-        std::int32_t voucher = vendas::Consultar<std::int32_t>(e.Conexao, kSqlVoucherSeguro, {{"Id", Passagem_Id}},
-                                                               "Passagem_Id_Vinculada");
+        std::int32_t voucher = 0;
+        if (!e.PassagensNovas.count(Passagem_Id)) {
+            Travar(e, Passagem_Id);
+            voucher = vendas::Consultar<std::int32_t>(e.Conexao, kSqlVoucherSeguro, {{"Id", Passagem_Id}},
+                                                      "Passagem_Id_Vinculada");
+        }
         if (voucher == 0) {
             auto bilhete = e.Vendas.BPe_CalcularSerieBilheteUF(agencia, S(linha, "Empresa_Codigo"), "VOUCHER", "");
             if (!bilhete || bilhete->Bilhete.empty()) return;
@@ -623,24 +630,11 @@ void GravarFidelidadePassagem(TEstadoFast& e, const data::TDataSet& linha, std::
     const std::int32_t fidelidade = I(linha, "Fidelidade_Id");
     const db::TParamValues valores = {{"Porcentagem", C(linha, "Fidelidade_Percentual")},
                                       {"ValorDesconto", C(linha, "Fidelidade_ValorDesconto")}};
-    try {
-        // Once per ticket and programme: a confirmation repeated for the ticket refreshes its row.
-        Travar(e, Passagem_Id);
-        const std::int32_t existente = vendas::Consultar<std::int32_t>(
-            e.Conexao, kSqlFidelidade, {{"Fidelidade_Id", fidelidade}, {"Id", Passagem_Id}}, "Id");
-        db::TParamValues p = valores;
-        if (existente != 0) {
-            p.emplace_back("Linha_Id", existente);
-            vendas::Executar(e.Conexao, kSqlFidelidadeAtualizar, p);
-        } else {
-            p.emplace_back("Fidelidade_Id", fidelidade);
-            p.emplace_back("Id", Passagem_Id);
-            vendas::Executar(e.Conexao, kSqlFidelidadeInserir, p);
-        }
-    } catch (const std::exception& x) {
-        GerarErro(std::string("Problemas ao inserir dados do Fidelidade passagem: ") + x.what());
-    }
     db::TParamValues p = valores;
+    p.emplace_back("Fidelidade_Id", fidelidade);
+    p.emplace_back("Id", Passagem_Id);
+    ExecutarOuFalhar(e, kSqlFidelidade, p, "Problemas ao inserir dados do Fidelidade passagem: ");
+    p = valores;
     p.emplace_back("Descricao", S(linha, "Fidelidade_Descricao"));
     p.emplace_back("Id", Passagem_Id);
     ExecutarOuFalhar(e, kSqlFidelidadeComplemento, p, "Problemas ao atualizar o complemento fidelidade: ");
@@ -649,8 +643,10 @@ void GravarFidelidadePassagem(TEstadoFast& e, const data::TDataSet& linha, std::
 void GravarClasseTarifariaPassagem(TEstadoFast& e, const data::TDataSet& linha, std::int32_t Passagem_Id)
 {
     try {
-        Travar(e, Passagem_Id);
-        if (vendas::Existe(e.Conexao, kSqlClasseTarifaria, {{"Id", Passagem_Id}})) return;
+        if (!e.PassagensNovas.count(Passagem_Id)) {
+            Travar(e, Passagem_Id);
+            if (vendas::Existe(e.Conexao, kSqlClasseTarifaria, {{"Id", Passagem_Id}})) return;
+        }
         vendas::Executar(e.Conexao, kSqlClasseTarifariaInserir,
                          {{"ClasseTarifaria_Id", I(linha, "ClasseTarifaria_Id")},
                           {"Id", Passagem_Id},

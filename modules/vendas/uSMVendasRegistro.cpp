@@ -288,5 +288,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"pSessao", "pEmpresaCodigo", "pPassagem_Id", "pVenda_Id", "pValor"})
         .Method("GravarVOUCHERInformatizadoECF", &TSMVendas::GravarVOUCHERInformatizadoECF, {"pPassagem_Id", "pVenda_Id"})
         .Method("ExcluirTaxaRemarcacao", &TSMVendas::ExcluirTaxaRemarcacao, {"pPassagem_Id_Principal"})
-        .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"});
+        .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"})
+        // Fast ticket confirmation (ConfirmarPassagem takes a connection and is not published)
+        .Method("ConfirmarPassagemFast", &TSMVendas::ConfirmarPassagemFast,
+                {"Passagem", "Sessao", "FVenda_Id", "Msg", "pVenda_Id", "pPassagem_Id", "pSeccionamentoUFEmiteBPe"});
 }

@@ -11,3 +11,7 @@ CREATE TABLE ClasseTarifariaPassagem (
 -- ValorAcrescimo: the amount the fare class added to the fare, written by the fast confirmation.
 ALTER TABLE ClasseTarifariaPassagem
   ADD COLUMN IF NOT EXISTS ValorAcrescimo DECIMAL(18,4) NULL;
+-- A ticket carries each fare class once (the fare look-ups read several classes of one ticket, so the
+-- key is the pair): the confirmation looks for the ticket's row before it writes one.
+ALTER TABLE ClasseTarifariaPassagem
+  ADD UNIQUE KEY IF NOT EXISTS UK_ClasseTarifariaPassagem (Passagem_Id, ClasseTarifaria_Id);

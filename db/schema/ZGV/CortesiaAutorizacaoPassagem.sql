@@ -5,3 +5,6 @@ CREATE TABLE CortesiaAutorizacaoPassagem (
   MSGPA50_Id INT NOT NULL,
   KEY IX_CortesiaAutorizacaoPassagem_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- A ticket is recorded once per courtesy authorisation.
+ALTER TABLE CortesiaAutorizacaoPassagem
+  ADD UNIQUE KEY IF NOT EXISTS UK_CortesiaAutorizacaoPassagem (MSGPA50_Id, CortesiaAutorizacao_Id);

@@ -7,3 +7,5 @@ CREATE TABLE PessoaPassePassagem (
   KEY IX_PessoaPassePassagem_Passe (PessoaPasse_Id),
   KEY IX_PessoaPassePassagem_MSGPA50 (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- A ticket is recorded once per pass: a re-confirmed ticket finds its row.
+ALTER TABLE PessoaPassePassagem ADD UNIQUE KEY IF NOT EXISTS UK_PessoaPassePassagem (MSGPA50_Id, PessoaPasse_Id);

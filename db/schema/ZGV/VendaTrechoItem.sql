@@ -6,3 +6,5 @@ CREATE TABLE VendaTrechoItem (
   KEY IX_VendaTrechoItem_Trecho (VendaTrecho_Id),
   KEY IX_VendaTrechoItem_Passagem (Passagem_Id)
 ) ENGINE=InnoDB;
+-- A leg ticket belongs to its leg record once.
+ALTER TABLE VendaTrechoItem ADD UNIQUE KEY IF NOT EXISTS UK_VendaTrechoItem (VendaTrecho_Id, Passagem_Id);

@@ -213,11 +213,16 @@ TEST_F(GravacaoFast, NetDiscountWithAndWithoutCouponIsOneRowPerTicket)
     const int semCupom = Gravar(*e, pacote.Linha({{"DescontoLiquido", rtl::Currency(12.5)}}));
     const int comCupom =
         Gravar(*e, pacote.Linha({{"DescontoLiquido", rtl::Currency(7.25)}, {"CupomDesconto", "GF1"}}));
-    EXPECT_EQ(Mensagem([&] { vendas::fast::GravarDescontoLiquido(*e, semCupom, "GFX", rtl::Currency(1)); }),
+    Confirmar();
+    // A re-confirmation of both tickets in another call changes the values, not the number of rows.
+    conexao->StartTransaction();
+    auto outra = Estado();
+    EXPECT_EQ(Mensagem([&] { vendas::fast::GravarDescontoLiquido(*outra, semCupom, "GFX", rtl::Currency(1)); }),
               "Não foi encontrado nenhum cupom de desconto\rCupom informado: GFX");
-    // A second writing of each (a re-confirmation) changes the value, not the number of rows.
-    vendas::fast::GravarDescontoLiquido(*e, semCupom, "", rtl::Currency(13));
-    vendas::fast::GravarDescontoLiquido(*e, comCupom, "GF1", rtl::Currency(8));
+    conexao->Rollback();
+    conexao->StartTransaction();
+    vendas::fast::GravarDescontoLiquido(*outra, semCupom, "", rtl::Currency(13));
+    vendas::fast::GravarDescontoLiquido(*outra, comCupom, "GF1", rtl::Currency(8));
     Confirmar();
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(MSGPA50_Id, '|', ValorDesconto) FROM MyOrb.DescontoLiquido ORDER BY Id"),
               (V{std::to_string(semCupom) + "|13.0000", std::to_string(comCupom) + "|8.0000"}));

@@ -109,6 +109,32 @@ TEST_F(GravacaoFast, LoyaltyAndFareClassAreOneRowPerTicketHoweverOftenConfirmed)
               std::string::npos);
 }
 
+TEST_F(GravacaoFast, SessionsWritingTheirOwnTicketsAllCommit)
+{
+    // Eight sessions at once, each a new ticket with net discount, loyalty and fare class: none waits
+    // on another's index gap, none is chosen as a deadlock victim. (Uses of one coupon take turns on
+    // the coupon's lock by design.)
+    conexao->Rollback();
+    auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(8, "propria", [](TSMVendas& m, int i) {
+        Pacote pacote;
+        const data::TDataSet& linha = pacote.Linha({{"Bilhete_Numero", 51200 + i},
+                                                    {"DescontoLiquido", rtl::Currency(3)},
+                                                    {"Fidelidade_Id", 51001},
+                                                    {"Fidelidade_ValorDesconto", rtl::Currency(2)},
+                                                    {"ClasseTarifaria_Id", 51001},
+                                                    {"ClasseTarifaria_Percentual", rtl::Currency(5)}});
+        NaTransacao(m, [&](vendas::fast::TEstadoFast& e) {
+            TMSGPA50 passagem;
+            vendas::fast::GravarPassagemFast(e, linha, passagem);
+            vendas::fast::GravarFidelidadePassagem(e, linha, passagem.Id);
+            vendas::fast::GravarClasseTarifariaPassagem(e, linha, passagem.Id);
+        });
+    });
+    EXPECT_EQ(respostas, V(8, "(sem erro)"));
+    for (const char* tabela : {"MyOrb.MSGPA50", "MyOrb.DescontoLiquido", "FidelidadePassagem", "ClasseTarifariaPassagem"})
+        EXPECT_EQ(ScalarRaw(std::string("SELECT COUNT(*) FROM ") + tabela), "8") << tabela;
+}
+
 TEST_F(GravacaoFast, InsuranceVoucherOfARetriedTicketIsFoundAgain)
 {
     CertificadosDoVoucher("('51008', 'S1', 9001, '001'), ('51008', 'S1', 9002, '002')");
@@ -117,9 +143,13 @@ TEST_F(GravacaoFast, InsuranceVoucherOfARetriedTicketIsFoundAgain)
     e->FornecedorSeguroViagem = 1;
     const data::TDataSet& linha = pacote.Linha({{"SeguroViagem", 4.35}});
     const int id = Gravar(*e, linha);
-    // The first confirmation, and the same ticket again as a retried call finds it.
     vendas::fast::GravarSeguroViagemFast(*e, linha, id);
-    vendas::fast::GravarSeguroViagemFast(*e, linha, id);
+    Confirmar();
+    // The answer was lost and the point of sale confirms again: the ticket now exists.
+    conexao->StartTransaction();
+    auto outra = Estado();
+    outra->FornecedorSeguroViagem = 1;
+    vendas::fast::GravarSeguroViagemFast(*outra, linha, id);
     Confirmar();
     const std::string i = std::to_string(id);
     EXPECT_EQ(ColumnRaw("SELECT CONCAT_WS('|', P.Codigo, TRIM(P.Modelo), TRIM(P.Serie), P.Bilhete, P.TipoBilh, P.Tarifa)"

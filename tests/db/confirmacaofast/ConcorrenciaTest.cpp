@@ -1,0 +1,133 @@
+// Fast ticket confirmations of many sessions at once on trip 11: one seat for two sellers, one packet
+// twice, many seats of one trip, the last special seat.
+#include "common/uTipo/Comum.h"
+#include "modules/vendas/uSMVendas.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/db/confirmacaofast/ConfirmacaoFastDados.h"
+#include "tests/support/AoMesmoTempo.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace korvane::test;
+using namespace fastconf;
+
+namespace {
+
+// Confirms the packet; a False answer is raised with its Msg, so that AoMesmoTempo reports it.
+void Confirmar(TSMVendas& vendas, const rtl::Variant& pacote)
+{
+    rpc::Out<std::string> msg;
+    rpc::Out<std::int32_t> pVenda;
+    rpc::Out<std::int32_t> pPassagem;
+    if (!vendas.ConfirmarPassagemFast(pacote, Sessao(), 77, msg, pVenda, pPassagem, false)) throw rtl::Exception(*msg);
+}
+
+int Sem(const std::vector<std::string>& respostas)
+{
+    return static_cast<int>(std::count(respostas.begin(), respostas.end(), "(sem erro)"));
+}
+
+std::string Juntas(const std::vector<std::string>& respostas)
+{
+    std::string s;
+    for (const auto& r : respostas) s += r + "\n";
+    return s;
+}
+
+class ConcorrenciaFast : public FixtureFast {};
+
+} // namespace
+
+// Seat 4 is held by lock 41 of one seller and by the aged lock 43 of another; both confirm at once.
+TEST_F(ConcorrenciaFast, TwoSellersOfOneSeatEachWithItsOwnLockMakeOneTicket)
+{
+    passetest::Semaforo(41, 4);
+    passetest::Semaforo(43, 4, "5678");
+    ExecRaw("UPDATE MyOrb.MSGPA90 SET dGrav = CURRENT_DATE - INTERVAL 1 DAY WHERE Id = 43");
+    const std::vector<rtl::Variant> pacotes = {Pacote({Assento()}),
+                                               Pacote({Assento({{"Bilhete_Numero", 102}, {"Semaforo_Id", 43}})})};
+    for (int rodada = 0; rodada < 5; ++rodada) {
+        SCOPED_TRACE(rodada);
+        ExecRaw("DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSATA63");
+        const auto respostas =
+            AoMesmoTempo<TSMVendas>(2, "assento", [&](TSMVendas& v, int i) { Confirmar(v, pacotes[static_cast<std::size_t>(i)]); });
+        EXPECT_EQ(Sem(respostas), 1) << Juntas(respostas);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Poltrona = '04' AND SitBilh = 'N'"), "1");
+        ExecRaw("DELETE FROM MyOrb.MSGPA90");
+        passetest::Semaforo(41, 4);
+        passetest::Semaforo(43, 4, "5678");
+        ExecRaw("UPDATE MyOrb.MSGPA90 SET dGrav = CURRENT_DATE - INTERVAL 1 DAY WHERE Id = 43");
+    }
+}
+
+// The same packet (a printed-form ticket with its voucher copy and a loyalty discount) from two
+// sessions at once, then once more as after an answer lost on the way: one record per identity, one
+// voucher, one sale item and loyalty row, no voucher number twice.
+TEST_F(ConcorrenciaFast, OnePacketConfirmedTwiceAtOnceAndAgainLeavesEachRecordOnce)
+{
+    ExecRaw("DELETE FROM Fidelidade; INSERT INTO Fidelidade (Id, Descricao, Tipo) VALUES (1, 'Clube', 'Percentual')");
+    passetest::Semaforo(41, 4);
+    const rtl::Variant pacote = Pacote({Assento({{"Bilhete_Modelo", "PASSE"}, {"Bilhete_Numero", 501},
+                                                 {"Fidelidade_Id", 1}, {"Fidelidade_ValorDesconto", rtl::Currency(5)},
+                                                 {"Fidelidade_Percentual", rtl::Currency(5)},
+                                                 {"Fidelidade_Descricao", "Clube 5%"}})});
+    const auto respostas = AoMesmoTempo<TSMVendas>(2, "pacote", [&](TSMVendas& v, int) { Confirmar(v, pacote); });
+    EXPECT_GE(Sem(respostas), 1) << Juntas(respostas);
+    {
+        SessaoDeTeste outra("depois");
+        TSMVendas vendas;
+        EXPECT_EQ(Mensagem([&] { Confirmar(vendas, pacote); }), "(sem erro)");
+    }
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS(' | ',"
+                        " (SELECT GROUP_CONCAT(TRIM(Modelo), ':', Bilhete + 0 ORDER BY Id) FROM MyOrb.MSGPA50),"
+                        " (SELECT COUNT(*) FROM MyOrb.PassagemVinculo),"
+                        " (SELECT COUNT(*) FROM FidelidadePassagem),"
+                        " (SELECT COUNT(*) FROM VendaItemBPe) + (SELECT COUNT(*) FROM VendaItem),"
+                        " (SELECT COUNT(*) FROM ProdutoIndividual WHERE Utilizado = 1))"),
+              "PASSE:501,VOUCHER:701 | 1 | 1 | 2 | 1");
+}
+
+// Sixteen sellers on sixteen seats of one trip, at once: every one commits (none meets a deadlock).
+TEST_F(ConcorrenciaFast, SixteenSellersOnOtherSeatsOfOneTripAllCommit)
+{
+    const int n = 16;
+    std::vector<rtl::Variant> pacotes;
+    for (int i = 0; i < n; ++i) {
+        passetest::Semaforo(100 + i, i + 1);
+        pacotes.push_back(Pacote({Assento({{"Bilhete_Numero", 201 + i}, {"Poltrona", i + 1}, {"Semaforo_Id", 100 + i}})}));
+    }
+    const auto respostas =
+        AoMesmoTempo<TSMVendas>(n, "viagem", [&](TSMVendas& v, int i) { Confirmar(v, pacotes[static_cast<std::size_t>(i)]); });
+    EXPECT_EQ(Sem(respostas), n) << Juntas(respostas);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', COUNT(DISTINCT Poltrona)) FROM MyOrb.MSGPA50"), "16 16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90"), "0");
+}
+
+// One senior place left on the trip and two sellers of free senior seats: exactly one ticket; the
+// other seller hears the quota's text and keeps its lock.
+TEST_F(ConcorrenciaFast, TheLastSpecialSeatGoesToExactlyOneSeller)
+{
+    // One senior place on the trip, its schedule shared with no other (multiplier 1).
+    ExecRaw("DELETE FROM ViagemPoltronaEspecial WHERE Viagem_Id = 11 AND Tipo = 'Idoso';"
+            " INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade) VALUES (7, 11, 'Idoso', 1);"
+            " UPDATE Horario SET AproveitamentoSimultaneo = 0 WHERE Id = 1");
+    passetest::Semaforo(41, 4);
+    passetest::Semaforo(42, 5);
+    const Valores idoso = {{"TipoBilhete", "11"}, {"TarifaGravar", rtl::Currency(0)}, {"TarifaTela", rtl::Currency(0)}};
+    Valores segundo = idoso;
+    segundo.insert(segundo.end(), {{"Bilhete_Numero", 102}, {"Poltrona", 5}, {"Semaforo_Id", 42}});
+    const std::vector<rtl::Variant> pacotes = {Pacote({Assento(idoso)}), Pacote({Assento(segundo)})};
+    const auto respostas =
+        AoMesmoTempo<TSMVendas>(2, "idoso", [&](TSMVendas& v, int i) { Confirmar(v, pacotes[static_cast<std::size_t>(i)]); });
+    EXPECT_EQ(Sem(respostas), 1) << Juntas(respostas);
+    const std::string recusa = respostas[0] == "(sem erro)" ? respostas[1] : respostas[0];
+    EXPECT_EQ(recusa.rfind("Já foram marcadas todas poltronas especiais disponíveis para este horário.", 0), 0u) << recusa;
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', (SELECT COUNT(*) FROM MyOrb.MSGPA90)) FROM MyOrb.MSGPA50"), "1 1");
+    ExecRaw("UPDATE Horario SET AproveitamentoSimultaneo = 1 WHERE Id = 1");
+}

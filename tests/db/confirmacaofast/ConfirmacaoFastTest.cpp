@@ -1,0 +1,105 @@
+// The fast ticket confirmation (TSMVendas::ConfirmarPassagemFast) on the small test network: what a
+// call answers and what it leaves in the database.
+#include "common/uClassDetalhePassagem.h"
+#include "common/uTipo/Comum.h"
+#include "modules/vendas/uSMVendas.h"
+#include "tests/db/confirmacaofast/ConfirmacaoFastDados.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace korvane::test;
+using namespace fastconf;
+
+namespace {
+
+struct Resposta {
+    bool Resultado = false;
+    std::string Msg;
+    std::int32_t pVenda_Id = -1;
+    std::int32_t pPassagem_Id = -1;
+};
+
+Resposta Confirmar(TSMVendas& vendas, const rtl::Variant& pacote, std::int32_t venda = 77,
+                   std::int32_t passagemAntes = 0)
+{
+    rpc::Out<std::string> msg;
+    rpc::Out<std::int32_t> pVenda;
+    rpc::Out<std::int32_t> pPassagem;
+    pVenda = 5;
+    pPassagem = passagemAntes;
+    Resposta r;
+    r.Resultado = vendas.ConfirmarPassagemFast(pacote, Sessao(), venda, msg, pVenda, pPassagem, true);
+    r.Msg = *msg;
+    r.pVenda_Id = *pVenda;
+    r.pPassagem_Id = *pPassagem;
+    return r;
+}
+
+// What a call can leave behind: ticket records, seat locks, history notes, leg records and links.
+std::string Estado()
+{
+    return ScalarRaw("SELECT CONCAT_WS(' | ',"
+                     " (SELECT IFNULL(GROUP_CONCAT(TRIM(Modelo), ':', Bilhete, ':', TipoBilh ORDER BY Id), '')"
+                     "   FROM MyOrb.MSGPA50),"
+                     " (SELECT IFNULL(GROUP_CONCAT(Id ORDER BY Id), '') FROM MyOrb.MSGPA90),"
+                     " (SELECT COUNT(*) FROM MyOrb.MSATA63),"
+                     " (SELECT COUNT(*) FROM VendaTrecho), (SELECT COUNT(*) FROM MyOrb.PassagemVinculo))");
+}
+
+class ConfirmacaoFast : public FixtureFast {
+protected:
+
+    TSMVendas vendas;
+};
+
+} // namespace
+
+TEST_F(ConfirmacaoFast, AnEmptyPacketCommitsNothingAndAnswersTrue)
+{
+    const Resposta r = Confirmar(vendas, Pacote({}), 77, 33);
+    EXPECT_TRUE(r.Resultado);
+    EXPECT_EQ(r.Msg, "");
+    EXPECT_EQ(r.pVenda_Id, 0);
+    EXPECT_EQ(r.pPassagem_Id, 33); // not set without a new record
+    EXPECT_EQ(Estado(), " |  | 0 | 0 | 0");
+}
+
+// A refused trip puts its text first in Msg, then the silent abort; nothing of the call stays, also
+// when an earlier row was written: the lock rows still hold their seats.
+TEST_F(ConfirmacaoFast, ARefusedTripAnswersItsTextThenTheSilentAbortAndLeavesNothing)
+{
+    // 2027-03-05 is a holiday: the weekday schedule of 08:00 does not run.
+    const Valores feriado = {{"DataHoraSaida", Saida(5)}, {"DataHoraViagem", Saida(5)}, {"Viagem_Id", 0}};
+    Valores segundo = feriado;
+    segundo.insert(segundo.end(), {{"Bilhete_Numero", 102}, {"Poltrona", 5}, {"Semaforo_Id", 42}});
+    for (const auto& linhas : {std::vector<Valores>{Assento(feriado)}, std::vector<Valores>{Assento(), Assento(segundo)}}) {
+        SCOPED_TRACE(linhas.size());
+        passetest::Semaforo(41, 4);
+        passetest::Semaforo(42, 5);
+        const Resposta r = Confirmar(vendas, Pacote(linhas));
+        EXPECT_FALSE(r.Resultado);
+        EXPECT_EQ(r.Msg, "A data informada não está na frequência do horário.Operation aborted EAbort");
+        EXPECT_EQ(r.pVenda_Id, 0);
+        EXPECT_EQ(Estado(), " | 41,42 | 0 | 0 | 0");
+        ExecRaw("DELETE FROM MyOrb.MSGPA90");
+    }
+}
+
+TEST_F(ConfirmacaoFast, AFailureAnswersItsMessageAndClassWithoutATrace)
+{
+    // A packet that is no packet fails inside the handler like any other error.
+    rpc::Out<std::string> msg;
+    rpc::Out<std::int32_t> pVenda;
+    rpc::Out<std::int32_t> pPassagem;
+    EXPECT_FALSE(vendas.ConfirmarPassagemFast(rtl::Variant(std::string("x")), Sessao(), 77, msg, pVenda, pPassagem, false));
+    EXPECT_NE(msg->find("EVariantTypeCastError"), std::string::npos) << *msg;
+    EXPECT_EQ(msg->find('\n'), std::string::npos) << *msg;
+    EXPECT_EQ(msg->find("0# "), std::string::npos) << *msg;
+}
