@@ -1,6 +1,7 @@
 #pragma once
 // Statement texts of the schedule search and the trip check (internal to common/; the benchmark of the
-// search runs the same texts directly).
+// search runs the same texts directly, and the schedule module's look-ups over a search's trips share
+// the restriction rule ZU_RESTRICAO_DA_VIAGEM).
 
 #include <string>
 
@@ -34,6 +35,15 @@ inline constexpr const char* kProcConsHorarios =
     "   :IncluirParalisado,   :IncluirBloqueado,   :IncluirCancelado,   :IncluirConcluido,   :IncluirSemFreq,"
     "   :Linha,   :HoraSaida,   :Sentido);";
 
+// One column of the vehicle types of the trip's seat map, comma-separated in the order of their first
+// seats, NULL for no map: Func_ViagemMapaPoltrona_Categoria (CategoriaSAT) and
+// Func_ViagemMapaPoltrona_Categoria_DescricaoReduzida (Descricao_Reduzida) as a subquery of the rows'
+// select, so that no function runs per row.
+#define ZU_HORARIO_CATEGORIAS_DO_MAPA(coluna)                                                                       \
+    "SELECT GROUP_CONCAT(" coluna " ORDER BY MT.PoltronaInicial, MT.Id SEPARATOR ',')"                             \
+    " FROM MapaPoltronaTipoVeiculo MT JOIN TipoVeiculo TV ON TV.Id = MT.TipoVeiculo_Id"                             \
+    " WHERE MT.MapaPoltrona_Id = V.MapaPoltrona_Id"
+
 inline constexpr const char* kHorarios =
     "SELECT P.Horario_Id, P.Viagem_Id, P.Conexao_Id, P.Descricao, P.DataSaidaRef, P.HoraSaidaRef,"
     " P.DataSaidaInicial, P.HoraSaidaInicial, P.Sentido, P.Tipo, P.Linha_Id, P.Linha_Codigo, P.Linha_Descricao,"
@@ -42,12 +52,15 @@ inline constexpr const char* kHorarios =
     " P.TipoVeiculo_CategoriaSAT, P.HoraViagem, P.DataChegada, P.HoraChegada, P.TempoViagem,"
     " P.Horario_AproveitamentoSimultaneo,"
     " IFNULL(V.MapaPoltrona_Id, 0) AS MapaPoltrona_Id,"
-    " Func_ViagemMapaPoltrona_Categoria(V.MapaPoltrona_Id) AS CategoriaSAT_Lista,"
-    " Func_ViagemMapaPoltrona_Categoria_DescricaoReduzida(V.MapaPoltrona_Id) AS Categoria_DescricaoReduzida_Lista"
+    " CAST((" ZU_HORARIO_CATEGORIAS_DO_MAPA("TV.CategoriaSAT") ") AS CHAR(200)) AS CategoriaSAT_Lista,"
+    " CAST((" ZU_HORARIO_CATEGORIAS_DO_MAPA("TV.Descricao_Reduzida") ") AS CHAR(200))"
+    "   AS Categoria_DescricaoReduzida_Lista"
     " FROM Proc_ConsHorarios P"
     " LEFT JOIN Viagem V ON V.Id = P.Viagem_Id"
     " WHERE P.DataSaidaRef IS NOT NULL AND P.Linha_Tipo = :Linha_Tipo"
     " ORDER BY P.HoraViagem, P.Conexao_Id, P.Viagem_Id";
+
+#undef ZU_HORARIO_CATEGORIAS_DO_MAPA
 
 inline constexpr const char* kProcConsCashback =
     "CALL Proc_ConsCashback(   :DataVenda,   :DataViagem,   :Linha_Codigo,   :DataSaida,   :HoraSaida,"
@@ -110,10 +123,28 @@ inline constexpr const char* kCashbackRegras =
     "   AND (C.DataViagemFinal IS NULL OR C.DataViagemFinal >= :DataViagem)"
     " ORDER BY C.Precedencia, C.Id";
 
-// [position, trip]: the restriction text of each direct trip on the search's leg.
+// Func_ViagemRestricaoVenda_Id's rule for any seat as a subquery giving `coluna` of the restriction:
+// the first active restriction of the trip `viagem` on the stops (parameter names given; boarding and
+// alighting fall back to the journey's ends when empty), the channel :Tipo and the kind of journey
+// :TipoRestricao, blocking ones first; no row when none applies.
+#define ZU_RESTRICAO_DA_VIAGEM(coluna, viagem, origem, destino, embarque, desembarque)                              \
+    "(SELECT " coluna " FROM ViagemRestricaoVenda R"                                                                \
+    "   WHERE R.Viagem_Id = " viagem " AND R.Ativo = 1"                                                             \
+    "     AND (R.Seccionamento_Id_Embarque IS NULL OR R.Seccionamento_Id_Embarque ="                                \
+    "          (SELECT Id FROM Seccionamento WHERE Codigo = COALESCE(NULLIF(" embarque ", ''), " origem ")))"         \
+    "     AND (R.Seccionamento_Id_Desembarque IS NULL OR R.Seccionamento_Id_Desembarque ="                          \
+    "          (SELECT Id FROM Seccionamento WHERE Codigo = COALESCE(NULLIF(" desembarque ", ''), " destino ")))"     \
+    "     AND (R.TipoVenda = 'Ambos' OR R.TipoVenda = :Tipo)"                                                       \
+    "     AND (R.TipoTrecho = 'Ambos' OR R.TipoTrecho = IF(:TipoRestricao = 'Conexão', 'Conexão', 'Direto'))"       \
+    "   ORDER BY R.BloquearAproveitamento DESC, R.Id LIMIT 1)"
+
+// [position, trip]: the restriction text of each direct trip on the search's leg, for any seat
+// (Func_VerificarViagemRestricaoVenda: the message, '' when none).
 inline constexpr const char* kRestricoes =
-    "SELECT L.Ordem, Func_VerificarViagemRestricaoVenda(L.Viagem_Id, :Origem_Codigo, :Destino_Codigo,"
-    " :Embarque_Codigo, :Desembarque_Codigo, 0, :Tipo, :TipoRestricao) AS Restricao"
+    "SELECT L.Ordem, IFNULL("
+    ZU_RESTRICAO_DA_VIAGEM("R.Mensagem", "L.Viagem_Id", ":Origem_Codigo", ":Destino_Codigo", ":Embarque_Codigo",
+                           ":Desembarque_Codigo")
+    ", '') AS Restricao"
     " FROM JSON_TABLE(:Linhas, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Viagem_Id INT PATH '$[1]')) AS L";
 
 // [position, schedule, trip, departure date]: the situations as kSituacoesParalisacao gives them.

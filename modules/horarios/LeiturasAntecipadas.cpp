@@ -21,16 +21,54 @@ namespace horarios {
 
 namespace {
 
-// [position, the read's values in the order of its parameters]: the rule check of each trip.
+// Func_PrecificacaoRegra_Id's rule as a subquery over a row R of the reads (columns Tipo, ViagemData,
+// Origem_Id, Destino_Id, Embarque_Id, Desembarque_Id, Agencia_Id, Viagem, Horario, Linha, Categoria_Id,
+// Canal: the trip, schedule and line completed and the channel folded as the function does), for no
+// fare kind: the id of the most specific applying rule, the newest first; NULL when none applies.
+#define KORVANE_REGRA_PRECIFICACAO                                                                                  \
+    "(SELECT P.Id FROM Precificacao.Precificacao P"                                                                 \
+    "   WHERE P.Tipo = R.Tipo AND P.Ativo = 1"                                                                      \
+    "     AND (P.DataInicial IS NULL OR P.DataInicial <= R.ViagemData)"                                             \
+    "     AND (P.DataFinal IS NULL OR P.DataFinal >= R.ViagemData)"                                                 \
+    "     AND (P.CanalVenda IS NULL OR P.CanalVenda = R.Canal)"                                                     \
+    "     AND (P.Viagem_Id IS NULL OR P.Viagem_Id = R.Viagem)"                                                      \
+    "     AND (P.Horario_Id IS NULL OR P.Horario_Id = R.Horario)"                                                   \
+    "     AND (P.Linha_Id IS NULL OR P.Linha_Id = R.Linha)"                                                         \
+    "     AND (P.Categoria_Id IS NULL OR P.Categoria_Id = NULLIF(R.Categoria_Id, 0))"                               \
+    "     AND (P.Origem_Id IS NULL OR P.Origem_Id = NULLIF(R.Origem_Id, 0))"                                        \
+    "     AND (P.Destino_Id IS NULL OR P.Destino_Id = NULLIF(R.Destino_Id, 0))"                                     \
+    "     AND (P.Embarque_Id IS NULL OR P.Embarque_Id = NULLIF(R.Embarque_Id, 0))"                                  \
+    "     AND (P.Desembarque_Id IS NULL OR P.Desembarque_Id = NULLIF(R.Desembarque_Id, 0))"                         \
+    "     AND (P.Agencia_Id IS NULL OR P.Agencia_Id = NULLIF(R.Agencia_Id, 0))"                                     \
+    "   ORDER BY (P.Viagem_Id IS NOT NULL) DESC, (P.Horario_Id IS NOT NULL) DESC, (P.Linha_Id IS NOT NULL) DESC,"   \
+    "            (P.Embarque_Id IS NOT NULL) + (P.Desembarque_Id IS NOT NULL) + (P.Origem_Id IS NOT NULL)"          \
+    "              + (P.Destino_Id IS NOT NULL) DESC,"                                                              \
+    "            (P.Agencia_Id IS NOT NULL) DESC, (P.Categoria_Id IS NOT NULL) DESC, (P.CanalVenda IS NOT NULL) DESC," \
+    "            (P.TarifaTipo IS NOT NULL) DESC, P.Id DESC"                                                        \
+    "   LIMIT 1)"
+// The rows of the reads completed as the function does: a schedule not given is the trip's, a line
+// not given the schedule's (`tipo` the kind of rule, `canal` the channel column or text).
+#define KORVANE_REGRA_LEITURAS(tipo, canal, colunas)                                                               \
+    "(SELECT Y.*, COALESCE(NULLIF(Y.Linha_Id, 0), (SELECT Linha_Id FROM Horario WHERE Id = Y.Horario)) AS Linha"  \
+    "   FROM (SELECT X.*, " tipo " AS Tipo, NULLIF(X.Viagem_Id, 0) AS Viagem,"                                     \
+    "           COALESCE(NULLIF(X.Horario_Id, 0), (SELECT Horario_Id FROM Viagem WHERE Id = NULLIF(X.Viagem_Id, 0)))" \
+    "             AS Horario,"                                                                                      \
+    "           IF(" canal " IN ('Agências próprias', 'Agência'), 'Agência', " canal ") AS Canal"                  \
+    "           FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (" colunas ")) AS X) AS Y) AS R"
+
+// [position, the read's values in the order of its parameters]: the rule check of each trip
+// (Func_ConsPrecificacaoAtiva: an own rule applies), a TINYINT(1) as the function answers it: the
+// flag is picked from a two-row table of that type.
 const char* const kPrecificacaoAtivaLote =
-    "SELECT L.Ordem, Func_ConsPrecificacaoAtiva(L.VendaData, L.ViagemData, L.Origem_Id, L.Destino_Id,"
-    " L.Embarque_Id, L.Desembarque_Id, L.Agencia_Id, L.Linha_Id, L.Horario_Id, L.Viagem_Id, L.Categoria_Id,"
-    " L.CanalVenda) AS ExistePrecificacao"
-    " FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (Ordem INT PATH '$[0]', VendaData DATE PATH '$[1]',"
-    "   ViagemData DATE PATH '$[2]', Origem_Id INT PATH '$[3]', Destino_Id INT PATH '$[4]',"
-    "   Embarque_Id INT PATH '$[5]', Desembarque_Id INT PATH '$[6]', Agencia_Id INT PATH '$[7]',"
-    "   Linha_Id INT PATH '$[8]', Horario_Id INT PATH '$[9]', Viagem_Id INT PATH '$[10]',"
-    "   Categoria_Id INT PATH '$[11]', CanalVenda VARCHAR(30) PATH '$[12]')) AS L";
+    "SELECT R.Ordem, B.ExistePrecificacao"
+    " FROM " KORVANE_REGRA_LEITURAS("'Própria'", "X.CanalVenda",
+        "Ordem INT PATH '$[0]', VendaData DATE PATH '$[1]',"
+        " ViagemData DATE PATH '$[2]', Origem_Id INT PATH '$[3]', Destino_Id INT PATH '$[4]',"
+        " Embarque_Id INT PATH '$[5]', Desembarque_Id INT PATH '$[6]', Agencia_Id INT PATH '$[7]',"
+        " Linha_Id INT PATH '$[8]', Horario_Id INT PATH '$[9]', Viagem_Id INT PATH '$[10]',"
+        " Categoria_Id INT PATH '$[11]', CanalVenda VARCHAR(30) PATH '$[12]'")
+    " JOIN JSON_TABLE('[0, 1]', '$[*]' COLUMNS (ExistePrecificacao TINYINT(1) PATH '$')) AS B"
+    "   ON B.ExistePrecificacao = (" KORVANE_REGRA_PRECIFICACAO " IS NOT NULL)";
 const char* const kVendaMultiplasTarifasLote =
     "SELECT L.Ordem, IF(H.VendaMultiplasTarifas = 0, 0, 1) AS VendaMultiplasTarifas"
     " FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Horario_Id INT PATH '$[1]')) AS L"
@@ -119,21 +157,23 @@ const char* const kDescontoPoltronaLote = R"SQL(SELECT L.Ordem, V.Id AS Viagem_I
  GROUP BY L.Ordem, V.Id
  ORDER BY L.Ordem, V.Id)SQL";
 
-const char* const kPrecificacaoVedidIrirLote = R"SQL(SELECT X.Ordem,
-       EXISTS(SELECT 1 FROM Precificacao.PrecificacaoPoltrona PP
-               WHERE PP.Precificacao_Id = P.Id AND PP.Ativo = 1) AS ExisteRegraDePoltrona,
-       EXISTS(SELECT 1 FROM Precificacao.PrecificacaoAproveitamento PA
-               WHERE PA.Precificacao_Id = P.Id) AS ExisteRegraDeAproveitamento,
-       P.Id
-  FROM (SELECT DISTINCT L.Ordem, Func_PrecificacaoRegra_Id('VedidIrir', NULL, L.ViagemData, L.Origem_Id, L.Destino_Id,
-                 L.Embarque_Id, L.Desembarque_Id, L.Agencia_Id, L.Linha_Id, L.Horario_Id, L.Viagem_Id,
-                 L.Categoria_Id, 'Agência') AS Regra_Id
-          FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (
-                 Ordem INT PATH '$[0]', VendaData DATE PATH '$[1]', ViagemData DATE PATH '$[2]', Linha_Id INT PATH '$[3]',
-                 Horario_Id INT PATH '$[4]', Viagem_Id INT PATH '$[5]', Origem_Id INT PATH '$[6]',
-                 Destino_Id INT PATH '$[7]', Embarque_Id INT PATH '$[8]', Desembarque_Id INT PATH '$[9]',
-                 Categoria_Id INT PATH '$[10]', Agencia_Id INT PATH '$[11]', Funcionario_Id INT PATH '$[12]')) AS L) AS X
-  JOIN Precificacao.Precificacao P ON P.Id = X.Regra_Id)SQL";
+const char* const kPrecificacaoVedidIrirLote =
+    "SELECT X.Ordem,"
+    " EXISTS(SELECT 1 FROM Precificacao.PrecificacaoPoltrona PP"
+    "   WHERE PP.Precificacao_Id = P.Id AND PP.Ativo = 1) AS ExisteRegraDePoltrona,"
+    " EXISTS(SELECT 1 FROM Precificacao.PrecificacaoAproveitamento PA"
+    "   WHERE PA.Precificacao_Id = P.Id) AS ExisteRegraDeAproveitamento,"
+    " P.Id"
+    " FROM (SELECT DISTINCT R.Ordem, " KORVANE_REGRA_PRECIFICACAO " AS Regra_Id"
+    "   FROM " KORVANE_REGRA_LEITURAS("'VedidIrir'", "'Agência'",
+        "Ordem INT PATH '$[0]', VendaData DATE PATH '$[1]', ViagemData DATE PATH '$[2]', Linha_Id INT PATH '$[3]',"
+        " Horario_Id INT PATH '$[4]', Viagem_Id INT PATH '$[5]', Origem_Id INT PATH '$[6]',"
+        " Destino_Id INT PATH '$[7]', Embarque_Id INT PATH '$[8]', Desembarque_Id INT PATH '$[9]',"
+        " Categoria_Id INT PATH '$[10]', Agencia_Id INT PATH '$[11]', Funcionario_Id INT PATH '$[12]'") ") AS X"
+    " JOIN Precificacao.Precificacao P ON P.Id = X.Regra_Id";
+
+#undef KORVANE_REGRA_PRECIFICACAO
+#undef KORVANE_REGRA_LEITURAS
 
 // The loyalty rule as the sale asks it (client 'Korvane PDV', which no rule reads).
 const char* const kFidelidadeLote = R"SQL(SELECT Y.Ordem, Y.Id, Y.Descricao, Y.Tipo, Y.Valor, Y.VendaEmAberto, Y.VendaAntecipada

@@ -1,6 +1,7 @@
 #include "modules/horarios/ViagensDaBusca.h"
 
 #include "common/ZuHorario.h"
+#include "common/ZuHorarioSql.h"
 #include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/db/Query.h"
@@ -11,12 +12,21 @@ namespace horarios {
 
 namespace {
 
-// [trip]: each trip's kilometres and the id of the restriction for agencies that applies on the stops
-// for any seat (Proc_VerificarViagemRestricaoVenda's rule), one function call a trip.
+// [trip]: each trip's kilometres (Func_ViagemKmTotal: from its first to its last active stop on its
+// line's route in the schedule's direction) and the id of the restriction for agencies that applies on
+// the stops for any seat (Func_ViagemRestricaoVenda_Id's rule), as subqueries of one select, so that
+// no function runs per trip.
 const char* const kViagens =
-    "SELECT L.Viagem_Id, Func_ViagemKmTotal(L.Viagem_Id) AS KmTotal,"
-    " Func_ViagemRestricaoVenda_Id(L.Viagem_Id, :Origem, :Destino, :Embarque, :Desembarque, NULL, :Tipo,"
-    "   :TipoRestricao) AS Restricao_Id"
+    "SELECT L.Viagem_Id,"
+    " CAST((SELECT MAX(K.KmPercurso) - MIN(K.KmPercurso) FROM Viagem V"
+    "   JOIN Horario H ON H.Id = V.Horario_Id"
+    "   JOIN ItinerarioLinhaRota IR ON IR.Linha_Id = H.Linha_Id"
+    "   JOIN ViagemItem VI ON VI.Viagem_Id = V.Id AND VI.Ativa = 1"
+    "   JOIN ComplementoRota CR ON CR.Id = VI.ComplementoRota_Id"
+    "   JOIN LinhaKmTempo K ON K.ItinerarioLinhaRota_Id = IR.Id AND K.ComplementoRota_Id = CR.Id"
+    "    AND K.Sentido = H.Sentido"
+    "   WHERE V.Id = L.Viagem_Id) AS DECIMAL(10,2)) AS KmTotal,"
+    " " ZU_RESTRICAO_DA_VIAGEM("R.Id", "L.Viagem_Id", ":Origem", ":Destino", ":Embarque", ":Desembarque") " AS Restricao_Id"
     " FROM JSON_TABLE(:Viagens, '$[*]' COLUMNS (Viagem_Id INT PATH '$')) AS L";
 // [restriction]: the messages of those restrictions.
 const char* const kMensagens =

@@ -164,8 +164,33 @@ BEGIN
               SELECT MAX(Id) FROM ViagemSituacao WHERE Viagem_Id = P.Viagem_Id AND DataSituacao <= pDataViagem)
               AND S.Situacao = 'Concluída');
   END IF;
+  -- Schedules that do not run on their departure day, all rows in one statement: Func_HorarioFrequencia's
+  -- rule, the holiday of the line's licensing authority (or national) joined in (FE.Id NOT NULL: the day
+  -- is a holiday; several holidays of one day give the row several times, with the same answer).
   IF pIncluirSemFreq = 0 THEN
-    DELETE FROM Proc_ConsHorarios WHERE Extra = 0 AND Func_HorarioFrequencia(Horario_Id, DataSaidaRef) = 0;
+    DELETE P FROM Proc_ConsHorarios P
+      LEFT JOIN Horario H ON H.Id = P.Horario_Id
+      LEFT JOIN Linha L ON L.Id = H.Linha_Id
+      LEFT JOIN PoderConcedente PC ON PC.Id = L.PoderConcedente_Id
+      LEFT JOIN Feriado FE
+        ON ((FE.Tipo = 'Móvel' AND FE.DataMovel = P.DataSaidaRef)
+            OR (FE.Tipo = 'Fixo' AND FE.Dia = DAY(P.DataSaidaRef) AND FE.Mes = MONTH(P.DataSaidaRef)))
+       AND (FE.UF_Id IS NULL OR FE.UF_Id = PC.UF_Id)
+     WHERE P.Extra = 0
+       AND NOT EXISTS (SELECT 1 FROM HorarioData HD WHERE HD.Horario_Id = P.Horario_Id AND HD.Data = P.DataSaidaRef)
+       AND IFNULL((
+             SELECT IF(FE.Id IS NOT NULL AND MAX(F.Feriado = 'Excluir'), 0,
+                       MAX(ELT(DAYOFWEEK(P.DataSaidaRef), F.Domingo, F.Segunda, F.Terca, F.Quarta, F.Quinta, F.Sexta,
+                               F.Sabado) = 1
+                           OR (FE.Id IS NOT NULL AND F.Feriado = 'Incluir')))
+               FROM HorarioFrequencia HF
+               JOIN Frequencia F ON F.Id = HF.Frequencia_Id
+               JOIN FrequenciaVigencia FV ON FV.Frequencia_Id = F.Id
+               JOIN Vigencia VG ON VG.Id = FV.Vigencia_Id
+              WHERE HF.Horario_Id = P.Horario_Id
+                AND (VG.DataInicial IS NULL OR VG.DataInicial <= P.DataSaidaRef)
+                AND (VG.DataFinal IS NULL OR VG.DataFinal >= P.DataSaidaRef)
+                AND NOT EXISTS (SELECT 1 FROM VigenciaCancel VC WHERE VC.Vigencia_Id = VG.Id)), 0) = 0;
   END IF;
 END$$
 DELIMITER ;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,9 +148,10 @@ INSERT INTO Precificacao.PrecificacaoAproveitamento (Precificacao_Id, Tipo) VALU
     }
 
     // Each read opened on its own (`abrir`), then all of them by one batch and answered from it; the
-    // answers compared, and the batch sent as one statement.
+    // answers compared, and the batch sent as one statement. A read that always answers one row
+    // (`umaLinha`) is meant to reach several answers instead of rows and none.
     void Conferir(const char* sql, const std::vector<Ligar>& casos,
-                  const std::function<void(db::Query&)>& abrir = [](db::Query& q) { q.Open(); })
+                  const std::function<void(db::Query&)>& abrir = [](db::Query& q) { q.Open(); }, bool umaLinha = false)
     {
         ASSERT_FALSE(casos.empty());
         conn->StartTransaction(); // both sides on one snapshot
@@ -169,15 +171,22 @@ INSERT INTO Precificacao.PrecificacaoAproveitamento (Precificacao_Id, Tipo) VALU
             }
             horarios::LerEmLote(leituras);
             int comAlgo = 0;
+            std::set<std::string> respostas;
             for (std::size_t i = 0; i < lote.size(); ++i) {
                 ASSERT_TRUE(lote[i]->AbrirSeGuardada()) << "read " << i << " not answered by the batch";
                 const auto linhas = Linhas(*lote[i]);
                 EXPECT_EQ(Texto(linhas), Texto(sozinhas[i])) << "read " << i;
                 comAlgo += linhas.size() > 1 ? 1 : 0;
+                respostas.insert(Texto(linhas));
             }
-            // The table of values is meant to reach both answers: some rows and none.
-            EXPECT_GT(comAlgo, 0);
-            EXPECT_LT(comAlgo, static_cast<int>(lote.size()));
+            if (umaLinha) {
+                EXPECT_EQ(comAlgo, static_cast<int>(lote.size()));
+                EXPECT_GT(respostas.size(), 1u);
+            } else {
+                // The table of values is meant to reach both answers: some rows and none.
+                EXPECT_GT(comAlgo, 0);
+                EXPECT_LT(comAlgo, static_cast<int>(lote.size()));
+            }
         }
         conn->Rollback();
     }
@@ -319,6 +328,47 @@ TEST_F(LeiturasEmLote, RegraDePrecificacaoExterna)
                             q.ParamByName("Funcionario_Id").SetAsInteger(7);
                         });
     Conferir(precificacao_sql::kProcVedidIrir, casos);
+}
+
+// The own pricing rule check (Func_ConsPrecificacaoAtiva) over channels, validity, the trip, schedule
+// and line given or completed from each other, category and agency.
+TEST_F(LeiturasEmLote, RegraDePrecificacaoPropria)
+{
+    ExecRaw(R"SQL(
+INSERT INTO Precificacao.Precificacao (Id, Descricao, Tipo, Ativo, DataInicial, DataFinal, CanalVenda, Linha_Id,
+  Horario_Id, Viagem_Id, Categoria_Id, Origem_Id, Agencia_Id) VALUES
+ (9011, 'Agência', 'Própria', 1, NULL, NULL, 'Agência', 48, NULL, NULL, NULL, NULL, NULL),
+ (9012, 'Internet', 'Própria', 1, NULL, NULL, 'Internet', 49, NULL, NULL, NULL, NULL, NULL),
+ (9013, 'Horário', 'Própria', 1, '2031-01-01', NULL, NULL, NULL, 4904, NULL, NULL, NULL, NULL),
+ (9014, 'Viagem', 'Própria', 1, NULL, '2030-12-31', NULL, NULL, NULL, 14801, NULL, NULL, NULL),
+ (9015, 'Categoria e agência', 'Própria', 1, NULL, NULL, NULL, 47, NULL, NULL, 2, NULL, 1001),
+ (9016, 'Inativa', 'Própria', 0, NULL, NULL, NULL, 48, NULL, NULL, NULL, NULL, NULL);
+)SQL");
+    std::vector<Ligar> casos;
+    for (const int linha : {0, 47, 48, 49})
+        for (const int horario : {0, 1, 4})
+            for (const bool viagem : {false, true})
+                for (const int categoria : {0, 2})
+                    for (const int agencia : {1000, 1001})
+                        for (const char* canal : {"Agências próprias", "internet"})
+                            for (const int ano : {2030, 2031})
+                                casos.push_back([=](db::Query& q) {
+                                    const int l = linha ? linha : 49; // no line given: the schedule's or trip's
+                                    q.ParamByName("VendaData").SetAsDate(rtl::EncodeDate(ano, 3, 3));
+                                    q.ParamByName("ViagemData").SetAsDate(rtl::EncodeDate(ano, 3, 4));
+                                    q.ParamByName("Origem_Id").SetAsInteger(1912);
+                                    q.ParamByName("Destino_Id").SetAsInteger(1950);
+                                    q.ParamByName("Embarque_Id").SetAsInteger(1912);
+                                    q.ParamByName("Desembarque_Id").SetAsInteger(1950);
+                                    q.ParamByName("Agencia_Id").SetAsInteger(agencia);
+                                    q.ParamByName("Linha_Id").SetAsInteger(linha);
+                                    precificacao_sql::LigarIdOuNulo(q, "Horario_Id", horario ? 100 * l + horario : 0);
+                                    precificacao_sql::LigarIdOuNulo(q, "Viagem_Id",
+                                                                    viagem ? 10000 + 100 * l + (horario ? horario : 1) : 0);
+                                    q.ParamByName("Categoria_Id").SetAsInteger(categoria);
+                                    q.ParamByName("CanalVenda").SetAsString(canal);
+                                });
+    Conferir(precificacao_sql::kFuncAtiva, casos, [](db::Query& q) { q.Open(); }, true);
 }
 
 } // namespace
