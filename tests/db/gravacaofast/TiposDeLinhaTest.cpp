@@ -152,6 +152,9 @@ TEST_F(GravacaoFast, ExistingTicketIsRefreshedWithItsComplementAndNetDiscount)
     vendas::fast::GravarPassagemFast(*e, pacote.Linha({{"Bilhete_Numero", 51001}}), passagem);
     const int id = passagem.Id;
     Confirmar();
+    // The agency's intermediation is no longer in force, though its percentage is still set.
+    ExecRaw("UPDATE Seccionamento SET IntermediacaoAtiva = 0, IntermediacaoTipoTrecho = 'AMBOS',"
+            " IntermediacaoPercentagem = 10 WHERE Codigo = '5101'");
     conexao->StartTransaction();
     auto outra = Estado();
     outra->DataHoraAgencia = rtl::EncodeDateTime(2027, 3, 9, 16, 5, 0, 0);
