@@ -131,3 +131,30 @@ TEST_F(ConcorrenciaFast, TheLastSpecialSeatGoesToExactlyOneSeller)
     EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', (SELECT COUNT(*) FROM MyOrb.MSGPA90)) FROM MyOrb.MSGPA50"), "1 1");
     ExecRaw("UPDATE Horario SET AproveitamentoSimultaneo = 1 WHERE Id = 1");
 }
+
+// An open-date ticket with travel insurance, sold once; then two sessions confirm it again at once (no
+// trip to take turns on): the record they both find is locked before anything else is read, so the
+// second sees the first's insurance voucher and neither draws another.
+TEST_F(ConcorrenciaFast, TwoReconfirmationsOfATicketAtOnceLeaveOneInsuranceVoucher)
+{
+    ExecRaw("DELETE FROM SeguroViagemPassagem; DELETE FROM SeguroViagemCertificado WHERE EmpresaCodigo = '00001';"
+            " DELETE FROM Parametro WHERE Nome = 'TipoEmpresaSeguroViagem';"
+            " INSERT INTO Parametro (Nome, Valor) VALUES ('TipoEmpresaSeguroViagem', '0');"
+            " INSERT INTO SeguroViagemCertificado (EmpresaCodigo, Serie, Certificado, NumeroSorte) VALUES"
+            "  ('00001', 'S1', 9001, '001'), ('00001', 'S1', 9002, '002'), ('00001', 'S1', 9003, '003')");
+    const rtl::Variant pacote = Pacote({Assento({{"DataHoraViagem", rtl::Variant(rtl::NullTag{})}, {"Poltrona", 0},
+                                                 {"Semaforo_Id", 0}, {"SeguroViagem", rtl::Currency(4)}})});
+    {
+        TSMVendas vendas;
+        ASSERT_EQ(Mensagem([&] { Confirmar(vendas, pacote); }), "(sem erro)");
+    }
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const auto respostas = AoMesmoTempo<TSMVendas>(2, "seguro", [&](TSMVendas& v, int) { Confirmar(v, pacote); });
+        EXPECT_EQ(Sem(respostas), 2) << Juntas(respostas);
+        EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', (SELECT COUNT(*) FROM SeguroViagemPassagem),"
+                            " ' ', (SELECT UltimoBilhete FROM BPeNumeracao WHERE Agencia = '0002'))"
+                            " FROM MyOrb.PassagemVinculo WHERE Tipo = 11"),
+                  "1 1 701");
+    }
+}
