@@ -144,3 +144,19 @@ TEST_F(LinhasFast, AReconfirmedTicketIsRefreshedAndTakesItsCashDiscount)
                         " WHERE Tipo = 'Desconto à vista' AND MSGPA50_Id = " + id),
               "1 5.0000");
 }
+
+// A ticket of a simultaneous operation records the line and prefix it is sold under, once: the
+// re-confirmation writes no second row.
+TEST_F(LinhasFast, ASimultaneousOperationRecordsTheTicketsLinePrefixOnce)
+{
+    ExecRaw("DELETE FROM PrefixoLinha; DELETE FROM LinhaPrefixoTrecho;"
+            " INSERT INTO PrefixoLinha (Linha_Id, VeiculoPoderConcedente_Id, Prefixo) VALUES (1, 1, 'P-1001')");
+    Travas();
+    const Valores simultanea = {{"eOperacaoSimultanea", true}};
+    ASSERT_EQ(Confirmar({Assento(simultanea)}), "True");
+    const std::string id = std::to_string(ultimo);
+    passetest::Semaforo(41, 4);
+    ASSERT_EQ(Confirmar({Assento(simultanea)}), "True");
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(Passagem_Id = " + id + ", ':', Linha_Id, ':', Prefixo) FROM PassagemLinhaPrefixo"),
+              std::vector<std::string>{"1:1:P-1001"});
+}
