@@ -491,7 +491,10 @@ void AtualizarPassagemFast(TEstadoFast& e, const data::TDataSet& linha, TMSGPA50
                       {"Hora", rtl::TimeOf(e.DataHoraAgencia)},
                       {"Id", id}});
     GravarComplementoFast(e, linha, Passagem, id);
-    GravarIntermediacao(e, linha, id, false);
+    // As for a new ticket, only while the agency's intermediation is in force: without the test the
+    // refresh would charge the share of a percentage that no longer applies.
+    if (e.Vendas.SMEvento().VerificarIntermediacaoAtiva(e.Sessao.Seccionamento_Codigo))
+        GravarIntermediacao(e, linha, id, false);
     const rtl::Currency liquido = C(linha, "DescontoLiquido");
     if (liquido > rtl::Currency()) GravarDescontoLiquido(e, id, S(linha, "CupomDesconto"), liquido);
 }

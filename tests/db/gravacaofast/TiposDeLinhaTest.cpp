@@ -71,6 +71,8 @@ TEST_F(GravacaoFast, EachRowKindWritesItsRecordAndTheItemOfItsModel)
         {"other Tipo kept", 51001, {{"Tipo", "3"}},
          "51009|51009|       BPE|    1|0000051015|07|2027-03-10|08:00:00|2027-03-10|3|01|5101|510|02",
          "1/0/0/0 venda 51001"},
+        {"VOUCHER, no sale: its BPe item all the same", 0, {{"Bilhete_Modelo", " VOUCHER "}},
+         "51008|51009|   VOUCHER|    1|0000051016" + datado, "1/0/0/0 venda 0"},
     };
     std::vector<std::pair<const Caso*, int>> gravados;
     Pacote pacote;
@@ -152,6 +154,9 @@ TEST_F(GravacaoFast, ExistingTicketIsRefreshedWithItsComplementAndNetDiscount)
     vendas::fast::GravarPassagemFast(*e, pacote.Linha({{"Bilhete_Numero", 51001}}), passagem);
     const int id = passagem.Id;
     Confirmar();
+    // The agency's intermediation is no longer in force, though its percentage is still set.
+    ExecRaw("UPDATE Seccionamento SET IntermediacaoAtiva = 0, IntermediacaoTipoTrecho = 'AMBOS',"
+            " IntermediacaoPercentagem = 10 WHERE Codigo = '5101'");
     conexao->StartTransaction();
     auto outra = Estado();
     outra->DataHoraAgencia = rtl::EncodeDateTime(2027, 3, 9, 16, 5, 0, 0);
