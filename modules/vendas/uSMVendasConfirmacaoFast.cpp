@@ -314,3 +314,9 @@ void TSMVendas::ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Co
     VerificarPoltronaPassagem(Passagem, Conexao);
     SubstituirReserva(Passagem, Conexao);
 }
+
+void TSMVendas::MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo,
+                                            const std::string& Serie, std::int32_t Numero, db::Connection* Conexao)
+{
+    MarcarImpressoUtilizado(Empresa, Modelo, Serie, Numero, Conexao, true);
+}

@@ -237,16 +237,13 @@ void GravarPassagemLinhaPrefixo(TEstadoFast& e, TLinhaFast& r)
                          "Problemas ao inserir passagem linha prefixo: ");
 }
 
-// The stock form of a ticket sold on a printed form, marked used in the call's transaction. A failure
-// is raised, never swallowed: the sale would otherwise commit with its form still in stock.
+// The stock form of a ticket sold on a printed form, marked used in the call's transaction.
 bool ComImpresso(const TEstadoFast&, const TLinhaFast& r) { return !ModeloBPe(r.Modelo); }
 void MarcarImpresso(TEstadoFast& e, TLinhaFast& r)
 {
-    std::string erro;
-    if (!e.Vendas.MarcarImpressoUtilizado(ColunaTexto(r.Linha, "Bilhete_Empresa"), ColunaTexto(r.Linha, "Bilhete_Modelo"),
-                                          ColunaTexto(r.Linha, "Bilhete_Serie"), ColunaInteiro(r.Linha, "Bilhete_Numero"),
-                                          e.Conexao, true, &erro))
-        GerarErro(erro);
+    e.Vendas.MarcarImpressoComoUtilizado(ColunaTexto(r.Linha, "Bilhete_Empresa"), ColunaTexto(r.Linha, "Bilhete_Modelo"),
+                                         ColunaTexto(r.Linha, "Bilhete_Serie"), ColunaInteiro(r.Linha, "Bilhete_Numero"),
+                                         e.Conexao);
 }
 
 // The return ticket of a combined sale linked to its outward ticket, found by its identity among the

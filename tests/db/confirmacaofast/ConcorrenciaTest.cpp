@@ -44,26 +44,26 @@ class ConcorrenciaFast : public FixtureFast {};
 
 } // namespace
 
-// Seat 4 is held by lock 41 of one seller and by the aged lock 43 of another; both confirm at once.
+// Seat 4 is held by lock 41 of one seller and by lock 43 of another; both confirm at once. With one
+// lock aged the fresh one's holder may sell; with both aged the seat check alone keeps the second sale
+// out, once it sees the first.
 TEST_F(ConcorrenciaFast, TwoSellersOfOneSeatEachWithItsOwnLockMakeOneTicket)
 {
-    passetest::Semaforo(41, 4);
-    passetest::Semaforo(43, 4, "5678");
-    ExecRaw("UPDATE MyOrb.MSGPA90 SET dGrav = CURRENT_DATE - INTERVAL 1 DAY WHERE Id = 43");
     const std::vector<rtl::Variant> pacotes = {Pacote({Assento()}),
                                                Pacote({Assento({{"Bilhete_Numero", 102}, {"Semaforo_Id", 43}})})};
-    for (int rodada = 0; rodada < 5; ++rodada) {
-        SCOPED_TRACE(rodada);
-        ExecRaw("DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSATA63");
-        const auto respostas =
-            AoMesmoTempo<TSMVendas>(2, "assento", [&](TSMVendas& v, int i) { Confirmar(v, pacotes[static_cast<std::size_t>(i)]); });
-        EXPECT_EQ(Sem(respostas), 1) << Juntas(respostas);
-        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Poltrona = '04' AND SitBilh = 'N'"), "1");
-        ExecRaw("DELETE FROM MyOrb.MSGPA90");
-        passetest::Semaforo(41, 4);
-        passetest::Semaforo(43, 4, "5678");
-        ExecRaw("UPDATE MyOrb.MSGPA90 SET dGrav = CURRENT_DATE - INTERVAL 1 DAY WHERE Id = 43");
-    }
+    for (const char* envelhecidas : {"43", "41, 43"})
+        for (int rodada = 0; rodada < 3; ++rodada) {
+            SCOPED_TRACE(std::string(envelhecidas) + " aged, round " + std::to_string(rodada));
+            ExecRaw("DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSATA63; DELETE FROM MyOrb.MSGPA90");
+            passetest::Semaforo(41, 4);
+            passetest::Semaforo(43, 4, "5678");
+            ExecRaw(std::string("UPDATE MyOrb.MSGPA90 SET dGrav = CURRENT_DATE - INTERVAL 1 DAY WHERE Id IN (") +
+                    envelhecidas + ")");
+            const auto respostas = AoMesmoTempo<TSMVendas>(
+                2, "assento", [&](TSMVendas& v, int i) { Confirmar(v, pacotes[static_cast<std::size_t>(i)]); });
+            EXPECT_EQ(Sem(respostas), 1) << Juntas(respostas);
+            EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Poltrona = '04' AND SitBilh = 'N'"), "1");
+        }
 }
 
 // The same packet (a printed-form ticket with its voucher copy and a loyalty discount) from two
@@ -130,4 +130,31 @@ TEST_F(ConcorrenciaFast, TheLastSpecialSeatGoesToExactlyOneSeller)
     EXPECT_EQ(recusa.rfind("Já foram marcadas todas poltronas especiais disponíveis para este horário.", 0), 0u) << recusa;
     EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', (SELECT COUNT(*) FROM MyOrb.MSGPA90)) FROM MyOrb.MSGPA50"), "1 1");
     ExecRaw("UPDATE Horario SET AproveitamentoSimultaneo = 1 WHERE Id = 1");
+}
+
+// An open-date ticket with travel insurance, sold once; then two sessions confirm it again at once (no
+// trip to take turns on): the record they both find is locked before anything else is read, so the
+// second sees the first's insurance voucher and neither draws another.
+TEST_F(ConcorrenciaFast, TwoReconfirmationsOfATicketAtOnceLeaveOneInsuranceVoucher)
+{
+    ExecRaw("DELETE FROM SeguroViagemPassagem; DELETE FROM SeguroViagemCertificado WHERE EmpresaCodigo = '00001';"
+            " DELETE FROM Parametro WHERE Nome = 'TipoEmpresaSeguroViagem';"
+            " INSERT INTO Parametro (Nome, Valor) VALUES ('TipoEmpresaSeguroViagem', '0');"
+            " INSERT INTO SeguroViagemCertificado (EmpresaCodigo, Serie, Certificado, NumeroSorte) VALUES"
+            "  ('00001', 'S1', 9001, '001'), ('00001', 'S1', 9002, '002'), ('00001', 'S1', 9003, '003')");
+    const rtl::Variant pacote = Pacote({Assento({{"DataHoraViagem", rtl::Variant(rtl::NullTag{})}, {"Poltrona", 0},
+                                                 {"Semaforo_Id", 0}, {"SeguroViagem", rtl::Currency(4)}})});
+    {
+        TSMVendas vendas;
+        ASSERT_EQ(Mensagem([&] { Confirmar(vendas, pacote); }), "(sem erro)");
+    }
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const auto respostas = AoMesmoTempo<TSMVendas>(2, "seguro", [&](TSMVendas& v, int) { Confirmar(v, pacote); });
+        EXPECT_EQ(Sem(respostas), 2) << Juntas(respostas);
+        EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', (SELECT COUNT(*) FROM SeguroViagemPassagem),"
+                            " ' ', (SELECT UltimoBilhete FROM BPeNumeracao WHERE Agencia = '0002'))"
+                            " FROM MyOrb.PassagemVinculo WHERE Tipo = 11"),
+                  "1 1 701");
+    }
 }

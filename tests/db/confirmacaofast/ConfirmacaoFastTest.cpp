@@ -2,7 +2,10 @@
 // call answers and what it leaves in the database.
 #include "common/uClassDetalhePassagem.h"
 #include "common/uTipo/Comum.h"
+#include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
+#include "platform/db/Connection.h"
+#include "platform/rtl/DateTime.h"
 #include "tests/db/confirmacaofast/ConfirmacaoFastDados.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
@@ -102,4 +105,53 @@ TEST_F(ConfirmacaoFast, AFailureAnswersItsMessageAndClassWithoutATrace)
     EXPECT_NE(msg->find("EVariantTypeCastError"), std::string::npos) << *msg;
     EXPECT_EQ(msg->find('\n'), std::string::npos) << *msg;
     EXPECT_EQ(msg->find("0# "), std::string::npos) << *msg;
+}
+
+// ConfirmarPassagem works in the caller's transaction: the lock is released, then the trip, the seat
+// and the reservations are checked; the first refusal reaches the caller, whose rollback keeps the lock.
+TEST_F(ConfirmacaoFast, ConfirmarPassagemRunsItsFourStepsInTheCallersTransaction)
+{
+    TDetalhePassagem d;
+    d.Codigo = d.Empresa = "00001";
+    d.Modelo = "       BPE";
+    d.Serie = "    1";
+    d.Bilhete = "0000000101";
+    d.CodLin = "1001";
+    d.Sentido = "1";
+    d.Saida = rtl::DateOf(Saida());
+    d.HorInic = rtl::TimeOf(Saida());
+    d.CodOrig = d.CodEmb = "0002";
+    d.CodDes = d.Desemb = "0005";
+    d.Categ = "06";
+    d.Poltrona = "4";
+    d.CodAgExt = d.Agencia = "0002";
+    d.Operador = "1234";
+    d.Semaforo_Id = 41;
+    struct Caso {
+        const char* nome;
+        bool vendida; // seat 4 already sold to someone else
+        const char* resposta;
+        const char* travas;
+    } casos[] = {
+        {"a free seat", false, "(sem erro)", ""},
+        {"a seat sold", true, "Poltrona 4 já vendida neste trecho.", "41"},
+    };
+    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ExecRaw("DELETE FROM MyOrb.MSGPA50; DELETE FROM MyOrb.MSGPA90");
+        passetest::Semaforo(41, 4);
+        if (caso.vendida)
+            ExecRaw("INSERT INTO MyOrb.MSGPA50 (Codigo, Modelo, Serie, Bilhete, CodLin, Sentido, Saida, HorInic, CodEmb,"
+                    " Desemb, Poltrona, SitBilh) VALUES ('00001', '       BPE', '    1', '0000000900', '1001', '1',"
+                    " '2027-03-01', '08:00', '0002', '0005', '04', 'N')");
+        c->StartTransaction();
+        const std::string resposta = Mensagem([&] { vendas.ConfirmarPassagem(d, c); });
+        if (resposta == "(sem erro)")
+            c->Commit();
+        else
+            c->Rollback();
+        EXPECT_EQ(resposta, caso.resposta);
+        EXPECT_EQ(ScalarRaw("SELECT IFNULL(GROUP_CONCAT(Id), '') FROM MyOrb.MSGPA90"), caso.travas);
+    }
 }

@@ -19,7 +19,7 @@ namespace {
 
 // What a call leaves: tickets (model:number:type:seat), seat locks, used forms, links
 // (type:principal>linked, by model and number), pass records, courtesies, combined sales (outward >
-// return), leg records and leg items.
+// return), leg records, leg items and the combined sale's notes.
 std::string Escrito()
 {
     return ScalarRaw(
@@ -39,7 +39,8 @@ std::string Escrito()
         "   LEFT JOIN MyOrb.MSGPA50 I ON I.Id = C.Passagem_Id_Ida LEFT JOIN MyOrb.MSGPA50 V ON V.Id = C.Passagem_Id_Volta),"
         " (SELECT IFNULL(GROUP_CONCAT(Venda_Id, ':', Seccionamento_Id_Origem, '-', Seccionamento_Id_Destino), '')"
         "   FROM VendaTrecho),"
-        " (SELECT COUNT(*) FROM VendaTrechoItem))");
+        " (SELECT COUNT(*) FROM VendaTrechoItem),"
+        " (SELECT COUNT(*) FROM MyOrb.MSATA63 WHERE mOp LIKE '%Passagem venda casada%'))");
 }
 
 class LinhasFast : public FixtureFast {
@@ -77,38 +78,38 @@ TEST_F(LinhasFast, EachKindOfRowWritesItsRecordAndItsLinks)
         std::vector<Valores> linhas;
         const char* escrito;
     } casos[] = {
-        {"a dated BPe ticket", {Assento()}, "BPE:101:01:04 | 42 |  |  |  |  |  |  | 0"},
+        {"a dated BPe ticket", {Assento()}, "BPE:101:01:04 | 42 |  |  |  |  |  |  | 0 | 0"},
         {"a printed-form ticket: its form used and its voucher copy",
          {Assento({{"Bilhete_Modelo", "PASSE"}, {"Bilhete_Numero", 501}})},
-         "PASSE:501:01:04,VOUCHER:701:01:04 | 42 | 501 | 10:VOUCHER701>PASSE501 |  |  |  |  | 0"},
+         "PASSE:501:01:04,VOUCHER:701:01:04 | 42 | 501 | 10:VOUCHER701>PASSE501 |  |  |  |  | 0 | 0"},
         {"a voucher-model ticket: no voucher copy", {Assento({{"Bilhete_Modelo", "VOUCHER"}})},
-         "VOUCHER:101:01:04 | 42 |  |  |  |  |  |  | 0"},
-        {"an open-date ticket: no trip check, no seat", {Assento(aberta)}, "BPE:101:01:- | 41,42 |  |  |  |  |  |  | 0"},
+         "VOUCHER:101:01:04 | 42 |  |  |  |  |  |  | 0 | 0"},
+        {"an open-date ticket: no trip check, no seat", {Assento(aberta)}, "BPE:101:01:- | 41,42 |  |  |  |  |  |  | 0 | 0"},
         {"a lap child on the adult's seat", {Assento(), Assento({{"Bilhete_Numero", 102}, {"TipoBilhete", "08"}})},
-         "BPE:101:01:04,BPE:102:08:04 | 42 |  | 2:BPE101>BPE102 |  |  |  |  | 0"},
+         "BPE:101:01:04,BPE:102:08:04 | 42 |  | 2:BPE101>BPE102 |  |  |  |  | 0 | 0"},
         {"a pass holder with companion",
          {Assento({{"TipoBilhete", "06"}, {"PasseLivre_Id", 70}, {"PasseLivre_Acompanhante", false}}),
           Assento({{"Bilhete_Numero", 102}, {"Poltrona", 5}, {"Semaforo_Id", 42}, {"TipoBilhete", "06"},
                    {"PasseLivre_Id", 70}, {"PasseLivre_Acompanhante", true}})},
-         "BPE:101:06:04,BPE:102:06:05 |  |  | 12:BPE101>BPE102 | 70>101,70>102 |  |  |  | 0"},
+         "BPE:101:06:04,BPE:102:06:05 |  |  | 12:BPE101>BPE102 | 70>101,70>102 |  |  |  | 0 | 0"},
         {"a pass holder alone: no companion link",
          {Assento({{"TipoBilhete", "05"}, {"PasseLivre_Id", 70}, {"PasseLivre_Acompanhante", false}})},
-         "BPE:101:05:04 | 42 |  |  | 70>101 |  |  |  | 0"},
+         "BPE:101:05:04 | 42 |  |  | 70>101 |  |  |  | 0 | 0"},
         {"a combined round trip",
          {Assento(), Assento({{"Bilhete_Numero", 102}, {"Poltrona", 5}, {"Semaforo_Id", 42}, {"VendaCasada", true},
                               {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE"},
                               {"VendaCasada_Serie", "1"}, {"VendaCasada_Bilhete", "101"}})},
-         "BPE:101:01:04,BPE:102:01:05 |  |  |  |  |  | 101>102 |  | 0"},
+         "BPE:101:01:04,BPE:102:01:05 |  |  |  |  |  | 101>102 |  | 0 | 2"},
         {"a combined return whose outward ticket is not found",
          {Assento({{"VendaCasada", true}, {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE"},
                    {"VendaCasada_Serie", "1"}, {"VendaCasada_Bilhete", "999"}})},
-         "BPE:101:01:04 | 42 |  |  |  |  | 0>101 |  | 0"},
-        {"a courtesy", {Assento({{"CortesiaAutorizacao_Id", 5}})}, "BPE:101:01:04 | 42 |  |  |  | 5>101 |  |  | 0"},
+         "BPE:101:01:04 | 42 |  |  |  |  | 0>101 |  | 0 | 1"},
+        {"a courtesy", {Assento({{"CortesiaAutorizacao_Id", 5}})}, "BPE:101:01:04 | 42 |  |  |  | 5>101 |  |  | 0 | 0"},
         {"a sale leg by leg",
          {Assento({{"eEmissaoTrechoATrecho", true}, {"Destino_Codigo", "0003"}, {"Desembarque_Codigo", "0003"}}),
           Assento({{"Bilhete_Numero", 102}, {"eEmissaoTrechoATrecho", true}, {"Origem_Codigo", "0003"},
                    {"Embarque_Codigo", "0003"}})},
-         "BPE:101:01:04,BPE:102:01:04 | 42 |  |  |  |  |  | 77:2-5 | 2"},
+         "BPE:101:01:04,BPE:102:01:04 | 42 |  |  |  |  |  | 77:2-5 | 2 | 0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -118,4 +119,44 @@ TEST_F(LinhasFast, EachKindOfRowWritesItsRecordAndItsLinks)
         EXPECT_EQ(Confirmar(c.linhas), "True");
         EXPECT_EQ(Escrito(), c.escrito);
     }
+}
+
+// A ticket that already has its record is refreshed only: no seat check, lock release, form marking or
+// voucher copy again; the cash discount of a fare that differs from the stored one is booked and the
+// stored fare ends at the fare to record, to the even cent.
+TEST_F(LinhasFast, AReconfirmedTicketIsRefreshedAndTakesItsCashDiscount)
+{
+    Travas();
+    const Valores impresso = {{"Bilhete_Modelo", "PASSE"}, {"Bilhete_Numero", 501}};
+    ASSERT_EQ(Confirmar({Assento(impresso)}), "True");
+    const std::int32_t primeiro = ultimo;
+    passetest::Semaforo(41, 4);
+    Valores avista = impresso;
+    avista.insert(avista.end(), {{"TarifaGravar", rtl::Currency::FromRaw(955550)},
+                                 {"DescontoAVistaValor", rtl::Currency(5)}});
+    ultimo = 0;
+    EXPECT_EQ(Confirmar({Assento(avista)}), "True");
+    EXPECT_EQ(ultimo, 0); // no new record
+    EXPECT_EQ(Escrito(), "PASSE:501:01:04,VOUCHER:701:01:04 | 41,42 | 501 | 10:VOUCHER701>PASSE501 |  |  |  |  | 0 | 0");
+    const std::string id = std::to_string(primeiro);
+    EXPECT_EQ(ScalarRaw("SELECT Tarifa FROM MyOrb.MSGPA50 WHERE Id = " + id), "95.5600");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', IFNULL(MAX(Referencia), '-')) FROM MSGPA50Componente"
+                        " WHERE Tipo = 'Desconto à vista' AND MSGPA50_Id = " + id),
+              "1 5.0000");
+}
+
+// A ticket of a simultaneous operation records the line and prefix it is sold under, once: the
+// re-confirmation writes no second row.
+TEST_F(LinhasFast, ASimultaneousOperationRecordsTheTicketsLinePrefixOnce)
+{
+    ExecRaw("DELETE FROM PrefixoLinha; DELETE FROM LinhaPrefixoTrecho;"
+            " INSERT INTO PrefixoLinha (Linha_Id, VeiculoPoderConcedente_Id, Prefixo) VALUES (1, 1, 'P-1001')");
+    Travas();
+    const Valores simultanea = {{"eOperacaoSimultanea", true}};
+    ASSERT_EQ(Confirmar({Assento(simultanea)}), "True");
+    const std::string id = std::to_string(ultimo);
+    passetest::Semaforo(41, 4);
+    ASSERT_EQ(Confirmar({Assento(simultanea)}), "True");
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(Passagem_Id = " + id + ", ':', Linha_Id, ':', Prefixo) FROM PassagemLinhaPrefixo"),
+              std::vector<std::string>{"1:1:P-1001"});
 }
