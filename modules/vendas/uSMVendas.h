@@ -104,6 +104,12 @@ public:
     bool MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                  std::int32_t Numero, db::Connection* Conexao, bool Utilizado,
                                  std::string* Erro = nullptr);
+    // Marks the form used (through MarcarImpressoUtilizado) only when a legacy ticket record of its
+    // identity exists on the connection (company "0"-padded to 5 or NULL, model and series blank-padded,
+    // number "0"-padded); never raises, a failure is logged. Not published.
+    void MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                     std::int32_t Numero, db::Connection* Conexao);
+
 
     // ---- Ticket records (uSMVendasPassagem.cpp) ------------------------------------------------------
     // Inserts the legacy ticket row when MSGP50.Id is 0, else updates the row of that Id, and writes
