@@ -175,6 +175,23 @@ TEST_F(Confirmacao, APixSaleRenumbersItsTicketsUnderThePixCompanyWithTheirHistor
     EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 87001"), "1");
 }
 
+// The note's operation by the ticket's kind; an open-date ticket's note has no text.
+TEST_F(Confirmacao, TheHistoryNoteByKindOfTicket)
+{
+    Bilhete aberto{87101, 87001};
+    aberto.viagem = "NULL";
+    Bilhetes({aberto, {87102, 87001, "40", "06"}, {87103, 87001, "40", "01"}});
+    EXPECT_EQ(Confirmar(Pacote({{aberto}, {{87102, 87001, "40", "06"}}, {{87103, 87001}}}), 87001), "(sem erro)");
+    auto nota = [](const char* bilhete) {
+        return ScalarRaw(std::string("SELECT MOP FROM MSATA63 WHERE CBILHET = '") + bilhete + "'", "MyOrb");
+    };
+    EXPECT_NE(nota("0000087101").find("Confirmação de venda - Passagem em aberto"), std::string::npos);
+    EXPECT_EQ(nota("0000087101").find("Linha........: "), std::string::npos) << nota("0000087101");
+    EXPECT_NE(nota("0000087102").find("Confirmação de venda - Passe deficiente"), std::string::npos);
+    EXPECT_NE(nota("0000087103").find("Confirmação de venda - Confirmação"), std::string::npos);
+    EXPECT_EQ(nota("0000087103").find("ALP ID"), std::string::npos);
+}
+
 // A sale with a payment link is confirmed in all but its header, which stays open.
 TEST_F(Confirmacao, ALinkSaleStaysOpen)
 {
