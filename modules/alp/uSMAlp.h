@@ -10,8 +10,10 @@
 //
 // Pending quantity of an itinerary: ALPPassagem.Quantidade less its ALPPassagemEmitida tickets in force
 // (MSGPA50.SitBilh "N"). Both methods on a connection first lock the ALP row, so that two sales issuing
-// against one ALP take turns, and count the issued tickets with a locking read (the latest committed
-// rows, not the transaction's snapshot).
+// against one ALP take turns. They count the issued tickets with plain reads (a locking read would
+// lock the gaps of the links' indexes, where two sales of different ALPs would deadlock): the count is
+// the latest when the caller's transaction took the ALP row's lock before its first read, as the
+// sale confirmation does.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"

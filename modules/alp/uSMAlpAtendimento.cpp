@@ -22,13 +22,12 @@ const char* const kSqlPassagem =
     " WHERE Codigo = :Codigo AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
     " ORDER BY Id LIMIT 1";
 
-// The tickets in force issued from each itinerary of the ALP, read with a lock: the latest committed
-// rows, whatever the transaction read before.
+// The tickets in force issued from each itinerary of the ALP.
 const char* const kSqlEmitidas =
     "SELECT E.ALPPassagem_Id AS Id, COUNT(*) AS Emitidas FROM ALPPassagemEmitida E"
     " JOIN MyOrb.MSGPA50 M ON M.Id = E.MSGPA50_Id"
     " WHERE E.ALPPassagem_Id IN (SELECT AP.Id FROM ALPPassagem AP WHERE AP.ALP_Id = :Alp_Id) AND M.SitBilh = 'N'"
-    " GROUP BY E.ALPPassagem_Id LOCK IN SHARE MODE";
+    " GROUP BY E.ALPPassagem_Id";
 
 // The itineraries with their boarding and alighting row and the four agency codes.
 const char* const kSqlItinerariosComRecurso =

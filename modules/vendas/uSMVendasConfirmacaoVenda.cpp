@@ -5,10 +5,15 @@
 // link), the PIX renumbering, the ALP's pending check and the loyalty transaction. The other entry
 // points lead into it or only mark a header confirmed.
 //
-// Confirmations of one sale take turns: the first statement locks the sale's row, so the reads after
-// it see what an earlier confirmation committed. A repeat therefore renumbers no PIX ticket twice
-// (it finds them under the PIX company, through their sale items) and records the loyalty
-// transaction once per sale.
+// Confirmations of one sale take turns: the first statement locks the sale's row (and, for an ALP
+// sale, the ALP's row: sales issuing against one ALP take turns too), before any plain read, so the
+// transaction's snapshot comes after those locks and its reads see what every earlier confirmation of
+// the sale (or of the ALP) committed. The rows these reads decide on (the sale's pending-ticket rows,
+// ALP links, PIX tickets and loyalty header) are written only by such confirmations, so plain reads
+// decide them without locking gaps of their indexes (two sales confirmed at once would otherwise
+// deadlock on the gaps they both lock before they insert); the unique keys back them. A repeat thus
+// renumbers no PIX ticket twice (it finds them under the PIX company, through their sale items) and
+// records the loyalty transaction once per sale.
 //
 // Tables: Venda, VendaItemECF, VendaItemBPe, ECFItem, PessoaEmpresa, Requisicao, PassagemTemp,
 // ALPPassagemEmitida, TransacaoFidelidade, CartaoPOS, MyOrb.MSGPA50, MyOrb.MSGPA50EmbarqueAlternativo,
@@ -45,8 +50,9 @@ namespace {
 
 const char* const kCRLF = "\r\n";
 
-// The sale's row, locked for the transaction.
+// The sale's row and the ALP's, locked for the transaction.
 const char* const kSqlTravarVenda = "SELECT Id FROM Venda WHERE Id = :Venda_Id FOR UPDATE";
+const char* const kSqlTravarAlp = "SELECT Id FROM ALP WHERE Id = :Alp_Id FOR UPDATE";
 
 const char* const kSqlItemECF = "SELECT Id FROM VendaItemECF WHERE Venda_Id = :Venda_Id AND Id = :VendaItem_Id";
 
@@ -61,10 +67,9 @@ const char* const kSqlInserirRequisicao =
     " Situacao, Confirmada, QtdMaxPassagem)"
     " VALUES (:Seccionamento_Id, :Pessoa_Id, :Contrato_Id, :NumeroManual, CURRENT_DATE, 'Normal', 1, :QtdMaxPassagem)";
 
-// Looked at with a lock: a row of the identity another session committed meanwhile is seen.
 const char* const kSqlPassagemTemp =
     "SELECT Id FROM PassagemTemp WHERE A50Codigo = :Codigo AND A50cModelo = :Modelo AND A50cSerie = :Serie"
-    " AND A50cBilhete = :Bilhete FOR UPDATE";
+    " AND A50cBilhete = :Bilhete";
 
 const char* const kSqlInserirPassagemTemp =
     "INSERT INTO PassagemTemp (Contrato_Id, Requisicao_Id, PassagemRequisitadaItinerario_Id, A50Codigo, A50cModelo,"
@@ -79,7 +84,7 @@ const char* const kSqlInserirEmbarqueAlternativo =
     " SELECT :Passagem_Id, :Embarque_Codigo, (SELECT S.Id FROM Seccionamento S WHERE S.Codigo = :Embarque_Codigo LIMIT 1)"
     " FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MyOrb.MSGPA50EmbarqueAlternativo E WHERE E.MSGPA50_Id = :Passagem_Id)";
 
-const char* const kSqlAlpEmitida = "SELECT Id FROM ALPPassagemEmitida WHERE MSGPA50_Id = :Passagem_Id FOR UPDATE";
+const char* const kSqlAlpEmitida = "SELECT Id FROM ALPPassagemEmitida WHERE MSGPA50_Id = :Passagem_Id";
 
 const char* const kSqlInserirAlpEmitida =
     "INSERT INTO ALPPassagemEmitida (ALPPassagem_Id, ALPPassagemItinerario_Id, MSGPA50_Id)"
@@ -107,12 +112,13 @@ const char* const kSqlConfirmarVendaNaAgencia =
 
 const char* const kSqlConfirmarVenda = "UPDATE Venda SET Confirmada = 1 WHERE Id = :Venda_Id";
 
-// The sale's tickets with an electronic sale item not yet under the PIX company, locked.
+// The sale's tickets with an electronic sale item not yet under the PIX company (a NULL company is
+// not under it).
 const char* const kSqlPassagensPIX =
     "SELECT M.Id, M.Codigo, M.Modelo, M.Serie, M.Bilhete, M.CodAgExt, M.CodOrig FROM MyOrb.MSGPA50 M"
     " WHERE M.Id IN (SELECT I.MSGPA50_Id FROM VendaItemBPe I WHERE I.Venda_Id = :Venda_Id)"
     "   AND (M.Codigo IS NULL OR M.Codigo <> :EmpresaPix)"
-    " ORDER BY M.Id FOR UPDATE";
+    " ORDER BY M.Id";
 
 const char* const kSqlRenumerarPIX =
     "UPDATE MyOrb.MSGPA50 SET Codigo = :Codigo, Modelo = :Modelo, Serie = :Serie, Bilhete = :Bilhete WHERE Id = :Id";
@@ -123,10 +129,9 @@ const char* const kSqlCopiarHistorico =
     " WHERE H.CCODIGO = :Codigo AND H.CMOD = :Modelo AND H.CSERIE = :Serie AND H.CBILHET = :Bilhete"
     " ORDER BY H.Id";
 
-// The sale's loyalty header, looked at under the sale's lock.
+// The sale's loyalty header.
 const char* const kSqlFidelidadeDaVenda =
-    "SELECT Id FROM TransacaoFidelidade WHERE Referencia_Id = :Venda_Id AND ReferenciaTipo = 'Venda' LIMIT 1"
-    " FOR UPDATE";
+    "SELECT Id FROM TransacaoFidelidade WHERE Referencia_Id = :Venda_Id AND ReferenciaTipo = 'Venda' LIMIT 1";
 
 const char* const kSqlConfirmarPOS =
     "UPDATE CartaoPOS SET Empresa_Id = :Empresa_Id, RedeTEF_Id = :RedeTEF_Id, BandeiraTEF_Id = :BandeiraTEF_Id,"
@@ -490,6 +495,7 @@ struct Confirmacao {
     void Executar(const rtl::Variant& pacote)
     {
         vendas::Existe(Conexao, kSqlTravarVenda, {{"Venda_Id", Venda_Id}});
+        if (AlpId > 0) vendas::Existe(Conexao, kSqlTravarAlp, {{"Alp_Id", AlpId}});
         data::TClientDataSet linhas;
         linhas.SetData(pacote.AsBytes());
         int n = 0;

@@ -316,6 +316,38 @@ TEST_F(Confirmacao, OneSaleConfirmedByTwoSessionsAtOnceRecordsLoyaltyAndPixOnce)
     EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 87001"), "1");
 }
 
+// Eight sessions confirm eight requisitioned sales at once, each with two tickets of a loyalty
+// passenger: every sale commits (none is the victim of a deadlock on the pending-ticket rows or the
+// loyalty headers the others insert), each with its own requisition, pending rows and loyalty header.
+TEST_F(Confirmacao, EightRequisitionedSalesConfirmedAtOnceAllCommit)
+{
+    constexpr int kSessoes = 8;
+    std::vector<Bilhete> bilhetes;
+    for (int i = 0; i < kSessoes; ++i)
+        for (int j = 0; j < 2; ++j) {
+            Bilhete b{87200 + 2 * i + j, 87010 + i, "45", "02"};
+            b.pessoa = 87060;
+            bilhetes.push_back(b);
+        }
+    Bilhetes(bilhetes);
+    const auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(kSessoes, "requisitadas", [&](TSMVendas& modulo, int i) {
+        auto contrato = std::make_shared<TContrato>();
+        contrato->Id = 87001;
+        contrato->NumeroManual = "REQ-" + std::to_string(i);
+        double total = 0;
+        auto ecf = std::make_shared<TZuDadosECF>();
+        modulo.ConfirmarVendaRequisitada(Pacote({{bilhetes[2 * i], 87201, rtl::Currency(5)}, {bilhetes[2 * i + 1], 87201}}),
+                                         87010 + i, "Linha", Sessao(), 0, contrato, total, ecf);
+    });
+    EXPECT_EQ(respostas, V(kSessoes, "(sem erro)"));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Requisicao WHERE Contrato_Id = 87001"), std::to_string(kSessoes));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM PassagemTemp WHERE A50Codigo = '08701'"), std::to_string(2 * kSessoes));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(DISTINCT Referencia_Id) FROM TransacaoFidelidade WHERE Referencia_Id BETWEEN 87010 AND 87017"),
+              std::to_string(kSessoes));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id BETWEEN 87010 AND 87017 AND Confirmada = 1"),
+              std::to_string(kSessoes));
+}
+
 // The entry points that only mark a header, and the pending POS card.
 TEST_F(Confirmacao, HeaderOnlyEntryPointsAndThePendingPosCard)
 {
