@@ -169,14 +169,15 @@ protected:
         return erro == "(sem erro)" ? resposta : erro;
     }
 
-    // A fresh sale: the tables emptied, seats 20 to 23 marked; the packet of its four rows: a BPe
-    // ticket with every satellite (integrated toll, pricing audit, alternative boarding, net discount
-    // with a coupon, loyalty, fare class, travel insurance) on seat 20, a lap child on the same seat,
-    // a printed form on 21, a fiscal-printer ticket on 22 and a tourism ticket on 23.
+    // A fresh sale: the tables emptied, seats 20 to 25 marked; the packet of its rows: a BPe ticket
+    // with every satellite (integrated toll, discount receipt, pricing audit, alternative boarding, net
+    // discount with a coupon, courtesy, loyalty, fare class, travel insurance) on seat 20, a lap child
+    // on the same seat, a printed form on 21, a fiscal-printer ticket on 22, the return of a combined
+    // sale (a tourism ticket) on 23, a pass holder on 24 and the companion on 25.
     rtl::Variant Preparar()
     {
         ExecRaw(kLimparVenda);
-        for (int p : {20, 21, 22, 23}) {
+        for (int p : {20, 21, 22, 23, 24, 25}) {
             const std::string trava = Marcar(p, "caixa.tiete");
             if (trava.empty() || trava.find_first_not_of("0123456789") != std::string::npos)
                 throw std::runtime_error("seat " + std::to_string(p) + " not marked: " + trava);
@@ -191,13 +192,19 @@ protected:
                       {"Fidelidade_ValorDesconto", rtl::Currency(4)}, {"Fidelidade_Percentual", 4.0},
                       {"Fidelidade_Descricao", "Fidelidade falha"}, {"ClasseTarifaria_Id", 54001},
                       {"ClasseTarifaria_Tipo", "Acréscimo"}, {"ClasseTarifaria_Percentual", rtl::Currency(10)},
-                      {"ClasseTarifaria_ValorAcrescimo", rtl::Currency(10)}, {"SeguroViagem", 3.9}});
+                      {"ClasseTarifaria_ValorAcrescimo", rtl::Currency(10)}, {"SeguroViagem", 3.9},
+                      {"DescontoEfetivo", rtl::Currency(5)}, {"CortesiaAutorizacao_Id", 54001}});
         pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54002}, {"TipoBilhete", "08"},
                       {"TarifaGravar", rtl::Currency(0)}, {"Passageiro_Nome", "BEBE FALHA"}, {"Semaforo_Id", 0}});
         pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]}});
         pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]}});
-        pacote.Linha(
-            {{"Poltrona", 23}, {"Bilhete_Modelo", "TURISMO"}, {"Bilhete_Numero", 54004}, {"Semaforo_Id", travas[23]}});
+        pacote.Linha({{"Poltrona", 23}, {"Bilhete_Modelo", "TURISMO"}, {"Bilhete_Numero", 54004}, {"Semaforo_Id", travas[23]},
+                      {"VendaCasada", true}, {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE0002SP"},
+                      {"VendaCasada_Serie", "1"}, {"VendaCasada_Bilhete", 54001}});
+        for (int i : {0, 1})
+            pacote.Linha({{"Poltrona", 24 + i}, {"Bilhete_Numero", 54005 + i}, {"Semaforo_Id", travas[24 + i]},
+                          {"TipoBilhete", "06"}, {"PasseLivre_Id", 54001}, {"PasseLivre_Acompanhante", i == 1},
+                          {"TarifaGravar", rtl::Currency(0)}});
         return pacote.Dados();
     }
 
@@ -251,6 +258,12 @@ const Passo kPassosConfirmacao[] = {
      "Problemas ao atualizar o complemento fidelidade: "},
     {"fare class", "ClasseTarifariaPassagem", Operacao::Insert, "", "Problemas ao adicionar classe tarifária passagem: "},
     {"lap-child link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 2", ""},
+    {"discount receipt", "MyOrb.Desconto", Operacao::Insert, "", "Error Message: "},
+    {"courtesy", "CortesiaAutorizacaoPassagem", Operacao::Insert, "", ""},
+    {"combined sale", "PassagemVendaCasada", Operacao::Insert, "", ""},
+    {"pass", "PessoaPassePassagem", Operacao::Insert, "", ""},
+    {"companion link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 12",
+     "Problemas ao inserir passagem vinculo do tipo passe acompanhante: "},
 };
 
 } // namespace
