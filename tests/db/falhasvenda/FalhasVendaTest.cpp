@@ -44,7 +44,9 @@ DELETE FROM VendaItemECF; DELETE FROM VendaItemTerceiro; DELETE FROM MyOrb.Desco
 DELETE FROM MyOrb.MSGPA50MemoriaCalculo; DELETE FROM MyOrb.MSGPA50EmbarqueAlternativo; DELETE FROM MyOrb.DescontoLiquido;
 DELETE FROM CupomDescontoItem; DELETE FROM CupomDesconto WHERE Id = 54001; DELETE FROM FidelidadePassagem;
 DELETE FROM ClasseTarifariaPassagem; DELETE FROM ClasseTarifaria WHERE Id = 54001; DELETE FROM MyOrb.PassagemVinculo;
-DELETE FROM MyOrb.MSGPA90; DELETE FROM Venda WHERE Id = 54001; DELETE FROM SeguroViagemPassagem;
+DELETE FROM MyOrb.MSGPA90; DELETE FROM Venda WHERE Id = 54001; DELETE FROM SeguroViagemPassagem; DELETE FROM VendaTrecho;
+DELETE FROM VendaTrechoItem; DELETE FROM PassagemVendaCasada; DELETE FROM PessoaPassePassagem;
+DELETE FROM CortesiaAutorizacaoPassagem; DELETE FROM PassagemLinhaPrefixo;
 DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem');
 UPDATE ProdutoIndividual SET Utilizado = IF(Id IN (79001, 79002), 1, 0) WHERE Id BETWEEN 79000 AND 79009;
 UPDATE BPeNumeracao SET UltimoBilhete = 0;
