@@ -1,0 +1,297 @@
+// A sale fails at any step and leaves nothing: the fast ticket confirmation and the sale confirmation
+// of a sale on tomorrow's demo trip 111 (line 1001, 0002 São Paulo to 0005 Belo Horizonte; the seed
+// files below), each step forced to fail by a trigger armed on the session's write connection for the
+// table that step writes. After each failure: False with the step's text (the sale confirmation
+// raises it), every table the call touches as it was, the seat's lock still there and refusing another
+// seller; disarmed, the same call succeeds.
+#include "common/uTipo/Comum.h"
+#include "common/uTipo/Passagem.h"
+#include "host/uSMContainer.h"
+#include "modules/horarios/uSMHorarios.h"
+#include "modules/vendas/uSMVendas.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rpc/Out.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/support/FalhaDeTeste.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/Mensagem.h"
+#include "tests/support/PacotePassagem.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/VendaDemo.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace korvane::test;
+
+namespace {
+
+// What the calls write, emptied before each case; then the rows of each step: the sale 54001 of
+// agency 0002, the integrated toll, a coupon, a fare class, the vouchers of company 00001 at 0002 and
+// its insurance certificates (the loyalty programme 54001 is 180_Servico.sql's).
+const char* const kLimparVenda = R"SQL(
+DELETE FROM MyOrb.MSGPA50 WHERE Id NOT IN (79001, 79002); DELETE FROM MyOrb.MSATA63;
+DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id NOT IN (79001, 79002);
+DELETE FROM MyOrb.MSGPA50PedagioIntegrado; DELETE FROM MSGPA50Componente; DELETE FROM VendaItemBPe; DELETE FROM VendaItem;
+DELETE FROM VendaItemECF; DELETE FROM VendaItemTerceiro; DELETE FROM MyOrb.Desconto; DELETE FROM MyOrb.DescontoItem;
+DELETE FROM MyOrb.MSGPA50MemoriaCalculo; DELETE FROM MyOrb.MSGPA50EmbarqueAlternativo; DELETE FROM MyOrb.DescontoLiquido;
+DELETE FROM CupomDescontoItem; DELETE FROM CupomDesconto WHERE Id = 54001; DELETE FROM FidelidadePassagem;
+DELETE FROM ClasseTarifariaPassagem; DELETE FROM ClasseTarifaria WHERE Id = 54001; DELETE FROM MyOrb.PassagemVinculo;
+DELETE FROM MyOrb.MSGPA90; DELETE FROM Venda WHERE Id = 54001; DELETE FROM SeguroViagemPassagem; DELETE FROM VendaTrecho;
+DELETE FROM VendaTrechoItem; DELETE FROM PassagemVendaCasada; DELETE FROM PessoaPassePassagem;
+DELETE FROM CortesiaAutorizacaoPassagem; DELETE FROM PassagemLinhaPrefixo;
+DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem');
+UPDATE ProdutoIndividual SET Utilizado = IF(Id IN (79001, 79002), 1, 0) WHERE Id BETWEEN 79000 AND 79009;
+UPDATE BPeNumeracao SET UltimoBilhete = 0;
+INSERT INTO Parametro (Nome, Valor) VALUES ('PedagioAdicionalIntegrado', 'S'), ('FornecedorSeguroViagem', '1'),
+  ('TipoEmpresaSeguroViagem', '0');
+INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (54001, 2, 'Venda', 0);
+INSERT INTO CupomDesconto (Id, Cupom, Confirmado, DataVigenciaInicial, DataVigenciaFinal)
+  VALUES (54001, 'FALHA540', 1, CURRENT_DATE, CURRENT_DATE + INTERVAL 30 DAY);
+INSERT INTO ClasseTarifaria (Id, Descricao) VALUES (54001, 'Conforto');
+DELETE FROM BPeNumeracao WHERE Id = 54002; DELETE FROM SeguroViagemCertificado WHERE Id BETWEEN 54001 AND 54009;
+INSERT INTO BPeNumeracao (Id, Empresa, Agencia, Modelo, Serie, UltimoBilhete) VALUES (54002, '00001', '0002', 'VOUCHER', '5', 0);
+INSERT INTO SeguroViagemCertificado (Id, EmpresaCodigo, Numero, Serie, Certificado, NumeroSorte)
+  SELECT 54000 + seq, '00001', CONCAT('C', seq), 'A', seq, CONCAT('S', seq) FROM seq_1_to_9;
+)SQL";
+
+// Every table the two calls write, compared before and after a failed call.
+const std::vector<std::string> kTabelas = {
+    "MyOrb.MSGPA50", "MyOrb.MSATA63", "MyOrb.MSGPA50Complemento", "MyOrb.MSGPA50PedagioIntegrado", "MSGPA50Componente",
+    "VendaItemBPe", "VendaItem", "VendaItemECF", "VendaItemTerceiro", "MyOrb.Desconto", "MyOrb.DescontoItem",
+    "MyOrb.MSGPA50MemoriaCalculo", "MyOrb.MSGPA50EmbarqueAlternativo", "MyOrb.DescontoLiquido", "CupomDescontoItem",
+    "VendaTrecho", "VendaTrechoItem", "PassagemVendaCasada", "PessoaPassePassagem", "CortesiaAutorizacaoPassagem",
+    "PassagemLinhaPrefixo", "MyOrb.PassagemVinculo", "FidelidadePassagem", "ClasseTarifariaPassagem",
+    "SeguroViagemPassagem", "MyOrb.MSGPA90", "ProdutoIndividual", "BPeNumeracao", "Venda", "PassagemTemp", "Requisicao",
+    "ECFItem"};
+
+// Rows and a digest of their values, table by table ("ausente" for a table the schema lacks).
+std::string Foto()
+{
+    std::string foto;
+    for (const std::string& t : kTabelas) {
+        const auto ponto = t.find('.');
+        const std::string esquema = ponto == std::string::npos ? "ZGV" : t.substr(0, ponto);
+        const std::string nome = ponto == std::string::npos ? t : t.substr(ponto + 1);
+        const std::string colunas = ScalarRaw(
+            "SELECT IFNULL(GROUP_CONCAT(CONCAT('IFNULL(`', COLUMN_NAME, '`, ''-'')') ORDER BY ORDINAL_POSITION), '')"
+            " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " + QuotedRaw(esquema) + " AND TABLE_NAME = " +
+            QuotedRaw(nome));
+        foto += t + "=" +
+                (colunas.empty() ? std::string("ausente")
+                                 : ScalarRaw("SELECT CONCAT(COUNT(*), ':', IFNULL(SUM(CRC32(CONCAT_WS('|', " + colunas +
+                                             "))), 0)) FROM " + t)) +
+                "\n";
+    }
+    return foto;
+}
+
+TSessao Sessao() { return SessaoVendaDemo(); }
+
+rtl::TDateTime Partida() { return PartidaVendaDemo(); }
+
+using Valores = std::vector<std::pair<std::string, rtl::Variant>>;
+
+// The priced-seat packet of the sale: rows of tomorrow's trip 111, each marked by caixa.tiete.
+class Pacote {
+public:
+    Pacote() { cds_.SetData(PacotePassagemBytes()); }
+
+    void Linha(const Valores& valores)
+    {
+        cds_.Append();
+        const rtl::TDateTime saida = Partida();
+        const Valores padrao = {
+            {"Sentido", "Ida"}, {"DataHoraViagem", saida}, {"DataHoraSaida", saida}, {"Empresa_Codigo", "00001"},
+            {"Bilhete_Empresa", "00001"}, {"Bilhete_Modelo", "BPE0002SP"}, {"Bilhete_Serie", "1"},
+            {"Linha_Codigo", "1001"}, {"Linha_Descricao", "São Paulo x Belo Horizonte"}, {"Origem_Codigo", "0002"},
+            {"Destino_Codigo", "0005"}, {"Embarque_Codigo", "0002"}, {"Desembarque_Codigo", "0005"},
+            {"Categoria_Codigo", "06"}, {"TipoBilhete", "01"}, {"MelhorIdade", false}, {"VendaEmAberto", false},
+            {"PodeSobrePorReserva", false}, {"Conexao_Id", 0}, {"TarifaGravar", rtl::Currency(100)},
+            {"TarifaTela", rtl::Currency(100)}, {"TarifaReal", rtl::Currency(100)},
+            {"TarifaPromocional", rtl::Currency(100)}, {"Total", rtl::Currency(105)}, {"Viagem_Id", 111},
+            {"TaxaEmbarque", rtl::Currency(5)}, {"Seguro", rtl::Currency(0)}, {"Adicional", rtl::Currency(0)},
+            {"Pedagio", rtl::Currency(0)}, {"Passageiro_Nome", "ANA FALHA"}, {"Passageiro_RG", "12.345.678-9"},
+            {"Passageiro_OrgaoExp", "SSP"}, {"Passageiro_Telefone", "11 3333-0000"}, {"Tipo", ""},
+            {"MotivoViagem", "Turismo"}, {"Desconto_Id", 0}, {"Pessoa_Id", 0}, {"DescontoLiquido", rtl::Currency(0)},
+            {"SeguroViagem", 0.0}, {"eOperacaoSimultanea", false}, {"VendaCasada", false}, {"PasseLivre_Id", 0},
+            {"ClasseTarifaria_Id", 0}, {"Fidelidade_Id", 0}, {"CortesiaAutorizacao_Id", 0},
+        };
+        for (const auto& [nome, valor] : padrao) Definir(nome, valor);
+        for (const auto& [nome, valor] : valores) Definir(nome, valor);
+        cds_.Post();
+    }
+
+    rtl::Variant Dados() { return rtl::Variant(cds_.Data()); }
+
+private:
+    void Definir(const std::string& nome, const rtl::Variant& valor)
+    {
+        if (data::TField* f = cds_.FindField(nome)) f->SetValue(valor);
+    }
+
+    data::TClientDataSet cds_;
+};
+
+// A step and the table it writes; `texto` is the step's own text, followed by the database's message
+// unless `semMensagem` (the step then reports the failure in its own words only).
+struct Passo {
+    const char* nome;
+    const char* tabela;
+    Operacao operacao;
+    const char* quando;
+    const char* texto;
+    bool semMensagem = false;
+};
+
+class FalhasVenda : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ServicoDeTeste();
+        CarregarVendaDemo();
+    }
+
+    // Seat `poltrona` of trip 111 marked by `agente`: the lock's id (or the refusal's text).
+    static std::string Marcar(int poltrona, const std::string& agente)
+    {
+        std::string resposta;
+        const std::string erro = Mensagem([&] {
+            TSMHorarios h;
+            resposta = std::to_string(
+                h.MarcacaoPoltrona("0002", agente, "1001", Partida(), "1", "0002", "0005", poltrona, false, 0, "Marcar"));
+        });
+        return erro == "(sem erro)" ? resposta : erro;
+    }
+
+    // A fresh sale: the tables emptied, seats 20 to 25 marked; the packet of its rows: a BPe ticket
+    // with every satellite (integrated toll, discount receipt, pricing audit, alternative boarding, net
+    // discount with a coupon, courtesy, loyalty, fare class, travel insurance) on seat 20, a lap child
+    // on the same seat, a printed form on 21, a fiscal-printer ticket on 22, the return of a combined
+    // sale (a tourism ticket) on 23, a pass holder on 24 and the companion on 25.
+    rtl::Variant Preparar()
+    {
+        ExecRaw(kLimparVenda);
+        for (int p : {20, 21, 22, 23, 24, 25}) {
+            const std::string trava = Marcar(p, "caixa.tiete");
+            if (trava.empty() || trava.find_first_not_of("0123456789") != std::string::npos)
+                throw std::runtime_error("seat " + std::to_string(p) + " not marked: " + trava);
+            travas[p] = std::stoi(trava);
+        }
+        Pacote pacote;
+        pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54001}, {"Semaforo_Id", travas[20]},
+                      {"eEmissaoTrechoATrecho", true}, {"Pedagio", rtl::Currency(3.5)}, {"Precificacao_Id", 1},
+                      {"MemoriaDeCalculo", "tarifa 100,00"}, {"TarifaPraticada", rtl::Currency(100)},
+                      {"Embarque_Alternativo", "0003"}, {"DescontoLiquido", rtl::Currency(2)},
+                      {"CupomDesconto", "FALHA540"}, {"Fidelidade_Id", 54001},
+                      {"Fidelidade_ValorDesconto", rtl::Currency(4)}, {"Fidelidade_Percentual", 4.0},
+                      {"Fidelidade_Descricao", "Fidelidade falha"}, {"ClasseTarifaria_Id", 54001},
+                      {"ClasseTarifaria_Tipo", "Acréscimo"}, {"ClasseTarifaria_Percentual", rtl::Currency(10)},
+                      {"ClasseTarifaria_ValorAcrescimo", rtl::Currency(10)}, {"SeguroViagem", 3.9},
+                      {"DescontoEfetivo", rtl::Currency(5)}, {"CortesiaAutorizacao_Id", 54001}});
+        pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54002}, {"TipoBilhete", "08"},
+                      {"TarifaGravar", rtl::Currency(0)}, {"Passageiro_Nome", "BEBE FALHA"}, {"Semaforo_Id", 0}});
+        pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]}});
+        pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]}});
+        pacote.Linha({{"Poltrona", 23}, {"Bilhete_Modelo", "TURISMO"}, {"Bilhete_Numero", 54004}, {"Semaforo_Id", travas[23]},
+                      {"VendaCasada", true}, {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE0002SP"},
+                      {"VendaCasada_Serie", "1"}, {"VendaCasada_Bilhete", 54001}});
+        for (int i : {0, 1})
+            pacote.Linha({{"Poltrona", 24 + i}, {"Bilhete_Numero", 54005 + i}, {"Semaforo_Id", travas[24 + i]},
+                          {"TipoBilhete", "06"}, {"PasseLivre_Id", 54001}, {"PasseLivre_Acompanhante", i == 1},
+                          {"TarifaGravar", rtl::Currency(0)}});
+        return pacote.Dados();
+    }
+
+    // ConfirmarPassagemFast of the packet on sale 54001: its result and Msg.
+    std::pair<bool, std::string> ConfirmarPassagens(const rtl::Variant& pacote)
+    {
+        TSMVendas vendas;
+        rpc::Out<std::string> msg;
+        rpc::Out<std::int32_t> pVenda_Id, pPassagem_Id;
+        const bool ok = vendas.ConfirmarPassagemFast(pacote, std::make_shared<TSessao>(Sessao()), 54001, msg, pVenda_Id,
+                                                     pPassagem_Id, false);
+        return {ok, msg.Value};
+    }
+
+    // The seat's lock is still there and refuses another seller.
+    void ConferirTrava()
+    {
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90 WHERE Id = " + std::to_string(travas[20])), "1");
+        EXPECT_EQ(Marcar(20, "caixa.vence"), "Poltrona 20 em marcação por outro vendedor neste trecho.");
+    }
+
+    SessaoDeTeste sessao;
+    std::map<int, int> travas;
+};
+
+// One case per step of the fast ticket confirmation, in the order a row runs them.
+const Passo kPassosConfirmacao[] = {
+    {"ticket record", "MyOrb.MSGPA50", Operacao::Insert, "", "Erro na classe: EMySQLNativeException\r\nErro: "},
+    {"history note", "MyOrb.MSATA63", Operacao::Insert, "", ""},
+    {"integrated toll", "MyOrb.MSGPA50PedagioIntegrado", Operacao::Insert, "", "Problemas ao gravar pedágio integrado: "},
+    {"complement", "MyOrb.MSGPA50Complemento", Operacao::Insert, "",
+     "Erro na classe TMSGPA50Complemento: EMySQLNativeException\r\nErro: "},
+    {"BPe sale item", "VendaItemBPe", Operacao::Insert, "", ""},
+    {"printed-form sale item", "VendaItem", Operacao::Insert, "", ""},
+    {"fiscal-printer sale item", "VendaItemECF", Operacao::Insert, "", ""},
+    {"tourism sale item", "VendaItemTerceiro", Operacao::Insert, "", ""},
+    {"pricing audit", "MyOrb.MSGPA50MemoriaCalculo", Operacao::Insert, "", "Erro ao gravar memória de cálculo precificação! "},
+    {"alternative boarding", "MyOrb.MSGPA50EmbarqueAlternativo", Operacao::Insert, "", "Erro ao gravar Embarque Auxiliar", true},
+    {"net discount", "MyOrb.DescontoLiquido", Operacao::Insert, "", ""},
+    {"coupon use", "CupomDescontoItem", Operacao::Insert, "", ""},
+    {"leg record", "VendaTrecho", Operacao::Insert, "", ""},
+    {"leg item", "VendaTrechoItem", Operacao::Insert, "", ""},
+    {"lock release", "MyOrb.MSGPA90", Operacao::Delete, "", "Semaforo Id: <trava> não foi liberado", true},
+    {"voucher copy", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 10", "Erro ao gerar VOUCHER informatizado / ecf: "},
+    {"insurance voucher", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 11",
+     "Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar passagem vinculo voucher outras receitas: "},
+    {"insurance policy", "SeguroViagemPassagem", Operacao::Insert, "",
+     "Erro! \r\rErro ao inserir dados do seguro viagem certificado/passagem: "},
+    {"loyalty", "FidelidadePassagem", Operacao::Insert, "", "Problemas ao inserir dados do Fidelidade passagem: "},
+    {"loyalty complement", "MyOrb.MSGPA50Complemento", Operacao::Update, "NEW.DescontoMsgPassagem <=> 'Fidelidade falha'",
+     "Problemas ao atualizar o complemento fidelidade: "},
+    {"fare class", "ClasseTarifariaPassagem", Operacao::Insert, "", "Problemas ao adicionar classe tarifária passagem: "},
+    {"lap-child link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 2", ""},
+    {"discount receipt", "MyOrb.Desconto", Operacao::Insert, "", "Error Message: "},
+    {"courtesy", "CortesiaAutorizacaoPassagem", Operacao::Insert, "", ""},
+    {"combined sale", "PassagemVendaCasada", Operacao::Insert, "", ""},
+    {"pass", "PessoaPassePassagem", Operacao::Insert, "", ""},
+    {"companion link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 12",
+     "Problemas ao inserir passagem vinculo do tipo passe acompanhante: "},
+};
+
+} // namespace
+
+TEST_F(FalhasVenda, AFastConfirmationThatFailsAtAnyStepLeavesNothing)
+{
+    db::Connection* escrita = KorvaneServidor->ConexaoMysqlGravacao();
+    for (const Passo& p : kPassosConfirmacao) {
+        SCOPED_TRACE(p.nome);
+        const rtl::Variant pacote = Preparar();
+        const std::string antes = Foto();
+        {
+            FalhaDeTeste falha(p.tabela, p.operacao, p.quando);
+            falha.Armar(escrita);
+            const auto [ok, msg] = ConfirmarPassagens(pacote);
+            EXPECT_FALSE(ok);
+            std::string texto = p.texto;
+            if (auto t = texto.find("<trava>"); t != std::string::npos) texto.replace(t, 7, std::to_string(travas[20]));
+            EXPECT_EQ(msg.find(p.semMensagem ? texto : texto + falha.Texto()), 0u) << msg;
+            EXPECT_EQ(Foto(), antes);
+            ConferirTrava();
+            falha.Desarmar();
+            const auto [depois, msgDepois] = ConfirmarPassagens(pacote);
+            EXPECT_TRUE(depois) << msgDepois;
+            EXPECT_EQ(msgDepois, "");
+        }
+    }
+}
+

@@ -1,0 +1,62 @@
+#pragma once
+// The demo sale's world: tomorrow's 08:00 trip 111 of line 1001 (0002 São Paulo to 0005 Belo
+// Horizonte) with its running days, fares, discounts, taxes and insurance, the service's BPe issuers
+// and numbering, the printed forms and the point-of-sale users of the seed files below, loaded anew
+// (the rows they write emptied first); the cashier caixa.tiete (60001, employee SAT601) at 0002.
+#include "common/uTipo/Comum.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/support/RedeDemo.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TestEnv.h"
+
+namespace korvane::test {
+
+inline const char* const kLimparVendaDemo = R"SQL(
+DELETE FROM SeccionamentoCatracaEletronica WHERE Id IN (54001, 54002); DELETE FROM BPeEmpresaEmitente;
+DELETE FROM BPeNumeracao; DELETE FROM Fidelidade WHERE Id = 54001; DELETE FROM ZuPassagem.Gateway WHERE Id = 54001;
+DELETE FROM ZuPassagem.Gateway_Param WHERE Id = 54001; DELETE FROM ModeloImpresso WHERE Id = 79001;
+DELETE FROM SerieImpresso WHERE Id = 79001; DELETE FROM Produto WHERE Id = 79001; DELETE FROM ProdutoImpresso WHERE Id = 79001;
+DELETE FROM ProdutoIndividual WHERE Id BETWEEN 79000 AND 79009; DELETE FROM Pessoa WHERE Id BETWEEN 60001 AND 60007;
+DELETE FROM PessoaFuncionario WHERE Id BETWEEN 60001 AND 60007; DELETE FROM PessoaFuncionarioAfastamento;
+DELETE FROM Usuarios WHERE IdUser BETWEEN 60001 AND 60100; DELETE FROM AlteracaoSenha; DELETE FROM VoipRamal;
+DELETE FROM SeccionamentoSituacao; DELETE FROM Permissoes WHERE Id BETWEEN 60001 AND 60099;
+DELETE FROM SeccionamentoContrato WHERE Id = 60001; DELETE FROM SeccionamentoPdvSituacao WHERE Id = 60001;
+DELETE FROM UFBaseICMS WHERE Id = 1; DELETE FROM SeguroViagemPreco WHERE Id IN (1, 2);
+DELETE FROM SeguroViagemCertificado WHERE Id BETWEEN 1 AND 4; DELETE FROM SeguroViagemPassagem;
+DELETE FROM ClasseTarifaria WHERE Id IN (1, 2); DELETE FROM ClasseTarifariaPassagem WHERE Id = 1;
+DELETE FROM ControleSessaoDatasnap; DELETE FROM MyOrb.MSGPA90; DELETE FROM MyOrb.MSATA63; DELETE FROM VendaItemBPe;
+DELETE FROM VendaPagamento; DELETE FROM Venda; DELETE FROM Parametro;
+)SQL";
+
+inline void CarregarVendaDemo()
+{
+    ExecRaw(kLimparRedeDemo);
+    ExecRaw(kLimparVendaDemo);
+    ExecRaw(kLimparTarifasDemo);
+    for (const char* f : {"db/seed/ZGV/010_Localidades.sql", "db/seed/ZGV/020_Agencias.sql", "db/seed/ZGV/030_Parametros.sql",
+                          "db/seed/ZGV/040_Rede.sql", "db/seed/ZGV/050_Horarios.sql", "db/seed/ZGV/080_Tarifas.sql",
+                          "db/seed/ZGV/130_Descontos.sql", "db/seed/ZGV/160_Tarifa.sql", "db/seed/ZGV/180_Servico.sql",
+                          "db/seed/ZGV/210_Login.sql", "db/seed/ZGV/281_ConfirmacaoPoltrona.sql"})
+        ExecRaw(ReadText(SourcePath(f)));
+}
+
+// Tomorrow at 08:00: the departure of trip 111.
+inline rtl::TDateTime PartidaVendaDemo() { return rtl::IncHour(rtl::IncDay(rtl::Date(), 1), 8); }
+
+inline TSessao SessaoVendaDemo()
+{
+    TSessao s;
+    s.Usuario_Id = 60001;
+    s.Usuario_Login = "caixa.tiete";
+    s.Perfil_Id = 60100;
+    s.Seccionamento_Id = 2;
+    s.Seccionamento_Codigo = "0002";
+    s.Seccionamento_Nome = "Rodoviária do Tietê";
+    s.Funcionario_Id = 60001;
+    s.Funcionario_CodigoSAT = "SAT601";
+    s.Funcionario_Nome = "Tereza Tietê da Silva";
+    s.Funcionario_NomeUsual = "Tereza";
+    return s;
+}
+
+} // namespace korvane::test
