@@ -85,7 +85,7 @@ void GravarClasseTarifariaPassagem(TEstadoFast& e, const data::TDataSet& linha, 
 
 // For the failure handler, after its rollback: logs each insurer registration of the call (ticket,
 // voucher and the insurer's operation), which the rollback removed here but not at the insurer.
-void RegistrarSegurosDesfeitos(const TEstadoFast& e);
+void AnotarSegurosDesfeitos(const TEstadoFast& e);
 
 // ---- The engine's side: one row of the packet and the table of the steps it runs ----------------
 

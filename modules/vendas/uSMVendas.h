@@ -874,10 +874,6 @@ public:
     // The lock, trip, seat and reservation steps of one ticket detail, in the caller's transaction on
     // its connection; the first refusal reaches the caller unchanged. Not published.
     void ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Conexao);
-    // The form of a ticket marked used on the caller's connection, as the confirmation calls it (the
-    // printed-forms family's marker; a failure is logged, never raised). Not published.
-    void MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
-                                     std::int32_t Numero, db::Connection* Conexao);
     // ---- Sale confirmation (uSMVendasConfirmacaoVenda.cpp) ------------------------------------------
     // Closes a sale whose tickets are recorded, in one transaction on the session's write connection
     // that first locks the sale's row (confirmations of one sale take turns). Per row of the packet:

@@ -294,7 +294,7 @@ bool TSMVendas::ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::s
         return e.Resultado;
     } catch (const std::exception& ex) {
         if (emTransacao) c->Rollback();
-        RegistrarSegurosDesfeitos(e);
+        AnotarSegurosDesfeitos(e);
         const std::string texto = ex.what() + std::string(" ") + rtl::ExceptionClassName(ex);
         std::string rastroTexto;
         if (const auto* nosso = dynamic_cast<const rtl::Exception*>(&ex)) rastroTexto = nosso->StackTrace().ToString();
@@ -313,10 +313,4 @@ void TSMVendas::ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Co
     VerificarHorarioPassagem(Passagem, Conexao, 0);
     VerificarPoltronaPassagem(Passagem, Conexao);
     SubstituirReserva(Passagem, Conexao);
-}
-
-void TSMVendas::MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo,
-                                            const std::string& Serie, std::int32_t Numero, db::Connection* Conexao)
-{
-    MarcarImpressoUtilizado(Empresa, Modelo, Serie, Numero, Conexao, true);
 }

@@ -619,7 +619,7 @@ void GravarSeguroViagemFast(TEstadoFast& e, const data::TDataSet& linha, std::in
     }
 }
 
-void RegistrarSegurosDesfeitos(const TEstadoFast& e)
+void AnotarSegurosDesfeitos(const TEstadoFast& e)
 {
     for (const TSeguroRegistrado& s : e.SegurosRegistrados)
         KorvaneServidor->LogTXT("Seguro registrado na seguradora e desfeito pela venda: passagem " +

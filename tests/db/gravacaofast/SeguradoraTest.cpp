@@ -66,7 +66,7 @@ TEST_F(SeguroFast, RegistrationSucceedsAndARolledBackCallLogsIt)
 
     // A later row fails: the call rolls back, the policy goes, the insurer keeps the registration.
     conexao->Rollback();
-    vendas::fast::RegistrarSegurosDesfeitos(estado);
+    vendas::fast::AnotarSegurosDesfeitos(estado);
     EXPECT_TRUE(segurotest::Apolices().empty());
     const std::string log = segurotest::LerArquivo("LogSeguroViagem/" + rtl::FormatDateTime("dd-mm-yy", rtl::Now()) + ".txt");
     EXPECT_NE(log.find("Seguro registrado na seguradora e desfeito pela venda: passagem 88001, voucher 88002, operação op-88"),
