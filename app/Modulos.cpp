@@ -4,6 +4,7 @@
 // this list is not served.
 #include "app/Programa.h"
 #include "modules/agencia/uSMAgencia.h"
+#include "modules/alp/uSMAlp.h"
 #include "modules/atualizacao/uSMAtualizacao.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
@@ -30,6 +31,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
         &RegistrarSMAgencia,
+        &RegistrarSMAlp,
         &RegistrarSMAtualizacao,
         &RegistrarSMBPe,
         &RegistrarSMCarroTransito,

@@ -42,6 +42,8 @@ class THorarioConfirmarFastPrecificacaoV2;
 class THorarioConfirmarFastPrecificacaoV3;
 class TImpressoPersistent;
 class TCupomDesconto;
+class TCartaoPOS;
+class TZuDadosECF;
 class TDadosPassageiro;
 class TImpresso;
 class TMSGPA50;
@@ -104,6 +106,11 @@ public:
     bool MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                  std::int32_t Numero, db::Connection* Conexao, bool Utilizado,
                                  std::string* Erro = nullptr);
+    // Marks the form used (through MarcarImpressoUtilizado) only when a legacy ticket record of its
+    // identity exists on the connection (company "0"-padded to 5 or NULL, model and series blank-padded,
+    // number "0"-padded); never raises, a failure is logged. Not published.
+    void MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                     std::int32_t Numero, db::Connection* Conexao);
 
     // ---- Ticket records (uSMVendasPassagem.cpp) ------------------------------------------------------
     // Inserts the legacy ticket row when MSGP50.Id is 0, else updates the row of that Id, and writes
@@ -867,6 +874,41 @@ public:
     // The lock, trip, seat and reservation steps of one ticket detail, in the caller's transaction on
     // its connection; the first refusal reaches the caller unchanged. Not published.
     void ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Conexao);
+    // ---- Sale confirmation (uSMVendasConfirmacaoVenda.cpp) ------------------------------------------
+    // Closes a sale whose tickets are recorded, in one transaction on the session's write connection
+    // that first locks the sale's row (confirmations of one sale take turns). Per row of the packet:
+    // the ticket reloaded (by its identity, else by its electronic sale item), "Item da venda
+    // cancelado ou substituído." for "C" or "S", the requisition steps ("14", or "02" without ALP: they
+    // need the call's contract) and the pending-ticket row (PassagemTemp, once per identity), the record
+    // rewritten with its history note, the alternative boarding, the ALP link (a failure only logged)
+    // and, for a fiscal-printer ticket outside network mode, the counters (CCF + n, COO + 2n - 1). Then
+    // the header confirmed at the agency's time unless the sale has a payment link, a PIX sale's
+    // electronic tickets renumbered under EmpresaVoucherPix with their history copied, the ALP's
+    // pending check and the loyalty transaction, once per sale. True whenever it returns; any failure
+    // rolls everything back and raises its message. Id is 1000 when it ends, also when it raises;
+    // FTotalDesconto is never written.
+    bool ConfirmarValidarVenda(const rtl::Variant& Passagem, std::int32_t FVenda_Id, const std::string& Linha_Descricao,
+                               const std::shared_ptr<TSessao>& Sessao, std::int32_t AlpId,
+                               rpc::Out<double>& FTotalDesconto, rpc::Out<std::int32_t>& Id,
+                               std::shared_ptr<TZuDadosECF>& ADadosECF);
+    // The same for an ALP service, with empty fiscal-printer data.
+    void ConfirmarVendaAtendimento(const rtl::Variant& Passagem, std::int32_t FVenda_Id,
+                                   const std::string& Linha_Descricao, const std::shared_ptr<TSessao>& Sessao,
+                                   std::int32_t AlpId, rpc::Out<double>& FTotalDesconto);
+    // The same for a requisitioned sale: Contrato is the call's requisition contract (FContrato, cleared
+    // when the call ends, also on failure); TotalDesconto stays as given.
+    void ConfirmarVendaRequisitada(const rtl::Variant& Passagem, std::int32_t FVenda_Id,
+                                   const std::string& Linha_Descricao, const std::shared_ptr<TSessao>& Sessao,
+                                   std::int32_t AlpId, const std::shared_ptr<TContrato>& Contrato,
+                                   double& TotalDesconto, std::shared_ptr<TZuDadosECF>& ADadosECF);
+    // The header confirmed at the agency's local time, in the caller's transaction when there is one;
+    // "Erro ao atualizar venda: " + the cause.
+    void ConfirmarVendaSeccionamento(std::int32_t pVenda_Id, std::int32_t pAgencia_Id);
+    // Only Confirmada = 1; an unknown sale changes nothing; database errors pass unchanged.
+    void ConfirmarVenda_Id(std::int32_t pVenda_Id);
+    // Completes a POS card record (company, network, brand, kind, document); always True.
+    bool ConfirmarPOSPendente(const std::shared_ptr<TCartaoPOS>& Dados);
+    // ---- end of the sale confirmation ---------------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

@@ -1,5 +1,6 @@
 // TSMVendas: the stock flag of a printed form, on the connection the caller holds, and the check of a
 // printed form before a seat on it is confirmed.
+#include "common/ZuUtils.h"
 #include "common/uTipo/Impresso.h"
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
@@ -26,11 +27,15 @@ const char* const kSqlMarcarUtilizado =
     " WHERE PessoaEmpresa.Codigo = :Empresa AND ModeloImpresso.Codigo = :Modelo"
     "   AND SerieImpresso.Codigo = :Serie AND ProdutoIndividual.Numero = :Numero";
 
-} // namespace
+// A legacy ticket row of the form's identity: company as stored or NULL, the rest padded.
+const char* const kSqlPassagemDoImpresso =
+    "SELECT 1 FROM MyOrb.MSGPA50"
+    " WHERE (Codigo IS NULL OR Codigo = :Codigo) AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
+    " LIMIT 1";
 
-bool TSMVendas::MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo,
-                                        const std::string& Serie, std::int32_t Numero, db::Connection* Conexao,
-                                        bool Utilizado, std::string* Erro)
+// The marking itself; FlagTexto is how the debug line shows the flag.
+bool Marcar(const std::string& Empresa, const std::string& Modelo, const std::string& Serie, std::int32_t Numero,
+            db::Connection* Conexao, bool Utilizado, const std::string& FlagTexto, std::string* Erro)
 {
     try {
         db::Query q;
@@ -42,7 +47,7 @@ bool TSMVendas::MarcarImpressoUtilizado(const std::string& Empresa, const std::s
                                       {"Serie", rtl::Trim(Serie)},
                                       {"Numero", Numero}});
         q.ExecSQL();
-        KorvaneServidor->InserirLog("Marcando impresso como utilizado " + rtl::BoolToStr(Utilizado) + " Bilhete " +
+        KorvaneServidor->InserirLog("Marcando impresso como utilizado " + FlagTexto + " Bilhete " +
                                     rtl::IntToStr(Numero));
         return true;
     } catch (const std::exception& e) {
@@ -50,6 +55,35 @@ bool TSMVendas::MarcarImpressoUtilizado(const std::string& Empresa, const std::s
         if (Erro) *Erro = e.what();
         return false;
     }
+}
+
+} // namespace
+
+bool TSMVendas::MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo,
+                                        const std::string& Serie, std::int32_t Numero, db::Connection* Conexao,
+                                        bool Utilizado, std::string* Erro)
+{
+    return Marcar(Empresa, Modelo, Serie, Numero, Conexao, Utilizado, rtl::BoolToStr(Utilizado), Erro);
+}
+
+void TSMVendas::MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo,
+                                            const std::string& Serie, std::int32_t Numero, db::Connection* Conexao)
+{
+    try {
+        db::Query q;
+        q.SetConnection(Conexao);
+        q.SetSQL(kSqlPassagemDoImpresso);
+        db::AssignParams(q.Params(), {{"Codigo", StrZero(rtl::Trim(Empresa), 5)},
+                                      {"Modelo", PadL(rtl::Trim(Modelo), 10, U' ')},
+                                      {"Serie", PadL(rtl::Trim(Serie), 5, U' ')},
+                                      {"Bilhete", IntZero(Numero, 10)}});
+        q.Open();
+        if (q.IsEmpty()) return;
+    } catch (const std::exception& e) {
+        KorvaneServidor->InserirLog(std::string("Erro ao marcar impresso como utilizado: ") + e.what());
+        return;
+    }
+    Marcar(Empresa, Modelo, Serie, Numero, Conexao, true, "1", nullptr);
 }
 
 // ---- the printed-form check before a confirmation ------------------------------------------------

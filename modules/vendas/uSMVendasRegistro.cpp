@@ -19,6 +19,17 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                  "sSeccionamento_Nome", "sFuncionario_CodigoSAT", "sFuncionario_NomeUsual"})
         // Sale records (GravarVendaItemReserva and GravarVendaItemTerceiro take a connection,
         // BuscarECFItem_Id is asked in process: not published)
+        // Sale confirmation
+        .Method("ConfirmarValidarVenda", &TSMVendas::ConfirmarValidarVenda,
+                {"Passagem", "FVenda_Id", "Linha_Descricao", "Sessao", "AlpId", "FTotalDesconto", "Id", "ADadosECF"})
+        .Method("ConfirmarVendaAtendimento", &TSMVendas::ConfirmarVendaAtendimento,
+                {"Passagem", "FVenda_Id", "Linha_Descricao", "Sessao", "AlpId", "FTotalDesconto"})
+        .Method("ConfirmarVendaRequisitada", &TSMVendas::ConfirmarVendaRequisitada,
+                {"Passagem", "FVenda_Id", "Linha_Descricao", "Sessao", "AlpId", "Contrato", "TotalDesconto",
+                 "ADadosECF"})
+        .Method("ConfirmarVendaSeccionamento", &TSMVendas::ConfirmarVendaSeccionamento, {"pVenda_Id", "pAgencia_Id"})
+        .Method("ConfirmarVenda_Id", &TSMVendas::ConfirmarVenda_Id, {"pVenda_Id"})
+        .Method("ConfirmarPOSPendente", &TSMVendas::ConfirmarPOSPendente, {"Dados"})
         .Method("GravarVenda", &TSMVendas::GravarVenda, {"TipoVenda", "Agencia", "Agente", "Usuario"})
         .Method("GravarVendaOutraAgencia", &TSMVendas::GravarVendaOutraAgencia,
                 {"TipoVenda", "Agencia_Solicitante", "Agencia_Emitente", "Agente_Solicitante", "Agente_Emitente",

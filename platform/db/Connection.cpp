@@ -559,6 +559,47 @@ struct Connection::Impl {
     std::string lostMessage;
     unsigned lostCode = 0;
 
+    // The transaction of this connection ended on the server while it was open here: every later
+    // statement of it raises this error, and so does its Commit.
+    void MarkLost(const EMySQLNativeException& e)
+    {
+        txnLost = true;
+        lostMessage = e.Message();
+        lostCode = e.ErrorCode();
+    }
+
+    // Ends the innermost level of a lost transaction. The last one clears the mark; a connection still
+    // open then says ROLLBACK, which changes nothing on the server but makes sure no transaction is left.
+    void EndLostLevel()
+    {
+        if (--txnDepth > 0)
+            return;
+        txnDepth = 0;
+        txnLost = false;
+        if (mysql)
+            mysql_real_query(mysql, "ROLLBACK", 8);
+    }
+
+    // Whether the error rolled back the whole transaction on the server: a deadlock always does; a
+    // lock-wait time-out only with innodb_rollback_on_timeout, so the server is asked.
+    bool ServerEndedTransaction(const EMySQLNativeException& e)
+    {
+        if (e.ErrorCode() == ER_LOCK_DEADLOCK)
+            return true;
+        if (e.ErrorCode() != ER_LOCK_WAIT_TIMEOUT || !mysql)
+            return false;
+        static const char kSql[] = "SELECT @@in_transaction";
+        if (mysql_real_query(mysql, kSql, sizeof kSql - 1))
+            return true; // unknown: take the safe side
+        MYSQL_RES* r = mysql_store_result(mysql);
+        if (!r)
+            return true;
+        MYSQL_ROW row = mysql_fetch_row(r);
+        const bool ended = !row || !row[0] || std::strcmp(row[0], "0") == 0;
+        mysql_free_result(r);
+        return ended;
+    }
+
     void ClearCache()
     {
         for (auto& [sql, c] : cache)
@@ -776,15 +817,16 @@ void WithRecovery(Connection& c, Connection::Impl& impl, const char* initiator, 
             if (e.IsConnectionLost()) {
                 impl.DropHandle();
                 if (impl.txnDepth > 0) {
-                    impl.txnLost = true;
-                    impl.lostMessage = e.Message();
-                    impl.lostCode = e.ErrorCode();
+                    impl.MarkLost(e);
                 } else if (attempt == 0) {
                     if (c.OnLost)
                         c.OnLost();
                     if (!e.MayHaveRun() && (!c.OnRecover || c.OnRecover() == RecoverAction::Retry))
                         continue;
                 }
+            } else if (impl.txnDepth > 0 && impl.ServerEndedTransaction(e)) {
+                // The server rolled the whole transaction back: what follows would run outside it.
+                impl.MarkLost(e);
             }
             if (c.OnError)
                 c.OnError(initiator, e);
@@ -899,10 +941,12 @@ void Connection::Commit()
     if (im.txnDepth == 0)
         return;
     if (im.txnLost) {
-        // The server rolled the work back when the connection died: the commit cannot succeed.
-        im.txnDepth = 0;
-        im.txnLost = false;
+        // The server rolled the work back (the connection died, or a deadlock ended the transaction):
+        // the commit cannot succeed. The outermost level ends here; an inner one is left to the
+        // caller's rollback, as after any failed release, and the outer levels stay lost.
         EMySQLNativeException e(im.lostMessage, im.lostCode);
+        if (im.txnDepth == 1)
+            im.EndLostLevel();
         if (OnError)
             OnError("TFDConnection", e);
         throw e;
@@ -914,9 +958,11 @@ void Connection::Commit()
                 throw MysqlError(im.mysql);
         });
     } catch (...) {
-        if (im.txnLost || im.txnDepth == 1) {
-            im.txnDepth = 0;
-            im.txnLost = false;
+        if (im.txnDepth == 1) {
+            if (im.txnLost)
+                im.EndLostLevel();
+            else
+                im.txnDepth = 0;
         }
         throw;
     }
@@ -928,9 +974,12 @@ void Connection::Rollback()
     Impl& im = *impl_;
     if (im.txnDepth == 0)
         return;
-    if (im.txnLost || !im.mysql) {
+    if (im.txnLost) {
+        im.EndLostLevel();
+        return;
+    }
+    if (!im.mysql) {
         im.txnDepth = 0;
-        im.txnLost = false;
         return;
     }
     std::string sql =

@@ -3,6 +3,10 @@
 // savepoints), CLIENT_FOUND_ROWS (RowsAffected counts matched rows), utf8mb4 on the wire, a cache of
 // server-side prepared statements, and automatic reconnection: a statement that fails because the
 // server went away is retried once on a fresh connection when no transaction is open.
+// A transaction that the server ends while it is open here (the connection lost, a deadlock, a
+// lock-wait time-out when the server rolls back on time-outs) is marked lost: every later statement
+// of it raises the error that ended it, and so does its Commit, so that no statement of it runs
+// outside it, even when a step swallowed the first error.
 // A connection is used by one thread at a time.
 #include "platform/db/Params.h"
 #include "platform/rtl/Exceptions.h"

@@ -8,3 +8,8 @@ CREATE TABLE ALPPassagem (
   Seguro DECIMAL(18,4) NOT NULL DEFAULT 0,
   KEY IX_ALPPassagem_ALP (ALP_Id)
 ) ENGINE=InnoDB;
+-- The leg of the itinerary (origin and destination agencies) and the trip whose fare was used.
+ALTER TABLE ALPPassagem
+  ADD COLUMN IF NOT EXISTS Seccionamento_Id_Origem INT NULL,
+  ADD COLUMN IF NOT EXISTS Seccionamento_Id_Destino INT NULL,
+  ADD COLUMN IF NOT EXISTS Viagem_Id INT NULL;

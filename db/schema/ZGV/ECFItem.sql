@@ -6,3 +6,13 @@ CREATE TABLE ECFItem (
   KEY IX_ECFItem_ECF (ECF_Id),
   KEY IX_ECFItem_Serial (Serial)
 ) ENGINE=InnoDB;
+-- The printer's company (Pessoa_Id, a PessoaEmpresa person), the point of sale it serves (PDV), its
+-- serial port, its sequence at the agency (the ticket model is "ECF" + agency + sequence), its ticket
+-- series and the last ticket number it printed.
+ALTER TABLE ECFItem
+  ADD COLUMN IF NOT EXISTS Pessoa_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS PDV INT NULL,
+  ADD COLUMN IF NOT EXISTS Porta VARCHAR(10) NULL,
+  ADD COLUMN IF NOT EXISTS Sequencial INT NULL,
+  ADD COLUMN IF NOT EXISTS Serie VARCHAR(5) NULL,
+  ADD COLUMN IF NOT EXISTS NumeroBilhete INT NULL;

@@ -28,3 +28,7 @@ CREATE TABLE PassagemTemp (
   KEY IX_PassagemTemp_Identidade (A50Codigo, A50cModelo, A50cSerie, A50cBilhete),
   KEY IX_PassagemTemp_Empresa (A50cEmpresa, A50cModelo, A50cSerie, A50cBilhete)
 ) ENGINE=InnoDB;
+-- One row per ticket identity: the sale confirmation looks for the ticket before it writes its row.
+ALTER TABLE PassagemTemp
+  DROP KEY IF EXISTS IX_PassagemTemp_Identidade,
+  ADD UNIQUE KEY IF NOT EXISTS UX_PassagemTemp_Identidade (A50Codigo, A50cModelo, A50cSerie, A50cBilhete);

@@ -427,4 +427,97 @@ TEST_F(QueryDb, KilledConnectionFailsInsideATransaction)
     EXPECT_EQ(q.Fields(0).AsInteger(), 0);
 }
 
+// A deadlock ends the transaction on the server. A step that swallows the error (here inside a level
+// of its own, as the form marking does) must not let the statements after it run outside the
+// transaction: they raise, the commit raises, and nothing of the transaction stays.
+TEST_F(QueryDb, ADeadlockEndsTheTransactionEvenWhenAStepSwallowsIt)
+{
+    auto outra = OpenTestConnection();
+    db::Query b;
+    b.SetConnection(outra.get());
+    // The other transaction weighs more, so that InnoDB picks this connection's as the victim.
+    outra->StartTransaction();
+    for (int i = 0; i < 40; ++i)
+        b.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Outra', 4)");
+    b.ExecSQL("UPDATE TesteQuery SET Apelido = 'B' WHERE Id = 2");
+
+    conn->StartTransaction();
+    q.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Antes', 7)");
+    q.ExecSQL("UPDATE TesteQuery SET Apelido = 'A' WHERE Id = 1");
+    std::thread espera([&] {
+        try {
+            b.ExecSQL("UPDATE TesteQuery SET Apelido = 'B' WHERE Id = 1");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the other transaction failed: " << e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the other waits for row 1
+    unsigned codigo = 0;
+    conn->StartTransaction(); // the step's own level
+    try {
+        q.ExecSQL("UPDATE TesteQuery SET Apelido = 'A' WHERE Id = 2");
+    } catch (const db::EMySQLNativeException& e) {
+        codigo = e.ErrorCode();
+    }
+    try {
+        conn->Rollback(); // the step swallows the error and goes on
+    } catch (const std::exception&) {
+    }
+    espera.join();
+    outra->Commit();
+    ASSERT_EQ(codigo, 1213u) << "the deadlock did not reach this connection";
+
+    try {
+        q.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Depois', 7)");
+        ADD_FAILURE() << "a statement ran after the transaction ended";
+    } catch (const db::EMySQLNativeException& e) {
+        EXPECT_EQ(e.ErrorCode(), 1213u);
+    }
+    EXPECT_TRUE(conn->InTransaction());
+    EXPECT_THROW(conn->Commit(), db::EMySQLNativeException);
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TesteQuery WHERE Grupo = 7"), "0");
+    EXPECT_EQ(ScalarRaw("SELECT Apelido FROM TesteQuery WHERE Id = 1"), "B");
+
+    // The connection serves the next transaction.
+    conn->StartTransaction();
+    q.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Nova', 7)");
+    conn->Commit();
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TesteQuery WHERE Grupo = 7"), "1");
+}
+
+// A lock-wait time-out ends only the statement unless the server rolls back on time-outs
+// (innodb_rollback_on_timeout): the transaction goes on, or is lost, as the server says.
+TEST_F(QueryDb, ALockWaitTimeOutEndsTheTransactionOnlyWhenTheServerRolledItBack)
+{
+    const bool rollbackOnTimeout = ScalarRaw("SELECT @@innodb_rollback_on_timeout") == "1";
+    auto outra = OpenTestConnection();
+    db::Query b;
+    b.SetConnection(outra.get());
+    outra->StartTransaction();
+    b.ExecSQL("UPDATE TesteQuery SET Apelido = 'B' WHERE Id = 2");
+
+    q.ExecSQL("SET SESSION innodb_lock_wait_timeout = 1");
+    conn->StartTransaction();
+    q.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Antes', 7)");
+    try {
+        q.ExecSQL("UPDATE TesteQuery SET Apelido = 'A' WHERE Id = 2");
+        ADD_FAILURE() << "no time-out";
+    } catch (const db::EMySQLNativeException& e) {
+        EXPECT_EQ(e.ErrorCode(), 1205u);
+    }
+    outra->Rollback();
+    if (rollbackOnTimeout) {
+        EXPECT_THROW(q.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Depois', 7)"),
+                     db::EMySQLNativeException);
+        EXPECT_THROW(conn->Commit(), db::EMySQLNativeException);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TesteQuery WHERE Grupo = 7"), "0");
+    } else {
+        q.ExecSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES ('Depois', 7)");
+        conn->Commit();
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TesteQuery WHERE Grupo = 7"), "2");
+    }
+    q.ExecSQL("SET SESSION innodb_lock_wait_timeout = DEFAULT");
+}
+
 } // namespace
