@@ -38,6 +38,8 @@ inline void CarregarVendaDemo()
                           "db/seed/ZGV/130_Descontos.sql", "db/seed/ZGV/160_Tarifa.sql", "db/seed/ZGV/180_Servico.sql",
                           "db/seed/ZGV/210_Login.sql", "db/seed/ZGV/281_ConfirmacaoPoltrona.sql"})
         ExecRaw(ReadText(SourcePath(f)));
+    // The sale confirmation's loyalty transaction reads which ticket types earn no points (302_Parcelas.sql).
+    ExecRaw("INSERT INTO Parametro (Nome, Valor) VALUES ('TipoBilheteNaoPontuaFidelidade', '06,15')");
 }
 
 // Tomorrow at 08:00: the departure of trip 111.

@@ -5,6 +5,7 @@
 // raises it), every table the call touches as it was, the seat's lock still there and refusing another
 // seller; disarmed, the same call succeeds.
 #include "common/uTipo/Comum.h"
+#include "common/uTipo/ImpressoraFiscal.h"
 #include "common/uTipo/Passagem.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -46,7 +47,8 @@ DELETE FROM CupomDescontoItem; DELETE FROM CupomDesconto WHERE Id = 54001; DELET
 DELETE FROM ClasseTarifariaPassagem; DELETE FROM ClasseTarifaria WHERE Id = 54001; DELETE FROM MyOrb.PassagemVinculo;
 DELETE FROM MyOrb.MSGPA90; DELETE FROM Venda WHERE Id = 54001; DELETE FROM SeguroViagemPassagem; DELETE FROM VendaTrecho;
 DELETE FROM VendaTrechoItem; DELETE FROM PassagemVendaCasada; DELETE FROM PessoaPassePassagem;
-DELETE FROM CortesiaAutorizacaoPassagem; DELETE FROM PassagemLinhaPrefixo;
+DELETE FROM CortesiaAutorizacaoPassagem; DELETE FROM PassagemLinhaPrefixo; DELETE FROM TransacaoFidelidade;
+DELETE FROM TransacaoFidelidadeItens; DELETE FROM PassagemTemp;
 DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem');
 UPDATE ProdutoIndividual SET Utilizado = IF(Id IN (79001, 79002), 1, 0) WHERE Id BETWEEN 79000 AND 79009;
 UPDATE BPeNumeracao SET UltimoBilhete = 0;
@@ -70,7 +72,7 @@ const std::vector<std::string> kTabelas = {
     "VendaTrecho", "VendaTrechoItem", "PassagemVendaCasada", "PessoaPassePassagem", "CortesiaAutorizacaoPassagem",
     "PassagemLinhaPrefixo", "MyOrb.PassagemVinculo", "FidelidadePassagem", "ClasseTarifariaPassagem",
     "SeguroViagemPassagem", "MyOrb.MSGPA90", "ProdutoIndividual", "BPeNumeracao", "Venda", "PassagemTemp", "Requisicao",
-    "ECFItem"};
+    "ECFItem", "ALPPassagemEmitida", "TransacaoFidelidade", "TransacaoFidelidadeItens"};
 
 // Rows and a digest of their values, table by table ("ausente" for a table the schema lacks).
 std::string Foto()
@@ -221,6 +223,19 @@ protected:
         return {ok, msg.Value};
     }
 
+    // ConfirmarValidarVenda of the packet on sale 54001: the message it raised, "(sem erro)" for none.
+    std::string ConfirmarVenda(const rtl::Variant& pacote)
+    {
+        return Mensagem([&] {
+            TSMVendas vendas;
+            rpc::Out<double> desconto;
+            rpc::Out<std::int32_t> id;
+            auto ecf = std::make_shared<TZuDadosECF>();
+            vendas.ConfirmarValidarVenda(pacote, 54001, "São Paulo x Belo Horizonte", std::make_shared<TSessao>(Sessao()),
+                                         0, desconto, id, ecf);
+        });
+    }
+
     // The seat's lock is still there and refuses another seller.
     void ConferirTrava()
     {
@@ -295,3 +310,33 @@ TEST_F(FalhasVenda, AFastConfirmationThatFailsAtAnyStepLeavesNothing)
     }
 }
 
+namespace {
+
+// One case per step of the sale confirmation, on the tickets the fast confirmation recorded.
+const Passo kPassosVenda[] = {
+    {"ticket rewrite", "MyOrb.MSGPA50", Operacao::Update, "", "Erro na classe: EMySQLNativeException\r\nErro: "},
+    {"history note", "MyOrb.MSATA63", Operacao::Insert, "", ""},
+    {"sale header", "Venda", Operacao::Update, "", ""},
+};
+
+} // namespace
+
+TEST_F(FalhasVenda, ASaleConfirmationThatFailsAtAnyStepLeavesNothing)
+{
+    db::Connection* escrita = KorvaneServidor->ConexaoMysqlGravacao();
+    for (const Passo& p : kPassosVenda) {
+        SCOPED_TRACE(p.nome);
+        const rtl::Variant pacote = Preparar();
+        const auto [ok, msg] = ConfirmarPassagens(pacote);
+        ASSERT_TRUE(ok) << msg;
+        const std::string antes = Foto();
+        FalhaDeTeste falha(p.tabela, p.operacao, p.quando);
+        falha.Armar(escrita);
+        const std::string erro = ConfirmarVenda(pacote);
+        EXPECT_EQ(erro.find(std::string(p.texto) + falha.Texto()), 0u) << erro;
+        EXPECT_EQ(Foto(), antes);
+        falha.Desarmar();
+        EXPECT_EQ(ConfirmarVenda(pacote), "(sem erro)");
+        EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 54001"), "1");
+    }
+}
