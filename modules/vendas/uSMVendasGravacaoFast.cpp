@@ -46,10 +46,9 @@ namespace {
 // ---- The packet row ---------------------------------------------------------------------------------
 
 // An optional column: only when the packet has a column of exactly that name.
-const data::TField* Opcional(const data::TDataSet& l, std::string_view nome)
+const data::TField* Opcional(const data::TDataSet& l, const char* nome)
 {
-    const data::TField* f = l.FindField(nome);
-    return f && f->FieldName() == nome ? f : nullptr;
+    return TemColuna(l, nome) ? l.FindField(nome) : nullptr;
 }
 
 std::string S(const data::TDataSet& l, std::string_view nome) { return l.FieldByName(nome).AsString(); }
