@@ -7,9 +7,10 @@
 // debug log as "Codigo: <code> - <text>" and nowhere else.
 //
 // One instance per client session (server class DSCBPe), or made on the spot by another module for
-// one call on the caller's thread; every creation reads the parameters afresh. No method is published
-// yet.
+// one call on the caller's thread; every creation reads the parameters afresh. The published methods
+// are listed in modules/bpe/README.md.
 #include "modules/bpe/ZuBPe.h"
+#include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
 
 #include <cstdint>
@@ -32,6 +33,72 @@ public:
 
     // The component's error handler.
     void ZuBPEErro(std::int32_t ACodigo, const std::string& AErro);
+
+    // ---- Numbering, ticket identity and additional information (uSMBPeNumeracao.cpp). Each runs on
+    // the session's write connection (BPe_ExisteInformacaoComplementar on the read one) inside the
+    // caller's transaction, if any; database errors reach the caller ----
+    // The next number of the workstation's series (bpecontroleserie by MAC and CNPJ; the Serie
+    // argument is not used): the highest bpehistorico number of that series + 1, 1 without history,
+    // 0 when the workstation has no series.
+    std::int32_t BPe_GerarNumero(const std::string& MAC, const std::string& CNPJ, const std::string& Serie);
+    // Sets the ticket's Serie ("  012") and Bilhete ("0000000345"); True. A number below 1 is refused
+    // (raises) so that no ticket is left with an empty identity.
+    bool BPe_AtualizarSerieNumeroBilheteBPe(std::int32_t iPassagem_Id, std::int32_t iSerie, std::int32_t iNumero);
+    // The ticket's company, model and series trimmed, number as stored; four empty texts without a ticket.
+    void BPe_CarregarSerieBilheteBPe(std::int32_t iPassagem_Id, rpc::Out<std::string>& sEmpresa,
+                                     rpc::Out<std::string>& sModelo, rpc::Out<std::string>& sSerie,
+                                     rpc::Out<std::string>& sNumero);
+    // The ticket's identity as stored (untrimmed); False and empty outputs without a ticket.
+    bool BPe_DadosPassagem(std::int32_t iPassagem_Id, rpc::Out<std::string>& AEmpresa, rpc::Out<std::string>& AModelo,
+                           rpc::Out<std::string>& ASerie, rpc::Out<std::string>& ABilhete);
+    // Func_EmpresaBpe of the company at the agency; a blank company goes as NULL; NULL reads as 0.
+    std::int32_t BPe_ConsEmpresaEmitente(const std::string& pEmpresa_Codigo, const std::string& pSeccionamento_Codigo);
+    // The VendaItemBPe id of the ticket of that model, series and number (any company); 0 when none.
+    std::int32_t BPe_ConsultarVendaItem(const std::string& Modelo, const std::string& Serie, std::int32_t Bilhete);
+    // Keeps one BPeComplemento row per ticket: inserted, or its two texts replaced. A failure raises
+    // "Erro ao gravar informações complementares do BP-e: " + the database message.
+    void BPe_GravaInformacaoAdicional(std::int32_t pPassagem_Id, const std::string& pInfoAdicionalFisco,
+                                      const std::string& pInfoAdicionalContribuinte);
+    bool BPe_ExisteInformacaoComplementar(std::int32_t pPassagem_Id);
+
+    // ---- The outside agent's queue (uSMBPeAgente.cpp), on the caller's transaction ----
+    // Queues a voucher ticket's emission body, its string values folded (RemoverAcentosJSON); the
+    // first body of a ticket is kept; True. A failure raises "Erro ao gravar voucher no agente: " + the
+    // database message.
+    bool GravarBPeAgenteVoucher(std::int32_t pPassagem_Id, const std::string& sJSON);
+    // Queues an event body once per access key and event; database errors reach the caller.
+    void GravarBPeAgenteEvento(std::int32_t MSGPA50_Id, const std::string& Evento, const std::string& ChaveAcesso,
+                               const std::string& JSON);
+    // Whether the ticket has a queued event (the first row's Id above 0).
+    bool ExisteBPeAgenteEventoNaoEmbarque(std::int32_t pPassagem_Id);
+    // Deletes every queued event of the ticket.
+    void ExcluirBPeAgenteEventoNaoEmbarque(std::int32_t pPassagem_Id);
+    // The no-boarding event body: {"chave_acesso":"<key>","justificativa":"Passageiro nao compareceu
+    // ao embarque.","protocolo":<digits>} without blanks; texts escaped.
+    static std::string CorpoEventoNaoEmbarque(const std::string& ChaveAcesso, const std::string& Protocolo);
+    // RemoverAcentos over each string value of a JSON body (keys, numbers and layout kept, escapes
+    // decoded first and written back, so that the body stays valid JSON); a text that is not JSON is
+    // folded whole.
+    static std::string RemoverAcentosJSON(const std::string& sJSON);
+
+    // ---- Look-ups and checks around a BPe document (uSMBPeVerificacao.cpp): the write connection
+    // (BPe_RetornaInformacaoAdicional the read one); no row gives an empty text, 0 or empty outputs ----
+    // CodigoInstalacaoANTT of the agency of that code (NULL reads as empty).
+    std::string RetornaCodigoInstalacaoANTT(const std::string& pSeccionamento_Codigo);
+    // Prefixo of the line's first active PrefixoLinha whose vehicle's TipoVeiculo.CategoriaSAT is
+    // pCategoria (NULL reads as empty).
+    std::string RetornaPrefixoSGP(const std::string& pCodigoLinha, const std::string& pCategoria);
+    // TipoBilhete.Intransferivel of the ticket's type (NULL reads as 0).
+    std::int32_t VerificaBilheteIntransferivel(std::int32_t pPassagem_Id);
+    // 1 for a type "06" ticket whose complement names a person (Pessoa_Id not 0) other than its
+    // passenger (the companion of a disabled-pass holder); else 0.
+    std::int32_t VerificaTipoBilheteAcompanhante(std::int32_t pPassagem_Id);
+    // Clears the BPe outcome of a sale item (contingency and authorisation times, key, protocol,
+    // processed mark), so that the service treats the ticket as not issued.
+    void BPe_LimparDadosVendaItemBPe(std::int32_t iVendaItemBPe_Id);
+    // The ticket's stored additional information (BPeComplemento); both empty without a row.
+    void BPe_RetornaInformacaoAdicional(std::int32_t pPassagem_Id, rpc::Out<std::string>& pInfoAdicionalFisco,
+                                        rpc::Out<std::string>& pInfoAdicionalContribuinte);
 
 private:
     void DSServerModuleCreate();
