@@ -100,6 +100,18 @@ public:
     void BPe_RetornaInformacaoAdicional(std::int32_t pPassagem_Id, rpc::Out<std::string>& pInfoAdicionalFisco,
                                         rpc::Out<std::string>& pInfoAdicionalContribuinte);
 
+    // ---- Whether a ticket becomes a BPe (uSMBPeEmissao.cpp), on the write connection ----
+    // For the ticket of that short identity: a "VOUCHER" ticket, or a "BPE..." one whose series is
+    // longer than 3 characters, not of type 13, 24, 25 or 27 and not open-dated, whose own company is
+    // set and issues (EmpresaEmiteBPe). No ticket raises "Não foi possível validar emissão do BP-e,
+    // passagem não encontrada!".
+    bool VerificaEmissaoBPePassagem(const std::string& pCodigo, const std::string& pModelo, const std::string& pSerie,
+                                    const std::string& pBilhete);
+    // The company (the line's when blank) issues at the origin or else the boarding agency
+    // (BPe_ConsEmpresaEmitente above 0); boarding in "SC" only company "00053" issues.
+    bool EmpresaEmiteBPe(const std::string& Empresa, const std::string& Linha_Codigo, const std::string& Embarque_UF,
+                         const std::string& Origem_Codigo, const std::string& Embarque_Codigo);
+
 private:
     void DSServerModuleCreate();
 

@@ -31,5 +31,8 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         .Method("VerificaTipoBilheteAcompanhante", &TSMBPe::VerificaTipoBilheteAcompanhante, {"pPassagem_Id"})
         .Method("BPe_LimparDadosVendaItemBPe", &TSMBPe::BPe_LimparDadosVendaItemBPe, {"iVendaItemBPe_Id"})
         .Method("BPe_RetornaInformacaoAdicional", &TSMBPe::BPe_RetornaInformacaoAdicional,
-                {"pPassagem_Id", "pInfoAdicionalFisco", "pInfoAdicionalContribuinte"});
+                {"pPassagem_Id", "pInfoAdicionalFisco", "pInfoAdicionalContribuinte"})
+        // Whether a ticket becomes a BPe (EmpresaEmiteBPe is asked in process: not published)
+        .Method("VerificaEmissaoBPePassagem", &TSMBPe::VerificaEmissaoBPePassagem,
+                {"pCodigo", "pModelo", "pSerie", "pBilhete"});
 }

@@ -36,7 +36,14 @@ protected:
                 " INSERT INTO bpecontroleserie (MAC, CNPJ) VALUES ('AA-01', '11111111000100');"
                 " INSERT INTO bpehistorico (CNPJ, Serie, Numero) VALUES ('11111111000100', '1', 344);"
                 " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete) VALUES"
-                "  (54301, '00054', '00054', '       BPE', '  012', '0000000345')");
+                "  (54301, '00054', '00054', '       BPE', '  012', '0000000345');"
+                " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, TipoBilh, CodOrig, Viagem) VALUES"
+                "  (54302, '00054', '00054', '   VOUCHER', '    1', '0000000077', '01', '5431', '2027-01-10');"
+                " DELETE FROM PessoaEmpresa WHERE Id = 54301 OR Codigo = '00054';"
+                " DELETE FROM BPeEmpresaEmitente WHERE PessoaEmpresa_Id = 54301;"
+                " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (54301, '00054', 54301);"
+                " INSERT INTO BPeEmpresaEmitente (PessoaEmpresa_Id, Seccionamento_Id, PessoaEmpresa_Id_Emitente)"
+                "  VALUES (54301, NULL, 54301)");
         servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
     }
     static void TearDownTestSuite()
@@ -69,6 +76,17 @@ TEST_F(BPePdv, NumberIdentityAndVoucherQueueOverRestAndTcp)
     EXPECT_EQ(bj::serialize(Rest("BPe_DadosPassagem/54301")), R"("00054")");
     EXPECT_EQ(bj::serialize(pdv.Execute("TSMBPe.BPe_DadosPassagem", {54301})), dados);
     EXPECT_EQ(bj::serialize(pdv.Execute("TSMBPe.BPe_DadosPassagem", {54399})), R"({"result":["","","","",false]})");
+
+    // Whether a ticket becomes a BPe, by its short identity; a ticket that does not exist is refused.
+    EXPECT_EQ(bj::serialize(Rest("VerificaEmissaoBPePassagem/54/VOUCHER/1/77")), "true");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMBPe.VerificaEmissaoBPePassagem", {"00054", "VOUCHER", "1", "77"})),
+              R"({"result":[true]})");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMBPe.VerificaEmissaoBPePassagem", {"54", "BPE", "012", "345"})),
+              R"({"result":[false]})"); // a series of 3 characters
+    const bj::value recusa = pdv.Execute("TSMBPe.VerificaEmissaoBPePassagem", {"54", "VOUCHER", "1", "78"});
+    EXPECT_NE(bj::serialize(recusa).find("Não foi possível validar emissão do BP-e, passagem não encontrada!"),
+              std::string::npos)
+        << bj::serialize(recusa);
 
     // The voucher queued once: the body of the first call, folded.
     EXPECT_EQ(bj::serialize(pdv.Execute("TSMBPe.GravarBPeAgenteVoucher", {54301, R"({"nome":"João"})"})),
