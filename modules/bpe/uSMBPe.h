@@ -11,6 +11,7 @@
 // are listed in modules/bpe/README.md.
 #include "modules/bpe/ZuBPe.h"
 #include "platform/rpc/Out.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rpc/Session.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 namespace rpc {
 class TDSServer;
 }
+class TSessao;
 
 class TSMBPe : public rpc::TDSServerModule {
 public:
@@ -99,6 +101,15 @@ public:
     // The ticket's stored additional information (BPeComplemento); both empty without a row.
     void BPe_RetornaInformacaoAdicional(std::int32_t pPassagem_Id, rpc::Out<std::string>& pInfoAdicionalFisco,
                                         rpc::Out<std::string>& pInfoAdicionalContribuinte);
+    // "Passageiro: <name>[ RG: <rg>]" CR LF "[ CPF: <cpf>][ Benefício: <number>]" of the ticket's
+    // passenger with the benefit its type names ("06"/"22" a confirmed pass, "10" the youth card,
+    // any other the senior card); empty without the ticket, its complement or that benefit.
+    std::string RetornaDadosBeneficioPassageiro(std::int32_t pPassagem_Id);
+    // The database server's current date-time.
+    rtl::TDateTime DataHoraBanco();
+    // Records an event of a ticket (PassagemEvento) with the session's user and agency; no check
+    // that the ticket exists.
+    void GravarPassagemEvento(const TSessao& Sessao, std::int32_t Passagem_Id, const std::string& Tipo);
 
     // ---- Whether a ticket becomes a BPe (uSMBPeEmissao.cpp), on the write connection ----
     // For the ticket of that short identity: a "VOUCHER" ticket, or a "BPE..." one whose series is

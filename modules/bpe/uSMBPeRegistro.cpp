@@ -24,11 +24,13 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         .Method("GravarBPeAgenteVoucher", &TSMBPe::GravarBPeAgenteVoucher, {"pPassagem_Id", "sJSON"})
         .Method("ExisteBPeAgenteEventoNaoEmbarque", &TSMBPe::ExisteBPeAgenteEventoNaoEmbarque, {"pPassagem_Id"})
         .Method("ExcluirBPeAgenteEventoNaoEmbarque", &TSMBPe::ExcluirBPeAgenteEventoNaoEmbarque, {"pPassagem_Id"})
-        // Look-ups and checks around a BPe document
+        // Look-ups and checks around a BPe document (DataHoraBanco and GravarPassagemEvento are asked
+        // in process: not published)
         .Method("RetornaCodigoInstalacaoANTT", &TSMBPe::RetornaCodigoInstalacaoANTT, {"pSeccionamento_Codigo"})
         .Method("RetornaPrefixoSGP", &TSMBPe::RetornaPrefixoSGP, {"pCodigoLinha", "pCategoria"})
         .Method("VerificaBilheteIntransferivel", &TSMBPe::VerificaBilheteIntransferivel, {"pPassagem_Id"})
         .Method("VerificaTipoBilheteAcompanhante", &TSMBPe::VerificaTipoBilheteAcompanhante, {"pPassagem_Id"})
+        .Method("RetornaDadosBeneficioPassageiro", &TSMBPe::RetornaDadosBeneficioPassageiro, {"pPassagem_Id"})
         .Method("BPe_LimparDadosVendaItemBPe", &TSMBPe::BPe_LimparDadosVendaItemBPe, {"iVendaItemBPe_Id"})
         .Method("BPe_RetornaInformacaoAdicional", &TSMBPe::BPe_RetornaInformacaoAdicional,
                 {"pPassagem_Id", "pInfoAdicionalFisco", "pInfoAdicionalContribuinte"})

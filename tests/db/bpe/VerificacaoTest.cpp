@@ -1,8 +1,10 @@
 // TSMBPe's look-ups and checks around a BPe document, and the BPe-issue rule functions, against the
 // database: each as a table of its cases, a missing row answering empty or 0.
+#include "common/uTipo/Comum.h"
 #include "modules/bpe/uSMBPe.h"
 #include "tests/db/bpe/ParametrosBPe.h"
 #include "platform/rpc/Out.h"
+#include "platform/rtl/FormatSettings.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -111,6 +113,61 @@ TEST_F(BPeVerificacao, ClearingASaleItemsOutcomeAndTheAdditionalInformation)
     bpe.BPe_GravaInformacaoAdicional(54401, "F", "C");
     bpe.BPe_RetornaInformacaoAdicional(54401, fisco, contribuinte);
     EXPECT_EQ(*fisco + "|" + *contribuinte, "F|C");
+}
+
+// The benefit text by ticket type: the pass for "06" and "22" (confirmed only), the youth card for
+// "10", the senior card for any other; RG and CPF only when set; empty without the benefit.
+TEST_F(BPeVerificacao, PassengersBenefitText)
+{
+    ExecRaw("DELETE FROM Pessoa WHERE Id BETWEEN 54411 AND 54414;"
+            " DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 54411 AND 54414;"
+            " DELETE FROM PessoaPasse WHERE Pessoa_Id_Beneficiario BETWEEN 54411 AND 54414;"
+            " DELETE FROM PessoaJovem WHERE Pessoa_Id BETWEEN 54411 AND 54414;"
+            " DELETE FROM PessoaIdoso WHERE Pessoa_Id BETWEEN 54411 AND 54414;"
+            " INSERT INTO Pessoa (Id, Nome) VALUES (54411, 'IDA'), (54412, 'PIO'), (54413, 'JOTA'), (54414, 'NINA');"
+            " INSERT INTO PessoaFisica (Pessoa_Id, RG, CPF) VALUES (54411, NULL, '11122233344'), (54412, '55', ''),"
+            "  (54413, '66', '777'), (54414, NULL, NULL);"
+            " INSERT INTO PessoaIdoso (Pessoa_Id, NumeroDocumento) VALUES (54411, 'ID-1'), (54412, 'ID-2');"
+            " INSERT INTO PessoaPasse (Numero, DataEmissao, Tipo, Pessoa_Id_Instituicao, Pessoa_Id_Beneficiario, Confirmado)"
+            "  VALUES ('PA-2', '2026-01-01', 'Deficiente', 1, 54412, 1), ('PA-3', '2026-01-01', 'Deficiente', 1, 54413, 0);"
+            " INSERT INTO PessoaJovem (Pessoa_Id, NISNumero) VALUES (54413, NULL);"
+            " INSERT INTO MyOrb.MSGPA50 (Id, TipoBilh) VALUES (54411, '07'), (54412, '22'), (54413, '10'),"
+            "  (54414, '06'), (54415, '07'), (54416, '07');"
+            " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, Pessoa_Id) VALUES (54411, 54411), (54412, 54412),"
+            "  (54413, 54413), (54414, 54413), (54415, 54414)");
+    TSMBPe bpe;
+    struct Caso {
+        int id;
+        const char* texto;
+    } casos[] = {
+        {54411, "Passageiro: IDA\r\n CPF: 11122233344 Benefício: ID-1"}, // senior card, no RG
+        {54412, "Passageiro: PIO RG: 55\r\n Benefício: PA-2"},           // "22": the pass, not the senior card
+        {54413, "Passageiro: JOTA RG: 66\r\n CPF: 777"},                 // youth card without a number
+        {54414, ""},                                                       // "06": the pass is not confirmed
+        {54415, ""},                                                       // no senior card
+        {54416, ""},                                                       // no complement
+        {54499, ""},                                                       // no ticket
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.id);
+        EXPECT_EQ(bpe.RetornaDadosBeneficioPassageiro(k.id), k.texto);
+    }
+}
+
+TEST_F(BPeVerificacao, DatabaseTimeAndTicketEvents)
+{
+    TSMBPe bpe;
+    const std::string agora = rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", bpe.DataHoraBanco());
+    EXPECT_EQ(ScalarRaw("SELECT ABS(TIMESTAMPDIFF(SECOND, '" + agora + "', CURRENT_TIMESTAMP)) < 60"), "1") << agora;
+    ExecRaw("DELETE FROM PassagemEvento WHERE MSGPA50_Id IN (54401, 54499)");
+    TSessao sessao;
+    sessao.Usuario_Id = 7;
+    sessao.Seccionamento_Id = 54401;
+    bpe.GravarPassagemEvento(sessao, 54401, "1");
+    bpe.GravarPassagemEvento(sessao, 54499, "1"); // a ticket that does not exist: still written
+    EXPECT_EQ(korvane::test::ColumnRaw("SELECT CONCAT_WS('|', MSGPA50_Id, Usuario_Id, Agencia_Id, Tipo) FROM PassagemEvento"
+                                       " WHERE MSGPA50_Id IN (54401, 54499) ORDER BY Id"),
+              (std::vector<std::string>{"54401|7|54401|1", "54499|7|54401|1"}));
 }
 
 // The rules: the most specific that holds decides, an unasked criterion holds only for rules without
