@@ -288,5 +288,15 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"pSessao", "pEmpresaCodigo", "pPassagem_Id", "pVenda_Id", "pValor"})
         .Method("GravarVOUCHERInformatizadoECF", &TSMVendas::GravarVOUCHERInformatizadoECF, {"pPassagem_Id", "pVenda_Id"})
         .Method("ExcluirTaxaRemarcacao", &TSMVendas::ExcluirTaxaRemarcacao, {"pPassagem_Id_Principal"})
-        .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"});
+        .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"})
+        // BPe helpers: issue checks and the reprint check
+        .Method("VerificaSeEmiteBPe", &TSMVendas::VerificaSeEmiteBPe,
+                {"Agencia_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})
+        .Method("VerificaSeEmiteBPeEmbarqueTipoBilhete", &TSMVendas::VerificaSeEmiteBPeEmbarqueTipoBilhete,
+                {"Agencia_Id", "Embarque_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})
+        .Method("VerificaSeEmitiBPe", &TSMVendas::VerificaSeEmitiBPe, {"Agencia_Id", "Viagem_Id"})
+        .Method("VerificaSeEmitiBPeEmbarque", &TSMVendas::VerificaSeEmitiBPeEmbarque,
+                {"Agencia_Id", "Embarque_Id", "Viagem_Id"})
+        .Method("BPe_VerificarEReimprimir", &TSMVendas::BPe_VerificarEReimprimir,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "AVenda_Id", "pRetransmitir"});
 }

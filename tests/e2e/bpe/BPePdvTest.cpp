@@ -1,7 +1,7 @@
 // The BPe module served by korvane-servidor: a web client over REST and a point of sale over TCP take
 // the next number of a workstation's series, read a ticket's identity with its out values (all of them
-// over TCP; REST answers the first value), and queue
-// a voucher for the outside agent (one row, the first body kept).
+// over TCP; REST answers the first value), ask whether a ticket becomes a BPe and the sales module's
+// reprint check, and queue a voucher for the outside agent (one row, the first body kept).
 #include "tests/db/bpe/ParametrosBPe.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/ServerProcess.h"
@@ -41,6 +41,8 @@ protected:
                 "  (54302, '00054', '00054', '   VOUCHER', '    1', '0000000077', '01', '5431', '2027-01-10');"
                 " DELETE FROM PessoaEmpresa WHERE Id = 54301 OR Codigo = '00054';"
                 " DELETE FROM BPeEmpresaEmitente WHERE PessoaEmpresa_Id = 54301;"
+                " DELETE FROM VendaItemBPe WHERE Id = 54301;"
+                " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id, Protocolo, Processado) VALUES (54301, 77, 54301, '1', 1);"
                 " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (54301, '00054', 54301);"
                 " INSERT INTO BPeEmpresaEmitente (PessoaEmpresa_Id, Seccionamento_Id, PessoaEmpresa_Id_Emitente)"
                 "  VALUES (54301, NULL, 54301)");
@@ -87,6 +89,14 @@ TEST_F(BPePdv, NumberIdentityAndVoucherQueueOverRestAndTcp)
     EXPECT_NE(bj::serialize(recusa).find("Não foi possível validar emissão do BP-e, passagem não encontrada!"),
               std::string::npos)
         << bj::serialize(recusa);
+
+    // The sales module's reprint check: the sale as an out value before the result.
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMVendas.BPe_VerificarEReimprimir", {"54", "BPE", "012", "345", false})),
+              R"({"result":[77,true]})");
+    EXPECT_EQ(bj::serialize(pdv.Execute("TSMVendas.BPe_VerificarEReimprimir", {"54", "BPE", "012", "346", false})),
+              R"({"result":[0,false]})");
+    auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMVendas/BPe_VerificarEReimprimir/54/BPE/012/345/false", Web());
+    EXPECT_EQ(r.Body, "77");
 
     // The voucher queued once: the body of the first call, folded.
     EXPECT_EQ(bj::serialize(pdv.Execute("TSMBPe.GravarBPeAgenteVoucher", {54301, R"({"nome":"João"})"})),
