@@ -118,6 +118,10 @@ public:
     // passagem não encontrada!".
     bool VerificaEmissaoBPePassagem(const std::string& pCodigo, const std::string& pModelo, const std::string& pSerie,
                                     const std::string& pBilhete);
+    // For the ticket pPassagem_Id: the sales module's issue check (the session's agency, the boarding
+    // agency, the trip, type and fare) and then the company rule. No ticket raises "Não foi possível
+    // validar emissão do BP-e na impressão, passagem não encontrada!".
+    bool VerificaEmissaoBPeImpressao(const std::shared_ptr<TSessao>& Sessao, std::int32_t pPassagem_Id);
     // The company (the line's when blank) issues at the origin or else the boarding agency
     // (BPe_ConsEmpresaEmitente above 0); boarding in "SC" only company "00053" issues.
     bool EmpresaEmiteBPe(const std::string& Empresa, const std::string& Linha_Codigo, const std::string& Embarque_UF,

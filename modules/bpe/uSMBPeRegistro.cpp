@@ -1,5 +1,6 @@
 // The server class DSCBPe of TSMBPe and its published methods, with their parameter names (the wire
 // contract with the point of sale).
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "modules/bpe/uSMBPe.h"
 
@@ -35,6 +36,7 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         .Method("BPe_RetornaInformacaoAdicional", &TSMBPe::BPe_RetornaInformacaoAdicional,
                 {"pPassagem_Id", "pInfoAdicionalFisco", "pInfoAdicionalContribuinte"})
         // Whether a ticket becomes a BPe (EmpresaEmiteBPe is asked in process: not published)
+        .Method("VerificaEmissaoBPeImpressao", &TSMBPe::VerificaEmissaoBPeImpressao, {"Sessao", "pPassagem_Id"})
         .Method("VerificaEmissaoBPePassagem", &TSMBPe::VerificaEmissaoBPePassagem,
                 {"pCodigo", "pModelo", "pSerie", "pBilhete"});
 }

@@ -1,6 +1,7 @@
 // Whether a ticket becomes a BPe, against the database: model and series, ticket type, open date, the
 // ticket's own company, the company rule by origin agency and state ("SC" only for 00053), the state
 // line between two agencies of one state, and the refusal of a ticket that does not exist.
+#include "common/uTipo/Comum.h"
 #include "modules/bpe/uSMBPe.h"
 #include "tests/db/bpe/ParametrosBPe.h"
 #include "tests/support/HostFixture.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using korvane::test::ExecRaw;
@@ -89,6 +91,33 @@ TEST_F(BPeEmissao, WhetherATicketBecomesABPe)
     }
     EXPECT_EQ(Mensagem([&] { bpe.VerificaEmissaoBPePassagem("54", "VOUCHER", "1", "999"); }),
               "Não foi possível validar emissão do BP-e, passagem não encontrada!");
+}
+
+// The print check: the sales module's issue rule for the session's agency first, then the company
+// rule ("SC" only for 00053, checking the origin and boarding agencies).
+TEST_F(BPeEmissao, WhetherATicketIsIssuedWhenPrinted)
+{
+    ExecRaw("DELETE FROM BPeRegraEmissao; DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 54501 AND 54599;"
+            " INSERT INTO BPeRegraEmissao (Seccionamento_Id, TipoBilhete_Codigo, Emite) VALUES (54501, NULL, 1), (54501, '17', 0);"
+            " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, TipoBilh, CodOrig, CodDes, CodLin, Tarifa) VALUES"
+            "  (54501, '00054', '00054', '01', '5451', '5452', '5451', 10), (54502, '00054', '00054', '17', '5451', '5452', '5451', 10),"
+            "  (54503, '00054', '00054', '01', '5453', '5451', '5451', 10), (54504, '00053', '00053', '01', '5453', '5451', '5451', NULL),"
+            "  (54505, '00054', '00054', '01', '5452', '5451', '5451', 10)");
+    auto sessao = std::make_shared<TSessao>();
+    sessao->Seccionamento_Id = 54501;
+    TSMBPe bpe;
+    struct Caso {
+        int id;
+        bool resultado;
+    } casos[] = {{54501, true}, {54502, false}, {54503, false}, {54504, true}, {54505, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.id);
+        EXPECT_EQ(bpe.VerificaEmissaoBPeImpressao(sessao, k.id), k.resultado);
+    }
+    sessao->Seccionamento_Id = 54509; // an agency without a rule
+    EXPECT_FALSE(bpe.VerificaEmissaoBPeImpressao(sessao, 54501));
+    EXPECT_EQ(Mensagem([&] { bpe.VerificaEmissaoBPeImpressao(sessao, 54599); }),
+              "Não foi possível validar emissão do BP-e na impressão, passagem não encontrada!");
 }
 
 // The company rule: a blank company is the line's; two agencies of one state take the state line.
