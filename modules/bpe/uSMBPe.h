@@ -7,9 +7,11 @@
 // debug log as "Codigo: <code> - <text>" and nowhere else.
 //
 // One instance per client session (server class DSCBPe), or made on the spot by another module for
-// one call on the caller's thread; every creation reads the parameters afresh. No method is published
-// yet.
+// one call on the caller's thread; every creation reads the parameters afresh. The published methods
+// are listed in modules/bpe/README.md.
 #include "modules/bpe/ZuBPe.h"
+#include "platform/rpc/Out.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rpc/Session.h"
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 namespace rpc {
 class TDSServer;
 }
+class TSessao;
 
 class TSMBPe : public rpc::TDSServerModule {
 public:
@@ -32,6 +35,97 @@ public:
 
     // The component's error handler.
     void ZuBPEErro(std::int32_t ACodigo, const std::string& AErro);
+
+    // ---- Numbering, ticket identity and additional information (uSMBPeNumeracao.cpp). Each runs on
+    // the session's write connection (BPe_ExisteInformacaoComplementar on the read one) inside the
+    // caller's transaction, if any; database errors reach the caller ----
+    // The next number of the workstation's series (bpecontroleserie by MAC and CNPJ; the Serie
+    // argument is not used): the highest bpehistorico number of that series + 1, 1 without history,
+    // 0 when the workstation has no series.
+    std::int32_t BPe_GerarNumero(const std::string& MAC, const std::string& CNPJ, const std::string& Serie);
+    // Sets the ticket's Serie ("  012") and Bilhete ("0000000345"); True. A number below 1 is refused
+    // (raises) so that no ticket is left with an empty identity.
+    bool BPe_AtualizarSerieNumeroBilheteBPe(std::int32_t iPassagem_Id, std::int32_t iSerie, std::int32_t iNumero);
+    // The ticket's company, model and series trimmed, number as stored; four empty texts without a ticket.
+    void BPe_CarregarSerieBilheteBPe(std::int32_t iPassagem_Id, rpc::Out<std::string>& sEmpresa,
+                                     rpc::Out<std::string>& sModelo, rpc::Out<std::string>& sSerie,
+                                     rpc::Out<std::string>& sNumero);
+    // The ticket's identity as stored (untrimmed); False and empty outputs without a ticket.
+    bool BPe_DadosPassagem(std::int32_t iPassagem_Id, rpc::Out<std::string>& AEmpresa, rpc::Out<std::string>& AModelo,
+                           rpc::Out<std::string>& ASerie, rpc::Out<std::string>& ABilhete);
+    // Func_EmpresaBpe of the company at the agency; a blank company goes as NULL; NULL reads as 0.
+    std::int32_t BPe_ConsEmpresaEmitente(const std::string& pEmpresa_Codigo, const std::string& pSeccionamento_Codigo);
+    // The VendaItemBPe id of the ticket of that model, series and number (any company); 0 when none.
+    std::int32_t BPe_ConsultarVendaItem(const std::string& Modelo, const std::string& Serie, std::int32_t Bilhete);
+    // Keeps one BPeComplemento row per ticket: inserted, or its two texts replaced. A failure raises
+    // "Erro ao gravar informações complementares do BP-e: " + the database message.
+    void BPe_GravaInformacaoAdicional(std::int32_t pPassagem_Id, const std::string& pInfoAdicionalFisco,
+                                      const std::string& pInfoAdicionalContribuinte);
+    bool BPe_ExisteInformacaoComplementar(std::int32_t pPassagem_Id);
+
+    // ---- The outside agent's queue (uSMBPeAgente.cpp), on the caller's transaction ----
+    // Queues a voucher ticket's emission body, its string values folded (RemoverAcentosJSON); the
+    // first body of a ticket is kept; True. A failure raises "Erro ao gravar voucher no agente: " + the
+    // database message.
+    bool GravarBPeAgenteVoucher(std::int32_t pPassagem_Id, const std::string& sJSON);
+    // Queues an event body once per access key and event; database errors reach the caller.
+    void GravarBPeAgenteEvento(std::int32_t MSGPA50_Id, const std::string& Evento, const std::string& ChaveAcesso,
+                               const std::string& JSON);
+    // Whether the ticket has a queued event (the first row's Id above 0).
+    bool ExisteBPeAgenteEventoNaoEmbarque(std::int32_t pPassagem_Id);
+    // Deletes every queued event of the ticket.
+    void ExcluirBPeAgenteEventoNaoEmbarque(std::int32_t pPassagem_Id);
+    // The no-boarding event body: {"chave_acesso":"<key>","justificativa":"Passageiro nao compareceu
+    // ao embarque.","protocolo":<digits>} without blanks; texts escaped.
+    static std::string CorpoEventoNaoEmbarque(const std::string& ChaveAcesso, const std::string& Protocolo);
+    // RemoverAcentos over each string value of a JSON body (keys, numbers and layout kept, escapes
+    // decoded first and written back, so that the body stays valid JSON); a text that is not JSON is
+    // folded whole.
+    static std::string RemoverAcentosJSON(const std::string& sJSON);
+
+    // ---- Look-ups and checks around a BPe document (uSMBPeVerificacao.cpp): the write connection
+    // (BPe_RetornaInformacaoAdicional the read one); no row gives an empty text, 0 or empty outputs ----
+    // CodigoInstalacaoANTT of the agency of that code (NULL reads as empty).
+    std::string RetornaCodigoInstalacaoANTT(const std::string& pSeccionamento_Codigo);
+    // Prefixo of the line's first active PrefixoLinha whose vehicle's TipoVeiculo.CategoriaSAT is
+    // pCategoria (NULL reads as empty).
+    std::string RetornaPrefixoSGP(const std::string& pCodigoLinha, const std::string& pCategoria);
+    // TipoBilhete.Intransferivel of the ticket's type (NULL reads as 0).
+    std::int32_t VerificaBilheteIntransferivel(std::int32_t pPassagem_Id);
+    // 1 for a type "06" ticket whose complement names a person (Pessoa_Id not 0) other than its
+    // passenger (the companion of a disabled-pass holder); else 0.
+    std::int32_t VerificaTipoBilheteAcompanhante(std::int32_t pPassagem_Id);
+    // Clears the BPe outcome of a sale item (contingency and authorisation times, key, protocol,
+    // processed mark), so that the service treats the ticket as not issued.
+    void BPe_LimparDadosVendaItemBPe(std::int32_t iVendaItemBPe_Id);
+    // The ticket's stored additional information (BPeComplemento); both empty without a row.
+    void BPe_RetornaInformacaoAdicional(std::int32_t pPassagem_Id, rpc::Out<std::string>& pInfoAdicionalFisco,
+                                        rpc::Out<std::string>& pInfoAdicionalContribuinte);
+    // "Passageiro: <name>[ RG: <rg>]" CR LF "[ CPF: <cpf>][ Benefício: <number>]" of the ticket's
+    // passenger with the benefit its type names ("06"/"22" a confirmed pass, "10" the youth card,
+    // any other the senior card); empty without the ticket, its complement or that benefit.
+    std::string RetornaDadosBeneficioPassageiro(std::int32_t pPassagem_Id);
+    // The database server's current date-time.
+    rtl::TDateTime DataHoraBanco();
+    // Records an event of a ticket (PassagemEvento) with the session's user and agency; no check
+    // that the ticket exists.
+    void GravarPassagemEvento(const TSessao& Sessao, std::int32_t Passagem_Id, const std::string& Tipo);
+
+    // ---- Whether a ticket becomes a BPe (uSMBPeEmissao.cpp), on the write connection ----
+    // For the ticket of that short identity: a "VOUCHER" ticket, or a "BPE..." one whose series is
+    // longer than 3 characters, not of type 13, 24, 25 or 27 and not open-dated, whose own company is
+    // set and issues (EmpresaEmiteBPe). No ticket raises "Não foi possível validar emissão do BP-e,
+    // passagem não encontrada!".
+    bool VerificaEmissaoBPePassagem(const std::string& pCodigo, const std::string& pModelo, const std::string& pSerie,
+                                    const std::string& pBilhete);
+    // For the ticket pPassagem_Id: the sales module's issue check (the session's agency, the boarding
+    // agency, the trip, type and fare) and then the company rule. No ticket raises "Não foi possível
+    // validar emissão do BP-e na impressão, passagem não encontrada!".
+    bool VerificaEmissaoBPeImpressao(const std::shared_ptr<TSessao>& Sessao, std::int32_t pPassagem_Id);
+    // The company (the line's when blank) issues at the origin or else the boarding agency
+    // (BPe_ConsEmpresaEmitente above 0); boarding in "SC" only company "00053" issues.
+    bool EmpresaEmiteBPe(const std::string& Empresa, const std::string& Linha_Codigo, const std::string& Embarque_UF,
+                         const std::string& Origem_Codigo, const std::string& Embarque_Codigo);
 
 private:
     void DSServerModuleCreate();

@@ -1,6 +1,42 @@
-// The server class DSCBPe of TSMBPe. No method is published yet: the class is served so that a
-// session's module exists, and the published methods join this list with their parameter names.
+// The server class DSCBPe of TSMBPe and its published methods, with their parameter names (the wire
+// contract with the point of sale).
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "modules/bpe/uSMBPe.h"
 
-void RegistrarSMBPe(rpc::TDSServer& server) { host::CreateServerClass<TSMBPe>(server); }
+void RegistrarSMBPe(rpc::TDSServer& server)
+{
+    host::CreateServerClass<TSMBPe>(server)
+        // Numbering, ticket identity and additional information
+        .Method("BPe_GerarNumero", &TSMBPe::BPe_GerarNumero, {"MAC", "CNPJ", "Serie"})
+        .Method("BPe_AtualizarSerieNumeroBilheteBPe", &TSMBPe::BPe_AtualizarSerieNumeroBilheteBPe,
+                {"iPassagem_Id", "iSerie", "iNumero"})
+        .Method("BPe_CarregarSerieBilheteBPe", &TSMBPe::BPe_CarregarSerieBilheteBPe,
+                {"iPassagem_Id", "sEmpresa", "sModelo", "sSerie", "sNumero"})
+        .Method("BPe_DadosPassagem", &TSMBPe::BPe_DadosPassagem,
+                {"iPassagem_Id", "AEmpresa", "AModelo", "ASerie", "ABilhete"})
+        .Method("BPe_ConsEmpresaEmitente", &TSMBPe::BPe_ConsEmpresaEmitente,
+                {"pEmpresa_Codigo", "pSeccionamento_Codigo"})
+        .Method("BPe_ConsultarVendaItem", &TSMBPe::BPe_ConsultarVendaItem, {"Modelo", "Serie", "Bilhete"})
+        .Method("BPe_GravaInformacaoAdicional", &TSMBPe::BPe_GravaInformacaoAdicional,
+                {"pPassagem_Id", "pInfoAdicionalFisco", "pInfoAdicionalContribuinte"})
+        .Method("BPe_ExisteInformacaoComplementar", &TSMBPe::BPe_ExisteInformacaoComplementar, {"pPassagem_Id"})
+        // The outside agent's queue (GravarBPeAgenteEvento is asked in process: not published)
+        .Method("GravarBPeAgenteVoucher", &TSMBPe::GravarBPeAgenteVoucher, {"pPassagem_Id", "sJSON"})
+        .Method("ExisteBPeAgenteEventoNaoEmbarque", &TSMBPe::ExisteBPeAgenteEventoNaoEmbarque, {"pPassagem_Id"})
+        .Method("ExcluirBPeAgenteEventoNaoEmbarque", &TSMBPe::ExcluirBPeAgenteEventoNaoEmbarque, {"pPassagem_Id"})
+        // Look-ups and checks around a BPe document (DataHoraBanco and GravarPassagemEvento are asked
+        // in process: not published)
+        .Method("RetornaCodigoInstalacaoANTT", &TSMBPe::RetornaCodigoInstalacaoANTT, {"pSeccionamento_Codigo"})
+        .Method("RetornaPrefixoSGP", &TSMBPe::RetornaPrefixoSGP, {"pCodigoLinha", "pCategoria"})
+        .Method("VerificaBilheteIntransferivel", &TSMBPe::VerificaBilheteIntransferivel, {"pPassagem_Id"})
+        .Method("VerificaTipoBilheteAcompanhante", &TSMBPe::VerificaTipoBilheteAcompanhante, {"pPassagem_Id"})
+        .Method("RetornaDadosBeneficioPassageiro", &TSMBPe::RetornaDadosBeneficioPassageiro, {"pPassagem_Id"})
+        .Method("BPe_LimparDadosVendaItemBPe", &TSMBPe::BPe_LimparDadosVendaItemBPe, {"iVendaItemBPe_Id"})
+        .Method("BPe_RetornaInformacaoAdicional", &TSMBPe::BPe_RetornaInformacaoAdicional,
+                {"pPassagem_Id", "pInfoAdicionalFisco", "pInfoAdicionalContribuinte"})
+        // Whether a ticket becomes a BPe (EmpresaEmiteBPe is asked in process: not published)
+        .Method("VerificaEmissaoBPeImpressao", &TSMBPe::VerificaEmissaoBPeImpressao, {"Sessao", "pPassagem_Id"})
+        .Method("VerificaEmissaoBPePassagem", &TSMBPe::VerificaEmissaoBPePassagem,
+                {"pCodigo", "pModelo", "pSerie", "pBilhete"});
+}

@@ -909,6 +909,22 @@ public:
     // Completes a POS card record (company, network, brand, kind, document); always True.
     bool ConfirmarPOSPendente(const std::shared_ptr<TCartaoPOS>& Dados);
     // ---- end of the sale confirmation ---------------------------------------------------------------
+    // ---- BPe helpers: issue checks and the reprint check (uSMVendasBPeVerificacao.cpp) -------------
+    // Whether a BPe is issued, by the database's BPe-issue rules (Func_ConsConfigEmitirBPeTipoBilhete,
+    // the five-argument Func_ConsConfigEmitirBPe, Func_ConsConfigEmitirBPeViagem for agency and trip,
+    // Func_ConsConfigEmitirBPeEmbarque); no row is false. Write connection; errors propagate.
+    bool VerificaSeEmiteBPe(std::int32_t Agencia_Id, std::int32_t Viagem_Id, const std::string& TipoBilhete_Codigo,
+                            rtl::Currency Tarifa);
+    bool VerificaSeEmiteBPeEmbarqueTipoBilhete(std::int32_t Agencia_Id, std::int32_t Embarque_Id, std::int32_t Viagem_Id,
+                                               const std::string& TipoBilhete_Codigo, rtl::Currency Tarifa);
+    bool VerificaSeEmitiBPe(std::int32_t Agencia_Id, std::int32_t Viagem_Id);
+    bool VerificaSeEmitiBPeEmbarque(std::int32_t Agencia_Id, std::int32_t Embarque_Id, std::int32_t Viagem_Id);
+    // Whether the BPe of the ticket (short identity) may be printed again: a "VOUCHER" always (AVenda_Id
+    // its sale, 0 without a sale item); else with pRetransmitir, or a contingency ticket, or a processed
+    // one with a protocol. AVenda_Id is set only when the answer is true.
+    bool BPe_VerificarEReimprimir(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                  const std::string& pBilhete, rpc::Out<std::int32_t>& AVenda_Id, bool pRetransmitir);
+    // ---- end of the BPe helpers ---------------------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

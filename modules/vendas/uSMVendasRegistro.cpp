@@ -302,5 +302,15 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"})
         // Fast ticket confirmation (ConfirmarPassagem takes a connection and is not published)
         .Method("ConfirmarPassagemFast", &TSMVendas::ConfirmarPassagemFast,
-                {"Passagem", "Sessao", "FVenda_Id", "Msg", "pVenda_Id", "pPassagem_Id", "pSeccionamentoUFEmiteBPe"});
+                {"Passagem", "Sessao", "FVenda_Id", "Msg", "pVenda_Id", "pPassagem_Id", "pSeccionamentoUFEmiteBPe"})
+        // BPe helpers: issue checks and the reprint check
+        .Method("VerificaSeEmiteBPe", &TSMVendas::VerificaSeEmiteBPe,
+                {"Agencia_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})
+        .Method("VerificaSeEmiteBPeEmbarqueTipoBilhete", &TSMVendas::VerificaSeEmiteBPeEmbarqueTipoBilhete,
+                {"Agencia_Id", "Embarque_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})
+        .Method("VerificaSeEmitiBPe", &TSMVendas::VerificaSeEmitiBPe, {"Agencia_Id", "Viagem_Id"})
+        .Method("VerificaSeEmitiBPeEmbarque", &TSMVendas::VerificaSeEmitiBPeEmbarque,
+                {"Agencia_Id", "Embarque_Id", "Viagem_Id"})
+        .Method("BPe_VerificarEReimprimir", &TSMVendas::BPe_VerificarEReimprimir,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "AVenda_Id", "pRetransmitir"});
 }

@@ -8,3 +8,6 @@ CREATE TABLE PrefixoLinha (
   PrefixoANTT VARCHAR(20) NULL,
   KEY IX_PrefixoLinha_Linha (Linha_Id)
 ) ENGINE=InnoDB;
+-- Whether the prefix is in use (1); the BPe document takes the first active one.
+ALTER TABLE PrefixoLinha
+  ADD COLUMN IF NOT EXISTS Ativo TINYINT(1) NOT NULL DEFAULT 1;

@@ -8,3 +8,6 @@ CREATE TABLE TipoBilhete (
 -- The discount type the electronic ticket (BPe) declares for a ticket of this type.
 ALTER TABLE TipoBilhete
   ADD COLUMN IF NOT EXISTS TipoDescontoBPe VARCHAR(10) NULL;
+-- Whether a ticket of this type may not be transferred to another passenger (1); NULL reads as 0.
+ALTER TABLE TipoBilhete
+  ADD COLUMN IF NOT EXISTS Intransferivel TINYINT(1) NULL;
