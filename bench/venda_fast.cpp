@@ -6,7 +6,8 @@
 // Beside it, the statements of one such pair of calls, captured once in process by the data-access layer's
 // trace and replayed directly through Connector/C in one transaction, with the sale's, the seat locks', the
 // trip's and the ticket numbers' values swapped for a fresh sale's every time.
-// At 1 and 16 sessions, each session on trips of its own (copies of schedule 1's trip on days 8 onwards),
+// At 1 and 16 sessions, each session on trips of its own (copies of schedule 1's trip on days 8 onwards;
+// the replay's tickets keep the captured seat numbers, so a trip the replay wrote on is not sold again),
 // 3 interleaved rounds, medians (bench/LadoALado.h): p50/p99 of a call, calls a second and statements a
 // call from the database's counters. KORVANE_BENCH_SQL=1 lists the captured statements;
 // KORVANE_BENCH_CHAMADAS sets the measured calls of one session (16 sessions make a quarter as many each).
@@ -29,6 +30,7 @@
 
 #include <boost/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +51,7 @@ namespace {
 
 // The benchmark's trips: schedule 1 at 08:00 on days kPrimeiroDia.. from today, ids 8470000 + day.
 constexpr int kPrimeiroDia = 8;
-constexpr int kDias = 150;
+constexpr int kDias = 400;
 constexpr int kViagemBase = 8470000;
 // Ticket numbers start high, so that a number bound in a statement is told apart from small values.
 constexpr int kPrimeiroBilhete = 5000000;
@@ -102,6 +104,7 @@ rtl::TDateTime Partida(int dia) { return rtl::IncHour(rtl::IncDay(rtl::Date(), d
 // A fresh sale: its header, its priced packet and the values its statements bind.
 struct Venda {
     int id = 0, viagem = 0;
+    rtl::TDateTime partida;
     rtl::Variant pacote;
     std::string corpoFast, corpoValida;
     std::vector<int> travas, bilhetes;
@@ -128,6 +131,7 @@ Venda FazerVenda(TSMHorarios& horarios, TSMVendas& vendas, int d, int lugares)
     const int dia = kPrimeiroDia + d;
     Venda v;
     v.viagem = kViagemBase + dia;
+    v.partida = Partida(dia);
     data::TClientDataSet base;
     for (int i = 0; i < lugares; ++i) {
         const int poltrona = kPoltronas.at(gViagens.proxima[d]++);
@@ -215,15 +219,26 @@ std::vector<bench::Comando> gComandos;
 Venda gCapturada;
 
 // The values a fresh sale's statements bind where the captured one's bound its own: integers (bound as
-// 64-bit ones) and the ticket numbers as text too, bare or padded to ten digits.
+// 64-bit ones), the ticket numbers as text too, bare or padded to ten digits, and the trip's day.
 struct Troca {
     std::map<std::int64_t, std::int64_t> inteiros;
     std::map<std::string, std::string> textos;
+    // The trip's day in dates and date-times (the time of day kept): {year, month, day}.
+    std::array<unsigned, 3> dia{}, novoDia{};
 };
+
+std::array<unsigned, 3> Dia(rtl::TDateTime d)
+{
+    int a, m, dd;
+    rtl::DecodeDate(d, a, m, dd);
+    return {static_cast<unsigned>(a), static_cast<unsigned>(m), static_cast<unsigned>(dd)};
+}
 
 Troca TrocaDe(const Venda& de, const Venda& para)
 {
     Troca t;
+    t.dia = Dia(de.partida);
+    t.novoDia = Dia(para.partida);
     t.inteiros[de.id] = para.id;
     t.inteiros[de.viagem] = para.viagem;
     for (std::size_t i = 0; i < de.travas.size(); ++i) {
@@ -248,6 +263,15 @@ std::vector<bench::Bind> Trocados(const bench::Comando& c, const Troca& t)
             std::int64_t x;
             std::memcpy(&x, b.dados.data(), sizeof x);
             if (auto it = t.inteiros.find(x); it != t.inteiros.end()) std::memcpy(b.dados.data(), &it->second, sizeof x);
+        } else if ((b.tipo == MYSQL_TYPE_DATE || b.tipo == MYSQL_TYPE_DATETIME) && b.dados.size() == sizeof(MYSQL_TIME)) {
+            MYSQL_TIME x;
+            std::memcpy(&x, b.dados.data(), sizeof x);
+            if (x.year == t.dia[0] && x.month == t.dia[1] && x.day == t.dia[2]) {
+                x.year = t.novoDia[0];
+                x.month = t.novoDia[1];
+                x.day = t.novoDia[2];
+                std::memcpy(b.dados.data(), &x, sizeof x);
+            }
         } else if (b.tipo == MYSQL_TYPE_STRING || b.tipo == MYSQL_TYPE_VAR_STRING) {
             const std::string s(b.dados.begin(), b.dados.begin() + b.tamanho);
             if (auto it = t.textos.find(s); it != t.textos.end()) {
@@ -456,6 +480,9 @@ int main()
                 gProximoPool = 0;
                 gFalhas = 0;
                 direto.push_back(MedirDireto(sessoes, chamadas));
+                // The replay writes its tickets on the captured sale's seat numbers: its trips are not
+                // sold again.
+                for (int d : gViagens.emUso) gViagens.proxima[d] = kPoltronas.size();
                 falhasDireto += gFalhas;
             }
             const bench::Medida mr = bench::Mediana(rest), md = bench::Mediana(direto);
