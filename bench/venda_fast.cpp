@@ -5,12 +5,15 @@
 // confirmation and filled in as the point of sale fills them, and its header written, all in process.
 // Beside it, the statements of one such pair of calls, captured once in process by the data-access layer's
 // trace and replayed directly through Connector/C in one transaction, with the sale's, the seat locks', the
-// trip's and the ticket numbers' values swapped for a fresh sale's every time.
+// trip's and the ticket numbers' values swapped for a fresh sale's every time and each new ticket's id
+// taken from its INSERT, as the server takes it.
 // At 1 and 16 sessions, each session on trips of its own (copies of schedule 1's trip on days 8 onwards;
 // the replay's tickets keep the captured seat numbers, so a trip the replay wrote on is not sold again),
 // 3 interleaved rounds, medians (bench/LadoALado.h): p50/p99 of a call, calls a second and statements a
 // call from the database's counters. KORVANE_BENCH_SQL=1 lists the captured statements;
-// KORVANE_BENCH_CHAMADAS sets the measured calls of one session (16 sessions make a quarter as many each).
+// KORVANE_BENCH_CHAMADAS sets the measured calls of one session (16 sessions make a quarter as many each);
+// KORVANE_BENCH_BILHETES=N adds N tickets of another line first. A failed call (a deadlock) is counted,
+// warm-up calls included, and the session goes on with its next sale.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the demo sale's world is loaded
 // anew and the benchmark's trips (ids from 8470008) and their tickets are removed at the start and the end.
 #include "bench/LadoALado.h"
@@ -344,7 +347,7 @@ private:
     std::map<std::string, MYSQL_STMT*> stmts_;
 };
 
-// The two calls in process on a sale; false with the message on a refusal.
+// The two calls in process on a sale; a refusal raises its message.
 void ConfirmarEmProcesso(TSMVendas& vendas, const Venda& v)
 {
     rpc::Out<std::string> msg;
