@@ -62,7 +62,7 @@ inline std::size_t LerResultados(MYSQL_STMT* st, Linhas* primeiras)
     bool primeiro = true;
     for (;;) {
         if (mysql_stmt_field_count(st) > 0) {
-            mysql_stmt_store_result(st);
+            if (mysql_stmt_store_result(st)) break; // refused while sending its rows: mysql_stmt_errno tells
             MYSQL_RES* meta = mysql_stmt_result_metadata(st);
             const unsigned n = mysql_num_fields(meta);
             MYSQL_FIELD* f = mysql_fetch_fields(meta);

@@ -4,10 +4,17 @@
 // and numbering, the printed forms and the point-of-sale users of the seed files below, loaded anew
 // (the rows they write emptied first); the cashier caixa.tiete (60001, employee SAT601) at 0002.
 #include "common/uTipo/Comum.h"
+#include "common/uTipo/Horario.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/PacotePassagem.h"
 #include "tests/support/RedeDemo.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestEnv.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace korvane::test {
 
@@ -59,6 +66,54 @@ inline TSessao SessaoVendaDemo()
     s.Funcionario_Nome = "Tereza Tietê da Silva";
     s.Funcionario_NomeUsual = "Tereza";
     return s;
+}
+
+// The seat confirmation's request for seat `poltrona` under lock `trava` of trip `viagem` of schedule 1
+// leaving at `partida`: a BPe of company 00001 sold at 0002 to 0005.
+inline std::shared_ptr<THorarioConfirmarFastPrecificacao> PedidoConfirmacaoVendaDemo(rtl::TDateTime partida, int viagem,
+                                                                                     int poltrona, int trava)
+{
+    auto p = PedidoConfirmacao<THorarioConfirmarFastPrecificacao>();
+    p->Agencia_Codigo = "0002";
+    p->DataVenda = rtl::Now();
+    p->DataViagem = partida;
+    p->Origem_Codigo = p->Embarque_Codigo = "0002";
+    p->Destino_Codigo = p->Desembarque_Codigo = "0005";
+    p->Empresa_Codigo = "00001";
+    p->Modelo_Codigo = "BPE";
+    p->PoltronaSelecionada = poltrona;
+    p->QuantidadePoltronaMarcadaNova = 1;
+    p->TipoConfirmacao = tpVenda;
+    auto& h = *p->DadosHorario;
+    h.DataHoraInicial = h.DataHoraViagem = h.DataHoraSaida = partida;
+    h.Linha_Id = 1;
+    h.Linha_Codigo = "1001";
+    h.Linha_Descricao = "São Paulo x Belo Horizonte";
+    h.Empresa_Codigo = "00001";
+    h.Sentido = "Ida";
+    h.Horario_Id = 1;
+    h.Viagem_Id = viagem;
+    h.Semaforo_Id = trava;
+    h.Categoria = "06";
+    p->Sessao = std::make_shared<TSessao>(SessaoVendaDemo());
+    return p;
+}
+
+// What the point of sale fills in on the current row of a priced seat: the passenger, the ticket type,
+// the fare to record and the total.
+inline void PreencherComoPdv(data::TClientDataSet& cds, rtl::Currency tarifa, rtl::Currency taxa)
+{
+    cds.Edit();
+    for (auto [nome, valor] : std::vector<std::pair<const char*, rtl::Variant>>{
+             {"TarifaGravar", tarifa}, {"Total", tarifa + taxa}, {"TipoBilhete", "01"},
+             {"Passageiro_Nome", "MARINA ALVES"}, {"Passageiro_RG", "66.015.432-8"},
+             {"Passageiro_OrgaoExp", "SSP"}, {"Passageiro_Telefone", "11 98888-1234"},
+             {"VendaEmAberto", false}, {"MelhorIdade", false}, {"VendaCasada", false},
+             {"PodeSobrePorReserva", false}, {"eOperacaoSimultanea", false}, {"SeguroViagem", 0.0},
+             {"DescontoLiquido", rtl::Currency()}, {"PasseLivre_Id", 0}, {"Fidelidade_Id", 0},
+             {"ClasseTarifaria_Id", 0}, {"CortesiaAutorizacao_Id", 0}})
+        cds.FieldByName(nome).SetValue(valor);
+    cds.Post();
 }
 
 } // namespace korvane::test

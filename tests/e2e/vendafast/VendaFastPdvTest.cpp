@@ -107,30 +107,7 @@ protected:
     // The seat confirmation's request for seat `poltrona` under lock `trava`.
     static bj::value PedidoConfirmacao(int poltrona, int trava)
     {
-        auto p = korvane::test::PedidoConfirmacao<THorarioConfirmarFastPrecificacao>();
-        p->Agencia_Codigo = "0002";
-        p->DataVenda = rtl::Now();
-        p->DataViagem = Partida();
-        p->Origem_Codigo = p->Embarque_Codigo = "0002";
-        p->Destino_Codigo = p->Desembarque_Codigo = "0005";
-        p->Empresa_Codigo = "00001";
-        p->Modelo_Codigo = "BPE";
-        p->PoltronaSelecionada = poltrona;
-        p->QuantidadePoltronaMarcadaNova = 1;
-        p->TipoConfirmacao = tpVenda;
-        auto& h = *p->DadosHorario;
-        h.DataHoraInicial = h.DataHoraViagem = h.DataHoraSaida = Partida();
-        h.Linha_Id = 1;
-        h.Linha_Codigo = "1001";
-        h.Linha_Descricao = "São Paulo x Belo Horizonte";
-        h.Empresa_Codigo = "00001";
-        h.Sentido = "Ida";
-        h.Horario_Id = 1;
-        h.Viagem_Id = 111;
-        h.Semaforo_Id = trava;
-        h.Categoria = "06";
-        p->Sessao = std::make_shared<TSessao>(Sessao());
-        return korvane::test::PedidoJson(p);
+        return korvane::test::PedidoJson(korvane::test::PedidoConfirmacaoVendaDemo(Partida(), 111, poltrona, trava));
     }
 
     static bj::value SessaoJson() { return json::Marshal(std::make_shared<TSessao>(Sessao())); }
@@ -249,17 +226,7 @@ protected:
             EXPECT_EQ(p["TarifaReal"].AsCurrency(), tarifa);
             EXPECT_EQ(p["TaxaEmbarque"].AsCurrency(), Currency(5.25));
             data::TClientDataSet& cds = p.Cds();
-            cds.Edit();
-            for (auto [nome, valor] : std::vector<std::pair<const char*, rtl::Variant>>{
-                     {"TarifaGravar", tarifa}, {"Total", tarifa + Currency(5.25)}, {"TipoBilhete", "01"},
-                     {"Passageiro_Nome", "MARINA ALVES"}, {"Passageiro_RG", "66.015.432-8"},
-                     {"Passageiro_OrgaoExp", "SSP"}, {"Passageiro_Telefone", "11 98888-1234"},
-                     {"VendaEmAberto", false}, {"MelhorIdade", false}, {"VendaCasada", false},
-                     {"PodeSobrePorReserva", false}, {"eOperacaoSimultanea", false}, {"SeguroViagem", 0.0},
-                     {"DescontoLiquido", Currency()}, {"PasseLivre_Id", 0}, {"Fidelidade_Id", 0},
-                     {"ClasseTarifaria_Id", 0}, {"CortesiaAutorizacao_Id", 0}})
-                cds.FieldByName(nome).SetValue(valor);
-            cds.Post();
+            korvane::test::PreencherComoPdv(cds, tarifa, Currency(5.25));
             pacote = korvane::test::PacoteJson(cds.Data());
         }
         // 5. The sale header.
