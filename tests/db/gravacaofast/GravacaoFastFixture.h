@@ -50,7 +50,7 @@ inline const std::string kMundo =
     " DELETE FROM PessoaEmpresa WHERE Id BETWEEN 51000 AND 51999 OR Codigo IN ('51008', '51009');"
     " DELETE FROM Linha WHERE Id BETWEEN 51000 AND 51999 OR Codigo IN ('5101', '5102');"
     " DELETE FROM EstaduaisLinha; DELETE FROM ICMSUFEquivalencia; DELETE FROM UFBaseICMS;"
-    " DELETE FROM TipoBilhete WHERE Codigo IN ('01', '10', '11', '16', '18', '40');"
+    " DELETE FROM TipoBilhete WHERE Id BETWEEN 51000 AND 51999 OR Codigo IN ('01', '10', '11', '16', '18', '40');"
     " DELETE FROM BPeNumeracao WHERE Agencia = '5101';"
     " DELETE FROM Parametro WHERE Nome IN ('OutrosTributos', 'PedagioAdicionalIntegrado');"
     " DELETE FROM Venda WHERE Id BETWEEN 51000 AND 51999;"
@@ -174,7 +174,7 @@ protected:
     }
     void TearDown() override
     {
-        if (conexao->InTransaction()) conexao->Rollback();
+        if (conexao && conexao->InTransaction()) conexao->Rollback();
     }
 
     // The state of one confirmation call, sale `venda` (0: none), at the agency's time 09/03/2027 14:30.
