@@ -10,7 +10,8 @@
 # standard error with standard output); the ```text block right after it is what it prints. A ```sh
 # block followed by no ```text block prints nothing. Dates of the output are compared as the document
 # writes them: <hoje> is today (yyyy-mm-dd), <hoje+1> tomorrow, <hoje-1> yesterday, up to 800 days
-# either way, and <hoje:dd/mm/aaaa> ... the same days as dd/mm/yyyy; the milliseconds of a failed
+# either way, and <hoje:dd/mm/aaaa> ... the same days as dd/mm/yyyy, <hoje:serial> ... as the day
+# numbers (from 1899-12-30) of a JSON key named Data...; the milliseconds of a failed
 # connection ("after 0 ms") are written "after <n> ms". The demo's ports 1414 and 1514 in
 # a command stand for the ports of the server started here (KORVANE_PORT tells exemplos/ the same).
 # Environment: KORVANE_SERVIDOR (the server program), KORVANE_FERRAMENTAS (the folder of korvane-tcp
@@ -107,11 +108,13 @@ rest=$((tcp + 100))
 seq -800 800 | paste -d' ' - <(seq -800 800 | sed 's/$/ days/' | date -f - +%F) \
   <(seq -800 800 | sed 's/$/ days/' | date -f - +%d/%m/%Y) >"$work/dias"
 dia=$(date +%F)
+# Today as a day number counted from 1899-12-30, as the packets' JSON writes a date ("DataVenda":46384.375).
+serial=$(( $(date -u -d "$dia" +%s) / 86400 + 25569 ))
 KORVANE_PORT=$tcp timeout 600 bash "$work/tudo.sh" </dev/null >"$work/saida" || true
 if [ "$(date +%F)" != "$dia" ]; then echo "passeio: the day changed during the run; run it again" >&2; exit 1; fi
 # Dates become placeholders (in a table cell padded to the date's width, so that the columns stay
 # aligned), and the milliseconds of a failed connection <n>.
-awk -v dias="$work/dias" '
+awk -v dias="$work/dias" -v serial="$serial" '
   BEGIN {
     while ((getline l < dias) > 0) {
       split(l, c, " "); k = c[1] + 0
@@ -130,6 +133,16 @@ awk -v dias="$work/dias" '
         t = sprintf("%-" (length(d) + length(hora)) "s", t hora)
       }
       out = out substr(rest, 1, inicio - 1) t; rest = depois
+    }
+    line = out rest
+    # A day number after a JSON key that names a date, within 800 days of today: <hoje+1:serial>.
+    out = ""; rest = line
+    while (match(rest, /"Data[A-Za-z_]*":[0-9][0-9][0-9][0-9][0-9]([^0-9]|$)/)) {
+      chave = substr(rest, RSTART, RLENGTH); p = index(chave, ":")
+      num = substr(chave, p + 1, 5); k = num - serial
+      t = (k >= -800 && k <= 800) ? (k == 0 ? "<hoje:serial>" : (k > 0 ? "<hoje+" k ":serial>" : "<hoje" k ":serial>")) : num
+      out = out substr(rest, 1, RSTART - 1) substr(chave, 1, p) t
+      rest = substr(rest, RSTART + p + 5)
     }
     line = out rest
     while (match(line, /after [0-9]+ ms/)) line = substr(line, 1, RSTART - 1) "after <n> ms" substr(line, RSTART + RLENGTH)
