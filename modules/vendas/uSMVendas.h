@@ -569,6 +569,10 @@ public:
                             db::Connection* Conexao);
     // The BPe sale item of the sale and ticket unless that pair has one. Not published.
     void BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
+    // The BPe sale item of a ticket the caller's transaction has just inserted: no item of it can
+    // exist, so there is no look (a locking read of the missing pair would hold the index gap at the
+    // end of the sale items, which every other session's new item needs). Not published.
+    void BPe_GravarVendaItemNovo(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao);
     // ---- Seat and ticket checks; sale, agency and line look-ups (uSMVendasVerificacao.cpp,
     // uSMVendasVendaSituacao.cpp, uSMVendasAgenciaLinha.cpp) -----------------------------------------
     // Seat check of one ticket detail on the caller's connection (Proc_VerificarPoltrona through
@@ -806,6 +810,11 @@ public:
     // Retires the still-valid reservations of the detail's seat ("S"), each linked (type 6) to the
     // record of the detail's identity (0 when it has none) with a history note. Not published.
     void SubstituirReserva(const TDetalhePassagem& Reserva, db::Connection* Conexao);
+    // The same, for a caller whose transaction locked the departure's trip row before its first read:
+    // the reservations are found by a plain read (reservation writers lock that row too, so the read
+    // sees each one committed) and locked by id, without holding the seat's index range, where other
+    // trips' new tickets are inserted. Not published.
+    void SubstituirReservaDaViagemTravada(const TDetalhePassagem& Reserva, db::Connection* Conexao);
     // ---- Sale and ticket loaders (uSMVendasCarregadorVenda.cpp, uSMVendasCarregadorECF.cpp,
     // uSMVendasCarregadorTerminal.cpp, uSMVendasCarregadorPassageiro.cpp, uSMVendasCarregadorEmbarque.cpp,
     // uSMVendasCarregadorConfirmacao.cpp) ----------------------------------------------------------------

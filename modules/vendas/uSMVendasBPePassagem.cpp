@@ -180,7 +180,7 @@ void TSMVendas::BPe_GravarPassagem(TMSGPA50_v2& MSGP50, THistoricoPassagem& Hist
         Historico.Passagem_Id = Passagem_Id;
         RegistrarHistoricoPassagem(Conexao, Historico);
 
-        BPe_GravarVendaItem(MSGP50.Venda_Id, Passagem_Id, Conexao);
+        BPe_GravarVendaItemNovo(MSGP50.Venda_Id, Passagem_Id, Conexao);
 
         DescontoPassagem(MSGP50.Codigo, MSGP50.Modelo, MSGP50.Serie, MSGP50.Bilhete, MSGP50.CodAgExt, MSGP50.Operador,
                          MSGP50.NomePass, MSGP50.Fone, DataHoraBanco(), true, MSGP50.DescontoRecurso.ToDouble(),
@@ -203,4 +203,10 @@ void TSMVendas::BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_
     vendas::Existe(c, kSqlTravarVenda, {{"Venda_Id", Venda_Id}});
     if (vendas::Existe(c, kSqlItemBPe, par)) return;
     vendas::Executar(c, kSqlInserirItemBPe, par);
+}
+
+void TSMVendas::BPe_GravarVendaItemNovo(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao)
+{
+    vendas::Executar(vendas::ConexaoDoChamador(pConexao), kSqlInserirItemBPe,
+                     {{"Venda_Id", Venda_Id}, {"MSGPA50_Id", MSGPA50_Id}});
 }

@@ -142,7 +142,14 @@ void GravarPassagem(TEstadoFast& e, TLinhaFast& r)
 
 void AtualizarPassagem(TEstadoFast& e, TLinhaFast& r) { AtualizarPassagemFast(e, r.Linha, *r.Passagem); }
 
-void SubstituirReserva(TEstadoFast& e, TLinhaFast& r) { e.Vendas.SubstituirReserva(*r.Detalhe, e.Conexao); }
+// A dated row's trip was locked when the transaction began (TravarViagensEPassagens).
+void SubstituirReserva(TEstadoFast& e, TLinhaFast& r)
+{
+    if (r.Datada && ColunaInteiro(r.Linha, "Viagem_Id") > 0)
+        e.Vendas.SubstituirReservaDaViagemTravada(*r.Detalhe, e.Conexao);
+    else
+        e.Vendas.SubstituirReserva(*r.Detalhe, e.Conexao);
+}
 
 void LiberarSemaforo(TEstadoFast& e, TLinhaFast& r) { e.Vendas.LiberarSemaforoPoltrona(*r.Detalhe, e.Conexao); }
 

@@ -80,11 +80,14 @@ namespace {
 
 using namespace vendas::fast;
 
-// The record of a packet identity (company as issuer or as numbering company, the rest padded here).
+// The record of a packet identity (company as issuer or as numbering company, the rest padded here),
+// the first by id; each half reads its own identity key. NULL (no record) reads as 0.
+#define ZU_IDENTIDADE_FAST(empresa)                                                                  \
+    "SELECT Id FROM MyOrb.MSGPA50 WHERE " empresa " = :Empresa AND Modelo = LPAD(TRIM(:Modelo), 10, ' ')" \
+    " AND Serie = LPAD(TRIM(:Serie), 5, ' ') AND Bilhete = LPAD(TRIM(:Bilhete), 10, '0')"
 const char* const kSqlPassagemDaIdentidade =
-    "SELECT Id FROM MyOrb.MSGPA50 WHERE (Codigo = :Empresa OR Empresa = :Empresa)"
-    " AND Modelo = LPAD(TRIM(:Modelo), 10, ' ') AND Serie = LPAD(TRIM(:Serie), 5, ' ')"
-    " AND Bilhete = LPAD(TRIM(:Bilhete), 10, '0') ORDER BY Id LIMIT 1";
+    "SELECT MIN(Id) AS Id FROM (" ZU_IDENTIDADE_FAST("Codigo") " UNION ALL " ZU_IDENTIDADE_FAST("Empresa") ") I";
+#undef ZU_IDENTIDADE_FAST
 const char* const kSqlTravarPassagem = "SELECT Id FROM MyOrb.MSGPA50 WHERE Id = :Id FOR UPDATE";
 const char* const kSqlTravarViagem = "SELECT Id FROM Viagem WHERE Id = :Id FOR UPDATE";
 

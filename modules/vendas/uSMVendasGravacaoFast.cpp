@@ -136,8 +136,7 @@ const char* const kSqlItemImpresso =
     "  WHERE PE.Codigo = :Empresa AND MI.Codigo = :Modelo AND SI.Codigo = :Serie AND PI.Numero = :Numero"
     "  ORDER BY PI.Id LIMIT 1))";
 
-const char* const kSqlEmbarqueExiste =
-    "SELECT Id FROM MyOrb.MSGPA50EmbarqueAlternativo WHERE MSGPA50_Id = :Id LIMIT 1 FOR UPDATE";
+// Written for the ticket just inserted, so without a look for an earlier row (see GravarVendaItemFast).
 const char* const kSqlEmbarqueInserir =
     "INSERT INTO MyOrb.MSGPA50EmbarqueAlternativo (MSGPA50_Id, Embarque_Codigo, Seccionamento_Id) VALUES (:Id,"
     " :Codigo, (SELECT S.Id FROM Seccionamento S WHERE S.Codigo = :Codigo LIMIT 1))";
@@ -302,7 +301,7 @@ bool PedagioIntegrado(TEstadoFast& e, TMSGPA50& m, rtl::Currency& pedagio)
     return pedagio != rtl::Currency();
 }
 
-// The sale item of the ticket's model.
+// The sale item of the ticket's model, for the ticket just inserted (it has none yet).
 void GravarVendaItemFast(TEstadoFast& e, const data::TDataSet& l, std::int32_t passagem_Id)
 {
     const std::string modelo = S(l, "Bilhete_Modelo");
@@ -311,7 +310,7 @@ void GravarVendaItemFast(TEstadoFast& e, const data::TDataSet& l, std::int32_t p
         vendas::Executar(e.Conexao, kSqlItemECF, {{"Venda_Id", e.FVenda_Id}, {"MSGPA50_Id", passagem_Id}});
         KorvaneServidor->InserirLog("Venda ECF " + std::to_string(e.FVenda_Id) + " item gerada bilhete " + numero);
     } else if (ComecaCom(modelo, "BPE") || rtl::Trim(modelo) == "VOUCHER") {
-        e.Vendas.BPe_GravarVendaItem(e.FVenda_Id, passagem_Id, e.Conexao);
+        e.Vendas.BPe_GravarVendaItemNovo(e.FVenda_Id, passagem_Id, e.Conexao);
     } else if (e.FVenda_Id > 0 && IgualTexto(modelo, "TURISMO")) {
         e.Vendas.GravarVendaItemTerceiro(e.FVenda_Id, passagem_Id, e.Conexao);
     } else if (e.FVenda_Id > 0) {
@@ -355,7 +354,6 @@ void GravarEmbarqueAlternativo(TEstadoFast& e, const data::TDataSet& l, std::int
 {
     const data::TField* embarque = Opcional(l, "Embarque_Alternativo");
     if (!embarque || embarque->IsNull()) return;
-    if (vendas::Existe(e.Conexao, kSqlEmbarqueExiste, {{"Id", passagem_Id}})) return;
     try {
         vendas::Executar(e.Conexao, kSqlEmbarqueInserir, {{"Id", passagem_Id}, {"Codigo", embarque->AsString()}});
     } catch (const std::exception&) {

@@ -52,6 +52,16 @@ const char* const kSqlReservasDaPoltrona =
     "   AND P.CodLin = :CodLin AND P.Saida = :Saida AND P.HorInic = :HorInic AND P.Sentido = :Sentido"
     "   AND P.CodEmb = :CodEmb AND P.Desemb = :Desemb AND P.Poltrona = LPAD(:Poltrona, 2, '0')"
     " ORDER BY P.Id FOR UPDATE";
+// The same rows found by a plain read, each then locked by id and taken only while still in force.
+const char* const kSqlReservasDaPoltronaLidas =
+    "SELECT P.Id FROM MyOrb.MSGPA50 P"
+    " WHERE P.SitBilh = 'N'"
+    "   AND (P.TipoBilh = '04' OR (P.TipoBilh = '01' AND TRIM(P.Modelo) = 'RESERVA' AND TRIM(P.Serie) = '99999'))"
+    "   AND P.CodLin = :CodLin AND P.Saida = :Saida AND P.HorInic = :HorInic AND P.Sentido = :Sentido"
+    "   AND P.CodEmb = :CodEmb AND P.Desemb = :Desemb AND P.Poltrona = LPAD(:Poltrona, 2, '0')"
+    " ORDER BY P.Id";
+const char* const kSqlReservaTravada =
+    "SELECT P.Id, P.Viagem, P.HorPart FROM MyOrb.MSGPA50 P WHERE P.Id = :Id AND P.SitBilh = 'N' FOR UPDATE";
 
 // Whether a reservation of the departure still holds: its trip exists, and its travel date-time has
 // not passed at the boarding agency, or it belongs to a pre-paid voucher (a tie not cancelled) whose
@@ -115,10 +125,31 @@ rtl::Currency Metade(rtl::Currency v)
     return rtl::Currency::FromRaw(h);
 }
 
-// The still-valid reservations of the detail's seat, their rows locked; the order is the ids'.
-std::vector<std::int32_t> ReservasValidas(const TDetalhePassagem& d, db::Connection* c)
+// Whether the locked reservation row (Id, Viagem, HorPart) is still valid.
+bool ReservaValida(const TDetalhePassagem& d, db::Connection* c, const db::Query& q)
 {
-    auto q = Preparar(c, kSqlReservasDaPoltrona);
+    auto v = Preparar(c, kSqlReservaValida);
+    Partida(*v, d);
+    v->ParamByName("HorarioSentido").SetAsString(SentidoHorario(d.Sentido));
+    v->ParamByName("CodEmb").SetAsString(d.CodEmb);
+    v->ParamByName("Id").SetAsInteger(q.FieldByName("Id").AsInteger());
+    db::TParam& hora = v->ParamByName("ViagemHora");
+    if (q.FieldByName("Viagem").IsNull() || q.FieldByName("HorPart").IsNull()) {
+        hora.DataType = data::ftDateTime;
+        hora.Clear();
+    } else {
+        hora.SetAsDateTime(rtl::TDateTime(rtl::DateOf(q.FieldByName("Viagem").AsDateTime()).Value +
+                                          rtl::TimeOf(q.FieldByName("HorPart").AsDateTime()).Value));
+    }
+    v->Open();
+    return !v->IsEmpty() && v->FieldByName("Valida").AsInteger() == 1;
+}
+
+// The still-valid reservations of the detail's seat, their rows locked; the order is the ids'.
+// `viagemTravada`: the caller's transaction holds the departure's trip row since before its first read.
+std::vector<std::int32_t> ReservasValidas(const TDetalhePassagem& d, db::Connection* c, bool viagemTravada = false)
+{
+    auto q = Preparar(c, viagemTravada ? kSqlReservasDaPoltronaLidas : kSqlReservasDaPoltrona);
     Partida(*q, d);
     q->ParamByName("Sentido").SetAsString(d.Sentido);
     q->ParamByName("CodEmb").SetAsString(d.CodEmb);
@@ -126,22 +157,19 @@ std::vector<std::int32_t> ReservasValidas(const TDetalhePassagem& d, db::Connect
     q->ParamByName("Poltrona").SetAsString(d.Poltrona);
     q->Open();
     std::vector<std::int32_t> validas;
-    for (; !q->Eof(); q->Next()) {
-        auto v = Preparar(c, kSqlReservaValida);
-        Partida(*v, d);
-        v->ParamByName("HorarioSentido").SetAsString(SentidoHorario(d.Sentido));
-        v->ParamByName("CodEmb").SetAsString(d.CodEmb);
-        v->ParamByName("Id").SetAsInteger(q->FieldByName("Id").AsInteger());
-        db::TParam& hora = v->ParamByName("ViagemHora");
-        if (q->FieldByName("Viagem").IsNull() || q->FieldByName("HorPart").IsNull()) {
-            hora.DataType = data::ftDateTime;
-            hora.Clear();
-        } else {
-            hora.SetAsDateTime(rtl::TDateTime(rtl::DateOf(q->FieldByName("Viagem").AsDateTime()).Value +
-                                              rtl::TimeOf(q->FieldByName("HorPart").AsDateTime()).Value));
+    if (viagemTravada) {
+        std::vector<std::int32_t> lidas;
+        for (; !q->Eof(); q->Next()) lidas.push_back(q->FieldByName("Id").AsInteger());
+        for (std::int32_t id : lidas) {
+            auto t = Preparar(c, kSqlReservaTravada);
+            t->ParamByName("Id").SetAsInteger(id);
+            t->Open();
+            if (!t->IsEmpty() && ReservaValida(d, c, *t)) validas.push_back(id);
         }
-        v->Open();
-        if (!v->IsEmpty() && v->FieldByName("Valida").AsInteger() == 1) validas.push_back(q->FieldByName("Id").AsInteger());
+        return validas;
+    }
+    for (; !q->Eof(); q->Next()) {
+        if (ReservaValida(d, c, *q)) validas.push_back(q->FieldByName("Id").AsInteger());
     }
     return validas;
 }
@@ -178,10 +206,13 @@ void VincularReservas(const std::vector<std::int32_t>& reservas, const TDetalheP
 
 } // namespace
 
-void TSMVendas::SubstituirReserva(const TDetalhePassagem& Reserva, db::Connection* Conexao)
+namespace {
+
+// `agora` reads the database clock, only when there is a reservation to retire.
+template <class Agora>
+void Substituir(const TDetalhePassagem& Reserva, db::Connection* c, bool viagemTravada, Agora&& agora)
 {
-    db::Connection* c = vendas::ConexaoDoChamador(Conexao);
-    const std::vector<std::int32_t> reservas = ReservasValidas(Reserva, c);
+    const std::vector<std::int32_t> reservas = ReservasValidas(Reserva, c, viagemTravada);
     if (reservas.empty()) return;
     RetirarReservas(reservas, c);
     const std::int32_t nova = vendas::Consultar<std::int32_t>(c, kSqlIdDaIdentidade,
@@ -190,7 +221,19 @@ void TSMVendas::SubstituirReserva(const TDetalhePassagem& Reserva, db::Connectio
                                                                {"Serie", Reserva.Serie},
                                                                {"Bilhete", Reserva.Bilhete}},
                                                               "Id");
-    VincularReservas(reservas, Reserva, nova, c, DataHoraBanco());
+    VincularReservas(reservas, Reserva, nova, c, agora());
+}
+
+} // namespace
+
+void TSMVendas::SubstituirReserva(const TDetalhePassagem& Reserva, db::Connection* Conexao)
+{
+    Substituir(Reserva, vendas::ConexaoDoChamador(Conexao), false, [this] { return DataHoraBanco(); });
+}
+
+void TSMVendas::SubstituirReservaDaViagemTravada(const TDetalhePassagem& Reserva, db::Connection* Conexao)
+{
+    Substituir(Reserva, vendas::ConexaoDoChamador(Conexao), true, [this] { return DataHoraBanco(); });
 }
 
 void TSMVendas::ConfirmarReserva(std::shared_ptr<TDetalhePassagem>& Reserva)

@@ -74,3 +74,6 @@ ALTER TABLE MSGPA50 ADD KEY Venda (Venda);
 -- bind every part of the identity, and a NULL part (which the key would let repeat) is never written.
 ALTER TABLE MSGPA50 DROP INDEX IF EXISTS IX_MSGPA50_Identidade,
   ADD UNIQUE KEY IX_MSGPA50_Identidade (Codigo, Modelo, Serie, Bilhete);
+-- IX_MSGPA50_EmpresaIdentidade: an identity is looked up under its issuing company (Codigo) or its
+-- numbering company (Empresa); with this key beside IX_MSGPA50_Identidade both halves are index reads.
+ALTER TABLE MSGPA50 ADD KEY IF NOT EXISTS IX_MSGPA50_EmpresaIdentidade (Empresa, Modelo, Serie, Bilhete);

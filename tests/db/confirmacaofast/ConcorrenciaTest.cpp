@@ -109,6 +109,81 @@ TEST_F(ConcorrenciaFast, SixteenSellersOnOtherSeatsOfOneTripAllCommit)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90"), "0");
 }
 
+// Sixteen sellers, each selling two seats of a trip of its own in a sale of its own (with an alternative
+// boarding), at once: nothing serialises them, so every lock one takes on a missing row's index gap
+// would meet another's insert there; every one commits.
+TEST_F(ConcorrenciaFast, SixteenSellersOnTripsOfTheirOwnAllCommit)
+{
+    const int n = 16;
+    // Sixteen weekdays from Monday 2027-03-08 (the schedule runs on weekdays).
+    const auto Dia = [](int i) { return 8 + i / 5 * 7 + i % 5; };
+    std::string viagens;
+    for (int i = 0; i < n; ++i) {
+        const std::string id = std::to_string(1101 + i), dia = std::to_string(Dia(i));
+        viagens += "DELETE FROM ViagemItem WHERE Viagem_Id = " + id + "; DELETE FROM Viagem WHERE Id = " + id + ";"
+                   " CREATE TEMPORARY TABLE copia SELECT * FROM Viagem WHERE Id = 11;"
+                   " UPDATE copia SET Id = " + id + ", DataSaida = '2027-03-" + dia + "';"
+                   " INSERT INTO Viagem SELECT * FROM copia; DROP TEMPORARY TABLE copia;"
+                   " INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal)"
+                   "   SELECT " + id + " * 10 + ComplementoRota_Id, " + id + ", ComplementoRota_Id, TempoTotal"
+                   "   FROM ViagemItem WHERE Viagem_Id = 11;"
+                   " DELETE FROM Venda WHERE Id = " + id + "; INSERT INTO Venda (Id, Seccionamento_Id, Tipo) VALUES (" + id + ", 2, 'Venda');";
+    }
+    ExecRaw(viagens);
+    std::vector<rtl::Variant> pacotes;
+    for (int i = 0; i < n; ++i) {
+        std::vector<Valores> linhas;
+        for (int p = 1; p <= 2; ++p) {
+            const int trava = 300 + 2 * i + p;
+            ExecRaw("INSERT INTO MyOrb.MSGPA90 (Id, Agencia, Agente, CodLin, Saida, HorInic, Sentido, CodEmb, Desemb,"
+                    " Poltrona, dGrav, cHoraGr) VALUES (" + std::to_string(trava) + ", '0002', '1234', '1001', '2027-03-" +
+                    std::to_string(Dia(i)) + "', '08:00', '1', '0002', '0005', " + std::to_string(p) +
+                    ", CURRENT_DATE, CURRENT_TIME)");
+            linhas.push_back(Assento({{"Bilhete_Numero", 401 + 2 * i + p}, {"Poltrona", p}, {"Semaforo_Id", trava},
+                                      {"Viagem_Id", 1101 + i}, {"DataHoraSaida", Saida(Dia(i))},
+                                      {"DataHoraViagem", Saida(Dia(i))}, {"Embarque_Alternativo", "0003"}}));
+        }
+        pacotes.push_back(Pacote(linhas));
+    }
+    const auto respostas = AoMesmoTempo<TSMVendas>(n, "viagem", [&](TSMVendas& v, int i) {
+        rpc::Out<std::string> msg;
+        rpc::Out<std::int32_t> pVenda;
+        rpc::Out<std::int32_t> pPassagem;
+        if (!v.ConfirmarPassagemFast(pacotes[static_cast<std::size_t>(i)], Sessao(), 1101 + i, msg, pVenda, pPassagem, false))
+            throw rtl::Exception(*msg);
+    });
+    EXPECT_EQ(Sem(respostas), n) << Juntas(respostas);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), ' ', COUNT(DISTINCT Venda_Id)) FROM VendaItemBPe"), "32 16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50EmbarqueAlternativo E JOIN MyOrb.MSGPA50 P ON P.Id = E.MSGPA50_Id"),
+              "32");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90"), "0");
+    ExecRaw("DELETE FROM ViagemItem WHERE Viagem_Id BETWEEN 1101 AND 1116; DELETE FROM Viagem WHERE Id BETWEEN 1101 AND 1116;"
+            " DELETE FROM Venda WHERE Id BETWEEN 1101 AND 1116");
+}
+
+// The sale of a seat that a reservation in force and a passed one hold: the reservations are found by a
+// plain read under the trip's lock; the one in force is retired and linked to the new ticket, the
+// passed one stays.
+TEST_F(ConcorrenciaFast, ASaleRetiresTheSeatsReservationInForceFoundUnderItsTrip)
+{
+    ExecRaw("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, CodLin, Saida, HorInic, Viagem, HorPart,"
+            " Sentido, CodEmb, Desemb, Poltrona, SitBilh, TipoBilh, Tarifa) VALUES"
+            " (96001, '00001', '00001', 'RESERVA', '    9', '0000000961', '1001', '2027-03-01', '08:00', '2027-03-01', '08:00',"
+            "  '1', '0002', '0005', '04', 'N', '04', 100),"
+            " (96002, '00001', '00001', 'RESERVA', '    9', '0000000962', '1001', '2027-03-01', '08:00', '2020-03-01', '08:00',"
+            "  '1', '0002', '0005', '04', 'N', '04', 100)");
+    passetest::Semaforo(41, 4);
+    const auto respostas = AoMesmoTempo<TSMVendas>(1, "viagem", [&](TSMVendas& v, int) {
+        Confirmar(v, Pacote({Assento({{"PodeSobrePorReserva", true}})}));
+    });
+    EXPECT_EQ(Sem(respostas), 1) << Juntas(respostas);
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(CONCAT(Id, ':', SitBilh) ORDER BY Id) FROM MyOrb.MSGPA50 WHERE Id IN (96001, 96002)"),
+              "96001:S,96002:N");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(V.Passagem_Id_Principal, ' ', P.Bilhete) FROM MyOrb.PassagemVinculo V"
+                        " JOIN MyOrb.MSGPA50 P ON P.Id = V.Passagem_Id_Vinculada WHERE V.Tipo = 6"),
+              "96001 0000000101");
+}
+
 // One senior place left on the trip and two sellers of free senior seats: exactly one ticket; the
 // other seller hears the quota's text and keeps its lock.
 TEST_F(ConcorrenciaFast, TheLastSpecialSeatGoesToExactlyOneSeller)
