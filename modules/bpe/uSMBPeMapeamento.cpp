@@ -76,6 +76,26 @@ std::string DigestoPAFBPe()
     return rtl::Trim(ini.ReadString("PAFBPe", "MD5", ""));
 }
 
+// The emission log's section lines: "Carregando FZuBPe.<section>..." on creation, "Tempo: <ms> ms"
+// when the section ends.
+class Secao {
+public:
+    Secao(const TBPeLogEmissao& log, const char* nome) : log_(log), inicio_(std::chrono::steady_clock::now())
+    {
+        Registrar(log_, std::string("Carregando FZuBPe.") + nome + "...");
+    }
+    void Fim()
+    {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio_).count();
+        Registrar(log_, "Tempo: " + std::to_string(ms) + " ms");
+    }
+
+private:
+    const TBPeLogEmissao& log_;
+    std::chrono::steady_clock::time_point inicio_;
+};
+
 void AcrescentarLinha(std::string& texto, const std::string& linha)
 {
     if (!texto.empty()) texto += kCRLF;
@@ -144,7 +164,7 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
 {
     TZuBPE& c = ZuBPE;
 
-    Registrar(Mapa.Log, "Carregando FZuBPe.Identificacao...");
+    Secao secaoIdentificacao(Mapa.Log, "Identificacao");
     TZuBPe_Identificacao& id = c.Identificacao;
     // The consultation address stands in the series until a contingency answer gives the real one.
     id.Serie = Texto(P, "ConsultaPublica");
@@ -163,8 +183,9 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
     id.CodigoInicioViagem = Texto(P, "Viagem_SeccInicioIBGE");
     id.UFFimViagem = Texto(P, "Viagem_SeccFimUF");
     id.CodigoFimViagem = Texto(P, "Viagem_SeccFimIBGE");
+    secaoIdentificacao.Fim();
 
-    Registrar(Mapa.Log, "Carregando FZuBPe.Agencia...");
+    Secao secaoAgencia(Mapa.Log, "Agencia");
     TZuBPe_Agencia& ag = c.Agencia;
     ag.RazaoSocial = Texto(P, "AgenciaEmitente_RazaoSocial");
     ag.CNPJ = Texto(P, "AgenciaEmitente_CNPJ");
@@ -174,8 +195,9 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
     ag.Endereco.Numero = Inteiro(P, "AgenciaEmitente_EnderecoNumero");
     ag.Endereco.Bairro = Texto(P, "AgenciaEmitente_EnderecoBairro");
     ag.Endereco.CodigoMunicipio = Texto(P, "AgenciaEmitente_CodigoIBGE");
+    secaoAgencia.Fim();
 
-    Registrar(Mapa.Log, "Carregando FZuBPe.Emitente...");
+    Secao secaoEmitente(Mapa.Log, "Emitente");
     TZuBPe_Emitente& em = c.Emitente;
     em.CNPJ = Texto(P, "EmpresaEmitente_CNPJ");
     em.InscricaoEstadual = Texto(P, "EmpresaEmitente_IE");
@@ -192,6 +214,7 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
     em.CNAE = Inteiro(P, "EmpresaEmitente_CNAE");
     em.CRT = Inteiro(P, "EmpresaEmitente_CRT");
     em.TAR = Texto(P, "EmpresaEmitente_TAR");
+    secaoEmitente.Fim();
 
     // A reprint of a BPe shows the answer already stored; a contingency key (emission-type digit 2,
     // the 35th of the 44) also puts the contingency number, series and entry time in the identification.
@@ -221,7 +244,7 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
         }
     }
 
-    Registrar(Mapa.Log, "Carregando FZuBPe.Passagem...");
+    Secao secaoPassagem(Mapa.Log, "Passagem");
     TZuBPe_Passagem& pa = c.Passagem;
     const std::string tipoBilhete = Texto(P, "TipoBilhete");
     pa.PassagemId = Inteiro(P, "Id");
@@ -282,6 +305,8 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
         px.TipoDocumento = 5;
     }
 
+    secaoPassagem.Fim();
+
     TZuBPe_Substituicao& sub = c.Substituicao;
     sub.eSubstituicao = false;
     if (!Mapa.AChaveAcesso.empty()) {
@@ -294,7 +319,7 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
         sub.Protocolo = Mapa.AProtocolo;
     }
 
-    Registrar(Mapa.Log, "Carregando FZuBPe.Viagem...");
+    Secao secaoViagem(Mapa.Log, "Viagem");
     TZuBPe_Viagem& v = c.Viagem;
     v.CodigoLinha = Texto(P, "Linha_Codigo");
     v.DescricaoLinha = Texto(P, "Linha_Descricao");
@@ -316,6 +341,7 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
                               rtl::TimeOf(P.FieldByName("Embarque_ViagemHora").AsDateTime()).Value
                           ? 1
                           : 0;
+    secaoViagem.Fim();
 }
 
 void TSMBPe::CarregarUltimosCamposBPe(TZuBPE& ZuBPE, data::TDataSet& Passagem)

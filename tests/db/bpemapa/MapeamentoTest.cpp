@@ -8,11 +8,13 @@
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/bpemapa/MundoMapa.h"
 #include "tests/db/bpemapa/PacoteImpressao.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,12 @@ TEST_F(BPeMapeamento, FullRowFillsEverySection)
     EXPECT_EQ(v.Acomodacao, 1);
     EXPECT_EQ(v.TipoTrecho, 1);
     EXPECT_EQ(rtl::FormatDateTime("yyyy-mm-dd hh:nn", v.DataHoraViagem), "2027-03-02 08:00");
+
+    // Each of the five sections opens and closes its lines in the emission log.
+    ASSERT_FALSE(log_.empty());
+    EXPECT_EQ(log_.front(), "Carregando FZuBPe.Identificacao...");
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(), [](const std::string& l) { return l.rfind("Tempo: ", 0) == 0; }),
+              5);
 
     // A voucher is issued as type 3.
     TZuBPE voucher;
@@ -380,6 +388,30 @@ TEST_F(BPeMapeamento, AdditionalInformationWrittenOnce)
     bpe.CarregarInformacoesAdicionaisBPe(cv, *vazio, [](const std::string&) {});
     EXPECT_EQ(cv.InformacoesAdicionais.Contribuinte, "");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM BPeComplemento WHERE Passagem_Id = 55225"), "0");
+}
+
+// Eight sessions emitting the same ticket for the first time at once: each shows the same text and
+// the ticket keeps one row of it.
+TEST_F(BPeMapeamento, AdditionalInformationFromManySessionsAtOnce)
+{
+    std::vector<std::string> textos(8);
+    const auto respostas = korvane::test::AoMesmoTempo<TSMBPe>(8, "bpe-mapa", [&](TSMBPe& bpe, int i) {
+        auto p = PacotePassagem({{"Id", 55226}});
+        TZuBPE c;
+        TBPeMapeamento m;
+        m.Log = [](const std::string&) {};
+        bpe.CarregarDadosEmissaoBPe(c, *p, m);
+        bpe.CarregarInformacoesAdicionaisBPe(c, *p, m.Log);
+        textos[static_cast<std::size_t>(i)] = c.InformacoesAdicionais.Contribuinte;
+    });
+    const std::string esperado = "Documento auxiliar\r\n\r\n#GPS-46.625,-23.5\r\n#MD5";
+    for (std::size_t i = 0; i < respostas.size(); ++i) {
+        EXPECT_EQ(respostas[i], "(sem erro)") << i;
+        EXPECT_EQ(textos[i], esperado) << i;
+    }
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), '|', MAX(InformacoesAdicionaisContribuinte)) FROM BPeComplemento"
+                        " WHERE Passagem_Id = 55226"),
+              "1|" + esperado);
 }
 
 // The last ticket fields: the boarding sequence and the companion flag (a type "06" ticket whose
