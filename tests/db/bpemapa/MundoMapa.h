@@ -19,6 +19,7 @@ inline const char* const kLimpar =
     " DELETE FROM Pessoa WHERE Id BETWEEN 55210 AND 55299;"
     " DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 55210 AND 55299;"
     " DELETE FROM PessoaIdoso WHERE Pessoa_Id BETWEEN 55210 AND 55299;"
+    " DELETE FROM TipoBilhete WHERE Codigo IN ('01', '11') AND Descricao IN ('Promocional', 'Idoso');"
     " DELETE FROM Parametro WHERE Nome IN ('DadosContatoProconMT', 'InformacaoSAC', 'PercentMultaRemarcacao',"
     "  'SiteEmpresa', 'InformacoesAdicionaisVoucherBPe', 'HabilitaPAFBPeUF')";
 
