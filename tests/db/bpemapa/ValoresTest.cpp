@@ -62,7 +62,10 @@ struct Caso {
     // The request: total, pago and each payment as written.
     double pedidoTotal{}, pedidoPago{};
     std::vector<double> pedidoPagamentos{};
-    const char* quebra = ""; // the sum a kept rule breaks: "desconto", "pagamentos" or "" for none
+    // The sum a kept rule breaks, "" for none: "desconto" (Total - Desconto = Pago, model and request),
+    // "pagamentos" (payments = Pago in the request), "pagamentos-modelo" (in the model and the
+    // request), "componentes-pedido" (components = total in the request).
+    const char* quebra = "";
 };
 
 // Amounts of the fixture: T 100, TR 100, TE 5, ICMS 12 %, boarding XS -> XT (base T + TE).
@@ -161,6 +164,14 @@ std::vector<Caso> Casos()
          .icms = {"00", 105, 12.60, 12, 0, 0, 0},
          .pagamentos = {{"99", 105}}, .pedidoTotal = 105, .pedidoPago = 105, .pedidoPagamentos = {102},
          .quebra = "pagamentos"},
+        {.nome = "A: a voucher substituting a voucher pays the substituted value without X (kept)",
+         .valores = com(te5, {{"IntermediacaoValor", Currency(2)}}), .formato = Formato::Linhas,
+         .linhas = {{10, "Dinheiro", 0, "", 107}}, .voucher = true, .substituiVoucher = true,
+         .tipoDesconto = 0, .total = 107, .pago = 107, .desconto = 0,
+         .componentes = {{"01", "Tarifa", 102}, {"03", "TaxaEmbarque", 5}},
+         .icms = {"00", 105, 12.60, 12, 0, 0, 0},
+         .pagamentos = {{"99", 105}}, .pedidoTotal = 105, .pedidoPago = 105, .pedidoPagamentos = {103},
+         .quebra = "pagamentos-modelo"},
         {.nome = "A: a pre-paid voucher's ticket pays \"99\"",
          .valores = com(te5, {{"Alp_Id", 31}}),
          .formato = Formato::Linhas, .linhas = {{10, "Dinheiro", 0, "", 105}},
@@ -220,6 +231,15 @@ std::vector<Caso> Casos()
          .componentes = {{"01", "TarifaReal", 100}, {"03", "TaxaEmbarque", 5}},
          .icms = {"00", 85, 10.20, 12, 0, 0, 0},
          .pagamentos = {{"01", 105}}, .pedidoTotal = 105, .pedidoPago = 105, .pedidoPagamentos = {105}},
+        {.nome = "C: courtesy not exempt by voucher: the request keeps X in the \"TarifaReal\" component (kept)",
+         .valores = com(te5, {{"TipoBilhete", "17"}, {"TipoCortesia", "Funcionário"}, {"Tarifa", Currency(80)},
+                              {"IntermediacaoValor", Currency(2)}}),
+         .voucher = true,
+         .tipoDesconto = 8, .total = 107, .pago = 107, .desconto = 0,
+         .componentes = {{"01", "TarifaReal", 102}, {"03", "TaxaEmbarque", 5}},
+         .icms = {"00", 85, 10.20, 12, 0, 0, 0},
+         .pagamentos = {{"01", 107}}, .pedidoTotal = 105, .pedidoPago = 105, .pedidoPagamentos = {105},
+         .quebra = "componentes-pedido"},
         {.nome = "C: \"13\" with cash and debit rows",
          .valores = {{"TipoBilhete", "13"}},
          .formato = Formato::Linhas,
@@ -363,7 +383,11 @@ TEST_F(BPeValores, MoneyTable)
             EXPECT_EQ(Currency(v.Total) - Currency(v.Desconto), Currency(v.Pago));
         }
         EXPECT_EQ(componentes, Currency(v.Total));
-        EXPECT_EQ(pagos, Currency(v.Pago));
+        if (quebra != "pagamentos-modelo") {
+            EXPECT_EQ(pagos, Currency(v.Pago));
+        } else {
+            EXPECT_NE(pagos, Currency(v.Pago));
+        }
 
         // The request, as the flow builds it: a voucher's in intermediation mode.
         const std::string json = k.voucher ? c.ExecutarESalvarJSON() : (c.ConstruirJSON(), c.JSONString);
@@ -385,8 +409,12 @@ TEST_F(BPeValores, MoneyTable)
         if (quebra != "desconto") {
             EXPECT_EQ(total - desconto, pago);
         }
-        EXPECT_EQ(pedidoComponentes, total);
-        if (quebra != "pagamentos") {
+        if (quebra != "componentes-pedido") {
+            EXPECT_EQ(pedidoComponentes, total);
+        } else {
+            EXPECT_NE(pedidoComponentes, total);
+        }
+        if (quebra != "pagamentos" && quebra != "pagamentos-modelo") {
             EXPECT_EQ(pedidoPagos, pago);
         } else {
             EXPECT_NE(pedidoPagos, pago); // the kept break shows
