@@ -10,6 +10,7 @@
 // one call on the caller's thread; every creation reads the parameters afresh. The published methods
 // are listed in modules/bpe/README.md.
 #include "modules/bpe/ZuBPe.h"
+#include "modules/bpe/uSMBPeMapeamento.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rpc/Session.h"
@@ -21,6 +22,10 @@
 
 namespace rpc {
 class TDSServer;
+}
+namespace data {
+class TDataSet;
+class TClientDataSet;
 }
 class TSessao;
 
@@ -126,6 +131,40 @@ public:
     // (BPe_ConsEmpresaEmitente above 0); boarding in "SC" only company "00053" issues.
     bool EmpresaEmiteBPe(const std::string& Empresa, const std::string& Linha_Codigo, const std::string& Embarque_UF,
                          const std::string& Origem_Codigo, const std::string& Embarque_Codigo);
+
+    // ---- Filling an emission's TZuBPE from the ticket packet's current row (uSMBPeMapeamento.cpp,
+    // uSMBPeValores.cpp). In process only: the emission flow calls them on its own component. Look-ups
+    // run on the write connection; a parameter not configured raises "Parametro não configurado: %s" ----
+    // The agency's local time now (Func_HoraLocalSecc of the database clock); the machine's time
+    // when the agency does not exist.
+    rtl::TDateTime HoraLocalAgencia(std::int32_t Agencia_Id);
+    // UF.TimeZone (minutes from UTC) of the state of the agency's town; 0 when there is none.
+    std::int32_t FusoHorarioAgencia(std::int32_t Agencia_Id);
+    // Lists every missing item of the issuing agency (all of them, in a fixed order) in one message
+    // to the emission log and sets Agencia.OK accordingly; never raises, never stops the emission.
+    void ValidarDadosAgencia(TZuBPE& ZuBPE, data::TDataSet& Passagem, const TBPeLogEmissao& Log);
+    // Identification, agency, issuer, the stored answer of a reprint, ticket, passenger,
+    // substitution and trip.
+    void CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& Passagem, const TBPeMapeamento& Mapa);
+    // The tax working values: the CST codes and, for a trip within one state that reduces its ICMS
+    // base, code "20" and the rate; X. Sets the component's ReducaoICMSRO.
+    TBPeTributacao ReducaoBaseICMSBPe(TZuBPE& ZuBPE, data::TDataSet& Passagem, bool eVoucher);
+    // Discount type and texts, totals, fare components, ICMS and payments. Passagem is the call's
+    // copy of the ticket packet: a type "15" row becomes "Líquida" and loses a negative discount
+    // there. Pagamento may be null or closed (no payment packet).
+    void CarregarValoresBPe(TZuBPE& ZuBPE, data::TClientDataSet& Passagem, data::TDataSet* Pagamento,
+                            const TBPeTributacao& Tributacao, const TBPeMapeamento& Mapa);
+    // The boarding sequence and whether the ticket is a disabled-pass holder's companion.
+    void CarregarUltimosCamposBPe(TZuBPE& ZuBPE, data::TDataSet& Passagem);
+    // The document's additional information: the ticket's stored texts when it has them (nothing
+    // written); else the taxpayer's text built here and stored once for the ticket.
+    void CarregarInformacoesAdicionaisBPe(TZuBPE& ZuBPE, data::TDataSet& Passagem, const TBPeLogEmissao& Log);
+    // The fare of a child-gratuity ticket: the leg's fare with insurance and additional fares, less
+    // the resource and effective discounts (TSMTarifa.BuscarTarifaDesconto); its failure raises.
+    rtl::Currency CalcularTarifaCrianca(data::TDataSet& Passagem, const TSessao* Sessao);
+    // The ICMS base of the fare parts in the state (TSMTarifa.ICMSBaseCalculoTarifario).
+    rtl::Currency BaseCalculoICMS(const std::string& UF, rtl::Currency T, rtl::Currency TE, rtl::Currency S,
+                                  rtl::Currency P, rtl::Currency B);
 
 private:
     void DSServerModuleCreate();
