@@ -84,8 +84,8 @@ precificar() {
     --valores Bilhete_Modelo,Bilhete_Serie,Bilhete_Numero,TarifaTela,TaxaEmbarque,Seguro,Pedagio < "$work/conf.$N")
   echo "ConfirmarMarcacaoPoltronaPDV poltrona $poltrona: $modelo série ${serie// /} nº $numero, tarifa $(reais "$(centavos "$tela")")," \
     "taxa $(reais "$(centavos "$taxa")"), seguro $(reais "$(centavos "$seguro")"), pedágio $(reais "$(centavos "$pedagio")")"
-  TOTAL[$N]=$(( $(centavos "$tela") + $(centavos "$taxa") + $(centavos "$seguro") + $(centavos "$pedagio") ))
-  TELA[$N]=$tela
+  TOTAL[N]=$(( $(centavos "$tela") + $(centavos "$taxa") + $(centavos "$seguro") + $(centavos "$pedagio") ))
+  TELA[N]=$tela
 }
 
 # What the point of sale fills in on row $1: passenger name, document, phone and ticket type, then more.
