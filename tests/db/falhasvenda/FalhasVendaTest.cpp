@@ -35,8 +35,9 @@ using namespace korvane::test;
 namespace {
 
 // What the calls write, emptied before each case; then the rows of each step: the sale 54001 of
-// agency 0002, the integrated toll, a coupon, a fare class, the vouchers of company 00001 at 0002 and
-// its insurance certificates (the loyalty programme 54001 is 180_Servico.sql's).
+// agency 0002, the integrated toll, the cash-discount percentage, a coupon, a fare class, the vouchers
+// of company 00001 at 0002 and its insurance certificates (the loyalty programme 54001 is
+// 180_Servico.sql's); 0002's intermediation (active in the seed for every leg) charges 10 %.
 const char* const kLimparVenda = R"SQL(
 DELETE FROM MyOrb.MSGPA50 WHERE Id NOT IN (79001, 79002); DELETE FROM MyOrb.MSATA63;
 DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id NOT IN (79001, 79002);
@@ -49,11 +50,13 @@ DELETE FROM MyOrb.MSGPA90; DELETE FROM Venda WHERE Id = 54001; DELETE FROM Segur
 DELETE FROM VendaTrechoItem; DELETE FROM PassagemVendaCasada; DELETE FROM PessoaPassePassagem;
 DELETE FROM CortesiaAutorizacaoPassagem; DELETE FROM PassagemLinhaPrefixo; DELETE FROM TransacaoFidelidade;
 DELETE FROM TransacaoFidelidadeItens; DELETE FROM PassagemTemp;
-DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem');
+DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem',
+  'PercentualReducaoVendaDinheiroOuDebitoTEF');
 UPDATE ProdutoIndividual SET Utilizado = IF(Id IN (79001, 79002), 1, 0) WHERE Id BETWEEN 79000 AND 79009;
 UPDATE BPeNumeracao SET UltimoBilhete = 0;
 INSERT INTO Parametro (Nome, Valor) VALUES ('PedagioAdicionalIntegrado', 'S'), ('FornecedorSeguroViagem', '1'),
-  ('TipoEmpresaSeguroViagem', '0');
+  ('TipoEmpresaSeguroViagem', '0'), ('PercentualReducaoVendaDinheiroOuDebitoTEF', '2');
+UPDATE Seccionamento SET IntermediacaoPercentagem = 10 WHERE Codigo = '0002';
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (54001, 2, 'Venda', 0);
 INSERT INTO CupomDesconto (Id, Cupom, Confirmado, DataVigenciaInicial, DataVigenciaFinal)
   VALUES (54001, 'FALHA540', 1, CURRENT_DATE, CURRENT_DATE + INTERVAL 30 DAY);
@@ -159,6 +162,15 @@ protected:
     {
         ServicoDeTeste();
         CarregarVendaDemo();
+        intermediacaoDaAgencia = ScalarRaw(
+            "SELECT IFNULL(CAST(IntermediacaoPercentagem AS CHAR), 'NULL') FROM Seccionamento WHERE Codigo = '0002'");
+    }
+
+    // 0002's intermediation as the demo has it, and no cash-discount percentage of these tests left.
+    static void TearDownTestSuite()
+    {
+        ExecRaw("UPDATE Seccionamento SET IntermediacaoPercentagem = " + intermediacaoDaAgencia +
+                " WHERE Codigo = '0002'; DELETE FROM Parametro WHERE Nome = 'PercentualReducaoVendaDinheiroOuDebitoTEF'");
     }
 
     // Seat `poltrona` of trip 111 marked by `agente`: the lock's id (or the refusal's text).
@@ -173,15 +185,18 @@ protected:
         return erro == "(sem erro)" ? resposta : erro;
     }
 
-    // A fresh sale: the tables emptied, seats 20 to 25 marked; the packet of its rows: a BPe ticket
-    // with every satellite (integrated toll, discount receipt, pricing audit, alternative boarding, net
+    // A fresh sale: the tables emptied, seats 20 to 26 marked and the ticket of seat 26 already sold
+    // (committed by a call of its own); the packet of its rows: a BPe ticket with every satellite
+    // (integrated toll, cash discount, discount receipt, pricing audit, alternative boarding, net
     // discount with a coupon, courtesy, loyalty, fare class, travel insurance) on seat 20, a lap child
-    // on the same seat, a printed form on 21, a fiscal-printer ticket on 22, the return of a combined
-    // sale (a tourism ticket) on 23, a pass holder on 24 and the companion on 25.
+    // on the same seat, a printed form of a simultaneous operation (its line prefix) on 21, a
+    // fiscal-printer ticket on 22, the return of a combined sale (a tourism ticket) on 23, a pass holder
+    // on 24 and the companion on 25, and seat 26's ticket again under another passenger's name (the
+    // refresh of an existing ticket). Every new ticket gets 0002's intermediation.
     rtl::Variant Preparar()
     {
         ExecRaw(kLimparVenda);
-        for (int p : {20, 21, 22, 23, 24, 25}) {
+        for (int p : {20, 21, 22, 23, 24, 25, 26}) {
             const std::string trava = Marcar(p, "caixa.tiete");
             if (trava.empty() || trava.find_first_not_of("0123456789") != std::string::npos)
                 throw std::runtime_error("seat " + std::to_string(p) + " not marked: " + trava);
@@ -197,10 +212,12 @@ protected:
                       {"Fidelidade_Descricao", "Fidelidade falha"}, {"ClasseTarifaria_Id", 54001},
                       {"ClasseTarifaria_Tipo", "Acréscimo"}, {"ClasseTarifaria_Percentual", rtl::Currency(10)},
                       {"ClasseTarifaria_ValorAcrescimo", rtl::Currency(10)}, {"SeguroViagem", 3.9},
-                      {"DescontoEfetivo", rtl::Currency(5)}, {"CortesiaAutorizacao_Id", 54001}});
+                      {"DescontoEfetivo", rtl::Currency(5)}, {"CortesiaAutorizacao_Id", 54001},
+                      {"DescontoAvistaValor", rtl::Currency(2)}});
         pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54002}, {"TipoBilhete", "08"},
                       {"TarifaGravar", rtl::Currency(0)}, {"Passageiro_Nome", "BEBE FALHA"}, {"Semaforo_Id", 0}});
-        pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]}});
+        pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]},
+                      {"eOperacaoSimultanea", true}});
         pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]}});
         pacote.Linha({{"Poltrona", 23}, {"Bilhete_Modelo", "TURISMO"}, {"Bilhete_Numero", 54004}, {"Semaforo_Id", travas[23]},
                       {"VendaCasada", true}, {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE0002SP"},
@@ -209,6 +226,14 @@ protected:
             pacote.Linha({{"Poltrona", 24 + i}, {"Bilhete_Numero", 54005 + i}, {"Semaforo_Id", travas[24 + i]},
                           {"TipoBilhete", "06"}, {"PasseLivre_Id", 54001}, {"PasseLivre_Acompanhante", i == 1},
                           {"TarifaGravar", rtl::Currency(0)}});
+        const Valores existente = {{"Poltrona", 26}, {"Bilhete_Numero", 54008}, {"Semaforo_Id", travas[26]}};
+        Pacote vendida;
+        vendida.Linha(existente);
+        if (const auto [ok, msg] = ConfirmarPassagens(vendida.Dados()); !ok)
+            throw std::runtime_error("seat 26 not sold: " + msg);
+        Valores refeita = existente;
+        refeita.insert(refeita.end(), {{"Passageiro_Nome", "CARLOS REFEITO"}, {"TarifaGravar", rtl::Currency(90)}});
+        pacote.Linha(refeita);
         return pacote.Dados();
     }
 
@@ -245,6 +270,7 @@ protected:
 
     SessaoDeTeste sessao;
     std::map<int, int> travas;
+    static inline std::string intermediacaoDaAgencia;
 };
 
 // One case per step of the fast ticket confirmation, in the order a row runs them.
@@ -281,6 +307,20 @@ const Passo kPassosConfirmacao[] = {
     {"pass", "PessoaPassePassagem", Operacao::Insert, "", ""},
     {"companion link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 12",
      "Problemas ao inserir passagem vinculo do tipo passe acompanhante: "},
+    {"cash-discount component", "MSGPA50Componente", Operacao::Insert, "", ""},
+    {"cash-discount fare", "MyOrb.MSGPA50", Operacao::Update, "NEW.Tarifa = 100 AND OLD.Tarifa <> 100", ""},
+    {"intermediation", "MyOrb.MSGPA50Complemento", Operacao::Update,
+     "NOT (NEW.IntermediacaoValor <=> OLD.IntermediacaoValor)", ""},
+    {"line prefix", "PassagemLinhaPrefixo", Operacao::Insert, "", "Problemas ao inserir passagem linha prefixo: "},
+    {"refresh of an existing ticket", "MyOrb.MSGPA50", Operacao::Update,
+     "NEW.NomePass <=> 'CARLOS REFEITO' AND NOT (OLD.NomePass <=> 'CARLOS REFEITO')", ""},
+    {"refreshed complement", "MyOrb.MSGPA50Complemento", Operacao::Update,
+     "NEW.MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE NomePass = 'CARLOS REFEITO')",
+     "Erro na classe TMSGPA50Complemento: EMySQLNativeException\r\nErro: "},
+    {"combined-sale notes", "MyOrb.MSATA63", Operacao::Insert, "NEW.MOP LIKE '%Id Volta.....:%'", ""},
+    {"courtesy's discount line", "MyOrb.DescontoItem", Operacao::Delete, "", ""},
+    {"insurance voucher's sale item", "VendaItemBPe", Operacao::Insert,
+     "(SELECT TipoBilh FROM MyOrb.MSGPA50 WHERE Id = NEW.MSGPA50_Id) = '27'", "Erro! \r\r"},
 };
 
 } // namespace
