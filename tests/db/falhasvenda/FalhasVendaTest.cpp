@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/db/falhasvenda/Foto.h"
 #include "tests/support/FalhaDeTeste.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
@@ -77,26 +78,7 @@ const std::vector<std::string> kTabelas = {
     "SeguroViagemPassagem", "MyOrb.MSGPA90", "ProdutoIndividual", "BPeNumeracao", "Venda", "PassagemTemp", "Requisicao",
     "ECFItem", "ALPPassagemEmitida", "TransacaoFidelidade", "TransacaoFidelidadeItens"};
 
-// Rows and a digest of their values, table by table ("ausente" for a table the schema lacks).
-std::string Foto()
-{
-    std::string foto;
-    for (const std::string& t : kTabelas) {
-        const auto ponto = t.find('.');
-        const std::string esquema = ponto == std::string::npos ? "ZGV" : t.substr(0, ponto);
-        const std::string nome = ponto == std::string::npos ? t : t.substr(ponto + 1);
-        const std::string colunas = ScalarRaw(
-            "SELECT IFNULL(GROUP_CONCAT(CONCAT('IFNULL(`', COLUMN_NAME, '`, ''-'')') ORDER BY ORDINAL_POSITION), '')"
-            " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " + QuotedRaw(esquema) + " AND TABLE_NAME = " +
-            QuotedRaw(nome));
-        foto += t + "=" +
-                (colunas.empty() ? std::string("ausente")
-                                 : ScalarRaw("SELECT CONCAT(COUNT(*), ':', IFNULL(SUM(CRC32(CONCAT_WS('|', " + colunas +
-                                             "))), 0)) FROM " + t)) +
-                "\n";
-    }
-    return foto;
-}
+std::string Foto() { return falhasvenda::Foto(kTabelas); }
 
 TSessao Sessao() { return SessaoVendaDemo(); }
 
@@ -347,6 +329,28 @@ TEST_F(FalhasVenda, AFastConfirmationThatFailsAtAnyStepLeavesNothing)
             EXPECT_TRUE(depois) << msgDepois;
             EXPECT_EQ(msgDepois, "");
         }
+    }
+}
+
+// The printed form's marking never fails a sale: forced to fail, the call answers True, the ticket
+// of form 1003 is recorded and the form stays unused (the statement failed alone); without the
+// failure the same call marks it used.
+TEST_F(FalhasVenda, AFailedPrintedFormMarkingLeavesTheFormUnusedAndTheSaleGoesOn)
+{
+    db::Connection* escrita = KorvaneServidor->ConexaoMysqlGravacao();
+    for (const auto& [armada, utilizado] : {std::pair{true, "0"}, std::pair{false, "1"}}) {
+        SCOPED_TRACE(armada ? "armed" : "disarmed");
+        const rtl::Variant pacote = Preparar();
+        FalhaDeTeste falha("ProdutoIndividual", Operacao::Update);
+        if (armada) falha.Armar(escrita);
+        const auto [ok, msg] = ConfirmarPassagens(pacote);
+        EXPECT_TRUE(ok) << msg;
+        EXPECT_EQ(msg, "");
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Modelo = '        BP' AND Bilhete = '0000001003'"),
+                  "1");
+        EXPECT_EQ(ScalarRaw("SELECT Utilizado FROM ProdutoIndividual WHERE Id BETWEEN 79000 AND 79009 AND Numero = 1003"),
+                  utilizado);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90 WHERE Id = " + std::to_string(travas[21])), "0");
     }
 }
 
