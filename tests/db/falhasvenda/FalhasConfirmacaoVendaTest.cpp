@@ -150,7 +150,9 @@ TEST_F(FalhasConfirmacaoVenda, ASaleConfirmationThatFailsAtAnyStepLeavesNothing)
         EXPECT_EQ(vendas.FContrato, nullptr);
         EXPECT_EQ(contrato->Requisicao_Id, 0) << "a requisition the rollback removed";
         falha.Desarmar();
+        const std::string tabelaAntes = falhasvenda::Foto({p.tabela});
         EXPECT_EQ(confirmar(), "(sem erro)");
+        EXPECT_NE(falhasvenda::Foto({p.tabela}), tabelaAntes) << "the step wrote nothing once disarmed";
         EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 87001"), "1");
         if (!alp) {
             // The pending row names the requisition the successful call wrote.

@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "tests/db/falhasvenda/Foto.h"
 #include "tests/support/FalhaDeTeste.h"
 #include "tests/support/HostFixture.h"
@@ -136,6 +137,8 @@ struct Passo {
     const char* quando;
     const char* texto;
     bool semMensagem = false;
+    // The call itself removes what the step's table gained in it: the table ends as it began.
+    bool semRastro = false;
 };
 
 class FalhasVenda : public ::testing::Test {
@@ -184,6 +187,14 @@ protected:
                 throw std::runtime_error("seat " + std::to_string(p) + " not marked: " + trava);
             travas[p] = std::stoi(trava);
         }
+        // A reservation in force on seat 22, which the sale there substitutes.
+        ExecRaw("INSERT INTO MyOrb.MSGPA50 (Codigo, Empresa, Modelo, Serie, Bilhete, CodLin, Linha, Saida, HorInic, Viagem,"
+                " HorPart, Sentido, CodOrig, CodDes, CodEmb, Desemb, Poltrona, TipoBilh, SitBilh, NomePass) VALUES"
+                " ('00001', '00001', '   RESERVA', '99999', '0000054009', '1001', '1001', " +
+                QuotedRaw(rtl::FormatDateTime("yyyy-mm-dd", Partida())) + ", '08:00:00', " +
+                QuotedRaw(rtl::FormatDateTime("yyyy-mm-dd", Partida())) +
+                ", '08:00:00', '1', '0002', '0005', '0002', '0005', '22', '04', 'N', 'RITA RESERVA')");
+        reserva = ScalarRaw("SELECT Id FROM MyOrb.MSGPA50 WHERE Bilhete = '0000054009' AND TipoBilh = '04'");
         Pacote pacote;
         pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54001}, {"Semaforo_Id", travas[20]},
                       {"eEmissaoTrechoATrecho", true}, {"Pedagio", rtl::Currency(3.5)}, {"Precificacao_Id", 1},
@@ -200,7 +211,8 @@ protected:
                       {"TarifaGravar", rtl::Currency(0)}, {"Passageiro_Nome", "BEBE FALHA"}, {"Semaforo_Id", 0}});
         pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]},
                       {"eOperacaoSimultanea", true}});
-        pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]}});
+        pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]},
+                      {"PodeSobrePorReserva", true}});
         pacote.Linha({{"Poltrona", 23}, {"Bilhete_Modelo", "TURISMO"}, {"Bilhete_Numero", 54004}, {"Semaforo_Id", travas[23]},
                       {"VendaCasada", true}, {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE0002SP"},
                       {"VendaCasada_Serie", "1"}, {"VendaCasada_Bilhete", 54001}});
@@ -252,6 +264,7 @@ protected:
 
     SessaoDeTeste sessao;
     std::map<int, int> travas;
+    std::string reserva; // the id of seat 22's reservation
     static inline std::string intermediacaoDaAgencia;
 };
 
@@ -300,7 +313,18 @@ const Passo kPassosConfirmacao[] = {
      "NEW.MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE NomePass = 'CARLOS REFEITO')",
      "Erro na classe TMSGPA50Complemento: EMySQLNativeException\r\nErro: "},
     {"combined-sale notes", "MyOrb.MSATA63", Operacao::Insert, "NEW.MOP LIKE '%Id Volta.....:%'", ""},
-    {"courtesy's discount line", "MyOrb.DescontoItem", Operacao::Delete, "", ""},
+    // The discount receipt wrote the line in the same call.
+    {"courtesy's discount line", "MyOrb.DescontoItem", Operacao::Delete, "", "", false, true},
+    {"voucher copy's record", "MyOrb.MSGPA50", Operacao::Insert, "TRIM(NEW.Modelo) = 'VOUCHER' AND NEW.TipoBilh <> '27'",
+     "Erro ao gerar VOUCHER informatizado / ecf: "},
+    {"insurance voucher's record", "MyOrb.MSGPA50", Operacao::Insert, "NEW.TipoBilh = '27'",
+     "Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar voucher outras receitas: "},
+    {"reservation withdrawn", "MyOrb.MSGPA50", Operacao::Update, "NEW.SitBilh = 'S' AND OLD.TipoBilh = '04'",
+     "não foi possível substituir a reserva anterior. Id: <reserva>", true},
+    {"reservation link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 6",
+     "não foi possível substituir a reserva anterior. Id: <reserva>", true},
+    {"reservation note", "MyOrb.MSATA63", Operacao::Insert, "NEW.MOP LIKE '%Substituição de reserva%'",
+     "não foi possível substituir a reserva anterior. Id: <reserva>", true},
     {"insurance voucher's sale item", "VendaItemBPe", Operacao::Insert,
      "(SELECT TipoBilh FROM MyOrb.MSGPA50 WHERE Id = NEW.MSGPA50_Id) = '27'", "Erro! \r\r"},
 };
@@ -321,13 +345,17 @@ TEST_F(FalhasVenda, AFastConfirmationThatFailsAtAnyStepLeavesNothing)
             EXPECT_FALSE(ok);
             std::string texto = p.texto;
             if (auto t = texto.find("<trava>"); t != std::string::npos) texto.replace(t, 7, std::to_string(travas[20]));
+            if (auto t = texto.find("<reserva>"); t != std::string::npos) texto.replace(t, 9, reserva);
             EXPECT_EQ(msg.find(p.semMensagem ? texto : texto + falha.Texto()), 0u) << msg;
             EXPECT_EQ(Foto(), antes);
             ConferirTrava();
             falha.Desarmar();
+            const std::string tabelaAntes = falhasvenda::Foto({p.tabela});
             const auto [depois, msgDepois] = ConfirmarPassagens(pacote);
             EXPECT_TRUE(depois) << msgDepois;
             EXPECT_EQ(msgDepois, "");
+            if (!p.semRastro)
+                EXPECT_NE(falhasvenda::Foto({p.tabela}), tabelaAntes) << "the step wrote nothing once disarmed";
         }
     }
 }
@@ -380,7 +408,9 @@ TEST_F(FalhasVenda, ASaleConfirmationThatFailsAtAnyStepLeavesNothing)
         EXPECT_EQ(erro.find(std::string(p.texto) + falha.Texto()), 0u) << erro;
         EXPECT_EQ(Foto(), antes);
         falha.Desarmar();
+        const std::string tabelaAntes = falhasvenda::Foto({p.tabela});
         EXPECT_EQ(ConfirmarVenda(pacote), "(sem erro)");
+        EXPECT_NE(falhasvenda::Foto({p.tabela}), tabelaAntes) << "the step wrote nothing once disarmed";
         EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 54001"), "1");
     }
 }
