@@ -175,7 +175,7 @@ protected:
     // (integrated toll, cash discount, discount receipt, pricing audit, alternative boarding, net
     // discount with a coupon, courtesy, loyalty, fare class, travel insurance) on seat 20, a lap child
     // on the same seat, a printed form of a simultaneous operation (its line prefix) on 21, a
-    // fiscal-printer ticket on 22, the return of a combined sale (a tourism ticket) on 23, a pass holder
+    // fiscal-printer ticket on 22 in place of a reservation there, the return of a combined sale (a tourism ticket) on 23, a pass holder
     // on 24 and the companion on 25, and seat 26's ticket again under another passenger's name (the
     // refresh of an existing ticket). Every new ticket gets 0002's intermediation.
     rtl::Variant Preparar()
@@ -187,13 +187,13 @@ protected:
                 throw std::runtime_error("seat " + std::to_string(p) + " not marked: " + trava);
             travas[p] = std::stoi(trava);
         }
-        // A reservation in force on seat 22, which the sale there substitutes.
+        // A reservation in force on seat 22 of the trip, which the sale there substitutes.
+        const std::string dia = QuotedRaw(rtl::FormatDateTime("yyyy-mm-dd", Partida()));
+        const std::string hora = QuotedRaw(rtl::FormatDateTime("hh:nn:ss", Partida()));
         ExecRaw("INSERT INTO MyOrb.MSGPA50 (Codigo, Empresa, Modelo, Serie, Bilhete, CodLin, Linha, Saida, HorInic, Viagem,"
                 " HorPart, Sentido, CodOrig, CodDes, CodEmb, Desemb, Poltrona, TipoBilh, SitBilh, NomePass) VALUES"
-                " ('00001', '00001', '   RESERVA', '99999', '0000054009', '1001', '1001', " +
-                QuotedRaw(rtl::FormatDateTime("yyyy-mm-dd", Partida())) + ", '08:00:00', " +
-                QuotedRaw(rtl::FormatDateTime("yyyy-mm-dd", Partida())) +
-                ", '08:00:00', '1', '0002', '0005', '0002', '0005', '22', '04', 'N', 'RITA RESERVA')");
+                " ('00001', '00001', '   RESERVA', '99999', '0000054009', '1001', '1001', " + dia + ", " + hora + ", " +
+                dia + ", " + hora + ", '1', '0002', '0005', '0002', '0005', '22', '04', 'N', 'RITA RESERVA')");
         reserva = ScalarRaw("SELECT Id FROM MyOrb.MSGPA50 WHERE Bilhete = '0000054009' AND TipoBilh = '04'");
         Pacote pacote;
         pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54001}, {"Semaforo_Id", travas[20]},
@@ -302,6 +302,8 @@ const Passo kPassosConfirmacao[] = {
     {"pass", "PessoaPassePassagem", Operacao::Insert, "", ""},
     {"companion link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 12",
      "Problemas ao inserir passagem vinculo do tipo passe acompanhante: "},
+    // The cash discount of seat 20: the percentage booked (the component), then the fare to record
+    // (100) over the reduced one; the intermediation share of every new ticket.
     {"cash-discount component", "MSGPA50Componente", Operacao::Insert, "", ""},
     {"cash-discount fare", "MyOrb.MSGPA50", Operacao::Update, "NEW.Tarifa = 100 AND OLD.Tarifa <> 100", ""},
     {"intermediation", "MyOrb.MSGPA50Complemento", Operacao::Update,
