@@ -572,7 +572,16 @@ void TSMVendas::ConfirmarVendaRequisitada(const rtl::Variant& Passagem, std::int
     FContrato = Contrato.get();
     rpc::Out<double> desconto;
     rpc::Out<std::int32_t> id;
-    ConfirmarValidarVenda(Passagem, FVenda_Id, Linha_Descricao, Sessao, AlpId, desconto, id, ADadosECF);
+    // A requisition header written by a call that fails is rolled back with it: the contract must not
+    // keep its id, or a retry with the same contract would skip the header and write pending rows
+    // that name a requisition that does not exist.
+    const std::int32_t requisicao = Contrato ? Contrato->Requisicao_Id : 0;
+    try {
+        ConfirmarValidarVenda(Passagem, FVenda_Id, Linha_Descricao, Sessao, AlpId, desconto, id, ADadosECF);
+    } catch (...) {
+        if (Contrato) Contrato->Requisicao_Id = requisicao;
+        throw;
+    }
 }
 
 void TSMVendas::ConfirmarVendaSeccionamento(std::int32_t pVenda_Id, std::int32_t pAgencia_Id)

@@ -13,6 +13,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "tests/db/falhasvenda/Foto.h"
 #include "tests/support/FalhaDeTeste.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
@@ -35,8 +37,9 @@ using namespace korvane::test;
 namespace {
 
 // What the calls write, emptied before each case; then the rows of each step: the sale 54001 of
-// agency 0002, the integrated toll, a coupon, a fare class, the vouchers of company 00001 at 0002 and
-// its insurance certificates (the loyalty programme 54001 is 180_Servico.sql's).
+// agency 0002, the integrated toll, the cash-discount percentage, a coupon, a fare class, the vouchers
+// of company 00001 at 0002 and its insurance certificates (the loyalty programme 54001 is
+// 180_Servico.sql's); 0002's intermediation (active in the seed for every leg) charges 10 %.
 const char* const kLimparVenda = R"SQL(
 DELETE FROM MyOrb.MSGPA50 WHERE Id NOT IN (79001, 79002); DELETE FROM MyOrb.MSATA63;
 DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id NOT IN (79001, 79002);
@@ -49,11 +52,13 @@ DELETE FROM MyOrb.MSGPA90; DELETE FROM Venda WHERE Id = 54001; DELETE FROM Segur
 DELETE FROM VendaTrechoItem; DELETE FROM PassagemVendaCasada; DELETE FROM PessoaPassePassagem;
 DELETE FROM CortesiaAutorizacaoPassagem; DELETE FROM PassagemLinhaPrefixo; DELETE FROM TransacaoFidelidade;
 DELETE FROM TransacaoFidelidadeItens; DELETE FROM PassagemTemp;
-DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem');
+DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'FornecedorSeguroViagem', 'TipoEmpresaSeguroViagem',
+  'PercentualReducaoVendaDinheiroOuDebitoTEF');
 UPDATE ProdutoIndividual SET Utilizado = IF(Id IN (79001, 79002), 1, 0) WHERE Id BETWEEN 79000 AND 79009;
 UPDATE BPeNumeracao SET UltimoBilhete = 0;
 INSERT INTO Parametro (Nome, Valor) VALUES ('PedagioAdicionalIntegrado', 'S'), ('FornecedorSeguroViagem', '1'),
-  ('TipoEmpresaSeguroViagem', '0');
+  ('TipoEmpresaSeguroViagem', '0'), ('PercentualReducaoVendaDinheiroOuDebitoTEF', '2');
+UPDATE Seccionamento SET IntermediacaoPercentagem = 10 WHERE Codigo = '0002';
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (54001, 2, 'Venda', 0);
 INSERT INTO CupomDesconto (Id, Cupom, Confirmado, DataVigenciaInicial, DataVigenciaFinal)
   VALUES (54001, 'FALHA540', 1, CURRENT_DATE, CURRENT_DATE + INTERVAL 30 DAY);
@@ -74,26 +79,7 @@ const std::vector<std::string> kTabelas = {
     "SeguroViagemPassagem", "MyOrb.MSGPA90", "ProdutoIndividual", "BPeNumeracao", "Venda", "PassagemTemp", "Requisicao",
     "ECFItem", "ALPPassagemEmitida", "TransacaoFidelidade", "TransacaoFidelidadeItens"};
 
-// Rows and a digest of their values, table by table ("ausente" for a table the schema lacks).
-std::string Foto()
-{
-    std::string foto;
-    for (const std::string& t : kTabelas) {
-        const auto ponto = t.find('.');
-        const std::string esquema = ponto == std::string::npos ? "ZGV" : t.substr(0, ponto);
-        const std::string nome = ponto == std::string::npos ? t : t.substr(ponto + 1);
-        const std::string colunas = ScalarRaw(
-            "SELECT IFNULL(GROUP_CONCAT(CONCAT('IFNULL(`', COLUMN_NAME, '`, ''-'')') ORDER BY ORDINAL_POSITION), '')"
-            " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " + QuotedRaw(esquema) + " AND TABLE_NAME = " +
-            QuotedRaw(nome));
-        foto += t + "=" +
-                (colunas.empty() ? std::string("ausente")
-                                 : ScalarRaw("SELECT CONCAT(COUNT(*), ':', IFNULL(SUM(CRC32(CONCAT_WS('|', " + colunas +
-                                             "))), 0)) FROM " + t)) +
-                "\n";
-    }
-    return foto;
-}
+std::string Foto() { return falhasvenda::Foto(kTabelas); }
 
 TSessao Sessao() { return SessaoVendaDemo(); }
 
@@ -151,6 +137,8 @@ struct Passo {
     const char* quando;
     const char* texto;
     bool semMensagem = false;
+    // The call itself removes what the step's table gained in it: the table ends as it began.
+    bool semRastro = false;
 };
 
 class FalhasVenda : public ::testing::Test {
@@ -159,6 +147,15 @@ protected:
     {
         ServicoDeTeste();
         CarregarVendaDemo();
+        intermediacaoDaAgencia = ScalarRaw(
+            "SELECT IFNULL(CAST(IntermediacaoPercentagem AS CHAR), 'NULL') FROM Seccionamento WHERE Codigo = '0002'");
+    }
+
+    // 0002's intermediation as the demo has it, and no cash-discount percentage of these tests left.
+    static void TearDownTestSuite()
+    {
+        ExecRaw("UPDATE Seccionamento SET IntermediacaoPercentagem = " + intermediacaoDaAgencia +
+                " WHERE Codigo = '0002'; DELETE FROM Parametro WHERE Nome = 'PercentualReducaoVendaDinheiroOuDebitoTEF'");
     }
 
     // Seat `poltrona` of trip 111 marked by `agente`: the lock's id (or the refusal's text).
@@ -173,20 +170,31 @@ protected:
         return erro == "(sem erro)" ? resposta : erro;
     }
 
-    // A fresh sale: the tables emptied, seats 20 to 25 marked; the packet of its rows: a BPe ticket
-    // with every satellite (integrated toll, discount receipt, pricing audit, alternative boarding, net
+    // A fresh sale: the tables emptied, seats 20 to 26 marked and the ticket of seat 26 already sold
+    // (committed by a call of its own); the packet of its rows: a BPe ticket with every satellite
+    // (integrated toll, cash discount, discount receipt, pricing audit, alternative boarding, net
     // discount with a coupon, courtesy, loyalty, fare class, travel insurance) on seat 20, a lap child
-    // on the same seat, a printed form on 21, a fiscal-printer ticket on 22, the return of a combined
-    // sale (a tourism ticket) on 23, a pass holder on 24 and the companion on 25.
+    // on the same seat, a printed form of a simultaneous operation (its line prefix) on 21, a
+    // fiscal-printer ticket on 22 in place of a reservation there, the return of a combined sale (a tourism ticket) on 23, a pass holder
+    // on 24 and the companion on 25, and seat 26's ticket again under another passenger's name (the
+    // refresh of an existing ticket). Every new ticket gets 0002's intermediation.
     rtl::Variant Preparar()
     {
         ExecRaw(kLimparVenda);
-        for (int p : {20, 21, 22, 23, 24, 25}) {
+        for (int p : {20, 21, 22, 23, 24, 25, 26}) {
             const std::string trava = Marcar(p, "caixa.tiete");
             if (trava.empty() || trava.find_first_not_of("0123456789") != std::string::npos)
                 throw std::runtime_error("seat " + std::to_string(p) + " not marked: " + trava);
             travas[p] = std::stoi(trava);
         }
+        // A reservation in force on seat 22 of the trip, which the sale there substitutes.
+        const std::string dia = QuotedRaw(rtl::FormatDateTime("yyyy-mm-dd", Partida()));
+        const std::string hora = QuotedRaw(rtl::FormatDateTime("hh:nn:ss", Partida()));
+        ExecRaw("INSERT INTO MyOrb.MSGPA50 (Codigo, Empresa, Modelo, Serie, Bilhete, CodLin, Linha, Saida, HorInic, Viagem,"
+                " HorPart, Sentido, CodOrig, CodDes, CodEmb, Desemb, Poltrona, TipoBilh, SitBilh, NomePass) VALUES"
+                " ('00001', '00001', '   RESERVA', '99999', '0000054009', '1001', '1001', " + dia + ", " + hora + ", " +
+                dia + ", " + hora + ", '1', '0002', '0005', '0002', '0005', '22', '04', 'N', 'RITA RESERVA')");
+        reserva = ScalarRaw("SELECT Id FROM MyOrb.MSGPA50 WHERE Bilhete = '0000054009' AND TipoBilh = '04'");
         Pacote pacote;
         pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54001}, {"Semaforo_Id", travas[20]},
                       {"eEmissaoTrechoATrecho", true}, {"Pedagio", rtl::Currency(3.5)}, {"Precificacao_Id", 1},
@@ -197,11 +205,14 @@ protected:
                       {"Fidelidade_Descricao", "Fidelidade falha"}, {"ClasseTarifaria_Id", 54001},
                       {"ClasseTarifaria_Tipo", "Acréscimo"}, {"ClasseTarifaria_Percentual", rtl::Currency(10)},
                       {"ClasseTarifaria_ValorAcrescimo", rtl::Currency(10)}, {"SeguroViagem", 3.9},
-                      {"DescontoEfetivo", rtl::Currency(5)}, {"CortesiaAutorizacao_Id", 54001}});
+                      {"DescontoEfetivo", rtl::Currency(5)}, {"CortesiaAutorizacao_Id", 54001},
+                      {"DescontoAvistaValor", rtl::Currency(2)}});
         pacote.Linha({{"Poltrona", 20}, {"Bilhete_Numero", 54002}, {"TipoBilhete", "08"},
                       {"TarifaGravar", rtl::Currency(0)}, {"Passageiro_Nome", "BEBE FALHA"}, {"Semaforo_Id", 0}});
-        pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]}});
-        pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]}});
+        pacote.Linha({{"Poltrona", 21}, {"Bilhete_Modelo", "BP"}, {"Bilhete_Numero", 1003}, {"Semaforo_Id", travas[21]},
+                      {"eOperacaoSimultanea", true}});
+        pacote.Linha({{"Poltrona", 22}, {"Bilhete_Modelo", "ECF"}, {"Bilhete_Numero", 54003}, {"Semaforo_Id", travas[22]},
+                      {"PodeSobrePorReserva", true}});
         pacote.Linha({{"Poltrona", 23}, {"Bilhete_Modelo", "TURISMO"}, {"Bilhete_Numero", 54004}, {"Semaforo_Id", travas[23]},
                       {"VendaCasada", true}, {"VendaCasada_Empresa", "00001"}, {"VendaCasada_Modelo", "BPE0002SP"},
                       {"VendaCasada_Serie", "1"}, {"VendaCasada_Bilhete", 54001}});
@@ -209,6 +220,14 @@ protected:
             pacote.Linha({{"Poltrona", 24 + i}, {"Bilhete_Numero", 54005 + i}, {"Semaforo_Id", travas[24 + i]},
                           {"TipoBilhete", "06"}, {"PasseLivre_Id", 54001}, {"PasseLivre_Acompanhante", i == 1},
                           {"TarifaGravar", rtl::Currency(0)}});
+        const Valores existente = {{"Poltrona", 26}, {"Bilhete_Numero", 54008}, {"Semaforo_Id", travas[26]}};
+        Pacote vendida;
+        vendida.Linha(existente);
+        if (const auto [ok, msg] = ConfirmarPassagens(vendida.Dados()); !ok)
+            throw std::runtime_error("seat 26 not sold: " + msg);
+        Valores refeita = existente;
+        refeita.insert(refeita.end(), {{"Passageiro_Nome", "CARLOS REFEITO"}, {"TarifaGravar", rtl::Currency(90)}});
+        pacote.Linha(refeita);
         return pacote.Dados();
     }
 
@@ -245,6 +264,8 @@ protected:
 
     SessaoDeTeste sessao;
     std::map<int, int> travas;
+    std::string reserva; // the id of seat 22's reservation
+    static inline std::string intermediacaoDaAgencia;
 };
 
 // One case per step of the fast ticket confirmation, in the order a row runs them.
@@ -281,6 +302,33 @@ const Passo kPassosConfirmacao[] = {
     {"pass", "PessoaPassePassagem", Operacao::Insert, "", ""},
     {"companion link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 12",
      "Problemas ao inserir passagem vinculo do tipo passe acompanhante: "},
+    // The cash discount of seat 20: the percentage booked (the component), then the fare to record
+    // (100) over the reduced one; the intermediation share of every new ticket.
+    {"cash-discount component", "MSGPA50Componente", Operacao::Insert, "", ""},
+    {"cash-discount fare", "MyOrb.MSGPA50", Operacao::Update, "NEW.Tarifa = 100 AND OLD.Tarifa <> 100", ""},
+    {"intermediation", "MyOrb.MSGPA50Complemento", Operacao::Update,
+     "NOT (NEW.IntermediacaoValor <=> OLD.IntermediacaoValor)", ""},
+    {"line prefix", "PassagemLinhaPrefixo", Operacao::Insert, "", "Problemas ao inserir passagem linha prefixo: "},
+    {"refresh of an existing ticket", "MyOrb.MSGPA50", Operacao::Update,
+     "NEW.NomePass <=> 'CARLOS REFEITO' AND NOT (OLD.NomePass <=> 'CARLOS REFEITO')", ""},
+    {"refreshed complement", "MyOrb.MSGPA50Complemento", Operacao::Update,
+     "NEW.MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE NomePass = 'CARLOS REFEITO')",
+     "Erro na classe TMSGPA50Complemento: EMySQLNativeException\r\nErro: "},
+    {"combined-sale notes", "MyOrb.MSATA63", Operacao::Insert, "NEW.MOP LIKE '%Id Volta.....:%'", ""},
+    // The discount receipt wrote the line in the same call.
+    {"courtesy's discount line", "MyOrb.DescontoItem", Operacao::Delete, "", "", false, true},
+    {"voucher copy's record", "MyOrb.MSGPA50", Operacao::Insert, "TRIM(NEW.Modelo) = 'VOUCHER' AND NEW.TipoBilh <> '27'",
+     "Erro ao gerar VOUCHER informatizado / ecf: "},
+    {"insurance voucher's record", "MyOrb.MSGPA50", Operacao::Insert, "NEW.TipoBilh = '27'",
+     "Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar voucher outras receitas: "},
+    {"reservation withdrawn", "MyOrb.MSGPA50", Operacao::Update, "NEW.SitBilh = 'S' AND OLD.TipoBilh = '04'",
+     "não foi possível substituir a reserva anterior. Id: <reserva>", true},
+    {"reservation link", "MyOrb.PassagemVinculo", Operacao::Insert, "NEW.Tipo = 6",
+     "não foi possível substituir a reserva anterior. Id: <reserva>", true},
+    {"reservation note", "MyOrb.MSATA63", Operacao::Insert, "NEW.MOP LIKE '%Substituição de reserva%'",
+     "não foi possível substituir a reserva anterior. Id: <reserva>", true},
+    {"insurance voucher's sale item", "VendaItemBPe", Operacao::Insert,
+     "(SELECT TipoBilh FROM MyOrb.MSGPA50 WHERE Id = NEW.MSGPA50_Id) = '27'", "Erro! \r\r"},
 };
 
 } // namespace
@@ -299,14 +347,40 @@ TEST_F(FalhasVenda, AFastConfirmationThatFailsAtAnyStepLeavesNothing)
             EXPECT_FALSE(ok);
             std::string texto = p.texto;
             if (auto t = texto.find("<trava>"); t != std::string::npos) texto.replace(t, 7, std::to_string(travas[20]));
+            if (auto t = texto.find("<reserva>"); t != std::string::npos) texto.replace(t, 9, reserva);
             EXPECT_EQ(msg.find(p.semMensagem ? texto : texto + falha.Texto()), 0u) << msg;
             EXPECT_EQ(Foto(), antes);
             ConferirTrava();
             falha.Desarmar();
+            const std::string tabelaAntes = falhasvenda::Foto({p.tabela});
             const auto [depois, msgDepois] = ConfirmarPassagens(pacote);
             EXPECT_TRUE(depois) << msgDepois;
             EXPECT_EQ(msgDepois, "");
+            if (!p.semRastro)
+                EXPECT_NE(falhasvenda::Foto({p.tabela}), tabelaAntes) << "the step wrote nothing once disarmed";
         }
+    }
+}
+
+// The printed form's marking never fails a sale: forced to fail, the call answers True, the ticket
+// of form 1003 is recorded and the form stays unused (the statement failed alone); without the
+// failure the same call marks it used.
+TEST_F(FalhasVenda, AFailedPrintedFormMarkingLeavesTheFormUnusedAndTheSaleGoesOn)
+{
+    db::Connection* escrita = KorvaneServidor->ConexaoMysqlGravacao();
+    for (const auto& [armada, utilizado] : {std::pair{true, "0"}, std::pair{false, "1"}}) {
+        SCOPED_TRACE(armada ? "armed" : "disarmed");
+        const rtl::Variant pacote = Preparar();
+        FalhaDeTeste falha("ProdutoIndividual", Operacao::Update);
+        if (armada) falha.Armar(escrita);
+        const auto [ok, msg] = ConfirmarPassagens(pacote);
+        EXPECT_TRUE(ok) << msg;
+        EXPECT_EQ(msg, "");
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Modelo = '        BP' AND Bilhete = '0000001003'"),
+                  "1");
+        EXPECT_EQ(ScalarRaw("SELECT Utilizado FROM ProdutoIndividual WHERE Id BETWEEN 79000 AND 79009 AND Numero = 1003"),
+                  utilizado);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90 WHERE Id = " + std::to_string(travas[21])), "0");
     }
 }
 
@@ -336,7 +410,9 @@ TEST_F(FalhasVenda, ASaleConfirmationThatFailsAtAnyStepLeavesNothing)
         EXPECT_EQ(erro.find(std::string(p.texto) + falha.Texto()), 0u) << erro;
         EXPECT_EQ(Foto(), antes);
         falha.Desarmar();
+        const std::string tabelaAntes = falhasvenda::Foto({p.tabela});
         EXPECT_EQ(ConfirmarVenda(pacote), "(sem erro)");
+        EXPECT_NE(falhasvenda::Foto({p.tabela}), tabelaAntes) << "the step wrote nothing once disarmed";
         EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 54001"), "1");
     }
 }
