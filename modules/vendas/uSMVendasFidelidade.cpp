@@ -17,7 +17,8 @@
 
 namespace {
 
-// The sale's tickets, each once whichever item tables list it.
+// The sale's tickets, each once whichever item tables list it (a derived table joined to the tickets by
+// id: as an IN subquery the union would be run against every ticket).
 #define PASSAGENS_DA_VENDA                                                                                  \
     "SELECT MSGPA50_Id FROM VendaItemBPe WHERE Venda_Id = :Venda_Id"                                         \
     " UNION SELECT MSGPA50_Id FROM VendaItemECF WHERE Venda_Id = :Venda_Id"                                  \
@@ -37,11 +38,11 @@ const char* const kPassagensPagantes =
     "       (SELECT PF.CPF FROM PessoaFisica PF WHERE PF.Pessoa_Id = C.Pessoa_Id ORDER BY PF.Pessoa_Id LIMIT 1) AS CPF,"
     "       EXISTS (SELECT 1 FROM PessoaFisica PF WHERE PF.Pessoa_Id = C.Pessoa_Id) AS Fisica,"
     "       LOWER(P.eMailWeb) AS Email"
-    "  FROM MyOrb.MSGPA50 M"
+    "  FROM (" PASSAGENS_DA_VENDA ") I"
+    "  JOIN MyOrb.MSGPA50 M ON M.Id = I.MSGPA50_Id"
     "  LEFT JOIN MyOrb.MSGPA50Complemento C ON C.MSGPA50_Id = M.Id"
     "  LEFT JOIN Pessoa P ON P.Id = C.Pessoa_Id"
-    " WHERE M.Id IN (" PASSAGENS_DA_VENDA ")"
-    "   AND M.SitBilh = 'N' AND M.Tarifa > 0"
+    " WHERE M.SitBilh = 'N' AND M.Tarifa > 0"
     "   AND (IFNULL(M.TipoBilh, '') = '' OR LOCATE(M.TipoBilh, :TiposExcluidos) = 0)"
     " ORDER BY M.Id";
 
