@@ -239,6 +239,95 @@ TEST_F(PacotesBusca, Conexoes)
         }
 }
 
+// What a connection's legs look up beside their trips, on two 8-leg connections (lines of 5 and of 20
+// trips a day): line resources (active on some legs' lines, inactive on one), special seats of every
+// kind with seat numbers on two legs' trips, a fare class on the first line of each, a leg that issues
+// the connection discount with a journey rule of 10 %, and a leg whose trip runs on a mixed seat map
+// (two categories). The list of legs of every connection is recorded first, on the plain network.
+// The rows are removed at the end.
+const char* const kExtrasConexao = R"SQL(
+INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Ativo) VALUES
+  (59001, 1, 1000, 1019, 1), (59002, 3, 1038, 1057, 1), (59003, 5, 1076, 1095, 0), (59004, 9, 1152, 1171, 1),
+  (59005, 11, 1190, 1209, 1), (59006, 12, 1209, 1227, 1);
+INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade) VALUES
+  (590001, 10200, 'Jovem', 2), (590002, 10200, 'Idoso', 1), (590003, 10200, 'Ação promocional', 3),
+  (590004, 10200, 'Espaço mulher', 2), (590005, 10200, 'Deficiente', 1), (590006, 10200, 'Idoso parcial', 1),
+  (590007, 11000, 'idoso', 2), (590008, 11000, 'Jovem', 1), (590009, 11000, 'Jovem', 4);
+INSERT INTO ViagemPoltronaEspecialNumero (Id, ViagemPoltronaEspecial_Id, Poltrona) VALUES
+  (590001, 590001, 4), (590002, 590001, 1), (590003, 590002, 7), (590004, 590003, 12), (590005, 590004, 20),
+  (590006, 590004, 21), (590007, 590005, 30), (590008, 590007, 9), (590009, 590007, 10), (590010, 590008, 2),
+  (590011, 590009, 44);
+INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, DataVigenciaInicial, DataVigenciaFinal, TipoTrecho,
+  PercentualLight, PercentualStandard, PercentualPremium)
+  VALUES (59, 'Classe das conexões', 1, '2026-01-01', '2040-12-31', 'Ambos', 70, 100, 130);
+INSERT INTO ClasseTarifariaLinha (Id, ClasseTarifaria_Id, Linha_Id) VALUES (59001, 59, 1), (59002, 59, 9);
+UPDATE HorarioConexaoTrecho SET EmitirDescto = 1 WHERE (HorarioConexao_Id = 3 AND Ordem = 1)
+  OR (HorarioConexao_Id = 6 AND Ordem = 2);
+INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, Canal, ExclusivoConexao) VALUES
+  (59, 'Efetivo', 'Desconto das conexões', 10, 'Cheia', 'Todos', 1);
+INSERT INTO DescontoRegraTrecho (Id, DescontoRegra_Id, Seccionamento_Id_Embarque, Seccionamento_Id_Desembarque) VALUES
+  (59001, 59, 1018, 1152), (59002, 59, 1170, 1304);
+INSERT INTO MapaPoltrona (Id, Descricao, TipoVeiculoMisto) VALUES (59, 'Misto 4', 1);
+INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES
+  (59, 1, 1, 1, 1), (59, 2, 1, 2, 1), (59, 3, 2, 1, 1), (59, 4, 2, 2, 1);
+INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (59, 1, 1), (59, 2, 3);
+UPDATE Viagem SET MapaPoltrona_Id = 59 WHERE Id IN (10300, 11100);
+)SQL";
+const char* const kSemExtrasConexao = R"SQL(
+DELETE FROM LinhaRecurso WHERE Id BETWEEN 59001 AND 59006;
+DELETE FROM ViagemPoltronaEspecialNumero WHERE Id BETWEEN 590001 AND 590011;
+DELETE FROM ViagemPoltronaEspecial WHERE Id BETWEEN 590001 AND 590009;
+DELETE FROM ClasseTarifariaLinha WHERE Id IN (59001, 59002); DELETE FROM ClasseTarifaria WHERE Id = 59;
+UPDATE HorarioConexaoTrecho SET EmitirDescto = 0 WHERE HorarioConexao_Id IN (3, 6);
+DELETE FROM DescontoRegraTrecho WHERE Id IN (59001, 59002); DELETE FROM DescontoRegra WHERE Id = 59;
+DELETE FROM MapaPoltronaTipoVeiculo WHERE MapaPoltrona_Id = 59; DELETE FROM MapaPoltronaItem WHERE MapaPoltrona_Id = 59;
+DELETE FROM MapaPoltrona WHERE Id = 59;
+UPDATE Viagem V JOIN Horario H ON H.Id = V.Horario_Id SET V.MapaPoltrona_Id = H.MapaPoltrona_Id
+ WHERE V.Id IN (10300, 11100);
+)SQL";
+
+TEST_F(PacotesBusca, ConexoesComRecursosPoltronasEDescontos)
+{
+    SessaoDeTeste sessao("pacotes-conexao-extras");
+    TSMHorarios horarios;
+    auto ponta = [](int legs, int viagens) {
+        const int g = viagens == 5 ? 0 : viagens == 20 ? 1 : 2;
+        return std::make_pair(Parada(19 * (8 * g) + 18), Parada(19 * (8 * g + legs - 1) + 19));
+    };
+    for (const int viagens : {5, 20, 80})
+        for (const int legs : {2, 4, 8}) {
+            const auto [origem, destino] = ponta(legs, viagens);
+            const std::string nome = std::to_string(legs) + "_" + std::to_string(viagens);
+            SCOPED_TRACE(nome);
+            Conferir("conexao_lista_" + nome,
+                     horarios.CarregarListaHorariosConexao(std::to_string(bench::KConexao(legs, viagens)), origem, destino,
+                                                           origem, destino));
+        }
+    struct Limpeza {
+        ~Limpeza() { ExecRaw(kSemExtrasConexao); }
+    } limpeza;
+    ExecRaw(kSemExtrasConexao);
+    ExecRaw(kExtrasConexao);
+    for (const int viagens : {5, 20}) {
+        const auto [origem, destino] = ponta(8, viagens);
+        const std::string conexao = std::to_string(bench::KConexao(8, viagens));
+        const std::string nome = "8_" + std::to_string(viagens);
+        SCOPED_TRACE(nome);
+        rtl::Variant totais;
+        Conferir("extras_v2_" + nome,
+                 horarios.CarregarHorariosConexao_V2(conexao, origem, destino, origem, destino, Sessao(), totais),
+                 viagens == 5);
+        Conferir("extras_v2_totais_" + nome, totais);
+        rtl::Variant totais1;
+        Conferir("extras_v1_" + nome,
+                 horarios.CarregarHorariosConexao(conexao, origem, destino, origem, destino, "B000", totais1),
+                 viagens == 5);
+        Conferir("extras_v1_totais_" + nome, totais1);
+        Conferir("extras_lista_" + nome,
+                 horarios.CarregarListaHorariosConexao(conexao, origem, destino, origem, destino));
+    }
+}
+
 std::atomic<int> gEnviadas{0};
 void ContarEnviada(const std::string&, const void*, unsigned) { ++gEnviadas; }
 
