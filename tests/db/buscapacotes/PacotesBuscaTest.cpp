@@ -362,4 +362,55 @@ TEST_F(PacotesBusca, InstrucoesPorViagem)
         << " at 100";
 }
 
+// The statements a connection search sends grow by at most three a priced category of a leg for the
+// first generation (its fare, its discount rule and its fare class) and not at all for the list of
+// legs: the legs' other look-ups are read for all the legs of the call at once. The 2- and 8-leg
+// connections of the lines of 5 and of 80 trips a day, with and without the legs' extras, whose mixed
+// seat map gives the 8-leg connection one more priced category (and its vehicle type, two reads of a
+// category new to the call).
+TEST_F(PacotesBusca, InstrucoesPorTrecho)
+{
+    SessaoDeTeste sessao("pacotes-instrucoes-trecho");
+    TSMHorarios horarios;
+    struct Limpeza {
+        ~Limpeza() { ExecRaw(kSemExtrasConexao); }
+    } limpeza;
+    for (const bool extras : {false, true}) {
+        ExecRaw(kSemExtrasConexao);
+        if (extras)
+            ExecRaw(kExtrasConexao);
+        for (const int viagens : {5, 80}) {
+            const int g = viagens == 5 ? 0 : 2;
+            std::map<int, std::pair<int, int>> enviadas;
+            for (const int legs : {2, 8}) {
+                const std::string origem = Parada(19 * (8 * g) + 18);
+                const std::string destino = Parada(19 * (8 * g + legs - 1) + 19);
+                const std::string conexao = std::to_string(bench::KConexao(legs, viagens));
+                rtl::Variant totais;
+                auto primeira = [&] {
+                    horarios.CarregarHorariosConexao(conexao, origem, destino, origem, destino, "B000", totais);
+                };
+                auto lista = [&] { horarios.CarregarListaHorariosConexao(conexao, origem, destino, origem, destino); };
+                primeira(); // opens the connections
+                db::DefinirRastroSql(&ContarEnviada);
+                gEnviadas = 0;
+                primeira();
+                const int v1 = gEnviadas;
+                gEnviadas = 0;
+                lista();
+                db::DefinirRastroSql(nullptr);
+                enviadas[legs] = {v1, gEnviadas};
+            }
+            SCOPED_TRACE(std::string(extras ? "with" : "without") + " the legs' extras, " + std::to_string(viagens) +
+                         " trips a day");
+            const int categorias = 6 + (extras && viagens == 5 ? 1 : 0);
+            const int novas = extras && viagens == 5 ? 2 : 0;
+            EXPECT_LE(enviadas[8].first - enviadas[2].first, 3 * categorias + novas)
+                << "first generation: " << enviadas[2].first << " statements at 2 legs, " << enviadas[8].first << " at 8";
+            EXPECT_EQ(enviadas[8].second, enviadas[2].second)
+                << "list: " << enviadas[2].second << " statements at 2 legs, " << enviadas[8].second << " at 8";
+        }
+    }
+}
+
 } // namespace
