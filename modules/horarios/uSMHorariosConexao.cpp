@@ -12,6 +12,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/LayoutConexao.h"
+#include "modules/horarios/LeiturasAntecipadas.h"
 #include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/tarifa/uSMTarifa.h"
@@ -483,6 +484,15 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
     const bool cashback = parametro.AsBoolean("HabilitaCashback");
     const bool fidelidade = parametro.AsBoolean("HabilitarProgramaFidelidade");
     const bool precificacaoConexao = FpHabilitarBuscaTarifaConsultaDeHorario && parametro.AsBoolean("HabilitaPrecificacaoConexao");
+    // The agency's PIX percentage of a leg date, asked once a date: the legs of a connection mostly
+    // share their day.
+    std::map<double, Currency> pixDoDia;
+    auto pix = [&](rtl::TDateTime dia) {
+        auto it = pixDoDia.find(dia.Value);
+        if (it == pixDoDia.end())
+            it = pixDoDia.emplace(dia.Value, PercentualDescontoPix(sessao.Seccionamento_Id, dia)).first;
+        return it->second;
+    };
     // Asked once, when the first row is priced.
     std::optional<bool> bloqueada;
     auto bloquearTarifa = [&] {
@@ -492,6 +502,23 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
     };
 
     const std::vector<Trecho> lidos = LerTrechos(*trechos);
+    // Every leg's schedule search first, so that the reads of the schedules' own trips (revenue,
+    // several fares) are made for all the legs at once when the first row is priced.
+    std::vector<std::unique_ptr<TZuHorarioBusca>> buscas;
+    std::vector<const TZuHorario*> linhas;
+    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+        const db::Query& t = *trechos;
+        buscas.push_back(BuscarHorariosTrecho(Texto(t, "Origem_Codigo"), Texto(t, "Destino_Codigo"),
+                                              rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime()),
+                                              Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
+                                              rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
+                                              sessao.Seccionamento_Codigo));
+        for (const auto& h : buscas.back()->Horarios())
+            if (h)
+                linhas.push_back(h.get());
+    }
+    horarios::AnteciparLeiturasDasViagens(linhas);
+
     data::TClientDataSet cds;
     horarios::DefinirCamposConexaoV2(cds.FieldDefs());
     cds.CreateDataSet();
@@ -503,10 +530,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
         const rtl::TDateTime dataTrecho = rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime());
         const std::string origem = Texto(t, "Origem_Codigo");
         const std::string destino = Texto(t, "Destino_Codigo");
-        auto busca = BuscarHorariosTrecho(origem, destino, dataTrecho, Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
-                                          rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
-                                          sessao.Seccionamento_Codigo);
-        const TZuHorarioLista& horarios = busca->Horarios();
+        const TZuHorarioLista& horarios = buscas[n]->Horarios();
 
         // A leg counts once in the totals, by the schedule the leg names, else the first one found.
         std::size_t contado = 0;
@@ -560,7 +584,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
                 contexto.Origem_Codigo = contexto.Embarque_Codigo = origem;
                 contexto.Destino_Codigo = contexto.Desembarque_Codigo = destino;
                 contexto.DataViagem = dataTrecho;
-                contexto.PercentualPix = PercentualDescontoPix(sessao.Seccionamento_Id, dataTrecho);
+                contexto.PercentualPix = pix(dataTrecho);
                 contexto.eDescontoConexao = !precificacaoConexao;
                 auto tarifa = std::make_shared<TTarifaV1>();
                 horarios::TValoresCategoria valores;
