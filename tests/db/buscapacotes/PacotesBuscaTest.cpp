@@ -11,6 +11,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PdvClientes.h"
@@ -411,6 +412,60 @@ TEST_F(PacotesBusca, InstrucoesPorTrecho)
                 << "list: " << enviadas[2].second << " statements at 2 legs, " << enviadas[8].second << " at 8";
         }
     }
+}
+
+// The legs' line resources, read for all the legs of a call in one statement, are the routine's own
+// answer for each leg (Proc_VerificarRecurso_DS, called here leg by leg): on the legs of every
+// connection of the network, with the extras' resources (active, inactive, one ending a stop short)
+// and more on the 80-trip lines: two on one line, the first by id not covering the leg; one whose
+// ends are given the other way round; one covering only the leg's first stop; one whose ends are
+// stops of another line.
+TEST_F(PacotesBusca, RecursosDosTrechosComoARotina)
+{
+    SessaoDeTeste sessao("pacotes-recursos");
+    TSMHorarios horarios;
+    struct Limpeza {
+        ~Limpeza() { ExecRaw(kSemExtrasConexao + std::string("DELETE FROM LinhaRecurso WHERE Id BETWEEN 59101 AND 59110;")); }
+    } limpeza;
+    ExecRaw(kSemExtrasConexao);
+    ExecRaw(kExtrasConexao);
+    // Line 17: stops 1304..1323; 18: 1323..1342; 19: 1342..1361; 20: 1361..1380; 21: 1380..1399.
+    ExecRaw("DELETE FROM LinhaRecurso WHERE Id BETWEEN 59101 AND 59110;"
+            "INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Ativo) VALUES"
+            " (59101, 17, 1304, 1320, 1), (59102, 17, 1305, 1323, 1), (59103, 18, 1342, 1323, 1),"
+            " (59104, 19, 1342, 1360, 1), (59105, 20, 1000, 1019, 1), (59106, 21, 1380, 1399, 1);");
+    int legs = 0, comRecurso = 0;
+    for (int conexao = 1; conexao <= 9; ++conexao) {
+        const std::string origem =
+            ScalarRaw("SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Origem"
+                      " WHERE C.Id = " + std::to_string(conexao));
+        const std::string destino =
+            ScalarRaw("SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Destino"
+                      " WHERE C.Id = " + std::to_string(conexao));
+        data::TClientDataSet cds;
+        cds.SetData(horarios.CarregarListaHorariosConexao(std::to_string(conexao), origem, destino, origem, destino).AsBytes());
+        for (cds.First(); !cds.Eof(); cds.Next(), ++legs) {
+            const std::string linha = cds.FieldByName("Linha_Codigo").AsString();
+            const std::string embarque = cds.FieldByName("Embarque_Codigo").AsString();
+            const std::string desembarque = cds.FieldByName("Desembarque_Codigo").AsString();
+            SCOPED_TRACE("connection " + std::to_string(conexao) + ", line " + linha);
+            auto q = KorvaneServidor->CriarADQueryLeitura();
+            q->SetSQL("CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo)");
+            q->ParamByName("Linha_Codigo").SetAsString(linha);
+            q->ParamByName("Embarque_Codigo").SetAsString(embarque);
+            q->ParamByName("Desembarque_Codigo").SetAsString(desembarque);
+            q->Open();
+            const bool achou = !q->IsEmpty();
+            comRecurso += achou;
+            EXPECT_EQ(cds.FieldByName("Origem_Codigo").AsString(), achou ? q->FieldByName("Origem").AsString() : embarque);
+            EXPECT_EQ(cds.FieldByName("Destino_Codigo").AsString(),
+                      achou ? q->FieldByName("Destino").AsString() : desembarque);
+        }
+    }
+    EXPECT_EQ(legs, 42);
+    // The legs of lines 1, 9 and 17 (three each: in the 2-, 4- and 8-leg connections), of 3 and 11 (two)
+    // and of 21 (one) have a resource; line 17's by its second.
+    EXPECT_EQ(comRecurso, 3 + 3 + 3 + 2 + 2 + 1) << "legs with a resource";
 }
 
 } // namespace
