@@ -1,9 +1,12 @@
-// The connection search of the second generation (TSMHorarios.CarregarHorariosConexao_V2) served by
+// The connection search (TSMHorarios.CarregarHorariosConexao_V2, the first generation
+// CarregarHorariosConexao and the list of legs CarregarListaHorariosConexao) served by
 // korvane-servidor over REST, beside the statements one call issues, captured once in process by the
-// bench-only statement trace and replayed directly through Connector/C with the same binds. Cases:
-// connections of 2, 4 and 8 legs on lines of 5, 20 and 80 trips a day, on the generated network
-// (bench/GeradorRede.h). Printed: each case's REST / statements ratio, and per leg the 8-leg case
-// against the 2-leg one and 80 trips a day against 5. The first generation is timed over REST too.
+// bench-only statement trace and replayed directly through Connector/C with the same binds; with
+// KORVANE_SERVIDOR_ANTIGO naming another build, that one in the same run. Cases: the second
+// generation on connections of 2, 4 and 8 legs on lines of 5, 20 and 80 trips a day, the first
+// generation and the list on 2 and 8 legs of the lines of 5 and 80 trips, on the generated network
+// (bench/GeradorRede.h). Printed: time at 1 and 16 sessions, the ratio to the direct statements,
+// and the statements a call and a leg ("trip") from the database's own counters.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the
 // tables it writes.
 #include "bench/Carga.h"
@@ -25,6 +28,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -32,7 +36,10 @@ namespace {
 const int kLegs[] = {2, 4, 8};
 const int kViagens[] = {5, 20, 80};
 
+enum class Metodo { V2, V1, Lista };
+
 struct Caso {
+    Metodo metodo;
     int legs, viagens, conexao;
     std::string origem, destino;
     std::vector<bench::Comando> comandos;
@@ -42,11 +49,28 @@ std::vector<Caso> gCasos;
 
 std::shared_ptr<TSessao> Sessao() { return bench::SessaoDaBusca(); }
 
+const char* Nome(Metodo m) { return m == Metodo::V2 ? "v2" : m == Metodo::V1 ? "v1" : "list"; }
+
 std::string Alvo(const Caso& c)
 {
+    const std::string trechos = std::to_string(c.conexao) + "/" + c.origem + "/" + c.destino + "/" + c.origem + "/" + c.destino;
+    if (c.metodo == Metodo::V1)
+        return "/datasnap/rest/TSMHorarios/CarregarHorariosConexao/" + trechos + "/B000/null";
+    if (c.metodo == Metodo::Lista)
+        return "/datasnap/rest/TSMHorarios/CarregarListaHorariosConexao/" + trechos;
     const std::string sessao = e2e::Encode(boost::json::serialize(json::Marshal<TSessao>(Sessao())));
-    return "/datasnap/rest/TSMHorarios/CarregarHorariosConexao_V2/" + std::to_string(c.conexao) + "/" + c.origem + "/" +
-           c.destino + "/" + c.origem + "/" + c.destino + "/" + sessao + "/null";
+    return "/datasnap/rest/TSMHorarios/CarregarHorariosConexao_V2/" + trechos + "/" + sessao + "/null";
+}
+
+rtl::Variant Chamar(TSMHorarios& horarios, const Caso& c)
+{
+    const std::string id = std::to_string(c.conexao);
+    rtl::Variant totais;
+    if (c.metodo == Metodo::V1)
+        return horarios.CarregarHorariosConexao(id, c.origem, c.destino, "", "", "B000", totais);
+    if (c.metodo == Metodo::Lista)
+        return horarios.CarregarListaHorariosConexao(id, c.origem, c.destino, "", "");
+    return horarios.CarregarHorariosConexao_V2(id, c.origem, c.destino, "", "", Sessao(), totais);
 }
 
 // Each case once in process with the trace on (after a call that opens the connections).
@@ -55,16 +79,13 @@ void Capturar()
     korvane::test::SessaoDeTeste sessao("bench-conexao-captura");
     TSMHorarios horarios;
     for (Caso& c : gCasos) {
-        rtl::Variant totais;
-        horarios.CarregarHorariosConexao_V2(std::to_string(c.conexao), c.origem, c.destino, "", "", Sessao(), totais);
+        Chamar(horarios, c);
         rtl::Variant trechos;
-        bench::Capturar(c.comandos, [&] {
-            trechos = horarios.CarregarHorariosConexao_V2(std::to_string(c.conexao), c.origem, c.destino, "", "",
-                                                          Sessao(), totais);
-        });
+        bench::Capturar(c.comandos, [&] { trechos = Chamar(horarios, c); });
         if (trechos.IsEmpty())
             throw std::runtime_error("no legs for connection " + std::to_string(c.conexao));
-        std::printf("%d legs, %2d trips a day: %zu statements\n", c.legs, c.viagens, c.comandos.size());
+        std::printf("%-4s %d legs, %2d trips a day: %zu statements\n", Nome(c.metodo), c.legs, c.viagens,
+                    c.comandos.size());
     }
 }
 
@@ -77,26 +98,36 @@ int main()
     const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
     bench::GerarRede(hoje);
     bench::ConfigurarBusca();
+    std::vector<std::tuple<Metodo, int, int>> casos;
     for (int v : kViagens)
-        for (int l : kLegs) {
-            Caso c;
-            c.legs = l;
-            c.viagens = v;
-            c.conexao = bench::KConexao(l, v);
-            c.origem = korvane::test::ScalarRaw(
-                "SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Origem WHERE C.Id = " +
-                std::to_string(c.conexao));
-            c.destino = korvane::test::ScalarRaw(
-                "SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Destino WHERE C.Id = " +
-                std::to_string(c.conexao));
-            gCasos.push_back(std::move(c));
-        }
+        for (int l : kLegs)
+            casos.emplace_back(Metodo::V2, l, v);
+    for (Metodo m : {Metodo::V1, Metodo::Lista})
+        for (int v : {5, 80})
+            for (int l : {2, 8})
+                casos.emplace_back(m, l, v);
+    for (const auto& [m, l, v] : casos) {
+        Caso c;
+        c.metodo = m;
+        c.legs = l;
+        c.viagens = v;
+        c.conexao = bench::KConexao(l, v);
+        c.origem = korvane::test::ScalarRaw(
+            "SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Origem WHERE C.Id = " +
+            std::to_string(c.conexao));
+        c.destino = korvane::test::ScalarRaw(
+            "SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Destino WHERE C.Id = " +
+            std::to_string(c.conexao));
+        gCasos.push_back(std::move(c));
+    }
     Capturar();
     bench::Servidores servidores;
     bench::ImprimirCabecalho();
     std::printf("(a trip here is a leg of the connection)\n");
     for (Caso& c : gCasos)
-        bench::CompararCaso(servidores, std::to_string(c.legs) + " legs, " + std::to_string(c.viagens) + " trips/day",
+        bench::CompararCaso(servidores,
+                            std::string(Nome(c.metodo)) + " " + std::to_string(c.legs) + " legs, " +
+                                std::to_string(c.viagens) + " trips/day",
                             Alvo(c), "", c.comandos, c.legs, 8);
     return 0;
 }

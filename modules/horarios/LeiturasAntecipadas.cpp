@@ -298,18 +298,23 @@ void LerEmLote(const std::vector<const db::Query*>& leituras)
     db::GuardarPorPosicao(q, leituras);
 }
 
-void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
+namespace {
+
+// The rows' trips; none when fewer than two (a search of one trip makes each read once anyway: a
+// batch of one costs more than the read).
+Viagens ViagensDasLinhas(const std::vector<const TZuHorario*>& linhas)
 {
     auto lista = std::make_shared<std::vector<Viagem>>();
     for (const TZuHorario* h : linhas)
         if (h)
             lista->push_back(Viagem{h->Id, h->Viagem_Id, h->Linha().Id, h->TipoVeiculo().Id, h->Linha().Codigo,
                                     h->Sentido(), h->DataSaidaRef, h->HoraSaidaRef});
-    // A search of one trip makes each read once anyway: a batch of one costs more than the read.
-    if (lista->size() < 2)
-        return;
-    const Viagens viagens = lista;
+    return lista->size() < 2 ? nullptr : Viagens(lista);
+}
 
+// The reads whose values are the trip's alone: the revenue and the several-fares flag.
+void RegistrarLeiturasDaViagem(const Viagens& viagens)
+{
     Registrar(kReceitaViagem, viagens, [](db::Query& q, const Viagem& v) {
         Valor(q, "Linha", rtl::Variant(v.linhaCodigo));
         Valor(q, "Sentido", rtl::Variant(std::string(IgualTexto(v.sentido, "Ida") ? "1" : "2")));
@@ -319,6 +324,22 @@ void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
 
     Registrar(kVendaMultiplasTarifas, viagens,
               [](db::Query& q, const Viagem& v) { Valor(q, "Horario_Id", rtl::Variant(v.horario)); });
+}
+
+} // namespace
+
+void AnteciparLeiturasDasViagens(const std::vector<const TZuHorario*>& linhas)
+{
+    if (const Viagens viagens = ViagensDasLinhas(linhas))
+        RegistrarLeiturasDaViagem(viagens);
+}
+
+void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
+{
+    const Viagens viagens = ViagensDasLinhas(linhas);
+    if (!viagens)
+        return;
+    RegistrarLeiturasDaViagem(viagens);
 
     Registrar(precificacao_sql::kFuncAtiva, viagens, [](db::Query& q, const Viagem& v) {
         precificacao_sql::LigarIdOuNulo(q, "Horario_Id", v.horario);

@@ -51,6 +51,9 @@ inline constexpr const char* kVendaMultiplasTarifas =
 // outlive the scope.
 void AnteciparLeiturasDasLinhas(const std::vector<std::unique_ptr<TZuHorario>>& linhas);
 void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas);
+// Only the reads whose values are the trip's alone (its revenue, whether its schedule sells several
+// fares), for rows that are not of one search: the connection's legs, each found by a search of its own.
+void AnteciparLeiturasDasViagens(const std::vector<const TZuHorario*>& linhas);
 
 // Answers `leituras`, reads of one of the texts above (or of the fare engine's rule, per-seat discount,
 // pricing rule or loyalty calls), each bound with its own values, in one statement over the set of

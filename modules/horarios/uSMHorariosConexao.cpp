@@ -12,14 +12,18 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/LayoutConexao.h"
+#include "modules/horarios/LeiturasAntecipadas.h"
 #include "modules/horarios/LinhaHorario.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/LeiturasDeReferencia.h"
+#include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,18 +35,54 @@ namespace {
 
 const char* const kSeccionamentoId = "SELECT Id FROM Seccionamento WHERE Codigo = :Codigo";
 const char* const kTrechos = "CALL Proc_ConsHorariosConexoesViagens_DS(:Conexao_Id, :Origem_Id, :Destino_Id);";
-const char* const kRecurso = "CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo);";
-const char* const kCotaViagem =
-    "SELECT Quantidade FROM ViagemPoltronaEspecial WHERE Viagem_Id = :Viagem_Id AND Tipo = :Tipo ORDER BY Id LIMIT 1";
-const char* const kPoltronasEspeciais =
-    "SELECT   ViagemPoltronaEspecial.Tipo,   ViagemPoltronaEspecialNumero.Poltrona,"
+// The leg stop resolution of every leg of a call in one statement ([position, line, boarding stop,
+// alighting stop] each): a leg's line resource is the first active one of its line, by id, whose ends
+// enclose both of the leg's stops on the line's outbound route, the choice of the routine
+// Proc_VerificarRecurso_DS; a leg without one has no row.
+const char* const kRecursosLote = R"SQL(SELECT X.Ordem, O.Codigo AS Origem, D.Codigo AS Destino
+  FROM (SELECT L.Ordem,
+               (SELECT R.Id FROM LinhaRecurso R
+                  JOIN Linha Li ON Li.Id = R.Linha_Id
+                  JOIN Seccionamento RO ON RO.Id = R.Seccionamento_Id_Origem
+                  JOIN Seccionamento RD ON RD.Id = R.Seccionamento_Id_Destino
+                 WHERE Li.Codigo = L.Linha_Codigo AND R.Ativo = 1
+                   AND Func_LinhaKmSecc(Li.Codigo, 'Ida', RO.Codigo) <= LEAST(L.KmEmbarque, L.KmDesembarque)
+                   AND Func_LinhaKmSecc(Li.Codigo, 'Ida', RD.Codigo) >= GREATEST(L.KmEmbarque, L.KmDesembarque)
+                 ORDER BY R.Id LIMIT 1) AS Recurso_Id
+          FROM (SELECT J.Ordem, J.Linha_Codigo,
+                       Func_LinhaKmSecc(J.Linha_Codigo, 'Ida', J.Embarque_Codigo) AS KmEmbarque,
+                       Func_LinhaKmSecc(J.Linha_Codigo, 'Ida', J.Desembarque_Codigo) AS KmDesembarque
+                  FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Linha_Codigo VARCHAR(10) PATH '$[1]',
+                         Embarque_Codigo VARCHAR(10) PATH '$[2]', Desembarque_Codigo VARCHAR(10) PATH '$[3]')) AS J) AS L) AS X
+  JOIN LinhaRecurso R ON R.Id = X.Recurso_Id
+  JOIN Seccionamento O ON O.Id = R.Seccionamento_Id_Origem
+  JOIN Seccionamento D ON D.Id = R.Seccionamento_Id_Destino)SQL";
+// The special-seat quotas of the legs' trips ([position, trip] each): per kind, the Quantidade of the
+// trip's first row of that kind by id (NULL: none).
+const char* const kCotasLote = R"SQL(SELECT L.Ordem,
+       (SELECT E.Quantidade FROM ViagemPoltronaEspecial E WHERE E.Viagem_Id = L.Viagem_Id AND E.Tipo = 'Jovem'
+         ORDER BY E.Id LIMIT 1) AS Jovem,
+       (SELECT E.Quantidade FROM ViagemPoltronaEspecial E WHERE E.Viagem_Id = L.Viagem_Id AND E.Tipo = 'Idoso'
+         ORDER BY E.Id LIMIT 1) AS Idoso,
+       (SELECT E.Quantidade FROM ViagemPoltronaEspecial E WHERE E.Viagem_Id = L.Viagem_Id AND E.Tipo = 'Idoso parcial'
+         ORDER BY E.Id LIMIT 1) AS IdosoParcial,
+       (SELECT E.Quantidade FROM ViagemPoltronaEspecial E WHERE E.Viagem_Id = L.Viagem_Id AND E.Tipo = 'Deficiente'
+         ORDER BY E.Id LIMIT 1) AS Deficiente,
+       (SELECT E.Quantidade FROM ViagemPoltronaEspecial E WHERE E.Viagem_Id = L.Viagem_Id AND E.Tipo = 'Ação promocional'
+         ORDER BY E.Id LIMIT 1) AS AcaoPromo
+  FROM JSON_TABLE(:Lote, '$[*]' COLUMNS (Ordem INT PATH '$[0]', Viagem_Id INT PATH '$[1]')) AS L)SQL";
+// The special seat numbers of the legs' trips (a JSON array of trip ids), by trip, then kind and seat
+// as each trip's own list is ordered.
+const char* const kPoltronasEspeciaisLote =
+    "SELECT   ViagemPoltronaEspecial.Viagem_Id,   ViagemPoltronaEspecial.Tipo,   ViagemPoltronaEspecialNumero.Poltrona,"
     "   TipoBilhete.Codigo AS TipoBilhete_Codigo,   TipoBilhete.Descricao AS TipoBilhete_Descricao"
     " FROM ViagemPoltronaEspecialNumero"
     " JOIN ViagemPoltronaEspecial ON ViagemPoltronaEspecial.Id = ViagemPoltronaEspecialNumero.ViagemPoltronaEspecial_Id"
     " LEFT JOIN VendaBilhete ON VendaBilhete.Id = ViagemPoltronaEspecial.VendaBilhete_Id"
     " LEFT JOIN TipoBilhete ON TipoBilhete.Id = VendaBilhete.TipoBilhete_Id"
-    " WHERE ViagemPoltronaEspecial.Viagem_Id = :Viagem_Id"
-    " ORDER BY ViagemPoltronaEspecial.Tipo, ViagemPoltronaEspecialNumero.Poltrona";
+    " WHERE ViagemPoltronaEspecial.Viagem_Id IN (SELECT V.Viagem_Id FROM JSON_TABLE(:Lote, '$[*]' COLUMNS ("
+    "   Viagem_Id INT PATH '$')) AS V)"
+    " ORDER BY ViagemPoltronaEspecial.Viagem_Id, ViagemPoltronaEspecial.Tipo, ViagemPoltronaEspecialNumero.Poltrona";
 
 // The sums of the totals packet.
 struct Totais {
@@ -94,36 +134,61 @@ std::unique_ptr<db::Query> AbrirTrechos(const std::string& Conexao_Id, const std
 
 std::string Texto(const db::Query& q, const char* nome) { return q.FieldByName(nome).AsString(); }
 
-// Leg stop resolution: the ends of the line resource that covers the leg (by direction) become the
-// row's origin and destination; the leg's own stops are where the passenger boards and alights.
-void PreencherCodigosTrecho(const std::string& linha, const std::string& origem, const std::string& destino,
-                            const std::string& sentido, data::TDataSet& r)
+// A text as one value of a batch's JSON text.
+std::string Json(const std::string& texto)
 {
-    auto q = KorvaneServidor->CriarADQueryLeitura();
-    q->SetSQL(kRecurso);
-    q->ParamByName("Linha_Codigo").SetAsString(linha);
-    q->ParamByName("Embarque_Codigo").SetAsString(origem);
-    q->ParamByName("Desembarque_Codigo").SetAsString(destino);
-    q->Open();
-    if (!q->IsEmpty()) {
-        const std::string ro = q->FieldByName("Origem").AsString();
-        const std::string rd = q->FieldByName("Destino").AsString();
-        const bool ida = IgualTexto(sentido, "Ida");
-        r.FieldByName("Origem_Codigo").SetAsString(ida ? ro : rd);
-        r.FieldByName("Destino_Codigo").SetAsString(ida ? rd : ro);
-    } else {
-        r.FieldByName("Origem_Codigo").SetAsString(origem);
-        r.FieldByName("Destino_Codigo").SetAsString(destino);
-    }
-    q->Close();
-    r.FieldByName("Embarque_Codigo").SetAsString(origem);
-    r.FieldByName("Desembarque_Codigo").SetAsString(destino);
+    db::TParam p("Valor");
+    p.SetAsString(texto);
+    return db::ValorJson(p);
 }
 
-void PreencherCodigosTrecho(const db::Query& trecho, data::TDataSet& r)
+// What the rows of a call take of each leg of the routine beside its own columns, read for all the
+// legs at once: the ends of the line resource that covers the leg, when one does.
+struct Trecho {
+    std::string linha, origem, destino, sentido;
+    std::int32_t viagem = 0;
+    std::optional<std::pair<std::string, std::string>> recurso;
+};
+
+std::vector<Trecho> LerTrechos(db::Query& trechos)
 {
-    PreencherCodigosTrecho(Texto(trecho, "Linha_Codigo"), Texto(trecho, "Origem_Codigo"), Texto(trecho, "Destino_Codigo"),
-                           Texto(trecho, "Horario_Sentido"), r);
+    std::vector<Trecho> lidos;
+    std::string lote = "[";
+    for (trechos.First(); !trechos.Eof(); trechos.Next()) {
+        Trecho t{Texto(trechos, "Linha_Codigo"), Texto(trechos, "Origem_Codigo"), Texto(trechos, "Destino_Codigo"),
+                 Texto(trechos, "Horario_Sentido"), trechos.FieldByName("Viagem_Id").AsInteger(), std::nullopt};
+        lote += (lidos.empty() ? "[" : ",[") + std::to_string(lidos.size()) + "," + Json(t.linha) + "," + Json(t.origem) +
+                "," + Json(t.destino) + "]";
+        lidos.push_back(std::move(t));
+    }
+    lote += "]";
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(kRecursosLote);
+    q->ParamByName("Lote").SetAsString(lote);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const std::size_t i = static_cast<std::size_t>(q->FieldByName("Ordem").AsInteger());
+        if (i < lidos.size())
+            lidos[i].recurso.emplace(q->FieldByName("Origem").AsString(), q->FieldByName("Destino").AsString());
+    }
+    q->Close();
+    return lidos;
+}
+
+// Leg stop resolution: the ends of the line resource that covers the leg (by direction) become the
+// row's origin and destination; the leg's own stops are where the passenger boards and alights.
+void PreencherCodigosTrecho(const Trecho& t, data::TDataSet& r)
+{
+    if (t.recurso) {
+        const bool ida = IgualTexto(t.sentido, "Ida");
+        r.FieldByName("Origem_Codigo").SetAsString(ida ? t.recurso->first : t.recurso->second);
+        r.FieldByName("Destino_Codigo").SetAsString(ida ? t.recurso->second : t.recurso->first);
+    } else {
+        r.FieldByName("Origem_Codigo").SetAsString(t.origem);
+        r.FieldByName("Destino_Codigo").SetAsString(t.destino);
+    }
+    r.FieldByName("Embarque_Codigo").SetAsString(t.origem);
+    r.FieldByName("Desembarque_Codigo").SetAsString(t.destino);
 }
 
 // The columns the first generation and the list copy from a leg of the routine.
@@ -146,45 +211,76 @@ void CopiarTrecho(const db::Query& t, data::TDataSet& r)
     r.FieldByName("TempoViagem").SetAsInteger(t.FieldByName("Viagem_Tempo").AsInteger());
 }
 
-// The special-seat quotas and seat numbers of a leg's trip (first generation).
-void PreencherPoltronasEspeciais(std::int32_t viagem, data::TDataSet& r)
-{
-    auto cota = KorvaneServidor->CriarADQueryLeitura();
-    cota->SetSQL(kCotaViagem);
-    const std::pair<const char*, const char*> cotas[] = {{"Jovem", "PoltronaEspecialJovem"},
-                                                         {"Idoso", "PoltronaEspecialIdoso"},
-                                                         {"Idoso parcial", "PoltronaEspecialIdosoParcial"},
-                                                         {"Deficiente", "PoltronaEspecialDeficiente"},
-                                                         {"Ação promocional", "PoltronaEspecialAcaoPromo"}};
-    for (const auto& [tipo, campo] : cotas) {
-        cota->ParamByName("Viagem_Id").SetAsInteger(viagem);
-        cota->ParamByName("Tipo").SetAsString(tipo);
-        cota->Open();
-        r.FieldByName(campo).SetAsInteger(cota->IsEmpty() ? 0 : cota->Fields(0).AsInteger());
-        cota->Close();
-    }
-
-    const std::pair<const char*, const char*> listas[] = {{"Jovem", "PoltronaEspecialJovemIdent"},
-                                                          {"Idoso", "PoltronaEspecialIdosoIdent"},
-                                                          {"Espaço mulher", "PoltronaEspecialEspacoMulherIdent"},
-                                                          {"Deficiente", "PoltronaEspecialDeficienteIdent"},
-                                                          {"Ação promocional", "PoltronaEspecialAcaoPromoIdent"}};
+// The special-seat quotas and seat-number texts of a leg's trip (first generation), in the order of
+// the packet's columns below.
+struct PoltronasEspeciais {
+    std::int32_t cotas[5] = {0, 0, 0, 0, 0};
     std::string textos[5];
+};
+const char* const kCamposCota[5] = {"PoltronaEspecialJovem", "PoltronaEspecialIdoso", "PoltronaEspecialIdosoParcial",
+                                    "PoltronaEspecialDeficiente", "PoltronaEspecialAcaoPromo"};
+const char* const kColunasCota[5] = {"Jovem", "Idoso", "IdosoParcial", "Deficiente", "AcaoPromo"};
+// The kinds whose seat numbers are listed, compared ignoring case, with their columns.
+const std::pair<const char*, const char*> kListasPoltrona[5] = {{"Jovem", "PoltronaEspecialJovemIdent"},
+                                                                {"Idoso", "PoltronaEspecialIdosoIdent"},
+                                                                {"Espaço mulher", "PoltronaEspecialEspacoMulherIdent"},
+                                                                {"Deficiente", "PoltronaEspecialDeficienteIdent"},
+                                                                {"Ação promocional", "PoltronaEspecialAcaoPromoIdent"}};
+
+// The special seats of every leg's trip, in two statements: the quotas, then the seat numbers (each
+// number left-padded to two digits, one a line ended by CR LF).
+std::vector<PoltronasEspeciais> LerPoltronasEspeciais(const std::vector<Trecho>& trechos)
+{
+    std::vector<PoltronasEspeciais> lidas(trechos.size());
+    std::string cotas = "[", viagens = "[";
+    for (std::size_t i = 0; i < trechos.size(); ++i) {
+        cotas += (i == 0 ? "[" : ",[") + std::to_string(i) + "," + std::to_string(trechos[i].viagem) + "]";
+        viagens += (i == 0 ? "" : ",") + std::to_string(trechos[i].viagem);
+    }
+    cotas += "]";
+    viagens += "]";
+
     auto q = KorvaneServidor->CriarADQueryLeitura();
-    q->SetSQL(kPoltronasEspeciais);
-    q->ParamByName("Viagem_Id").SetAsInteger(viagem);
+    q->SetSQL(kCotasLote);
+    q->ParamByName("Lote").SetAsString(cotas);
     q->Open();
     for (; !q->Eof(); q->Next()) {
-        const std::string tipo = q->Fields(0).AsString();
+        const std::size_t i = static_cast<std::size_t>(q->FieldByName("Ordem").AsInteger());
+        if (i >= lidas.size())
+            continue;
+        for (int k = 0; k < 5; ++k) {
+            const auto& f = q->FieldByName(kColunasCota[k]);
+            lidas[i].cotas[k] = f.IsNull() ? 0 : f.AsInteger();
+        }
+    }
+    q->Close();
+
+    std::map<std::int32_t, std::array<std::string, 5>> textos;
+    q->SetSQL(kPoltronasEspeciaisLote);
+    q->ParamByName("Lote").SetAsString(viagens);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const std::string tipo = q->Fields(1).AsString();
         for (int k = 0; k < 5; ++k)
-            if (IgualTexto(tipo, listas[k].first)) {
-                textos[k] += StrZero(q->Fields(1).AsString(), 2) + "\r\n";
+            if (IgualTexto(tipo, kListasPoltrona[k].first)) {
+                textos[q->Fields(0).AsInteger()][k] += StrZero(q->Fields(2).AsString(), 2) + "\r\n";
                 break;
             }
     }
     q->Close();
-    for (int k = 0; k < 5; ++k)
-        r.FieldByName(listas[k].second).SetAsString(textos[k]);
+    for (std::size_t i = 0; i < trechos.size(); ++i)
+        if (const auto it = textos.find(trechos[i].viagem); it != textos.end())
+            for (int k = 0; k < 5; ++k)
+                lidas[i].textos[k] = it->second[k];
+    return lidas;
+}
+
+void PreencherPoltronasEspeciais(const PoltronasEspeciais& p, data::TDataSet& r)
+{
+    for (int k = 0; k < 5; ++k) {
+        r.FieldByName(kCamposCota[k]).SetAsInteger(p.cotas[k]);
+        r.FieldByName(kListasPoltrona[k].second).SetAsString(p.textos[k]);
+    }
 }
 
 std::shared_ptr<TZuDescontoRegra> Efetivo(const TTarifaDesconto& p)
@@ -264,12 +360,15 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
         }
     }
 
+    const std::vector<Trecho> lidos = LerTrechos(*trechos);
+    const std::vector<PoltronasEspeciais> poltronas = LerPoltronasEspeciais(lidos);
     data::TClientDataSet cds;
     horarios::DefinirCamposConexao(cds.FieldDefs());
     cds.CreateDataSet();
     Totais totais;
     std::int32_t ordem = 0;
-    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+    std::size_t n = 0;
+    for (trechos->First(); !trechos->Eof(); trechos->Next(), ++n) {
         const db::Query& t = *trechos;
         cds.Append();
         cds.FieldByName("Ordem").SetAsInteger(++ordem);
@@ -283,7 +382,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
                                                     t.FieldByName("Linha_Id").AsInteger(), OrigemCodigo, DestinoCodigo,
                                                     classe);
         horarios::PreencherClasseTarifaria(cds, classe, achou);
-        PreencherCodigosTrecho(t, cds);
+        PreencherCodigosTrecho(lidos[n], cds);
 
         const std::vector<std::string> cats = horarios::DividirCategorias(Texto(t, "CategoriaSAT_Lista"));
         const bool varias = cats.size() >= 2;
@@ -335,7 +434,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
         totais.Km += t.FieldByName("Viagem_KmPercursoTotal").AsCurrency();
         totais.Tempo += t.FieldByName("Viagem_Tempo").AsInteger();
 
-        PreencherPoltronasEspeciais(t.FieldByName("Viagem_Id").AsInteger(), cds);
+        PreencherPoltronasEspeciais(poltronas[n], cds);
         cds.Post();
     }
     Totalizacao = PacoteTotais(totais);
@@ -385,6 +484,15 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
     const bool cashback = parametro.AsBoolean("HabilitaCashback");
     const bool fidelidade = parametro.AsBoolean("HabilitarProgramaFidelidade");
     const bool precificacaoConexao = FpHabilitarBuscaTarifaConsultaDeHorario && parametro.AsBoolean("HabilitaPrecificacaoConexao");
+    // The agency's PIX percentage of a leg date, asked once a date: the legs of a connection mostly
+    // share their day.
+    std::map<double, Currency> pixDoDia;
+    auto pix = [&](rtl::TDateTime dia) {
+        auto it = pixDoDia.find(dia.Value);
+        if (it == pixDoDia.end())
+            it = pixDoDia.emplace(dia.Value, PercentualDescontoPix(sessao.Seccionamento_Id, dia)).first;
+        return it->second;
+    };
     // Asked once, when the first row is priced.
     std::optional<bool> bloqueada;
     auto bloquearTarifa = [&] {
@@ -393,20 +501,36 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
         return *bloqueada;
     };
 
+    const std::vector<Trecho> lidos = LerTrechos(*trechos);
+    // Every leg's schedule search first, so that the reads of the schedules' own trips (revenue,
+    // several fares) are made for all the legs at once when the first row is priced.
+    std::vector<std::unique_ptr<TZuHorarioBusca>> buscas;
+    std::vector<const TZuHorario*> linhas;
+    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+        const db::Query& t = *trechos;
+        buscas.push_back(BuscarHorariosTrecho(Texto(t, "Origem_Codigo"), Texto(t, "Destino_Codigo"),
+                                              rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime()),
+                                              Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
+                                              rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
+                                              sessao.Seccionamento_Codigo));
+        for (const auto& h : buscas.back()->Horarios())
+            if (h)
+                linhas.push_back(h.get());
+    }
+    horarios::AnteciparLeiturasDasViagens(linhas);
+
     data::TClientDataSet cds;
     horarios::DefinirCamposConexaoV2(cds.FieldDefs());
     cds.CreateDataSet();
     Totais totais;
     std::int32_t ordem = 0;
-    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+    std::size_t n = 0;
+    for (trechos->First(); !trechos->Eof(); trechos->Next(), ++n) {
         const db::Query& t = *trechos;
         const rtl::TDateTime dataTrecho = rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime());
         const std::string origem = Texto(t, "Origem_Codigo");
         const std::string destino = Texto(t, "Destino_Codigo");
-        auto busca = BuscarHorariosTrecho(origem, destino, dataTrecho, Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
-                                          rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
-                                          sessao.Seccionamento_Codigo);
-        const TZuHorarioLista& horarios = busca->Horarios();
+        const TZuHorarioLista& horarios = buscas[n]->Horarios();
 
         // A leg counts once in the totals, by the schedule the leg names, else the first one found.
         std::size_t contado = 0;
@@ -430,7 +554,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
             cds.FieldByName("ReceitaTotal").SetAsCurrency(receita);
             if (km > Currency())
                 cds.FieldByName("ReceitaKm").SetAsCurrency(receita / km);
-            PreencherCodigosTrecho(t, cds);
+            PreencherCodigosTrecho(lidos[n], cds);
 
             horarios::LimparTarifas(cds);
             horarios::PreencherCashBack(cds, h, cashback);
@@ -460,7 +584,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
                 contexto.Origem_Codigo = contexto.Embarque_Codigo = origem;
                 contexto.Destino_Codigo = contexto.Desembarque_Codigo = destino;
                 contexto.DataViagem = dataTrecho;
-                contexto.PercentualPix = PercentualDescontoPix(sessao.Seccionamento_Id, dataTrecho);
+                contexto.PercentualPix = pix(dataTrecho);
                 contexto.eDescontoConexao = !precificacaoConexao;
                 auto tarifa = std::make_shared<TTarifaV1>();
                 horarios::TValoresCategoria valores;
@@ -497,15 +621,17 @@ rtl::Variant TSMHorarios::CarregarListaHorariosConexao(const std::string& Conexa
     auto trechos = AbrirTrechos(Conexao_Id, OrigemCodigo, DestinoCodigo, conexao);
     if (trechos->IsEmpty())
         return rtl::Variant();
+    const std::vector<Trecho> lidos = LerTrechos(*trechos);
     data::TClientDataSet cds;
     horarios::DefinirCamposListaConexao(cds.FieldDefs());
     cds.CreateDataSet();
     std::int32_t ordem = 0;
-    for (trechos->First(); !trechos->Eof(); trechos->Next()) {
+    std::size_t n = 0;
+    for (trechos->First(); !trechos->Eof(); trechos->Next(), ++n) {
         cds.Append();
         cds.FieldByName("Ordem").SetAsInteger(++ordem);
         CopiarTrecho(*trechos, cds);
-        PreencherCodigosTrecho(*trechos, cds);
+        PreencherCodigosTrecho(lidos[n], cds);
         for (const char* nome : {"Tarifa", "ReceitaTotal", "KmTotal", "ReceitaKm"})
             cds.FieldByName(nome).SetAsCurrency(Currency());
         for (const char* nome : {"PoltronaEspecialJovem", "PoltronaEspecialIdoso", "PoltronaEspecialIdosoParcial",

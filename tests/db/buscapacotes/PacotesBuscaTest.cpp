@@ -11,6 +11,7 @@
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PdvClientes.h"
@@ -239,6 +240,95 @@ TEST_F(PacotesBusca, Conexoes)
         }
 }
 
+// What a connection's legs look up beside their trips, on two 8-leg connections (lines of 5 and of 20
+// trips a day): line resources (active on some legs' lines, inactive on one), special seats of every
+// kind with seat numbers on two legs' trips, a fare class on the first line of each, a leg that issues
+// the connection discount with a journey rule of 10 %, and a leg whose trip runs on a mixed seat map
+// (two categories). The list of legs of every connection is recorded first, on the plain network.
+// The rows are removed at the end.
+const char* const kExtrasConexao = R"SQL(
+INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Ativo) VALUES
+  (59001, 1, 1000, 1019, 1), (59002, 3, 1038, 1057, 1), (59003, 5, 1076, 1095, 0), (59004, 9, 1152, 1171, 1),
+  (59005, 11, 1190, 1209, 1), (59006, 12, 1209, 1227, 1);
+INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade) VALUES
+  (590001, 10200, 'Jovem', 2), (590002, 10200, 'Idoso', 1), (590003, 10200, 'Ação promocional', 3),
+  (590004, 10200, 'Espaço mulher', 2), (590005, 10200, 'Deficiente', 1), (590006, 10200, 'Idoso parcial', 1),
+  (590007, 11000, 'idoso', 2), (590008, 11000, 'Jovem', 1), (590009, 11000, 'Jovem', 4);
+INSERT INTO ViagemPoltronaEspecialNumero (Id, ViagemPoltronaEspecial_Id, Poltrona) VALUES
+  (590001, 590001, 4), (590002, 590001, 1), (590003, 590002, 7), (590004, 590003, 12), (590005, 590004, 20),
+  (590006, 590004, 21), (590007, 590005, 30), (590008, 590007, 9), (590009, 590007, 10), (590010, 590008, 2),
+  (590011, 590009, 44);
+INSERT INTO ClasseTarifaria (Id, Descricao, Confirmado, DataVigenciaInicial, DataVigenciaFinal, TipoTrecho,
+  PercentualLight, PercentualStandard, PercentualPremium)
+  VALUES (59, 'Classe das conexões', 1, '2026-01-01', '2040-12-31', 'Ambos', 70, 100, 130);
+INSERT INTO ClasseTarifariaLinha (Id, ClasseTarifaria_Id, Linha_Id) VALUES (59001, 59, 1), (59002, 59, 9);
+UPDATE HorarioConexaoTrecho SET EmitirDescto = 1 WHERE (HorarioConexao_Id = 3 AND Ordem = 1)
+  OR (HorarioConexao_Id = 6 AND Ordem = 2);
+INSERT INTO DescontoRegra (Id, Tipo, Descricao, Percentagem, TipoTarifa, Canal, ExclusivoConexao) VALUES
+  (59, 'Efetivo', 'Desconto das conexões', 10, 'Cheia', 'Todos', 1);
+INSERT INTO DescontoRegraTrecho (Id, DescontoRegra_Id, Seccionamento_Id_Embarque, Seccionamento_Id_Desembarque) VALUES
+  (59001, 59, 1018, 1152), (59002, 59, 1170, 1304);
+INSERT INTO MapaPoltrona (Id, Descricao, TipoVeiculoMisto) VALUES (59, 'Misto 4', 1);
+INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar) VALUES
+  (59, 1, 1, 1, 1), (59, 2, 1, 2, 1), (59, 3, 2, 1, 1), (59, 4, 2, 2, 1);
+INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (59, 1, 1), (59, 2, 3);
+UPDATE Viagem SET MapaPoltrona_Id = 59 WHERE Id IN (10300, 11100);
+)SQL";
+const char* const kSemExtrasConexao = R"SQL(
+DELETE FROM LinhaRecurso WHERE Id BETWEEN 59001 AND 59006;
+DELETE FROM ViagemPoltronaEspecialNumero WHERE Id BETWEEN 590001 AND 590011;
+DELETE FROM ViagemPoltronaEspecial WHERE Id BETWEEN 590001 AND 590009;
+DELETE FROM ClasseTarifariaLinha WHERE Id IN (59001, 59002); DELETE FROM ClasseTarifaria WHERE Id = 59;
+UPDATE HorarioConexaoTrecho SET EmitirDescto = 0 WHERE HorarioConexao_Id IN (3, 6);
+DELETE FROM DescontoRegraTrecho WHERE Id IN (59001, 59002); DELETE FROM DescontoRegra WHERE Id = 59;
+DELETE FROM MapaPoltronaTipoVeiculo WHERE MapaPoltrona_Id = 59; DELETE FROM MapaPoltronaItem WHERE MapaPoltrona_Id = 59;
+DELETE FROM MapaPoltrona WHERE Id = 59;
+UPDATE Viagem V JOIN Horario H ON H.Id = V.Horario_Id SET V.MapaPoltrona_Id = H.MapaPoltrona_Id
+ WHERE V.Id IN (10300, 11100);
+)SQL";
+
+TEST_F(PacotesBusca, ConexoesComRecursosPoltronasEDescontos)
+{
+    SessaoDeTeste sessao("pacotes-conexao-extras");
+    TSMHorarios horarios;
+    auto ponta = [](int legs, int viagens) {
+        const int g = viagens == 5 ? 0 : viagens == 20 ? 1 : 2;
+        return std::make_pair(Parada(19 * (8 * g) + 18), Parada(19 * (8 * g + legs - 1) + 19));
+    };
+    for (const int viagens : {5, 20, 80})
+        for (const int legs : {2, 4, 8}) {
+            const auto [origem, destino] = ponta(legs, viagens);
+            const std::string nome = std::to_string(legs) + "_" + std::to_string(viagens);
+            SCOPED_TRACE(nome);
+            Conferir("conexao_lista_" + nome,
+                     horarios.CarregarListaHorariosConexao(std::to_string(bench::KConexao(legs, viagens)), origem, destino,
+                                                           origem, destino));
+        }
+    struct Limpeza {
+        ~Limpeza() { ExecRaw(kSemExtrasConexao); }
+    } limpeza;
+    ExecRaw(kSemExtrasConexao);
+    ExecRaw(kExtrasConexao);
+    for (const int viagens : {5, 20}) {
+        const auto [origem, destino] = ponta(8, viagens);
+        const std::string conexao = std::to_string(bench::KConexao(8, viagens));
+        const std::string nome = "8_" + std::to_string(viagens);
+        SCOPED_TRACE(nome);
+        rtl::Variant totais;
+        Conferir("extras_v2_" + nome,
+                 horarios.CarregarHorariosConexao_V2(conexao, origem, destino, origem, destino, Sessao(), totais),
+                 viagens == 5);
+        Conferir("extras_v2_totais_" + nome, totais);
+        rtl::Variant totais1;
+        Conferir("extras_v1_" + nome,
+                 horarios.CarregarHorariosConexao(conexao, origem, destino, origem, destino, "B000", totais1),
+                 viagens == 5);
+        Conferir("extras_v1_totais_" + nome, totais1);
+        Conferir("extras_lista_" + nome,
+                 horarios.CarregarListaHorariosConexao(conexao, origem, destino, origem, destino));
+    }
+}
+
 std::atomic<int> gEnviadas{0};
 void ContarEnviada(const std::string&, const void*, unsigned) { ++gEnviadas; }
 
@@ -271,6 +361,111 @@ TEST_F(PacotesBusca, InstrucoesPorViagem)
     EXPECT_LE(porViagem(enviadas[10].second, enviadas[100].second), 3.0)
         << "plain-argument search: " << enviadas[10].second << " statements at 10 trips, " << enviadas[100].second
         << " at 100";
+}
+
+// The statements a connection search sends grow by at most three a priced category of a leg for the
+// first generation (its fare, its discount rule and its fare class) and not at all for the list of
+// legs: the legs' other look-ups are read for all the legs of the call at once. The 2- and 8-leg
+// connections of the lines of 5 and of 80 trips a day, with and without the legs' extras, whose mixed
+// seat map gives the 8-leg connection one more priced category (and its vehicle type, two reads of a
+// category new to the call).
+TEST_F(PacotesBusca, InstrucoesPorTrecho)
+{
+    SessaoDeTeste sessao("pacotes-instrucoes-trecho");
+    TSMHorarios horarios;
+    struct Limpeza {
+        ~Limpeza() { ExecRaw(kSemExtrasConexao); }
+    } limpeza;
+    for (const bool extras : {false, true}) {
+        ExecRaw(kSemExtrasConexao);
+        if (extras)
+            ExecRaw(kExtrasConexao);
+        for (const int viagens : {5, 80}) {
+            const int g = viagens == 5 ? 0 : 2;
+            std::map<int, std::pair<int, int>> enviadas;
+            for (const int legs : {2, 8}) {
+                const std::string origem = Parada(19 * (8 * g) + 18);
+                const std::string destino = Parada(19 * (8 * g + legs - 1) + 19);
+                const std::string conexao = std::to_string(bench::KConexao(legs, viagens));
+                rtl::Variant totais;
+                auto primeira = [&] {
+                    horarios.CarregarHorariosConexao(conexao, origem, destino, origem, destino, "B000", totais);
+                };
+                auto lista = [&] { horarios.CarregarListaHorariosConexao(conexao, origem, destino, origem, destino); };
+                primeira(); // opens the connections
+                db::DefinirRastroSql(&ContarEnviada);
+                gEnviadas = 0;
+                primeira();
+                const int v1 = gEnviadas;
+                gEnviadas = 0;
+                lista();
+                db::DefinirRastroSql(nullptr);
+                enviadas[legs] = {v1, gEnviadas};
+            }
+            SCOPED_TRACE(std::string(extras ? "with" : "without") + " the legs' extras, " + std::to_string(viagens) +
+                         " trips a day");
+            const int categorias = 6 + (extras && viagens == 5 ? 1 : 0);
+            const int novas = extras && viagens == 5 ? 2 : 0;
+            EXPECT_LE(enviadas[8].first - enviadas[2].first, 3 * categorias + novas)
+                << "first generation: " << enviadas[2].first << " statements at 2 legs, " << enviadas[8].first << " at 8";
+            EXPECT_EQ(enviadas[8].second, enviadas[2].second)
+                << "list: " << enviadas[2].second << " statements at 2 legs, " << enviadas[8].second << " at 8";
+        }
+    }
+}
+
+// The legs' line resources, read for all the legs of a call in one statement, are the routine's own
+// answer for each leg (Proc_VerificarRecurso_DS, called here leg by leg): on the legs of every
+// connection of the network, with the extras' resources (active, inactive, one ending a stop short)
+// and more on the 80-trip lines: two on one line, the first by id not covering the leg; one whose
+// ends are given the other way round; one covering only the leg's first stop; one whose ends are
+// stops of another line.
+TEST_F(PacotesBusca, RecursosDosTrechosComoARotina)
+{
+    SessaoDeTeste sessao("pacotes-recursos");
+    TSMHorarios horarios;
+    struct Limpeza {
+        ~Limpeza() { ExecRaw(kSemExtrasConexao + std::string("DELETE FROM LinhaRecurso WHERE Id BETWEEN 59101 AND 59110;")); }
+    } limpeza;
+    ExecRaw(kSemExtrasConexao);
+    ExecRaw(kExtrasConexao);
+    // Line 17: stops 1304..1323; 18: 1323..1342; 19: 1342..1361; 20: 1361..1380; 21: 1380..1399.
+    ExecRaw("DELETE FROM LinhaRecurso WHERE Id BETWEEN 59101 AND 59110;"
+            "INSERT INTO LinhaRecurso (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Ativo) VALUES"
+            " (59101, 17, 1304, 1320, 1), (59102, 17, 1305, 1323, 1), (59103, 18, 1342, 1323, 1),"
+            " (59104, 19, 1342, 1360, 1), (59105, 20, 1000, 1019, 1), (59106, 21, 1380, 1399, 1);");
+    int legs = 0, comRecurso = 0;
+    for (int conexao = 1; conexao <= 9; ++conexao) {
+        const std::string origem =
+            ScalarRaw("SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Origem"
+                      " WHERE C.Id = " + std::to_string(conexao));
+        const std::string destino =
+            ScalarRaw("SELECT S.Codigo FROM HorarioConexao C JOIN Seccionamento S ON S.Id = C.Seccionamento_Id_Destino"
+                      " WHERE C.Id = " + std::to_string(conexao));
+        data::TClientDataSet cds;
+        cds.SetData(horarios.CarregarListaHorariosConexao(std::to_string(conexao), origem, destino, origem, destino).AsBytes());
+        for (cds.First(); !cds.Eof(); cds.Next(), ++legs) {
+            const std::string linha = cds.FieldByName("Linha_Codigo").AsString();
+            const std::string embarque = cds.FieldByName("Embarque_Codigo").AsString();
+            const std::string desembarque = cds.FieldByName("Desembarque_Codigo").AsString();
+            SCOPED_TRACE("connection " + std::to_string(conexao) + ", line " + linha);
+            auto q = KorvaneServidor->CriarADQueryLeitura();
+            q->SetSQL("CALL Proc_VerificarRecurso_DS(:Linha_Codigo, :Embarque_Codigo, :Desembarque_Codigo)");
+            q->ParamByName("Linha_Codigo").SetAsString(linha);
+            q->ParamByName("Embarque_Codigo").SetAsString(embarque);
+            q->ParamByName("Desembarque_Codigo").SetAsString(desembarque);
+            q->Open();
+            const bool achou = !q->IsEmpty();
+            comRecurso += achou;
+            EXPECT_EQ(cds.FieldByName("Origem_Codigo").AsString(), achou ? q->FieldByName("Origem").AsString() : embarque);
+            EXPECT_EQ(cds.FieldByName("Destino_Codigo").AsString(),
+                      achou ? q->FieldByName("Destino").AsString() : desembarque);
+        }
+    }
+    EXPECT_EQ(legs, 42);
+    // The legs of lines 1, 9 and 17 (three each: in the 2-, 4- and 8-leg connections), of 3 and 11 (two)
+    // and of 21 (one) have a resource; line 17's by its second.
+    EXPECT_EQ(comRecurso, 3 + 3 + 3 + 2 + 2 + 1) << "legs with a resource";
 }
 
 } // namespace
