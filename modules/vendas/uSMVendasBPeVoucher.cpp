@@ -86,7 +86,11 @@ bool TSMVendas::AtualizarPassagemVoucher(const std::string& sError, std::int32_t
         transacao.Confirmar();
     } catch (const std::exception& e) {
         const std::string texto = kPrefixoConversao + std::string(e.what());
-        KorvaneServidor->InserirLog(texto);
+        try {
+            KorvaneServidor->InserirLog(texto);
+        } catch (...) {
+            // a log that cannot be written does not hide the error itself
+        }
         throw rtl::Exception(texto);
     }
     // The changes are committed: a file that cannot be written is only logged, never reported as a
