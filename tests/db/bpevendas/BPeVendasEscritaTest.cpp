@@ -73,7 +73,11 @@ protected:
                 "  VALUES (55601, '5561', 55601, 55601, 55602);"
                 " INSERT INTO BPeNumeracao (Empresa, Agencia, Modelo, Serie, UltimoBilhete) VALUES ('00056', '5561', 'VOUCHER', '7', 0)");
     }
-    void TearDown() override { ExecRaw(kLimpar); }
+    void TearDown() override
+    {
+        ExecRaw(kLimpar);
+        ExecRaw("DELETE FROM Parametro WHERE Nome = 'OutrosTributos'");
+    }
 
     // The open-date voucher template: no travel date, no seat, line 5561 from 5561 to 5562.
     static std::shared_ptr<TMSGPA50_v2> Modelo()

@@ -46,6 +46,7 @@ const char* const kLimpar =
     " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada BETWEEN 55651 AND 55659;"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 55651 AND 55659 OR Codigo = '00059';"
     " DELETE FROM BPeNumeracao WHERE Empresa = '00059';"
+    " DELETE FROM Seccionamento WHERE Id IN (55651, 55652);"
     " DELETE FROM Localidade WHERE Id = 55651; DELETE FROM UF WHERE Id = 55651;"
     " DELETE FROM PessoaEmpresa WHERE Id = 55651; DELETE FROM Pessoa WHERE Id = 55651";
 
@@ -77,6 +78,7 @@ protected:
         delete servidor_;
         servidor_ = nullptr;
         ExecRaw(kLimpar);
+        ExecRaw("DELETE FROM Parametro WHERE Nome = 'OutrosTributos'");
     }
     static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
     static e2e::RawHttpReply Post(const std::string& caminho, const bj::value& corpo)
