@@ -49,6 +49,7 @@ class TImpresso;
 class TMSGPA50;
 class TDadosPassageiro;
 class TMSGPA50_v2;
+class TDadosChaveAcesso;
 class TMSGPA50Complemento;
 class TSessao;
 class TDetalhePassagem;
@@ -918,7 +919,7 @@ public:
     // Completes a POS card record (company, network, brand, kind, document); always True.
     bool ConfirmarPOSPendente(const std::shared_ptr<TCartaoPOS>& Dados);
     // ---- end of the sale confirmation ---------------------------------------------------------------
-    // ---- BPe helpers: issue checks and the reprint check (uSMVendasBPeVerificacao.cpp) -------------
+    // ---- BPe helpers: issue checks, the reprint check and the access key (uSMVendasBPeVerificacao.cpp) -
     // Whether a BPe is issued, by the database's BPe-issue rules (Func_ConsConfigEmitirBPeTipoBilhete,
     // the five-argument Func_ConsConfigEmitirBPe, Func_ConsConfigEmitirBPeViagem for agency and trip,
     // Func_ConsConfigEmitirBPeEmbarque); no row is false. Write connection; errors propagate.
@@ -933,6 +934,30 @@ public:
     // one with a protocol. AVenda_Id is set only when the answer is true.
     bool BPe_VerificarEReimprimir(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
                                   const std::string& pBilhete, rpc::Out<std::int32_t>& AVenda_Id, bool pRetransmitir);
+    // Records the access key on the ticket's BPe sale items (ChaveAcessoZGV; none is no error), then fills
+    // vChaveAcesso from the ticket row and its company's usual name (a null object is made first); a
+    // missing ticket leaves it as it came. No transaction of its own: the caller's, on the write
+    // connection. A seat that is no number raises the conversion error after the update.
+    void IncluirChaveAcesso(std::int32_t pPassagem_Id, const std::string& sChaveAcesso,
+                            std::shared_ptr<TDadosChaveAcesso>& vChaveAcesso);
+    // ---- BPe helpers: a voucher's BPe undone and open-date vouchers (uSMVendasBPeVoucher.cpp) ---------
+    // The BPe issued for a voucher turned back, in one transaction on the write connection: the ticket
+    // renamed to the identity given (padded by the database) and cancelled, its issue link (type 10)
+    // and its sale items deleted, the voucher back in force ("N"); then one line in the day's file
+    // EmissaoBPe/dd-mm-yy.txt. True. A failure rolls back, goes to the debug log and is raised as
+    // "Erro ao converter BP-e para voucher: " + message; a file that cannot be written after the commit
+    // only goes to the debug log (the answer stays true: the changes are made).
+    bool AtualizarPassagemVoucher(const std::string& sError, std::int32_t pPassagem_Id, const std::string& sCodigo,
+                                  const std::string& sModelo, const std::string& sSerie, const std::string& sBilhete);
+    // pQtdPassagem open-date voucher tickets from the template, in one transaction on the write
+    // connection: each numbered in the agency's "VOUCHER" series of the template's company (a
+    // requisitioned "02" keeps its issuing company), the i-th passenger of the ALP requisition when it
+    // has one, a history note, written by BPe_GravarPassagem. The template keeps the last ticket's
+    // identity and passenger. No number refuses the call: nothing is written. A failure rolls back and
+    // raises "SMVendas.ConfirmarPassagemEmAberto_Voucher - " + message + " " + the error's class.
+    void BPe_ConfirmarPassagemEmAberto_Voucher(const std::shared_ptr<TMSGPA50_v2>& pMSGP50,
+                                               const std::shared_ptr<TSessao>& pSessao, std::int32_t pQtdPassagem,
+                                               std::int32_t iALPPassagem_Id);
     // ---- end of the BPe helpers ---------------------------------------------------------------------
 
 private:

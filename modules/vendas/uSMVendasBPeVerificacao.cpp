@@ -1,6 +1,8 @@
 // TSMVendas: whether a BPe is issued for an agency, trip, boarding agency, ticket type and fare (the
-// database's BPe-issue rules), and whether a ticket's BPe may be printed again.
+// database's BPe-issue rules), whether a ticket's BPe may be printed again, and the access key recorded
+// on a ticket's BPe sale items.
 #include "common/ZuUtils.h"
+#include "common/uTipo/Passagem.h"
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Params.h"
@@ -28,6 +30,16 @@ const char* const kSqlVendaItemReimpressao =
     " WHERE (P.Codigo = LPAD(:Empresa, 5, '0') OR P.Codigo IS NULL) AND P.Modelo = LPAD(:Modelo, 10, ' ')"
     "   AND P.Serie = LPAD(:Serie, 5, ' ') AND P.Bilhete = LPAD(:Bilhete, 10, '0')"
     " ORDER BY V.Id LIMIT 1";
+
+const char* const kSqlGravarChaveAcesso = "UPDATE VendaItemBPe SET ChaveAcessoZGV = :ChaveAcesso WHERE MSGPA50_Id = :Id";
+
+// The ticket with its company's usual name (none: NULL, read as empty).
+const char* const kSqlDadosChaveAcesso =
+    "SELECT P.Codigo, Pes.NomeUsual, P.Modelo, P.Serie, P.Bilhete, P.CodOrig, P.CodDes, P.Poltrona"
+    " FROM MyOrb.MSGPA50 P"
+    " LEFT JOIN PessoaEmpresa E ON E.Codigo = P.Codigo"
+    " LEFT JOIN Pessoa Pes ON Pes.Id = E.Pessoa_Id"
+    " WHERE P.Id = :Id ORDER BY E.Id LIMIT 1";
 
 std::unique_ptr<db::Query> AbrirConsulta(const char* sql, const db::TParamValues& params)
 {
@@ -96,4 +108,29 @@ bool TSMVendas::BPe_VerificarEReimprimir(const std::string& pEmpresa, const std:
     }
     if (reimprime) AVenda_Id = venda;
     return reimprime;
+}
+
+void TSMVendas::IncluirChaveAcesso(std::int32_t pPassagem_Id, const std::string& sChaveAcesso,
+                                   std::shared_ptr<TDadosChaveAcesso>& vChaveAcesso)
+{
+    {
+        auto u = KorvaneServidor->CriarADQueryGravacao(kSqlGravarChaveAcesso);
+        db::AssignParams(u->Params(), {{"ChaveAcesso", sChaveAcesso}, {"Id", pPassagem_Id}});
+        u->ExecSQL();
+    }
+    auto q = AbrirConsulta(kSqlDadosChaveAcesso, {{"Id", pPassagem_Id}});
+    if (q->IsEmpty()) return;
+    // The seat first: a seat that is no number raises before the object is touched.
+    const std::int32_t poltrona = q->FieldByName("Poltrona").AsInteger();
+    if (!vChaveAcesso) vChaveAcesso = std::make_shared<TDadosChaveAcesso>();
+    TDadosChaveAcesso& d = *vChaveAcesso;
+    d.SetBilheteEmpresa(q->FieldByName("Codigo").AsString());
+    d.SetEmpresaNomeUsual(q->FieldByName("NomeUsual").AsString());
+    d.SetBilheteModelo(q->FieldByName("Modelo").AsString());
+    d.SetBilheteSerie(q->FieldByName("Serie").AsString());
+    d.SetBilheteNumero(q->FieldByName("Bilhete").AsString());
+    d.SetOrigem_Codigo(q->FieldByName("CodOrig").AsString());
+    d.SetDestino_Codigo(q->FieldByName("CodDes").AsString());
+    d.SetPoltrona(poltrona);
+    d.SetChaveAcesso(sChaveAcesso);
 }

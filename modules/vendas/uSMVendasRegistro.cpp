@@ -303,7 +303,7 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Fast ticket confirmation (ConfirmarPassagem takes a connection and is not published)
         .Method("ConfirmarPassagemFast", &TSMVendas::ConfirmarPassagemFast,
                 {"Passagem", "Sessao", "FVenda_Id", "Msg", "pVenda_Id", "pPassagem_Id", "pSeccionamentoUFEmiteBPe"})
-        // BPe helpers: issue checks and the reprint check
+        // BPe helpers: issue checks, the reprint check and the access key
         .Method("VerificaSeEmiteBPe", &TSMVendas::VerificaSeEmiteBPe,
                 {"Agencia_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})
         .Method("VerificaSeEmiteBPeEmbarqueTipoBilhete", &TSMVendas::VerificaSeEmiteBPeEmbarqueTipoBilhete,
@@ -312,5 +312,11 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("VerificaSeEmitiBPeEmbarque", &TSMVendas::VerificaSeEmitiBPeEmbarque,
                 {"Agencia_Id", "Embarque_Id", "Viagem_Id"})
         .Method("BPe_VerificarEReimprimir", &TSMVendas::BPe_VerificarEReimprimir,
-                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "AVenda_Id", "pRetransmitir"});
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "AVenda_Id", "pRetransmitir"})
+        .Method("IncluirChaveAcesso", &TSMVendas::IncluirChaveAcesso, {"pPassagem_Id", "sChaveAcesso", "vChaveAcesso"})
+        // BPe helpers: a voucher's BPe undone and open-date vouchers
+        .Method("AtualizarPassagemVoucher", &TSMVendas::AtualizarPassagemVoucher,
+                {"sError", "pPassagem_Id", "sCodigo", "sModelo", "sSerie", "sBilhete"})
+        .Method("BPe_ConfirmarPassagemEmAberto_Voucher", &TSMVendas::BPe_ConfirmarPassagemEmAberto_Voucher,
+                {"pMSGP50", "pSessao", "pQtdPassagem", "iALPPassagem_Id"});
 }
