@@ -163,13 +163,9 @@ void TSMVendas::BPe_ConfirmarPassagemEmAberto_Voucher(const std::shared_ptr<TMSG
         }
         transacao.Confirmar();
     } catch (const std::exception& e) {
-        // The client gets the message and the error's class; the call stack stays in the debug log.
-        const std::string texto = kPrefixoEmAberto + std::string(e.what()) + " " + rtl::ExceptionClassName(e);
-        try {
-            KorvaneServidor->InserirLog(kPrefixoEmAberto + host::ErrorWithTrace(e));
-        } catch (...) {
-            // a log that cannot be written does not hide the error itself
-        }
+        // The message, the error's class and where it was raised, as the point of sale shows them.
+        std::string texto = kPrefixoEmAberto + std::string(e.what()) + " " + rtl::ExceptionClassName(e);
+        if (const auto* nosso = dynamic_cast<const rtl::Exception*>(&e)) texto += nosso->StackTrace().ToString();
         throw rtl::Exception(texto);
     }
 }

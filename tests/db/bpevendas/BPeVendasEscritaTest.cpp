@@ -333,10 +333,12 @@ TEST_F(BPeVendasEscrita, AFailedOrUnnumberedBatchOfVouchersLeavesNothing)
     // An agency without a voucher series: refused before anything is written, rather than tickets of an
     // empty identity.
     const std::string erro = Mensagem([&] { vendas.BPe_ConfirmarPassagemEmAberto_Voucher(Modelo(), Sessao("5562"), 2, 0); });
-    EXPECT_EQ(erro, prefixo + "Numeração de VOUCHER não configurada para a agência 5562 e a empresa 00056. Exception");
+    // The text is the message and the class, then where the error was raised.
+    const std::string semSerie = prefixo + "Numeração de VOUCHER não configurada para a agência 5562 e a empresa 00056. Exception";
+    EXPECT_EQ(erro.rfind(semSerie, 0), 0u) << erro;
     EXPECT_EQ(Vouchers(), "-");
-    EXPECT_EQ(Mensagem([&] { vendas.BPe_ConfirmarPassagemEmAberto_Voucher(nullptr, Sessao(), 1, 0); }),
-              prefixo + "Passagem não informada. Exception");
+    const std::string semModelo = Mensagem([&] { vendas.BPe_ConfirmarPassagemEmAberto_Voucher(nullptr, Sessao(), 1, 0); });
+    EXPECT_EQ(semModelo.rfind(prefixo + "Passagem não informada. Exception", 0), 0u) << semModelo;
 
     // The same call then succeeds.
     vendas.BPe_ConfirmarPassagemEmAberto_Voucher(Modelo(), Sessao(), 3, 55601);
