@@ -479,8 +479,12 @@ TEST_F(BPeValores, Type15ChangesTheCallsCopy)
 TEST_F(BPeValores, ChildFareThroughTheFareLookUp)
 {
     ExecRaw(korvane::test::kRedeTarifa);
-    ExecRaw("DELETE FROM Parametro WHERE Nome = 'PedagioAdicionalIntegrado';"
-            " INSERT INTO Parametro (Nome, Valor) VALUES ('PedagioAdicionalIntegrado', 'N');"
+    // The fare settings as this test reads them, whatever an earlier suite left.
+    ExecRaw("DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'HabilitarBuscaTarifaConsultaDeHorario');"
+            " INSERT INTO Parametro (Nome, Valor) VALUES ('PedagioAdicionalIntegrado', 'N'),"
+            "  ('HabilitarBuscaTarifaConsultaDeHorario', 'N');"
+            // No discount rule an earlier suite left (the demo world's 10 % would apply to the leg).
+            " DELETE FROM DescontoRegraLinha; DELETE FROM DescontoRegraTrecho; DELETE FROM DescontoRegra;"
             // The network's periods start in 2027; the sale happens today: a period in force now.
             " INSERT INTO Vigencia (Id, DataInicial) VALUES (55210, '2020-01-01');"
             " INSERT INTO Tarifa (Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id,"
@@ -505,7 +509,8 @@ TEST_F(BPeValores, ChildFareThroughTheFareLookUp)
     TZuBPE c2;
     EXPECT_ANY_THROW(Preencher(bpe, c2, *sem, nullptr, dados, false, false));
     ExecRaw(korvane::test::kRedeTarifaFim);
-    ExecRaw("DELETE FROM Parametro WHERE Nome = 'PedagioAdicionalIntegrado'; DELETE FROM Tarifa WHERE Vigencia_Id = 55210;"
+    ExecRaw("DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'HabilitarBuscaTarifaConsultaDeHorario');"
+            " DELETE FROM Tarifa WHERE Vigencia_Id = 55210;"
             " DELETE FROM Vigencia WHERE Id = 55210");
 }
 
