@@ -313,7 +313,7 @@ Viagens ViagensDasLinhas(const std::vector<const TZuHorario*>& linhas)
 }
 
 // The reads whose values are the trip's alone: the revenue and the several-fares flag.
-void RegistrarLeiturasDaViagem(const Viagens& viagens)
+void GuardarLeiturasDaViagem(const Viagens& viagens)
 {
     Registrar(kReceitaViagem, viagens, [](db::Query& q, const Viagem& v) {
         Valor(q, "Linha", rtl::Variant(v.linhaCodigo));
@@ -331,7 +331,7 @@ void RegistrarLeiturasDaViagem(const Viagens& viagens)
 void AnteciparLeiturasDasViagens(const std::vector<const TZuHorario*>& linhas)
 {
     if (const Viagens viagens = ViagensDasLinhas(linhas))
-        RegistrarLeiturasDaViagem(viagens);
+        GuardarLeiturasDaViagem(viagens);
 }
 
 void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
@@ -339,7 +339,7 @@ void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
     const Viagens viagens = ViagensDasLinhas(linhas);
     if (!viagens)
         return;
-    RegistrarLeiturasDaViagem(viagens);
+    GuardarLeiturasDaViagem(viagens);
 
     Registrar(precificacao_sql::kFuncAtiva, viagens, [](db::Query& q, const Viagem& v) {
         precificacao_sql::LigarIdOuNulo(q, "Horario_Id", v.horario);
