@@ -45,6 +45,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,9 @@ const char* const kCRLF = "\r\n";
 // The sale's row and the ALP's, locked for the transaction.
 const char* const kSqlTravarVenda = "SELECT Id FROM Venda WHERE Id = :Venda_Id FOR UPDATE";
 const char* const kSqlTravarAlp = "SELECT Id FROM ALP WHERE Id = :Alp_Id FOR UPDATE";
+// The ticket's row, locked, and its situation as last committed: the loader's plain read sees the
+// transaction's snapshot, and a cancellation or substitution committed since must not be written back.
+const char* const kSqlSituacaoTravada = "SELECT SitBilh FROM MyOrb.MSGPA50 WHERE Id = :Id FOR UPDATE";
 
 const char* const kSqlItemECF = "SELECT Id FROM VendaItemECF WHERE Venda_Id = :Venda_Id AND Id = :VendaItem_Id";
 
@@ -210,6 +214,13 @@ struct Confirmacao {
     TZuDadosECF& DadosECF;
     TContrato* Contrato; // the requisitioned sale's, for this call only; nullptr otherwise
 
+    // The loaded ticket with its row locked and its situation read under the lock (NULL reads as "").
+    std::unique_ptr<TMSGPA50> Travada(std::unique_ptr<TMSGPA50> passagem)
+    {
+        passagem->SitBilh = vendas::Consultar<std::string>(Conexao, kSqlSituacaoTravada, {{"Id", passagem->Id}}, "SitBilh");
+        return passagem;
+    }
+
     // The ticket of the row: by the packet's identity, else by its electronic sale item.
     std::unique_ptr<TMSGPA50> CarregarPassagem(const data::TDataSet& linha)
     {
@@ -217,7 +228,7 @@ struct Confirmacao {
         auto passagem = Vendas.CarregarPassagemConfirmacao(empresa, PadL(Texto(linha, "Bilhete_Modelo"), 10, U' '),
                                                            PadL(Texto(linha, "Bilhete_Serie"), 5, U' '),
                                                            StrZero(Texto(linha, "Bilhete_Numero"), 10), Conexao);
-        if (passagem && passagem->Id != 0) return passagem;
+        if (passagem && passagem->Id != 0) return Travada(std::move(passagem));
         auto item = Comando(Conexao, kSqlPassagemDoItem);
         db::AssignParams(item->Params(), {{"VendaItem_Id", Inteiro(linha, "VendaItem_Id")}, {"Venda_Id", Venda_Id}});
         item->Open();
@@ -225,7 +236,7 @@ struct Confirmacao {
             passagem = Vendas.CarregarPassagemConfirmacao(
                 item->FieldByName("Codigo").AsString(), item->FieldByName("Modelo").AsString(),
                 item->FieldByName("Serie").AsString(), item->FieldByName("Bilhete").AsString(), Conexao);
-            if (passagem && passagem->Id != 0) return passagem;
+            if (passagem && passagem->Id != 0) return Travada(std::move(passagem));
         }
         // Never a blank record in its place.
         GerarErro("Passagem da venda não encontrada: " + empresa + " " + rtl::Trim(Texto(linha, "Bilhete_Modelo")) +
