@@ -306,6 +306,7 @@ std::string TConfigLocal::PAFBPe_ArquivoKey() const { return Text(kPAFBPe, "Arqu
 void TConfigLocal::SetPAFBPe_ArquivoKey(const std::string& Value) { PutText(kPAFBPe, "ArquivoKey", Value); }
 std::string TConfigLocal::PAFBPe_Empresa() const { return Text(kPAFBPe, "Empresa", "00053"); }
 void TConfigLocal::SetPAFBPe_Empresa(const std::string& Value) { PutText(kPAFBPe, "Empresa", Value); }
+std::string TConfigLocal::PAFBPe_MD5() const { return rtl::Trim(Text(kPAFBPe, "MD5", "")); }
 std::string TConfigLocal::PAFBPe_LocalSalvarArquivos() const
 {
     return Text(kPAFBPe, "LocalSalvarArquivos", PastaAplicacao());

@@ -215,6 +215,7 @@ public:
     void SetPAFBPe_Empresa(const std::string& Value);
     std::string PAFBPe_LocalSalvarArquivos() const;
     void SetPAFBPe_LocalSalvarArquivos(const std::string& Value);
+    std::string PAFBPe_MD5() const; // the fiscal program's digest for the BPe's additional information
 
     // Section "Sitef".
     std::string STEFIp() const;

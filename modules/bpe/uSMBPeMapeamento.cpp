@@ -13,7 +13,6 @@
 #include "platform/data/DataSet.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <charconv>
@@ -51,14 +50,6 @@ rtl::TDateTime DataEHora(rtl::TDateTime data, rtl::TDateTime hora)
     return rtl::TDateTime(rtl::DateOf(data).Value + rtl::TimeOf(hora).Value);
 }
 
-std::string SoDigitos(const std::string& s)
-{
-    std::string out;
-    for (char c : s)
-        if (c >= '0' && c <= '9') out.push_back(c);
-    return out;
-}
-
 // A coordinate with "." as the decimal point whatever the process's number format: the shortest text
 // that reads back as the same double.
 std::string Coordenada(double v)
@@ -66,14 +57,6 @@ std::string Coordenada(double v)
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
-}
-
-// The digest registered for this program as a fiscal-register application: key MD5 of the INI's
-// section "PAFBPe" (empty when unset).
-std::string DigestoPAFBPe()
-{
-    rtl::TIniFile ini(ConfigLocal().FileName());
-    return rtl::Trim(ini.ReadString("PAFBPe", "MD5", ""));
 }
 
 // The emission log's section lines: "Carregando FZuBPe.<section>..." on creation, "Tempo: <ms> ms"
@@ -293,7 +276,7 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
     px.Telefone = Texto(P, "Passageiro_Telefone");
     const std::string documento = Texto(P, "Passageiro_NumeroDocto");
     const std::string tipoDocumento = Texto(P, "Passageiro_OrgExpDocto");
-    px.NumeroDocumento = SoDigitos(documento);
+    px.NumeroDocumento = ApenasNumeros(documento);
     if (tipoDocumento == "RG") {
         px.TipoDocumento = 1;
     } else if (tipoDocumento == "PASSAP") {
@@ -391,7 +374,7 @@ void TSMBPe::CarregarInformacoesAdicionaisBPe(TZuBPE& ZuBPE, data::TDataSet& P, 
         principal.RetornaGeoLocalizacaoSeccionamento(c.Passagem.OrigemCodigo, x, y);
         AcrescentarLinha(texto, "#GPS" + Coordenada(*x) + "," + Coordenada(*y));
         texto += kCRLF;
-        texto += "#MD5" + DigestoPAFBPe();
+        texto += "#MD5" + ConfigLocal().PAFBPe_MD5();
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
         Registrar(Log, "Tempo: " + std::to_string(ms) + " ms");
