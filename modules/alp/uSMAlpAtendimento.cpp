@@ -87,6 +87,9 @@ void TSMAlp::BuscarPassagemAtend(std::int32_t Alp_Id, const std::string& Codigo,
                                  std::int32_t& AlpPassagem_Id, std::int32_t& MSGPA50_Id, rtl::TDateTime& Venda,
                                  std::string& Situacao)
 {
+    // The ALP first, before any plain read fixes the transaction's snapshot: the counts below then
+    // see every ticket committed by the sessions that held it before.
+    TravarAlp(Conexao, Alp_Id);
     auto passagem = Abrir(Conexao, kSqlPassagem,
                           {{"Codigo", StrZero(rtl::Trim(Codigo), 5)},
                            {"Modelo", PadL(rtl::Trim(Modelo), 10, U' ')},
@@ -100,7 +103,6 @@ void TSMAlp::BuscarPassagemAtend(std::int32_t Alp_Id, const std::string& Codigo,
     const bool eletronica = rtl::Trim(passagem->FieldByName("Modelo").AsString()).rfind("BPE", 0) == 0 &&
                             rtl::Trim(Serie).size() == 3;
 
-    TravarAlp(Conexao, Alp_Id);
     const std::map<std::int32_t, std::int32_t> emitidas = Emitidas(Conexao, Alp_Id);
     auto itinerarios = Abrir(Conexao, kSqlItinerariosComRecurso, {{"Alp_Id", Alp_Id}});
     for (itinerarios->First(); !itinerarios->Eof(); itinerarios->Next()) {
