@@ -137,6 +137,10 @@ public:
     bool LerXml(const std::string& AArquivo);
     const std::string& XmlGerado() const { return FXml; }
     void DoOnErro(std::int32_t ACodigo, const std::string& AErro);
+
+    // ---- Print (ZuBPe.Impressao.cpp) -------------------------------------------------------------
+    // The DABPE of the current ticket, written as a PDF (a server has no preview or printer).
+    void Imprimir();
     void DoOnResposta(const TZuBPe_Resposta& AResposta);
     // The resolved address of the configured host when it answers one ICMP echo within 500 ms, else
     // the configured fallback; the argument is not used.
