@@ -166,8 +166,37 @@ public:
     rtl::Currency BaseCalculoICMS(const std::string& UF, rtl::Currency T, rtl::Currency TE, rtl::Currency S,
                                   rtl::Currency P, rtl::Currency B);
 
+    // ---- BPe events and status (uSMBPeEventos.cpp): on the session's write connection. Each event
+    // is sent at most once: the service's events of the ticket's protocol are looked at first, under
+    // a named lock of the ticket held until the send is over ----
+    // Cancels an authorised ticket within the time rules (DataEmbarqueParaCancelamentoBPe; its zero
+    // date allows 900 s after boarding); a refusal sends the no-boarding event instead. Protocolo and
+    // ChaveAcesso receive the answer of the event sent last and stay as given when nothing is sent.
+    // Every failure raises "Erro ao realizar cancelamento: " + message, with a history row.
+    void BPe_EnviarEventoDeCancelamento(std::int32_t Passagem_Id, std::string& Protocolo, std::string& ChaveAcesso);
+    // The no-boarding event, once per ticket: queued for the outside agent while the bus has not
+    // left, else sent at once; a refusal raises "Não foi possível realizar o \"não embarque\" " + motive.
+    void BPe_EnviarEventoDeNaoEmbarque(std::int32_t Passagem_Id);
+    // The same sent at once, without looking at the service's events or the departure.
+    void BPe_EnviarEventoDeNaoEmbarqueApi(std::int32_t Passagem_Id);
+    // The seat change, unless the ticket has a no-boarding event; clears the ticket's queued events
+    // and records a ticket event "1" of the session's user and agency.
+    void BPe_EnviarEventoAlterarPoltrona(const std::shared_ptr<TSessao>& Sessao, std::int32_t Passagem_Id,
+                                         std::int32_t Poltrona);
+    // True when the service gives the key status 100 or 102; a key that is not digits only is not sent
+    // (False). Uses the component's host and environment as they stand.
+    bool BPe_Status(const std::string& pChaveAcesso);
+    // Whether a VendaItemBPe row has that key and event type.
+    bool BPe_TemEventoAssociado(const std::string& pChaveAcesso, std::int32_t pTipoEvento);
+
 private:
     void DSServerModuleCreate();
+
+    // BPe events: the component's clearing, environment, host and time zone before an event, and the
+    // no-boarding event (PelaPartida: looks at the service's events and queues it before departure).
+    void PrepararEvento(std::string& Protocolo, std::string& ChaveAcesso, const std::string& ProtocoloVenda,
+                        const std::string& ChaveVenda, const std::string* CodOrig);
+    void EnviarNaoEmbarque(std::int32_t Passagem_Id, bool PelaPartida);
 
     std::unique_ptr<TZuBPE> FZuBPE;
 };

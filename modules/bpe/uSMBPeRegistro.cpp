@@ -38,5 +38,14 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         // Whether a ticket becomes a BPe (EmpresaEmiteBPe is asked in process: not published)
         .Method("VerificaEmissaoBPeImpressao", &TSMBPe::VerificaEmissaoBPeImpressao, {"Sessao", "pPassagem_Id"})
         .Method("VerificaEmissaoBPePassagem", &TSMBPe::VerificaEmissaoBPePassagem,
-                {"pCodigo", "pModelo", "pSerie", "pBilhete"});
+                {"pCodigo", "pModelo", "pSerie", "pBilhete"})
+        // BPe events and status
+        .Method("BPe_EnviarEventoDeCancelamento", &TSMBPe::BPe_EnviarEventoDeCancelamento,
+                {"Passagem_Id", "Protocolo", "ChaveAcesso"})
+        .Method("BPe_EnviarEventoDeNaoEmbarque", &TSMBPe::BPe_EnviarEventoDeNaoEmbarque, {"Passagem_Id"})
+        .Method("BPe_EnviarEventoDeNaoEmbarqueApi", &TSMBPe::BPe_EnviarEventoDeNaoEmbarqueApi, {"Passagem_Id"})
+        .Method("BPe_EnviarEventoAlterarPoltrona", &TSMBPe::BPe_EnviarEventoAlterarPoltrona,
+                {"Sessao", "Passagem_Id", "Poltrona"})
+        .Method("BPe_Status", &TSMBPe::BPe_Status, {"pChaveAcesso"})
+        .Method("BPe_TemEventoAssociado", &TSMBPe::BPe_TemEventoAssociado, {"pChaveAcesso", "pTipoEvento"});
 }
