@@ -1,5 +1,5 @@
--- The pre-printed form of a manual ALP and the user who confirmed it.
-CREATE TABLE IF NOT EXISTS AlpManual (
+-- The pre-printed form (ProdutoIndividual) of a manual voucher and the user who confirmed it.
+CREATE TABLE AlpManual (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   Alp_Id INT NOT NULL,
   ProdutoIndividual_Id INT NULL,
