@@ -15,12 +15,17 @@
 // the latest when the caller's transaction took the ALP row's lock before its first read, as the
 // sale confirmation does.
 #include "platform/rpc/Session.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class TImpressoPersistent;
+class TSessao;
 
 namespace db {
 class Connection;
@@ -57,7 +62,50 @@ public:
     // empty), Nome, CPF, OrgExp, DataNascimento, NumDoc; when it has none, its AlpPassagemPassageiro
     // rows with Nome, CPF, OrgExp, NumDoc. Read connection.
     rtl::Variant CarregarPassageirosRequisitadaItinerario(std::int32_t AlpPassagem_Id);
+
+    // ---- Numbering, validity, fee and confirmation (uSMAlpConfirmacao.cpp) ---------------------------
+    // Kinds with a number series: "Agência", "Televenda", "Requisitada", "Remessa"; any other kind
+    // ("Internet") is numbered 0. A number is unique within its kind (ALP.NumeroSerie); the counter
+    // row of the kind (AlpNumeracao) is locked from the numbering until the commit, and a number is
+    // never below the kind's highest ALP number plus one.
+    // The number the next ALP of that kind would receive (0 for a kind without a series or without
+    // any ALP); writes nothing.
+    std::int32_t GerarNumero(const std::string& AlpTipo);
+    // Numbers and confirms the ALP in one transaction: its row locked first; the number of its own
+    // kind (the row's Tipo, which sALP_Tipo names); a "Venda" posting of cValor with the confirming
+    // agency's active card-operator terminal when the ALP has a cash plan (PlanoPagto 10) and no such
+    // posting yet; Numero, DataRegistro and HoraRegistro (the local time of agency Seccionamento_Id)
+    // and Confirmada 1. An ALP that already has a number keeps it; one already confirmed and
+    // numbered (or confirmed, of a kind without a series) is left as it is, so that a retried call
+    // never renumbers a printed voucher. True. A failure rolls back and raises "Erro ao confirmar e
+    // gerar número da ALP: " + id + CR LF + the message.
+    bool GerarNumeroEConfirmarALP(std::int32_t iALP_Id, std::int32_t Seccionamento_Id, const std::string& sALP_Tipo,
+                                  const std::string& Seccionamento_Codigo, rtl::Currency cValor);
+    // The latest local departure date of the ALP's itineraries (Func_ViagemSaidaLocal at the origin);
+    // when it lies more than PrazoValidadeALP days after now (time of day included), DataValidade
+    // becomes that date plus one day; otherwise nothing changes.
+    void CriarDataValidadeDaALP(std::int32_t Alp_Id);
+    // The highest ValorTaxa of the ALPDespesa bands whose ValorTeto is at or below Total; 0 when none.
+    rtl::Currency CalculaDespesa(rtl::Currency Total);
+    // The contract price of the itinerary's leg: the PassagemRequisitadaItinerario row of the contract
+    // of the ALP's requisition with the itinerary's origin and destination (the first); 0 when none.
+    rtl::Currency ValorDefinidoContrato(std::int32_t AlpPassagem_Id);
+    // One change-history row (entity "ALP", attribute "Confirmada", value "1" or "0") by the session's
+    // user; the ALP itself is not changed. True.
+    bool ALPConfirmarVoltarPendente(bool pConfirmar, std::int32_t pALP_Id, const std::shared_ptr<TSessao>& pSessao);
+    // Spends the pre-printed form of a manual ALP in one transaction: the form's stock row locked,
+    // its state checked by VerificarImpresso against the issuing agency, marked used, and the mark
+    // read back: a form that is not marked used raises, so a form is never spent twice.
+    void ConcluiAlpManual(std::int32_t Alp_Id);
+    // The checks of a voucher form, in order: kind "Alp"; not used; with neither stock control nor a
+    // stock record it passes; in stock, not cancelled, not lost or destroyed, not in transit, held
+    // by agency Agencia_Codigo. The first that fails raises its message.
+    void VerificarImpresso(std::shared_ptr<TImpressoPersistent>& FImpresso, const std::string& Agencia_Codigo);
+    // Links the ticket to the itinerary as issued, unless the ticket is linked already (one row per
+    // ticket, also when two calls link it at once).
+    void InserirPassagemManual(std::int32_t AlpPassagem_Id, std::int32_t Passagem_Id);
 };
+
 
 // Registers the server class DSCAlp (module TSMAlp) and its published methods.
 namespace rpc {

@@ -35,3 +35,11 @@ ALTER TABLE ALP
   ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;
 ALTER TABLE ALP
   ADD COLUMN IF NOT EXISTS DataHoraRegistro DATETIME AS (TIMESTAMP(DataRegistro, HoraRegistro)) VIRTUAL;
+-- ALP numbering: a number is unique within its kind; 0 (an "Internet" ALP, or one not yet numbered)
+-- and NULL stay out of the key.
+ALTER TABLE ALP
+  ADD COLUMN IF NOT EXISTS NumeroSerie INT AS (NULLIF(Numero, 0)) PERSISTENT,
+  ADD UNIQUE KEY IF NOT EXISTS UX_ALP_TipoNumero (Tipo, NumeroSerie);
+-- The requisition of a "Requisitada" ALP.
+ALTER TABLE ALP
+  ADD COLUMN IF NOT EXISTS Requisicao_Id INT NULL;

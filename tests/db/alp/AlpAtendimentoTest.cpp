@@ -34,7 +34,7 @@ const std::string kMundo =
     " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 87500 AND 87599;"
     " DELETE FROM Seccionamento WHERE Id BETWEEN 87500 AND 87599 OR Codigo IN ('8751', '8752');"
     + korvane::test::Cenario().Agencia(87501, "8751", "ALP Origem").Agencia(87502, "8752", "ALP Destino").Sql() +
-    " INSERT INTO ALP (Id, Numero, Tipo, Confirmada) VALUES (87501, 1, 'Agência', 1);"
+    " INSERT INTO ALP (Id, Numero, Tipo, Confirmada) VALUES (87501, 87501, 'Agência', 1);"
     " INSERT INTO ALPPassagem (Id, ALP_Id, Quantidade, Seccionamento_Id_Origem, Seccionamento_Id_Destino)"
     "  VALUES (87511, 87501, 2, 87501, 87502), (87512, 87501, 1, 87502, 87501), (87513, 87501, 1, 87501, 87502);"
     " INSERT INTO AlpPassagemRecurso (AlpPassagem_Id, Seccionamento_Id_Embarque, Seccionamento_Id_Desembarque)"

@@ -69,7 +69,7 @@ INSERT INTO ALP (Id, Numero, Tipo, Confirmada, Informatizada, DataOperacao, Data
   Seccionamento_Id_AgenciaEmitente, Pessoa_Id_AgenteEmitente, Seccionamento_Id_AgenciaDestino) VALUES
  (90501, 7002, 'Agência', 1, 0, '2026-03-10', '2026-03-10', 2.50, 40.00, 90001, 90001, 90002),
  (90502, 7001, 'Agência', 1, 0, '2026-03-10', '2026-03-10', 0, 25.00, 90001, 90002, 90002),
- (90503, 1, 'Agência', 1, 1, '2026-03-10', '2026-03-10', 0, 0, 90001, 90001, 90002),
+ (90503, 7003, 'Agência', 1, 1, '2026-03-10', '2026-03-10', 0, 0, 90001, 90001, 90002),
  (90504, 7004, 'Internet', 1, 0, '2026-03-10', '2026-03-10', 0, 0, 90001, 90001, 90002),
  (90505, 7005, 'Agência', 1, 0, '2026-03-10', '2026-03-10', 0, 0, 90001, 90001, NULL),
  (90506, 7006, 'Agência', 0, 0, '2026-03-10', '2026-03-10', 0, 0, 90001, 90001, 90002);
@@ -96,7 +96,7 @@ TEST_F(ListasDb, VouchersDoAgenteTotaisDevolucaoEOrdem)
     EXPECT_EQ(Linhas(pacote),
               (V{"90502|0|7001|0|0|0|0|0|0|25|9002|Agência Norte|N||10/03/2026|R",
                  "90501|90501|7002|60|40|14,10,15|2.5|106|14|40|9002|Agência Norte|D|11/03/2026|10/03/2026|R",
-                 "90503|0|1|0|0|0|0|0|0|0|9002|Agência Norte|N||10/03/2026|R"}));
+                 "90503|0|7003|0|0|0|0|0|0|0|9002|Agência Norte|N||10/03/2026|R"}));
     EXPECT_EQ(Campos(agencia.ListarALPAgente("9001", "A902", "902", Dia(10), Dia(10)), {"Id"}), V{"90502"});
     EXPECT_EQ(Campos(agencia.ListarALPAgente("9001", "", "", Dia(11), Dia(10)), {"Id"}), V{});
 
