@@ -18,6 +18,12 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
+// Items, passengers, check-in and look-ups
+#include "platform/rpc/Out.h"
+#include "platform/rtl/Currency.h"
+
+#include <memory>
+// end of items, passengers, check-in and look-ups
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +36,7 @@ class TSessao;
 namespace db {
 class Connection;
 }
+class TPessoaPassageiro; // items, passengers, check-in and look-ups
 
 class TSMAlp : public rpc::TDSServerModule {
 public:
@@ -104,6 +111,98 @@ public:
     // Links the ticket to the itinerary as issued, unless the ticket is linked already (one row per
     // ticket, also when two calls link it at once).
     void InserirPassagemManual(std::int32_t AlpPassagem_Id, std::int32_t Passagem_Id);
+    // ==== Items, passengers, check-in and look-ups ===================================================
+    // Statements on the session's write connection unless a method says "read connection". Only
+    // InserirPassageirosAlp and the two writers below that read before they write run a transaction of
+    // their own; the others are one statement each, and their database errors reach the caller with
+    // the database's message.
+
+    // ---- Agencies and parts of an itinerary (uSMAlpItens.cpp) ---------------------------------------
+    // The ALP's issuing or destination agency; the issuing agency of its counterpart rows, of its refund
+    // rows.
+    void AlterarAgenciaEmitente(std::int32_t Alp_Id, std::int32_t Seccionamento_Id);
+    void AlterarAgenciaDestino(std::int32_t Alp_Id, std::int32_t Seccionamento_Id);
+    void AlterarAgenciaEmitenteCP(std::int32_t Alp_Id, std::int32_t Seccionamento_Id);
+    void AlterarAgenciaEmitenteDevolucacao(std::int32_t Alp_Id, std::int32_t Seccionamento_Id);
+    // One additional charge of the itinerary; all of them deleted.
+    void InserirAdicionais(std::int32_t AlpPassagem_Id, std::int32_t TipoAdicionalTarifa_Id, rtl::Currency Valor);
+    void DeletarAdicionais(std::int32_t AlpPassagem_Id);
+    // One discount of the itinerary, its TipoTarifa stored as "Cheia" when given "Cheia" and as
+    // "Líquida" for any other text; all of them deleted.
+    void InserirDescontos(std::int32_t AlpPassagem_Id, const std::string& Tipo, const std::string& TipoTarifa,
+                          rtl::Currency Valor);
+    void DeletarDescontos(std::int32_t AlpPassagem_Id);
+    // The itinerary's electronic-ticket authorisations, requisition links, check-in rows deleted.
+    void ExcluirAlpPassagemBPe(std::int32_t ALPPassagem_Id);
+    void ExcluirAlpPassagemRequisicao(std::int32_t AlpPassagem_Id);
+    void ExcluirVinculoCheckinALPPassagem(std::int32_t ALPPassagem_Id);
+
+    // ---- Look-ups (uSMAlpItens.cpp) ---------------------------------------------------------------
+    // Packets, read connection: Descricao and Valor of each additional charge of the itinerary; Tipo
+    // and Valor of each discount.
+    rtl::Variant VerificaItinerarioAdicional(std::int32_t Id);
+    rtl::Variant VerificaItinerarioDesconto(std::int32_t Id);
+    // Whether the itinerary has a ticket issued, an authorised electronic-ticket issue (the column
+    // neither NULL nor 0), a check-in row.
+    bool ExisteAlpPassagemEmitida(std::int32_t pAlpPassagem_Id);
+    bool ExisteAlpPassagemBPeAutorizado(std::int32_t ALPPassagem_Id);
+    bool VerificarCheckinALPPassagem(std::int32_t ALPPassagem_Id);
+    // Read connection: the states (UF.Sigla of the agency's town) of the itinerary's origin and
+    // destination differ; false when the itinerary, or either state, is not found.
+    bool ALPPassagemItinerarioTrechoFederal(std::int32_t iALPPassagem_Id);
+    // Read connection: the itinerary's customer credits (TipoOperacao, Valor, DataHoraRegistro,
+    // DataValidade, Mensagem, CreditoUtilizado 1 when a payment uses it), newest first.
+    rtl::Variant ConsultarCreditoCliente(std::int32_t AlpPAssagem_Id);
+    // Read connection: the Id of the sale of each electronic-ticket item of a ticket issued from the ALP.
+    rtl::Variant ConsultarPassagemEmitidaBpe(std::int32_t Alp_Id);
+    // Read connection, one row over those sales: Venda_Id (the newest; NULL without any), Quantidade
+    // (the ALP's seats), QtdBPeEmitido (their electronic-ticket items), QtdReserva (their sale items).
+    rtl::Variant ConsultarPassagensEmitidasALP(std::int32_t Alp_Id);
+    // Read connection: Valor and PlanoPagto_Id of each settlement plan of the ALP, then of each
+    // confirmed web payment of an "Internet" ALP issued by "Travona" (14 credit "C", else 15).
+    rtl::Variant ALPFormasDePagamento(std::int32_t pAPL_Id);
+    // Read connection: the CNPJ of the customer's affiliated company; empty when none.
+    std::string VerificarCPFCNPJ_Coligada(std::int32_t Cliente_Id);
+    // Nome and CPF of the itinerary's first passenger; both empty when it has none.
+    void CarregarPassageiroWeb(std::int32_t Itinerario_Id, rpc::Out<std::string>& Nome, rpc::Out<std::string>& CPF);
+    // The itinerary's first passenger as a registration (Nome, CPF_CNPJ, RG_IE, Telefone); an empty one
+    // when it has none.
+    std::shared_ptr<TPessoaPassageiro> CarregarDadosPassageiroWeb(std::int32_t pALPPassagem_Id);
+
+    // ---- Passengers (uSMAlpItens.cpp) ---------------------------------------------------------------
+    // Passenger packet: Id, CPF, Nome, OrgExp, NumDoc, DataNascimento; the table is
+    // AlpRequisitadaPassageiro for Tipo "Requisitada", AlpPassagemPassageiro for any other kind.
+    // In one transaction, row by row: a blank Id inserts into the itinerary, any other updates that
+    // passenger; none is deleted. A failure rolls every row back and raises its message.
+    void InserirPassageirosAlp(const rtl::Variant& cds, std::int32_t AlpPassagem_Id, const std::string& Tipo);
+    // The itinerary's passengers of the kind's table as a passenger packet.
+    rtl::Variant CarregarPassageirosAlp(std::int32_t AlpPassagem_Id, const std::string& Tipo);
+    // Read connection: the requisition passengers of every itinerary of the ALP (Id left empty, Nome,
+    // CPF, OrgExp, NumDoc, DataNascimento, Trecho "origin code - name x destination code - name"); when
+    // it has none, the same columns but Id from the itineraries' ordinary passengers.
+    rtl::Variant CarregarPassageirosRequisitada(std::int32_t Alp_Id);
+    // For a reserved ticket (legacy ticket id) held by an itinerary of a "Televenda" ALP that has no
+    // passenger yet, that passenger (CPF = Documento; DataNascimento 0: NULL). Anything else writes
+    // nothing. The itinerary row is locked while it is checked, so two reservations of one itinerary
+    // insert one passenger.
+    void VerificarIncluirPassageirosAlpReserva(std::int32_t Reserva_Id, const std::string& Nome,
+                                               const std::string& Documento, const std::string& NumDoc,
+                                               const std::string& OrgExp, rtl::TDateTime DataNascimento);
+
+    // ---- Check-in (uSMAlpCheckin.cpp) ---------------------------------------------------------------
+    // Proc_CarregarALPCheckin of the ALP (write connection).
+    rtl::Variant CarregarDadosALPCheckIn(std::int32_t pALP_Id);
+    // Proc_CarregarWEBCheckin (read connection): the date-time, the time (NULL when its time of day is
+    // 0), the agency code and 0.
+    rtl::Variant CarregarDadosWEBCheckIn(rtl::TDateTime pData, rtl::TDateTime pHorario, const std::string& pAgencia);
+    // Proc_CarregarWEBCheckin_v2 (write connection): the date-time, the time (NULL with the alert or
+    // when its time of day is 0), the agency code and the alert as 1 or 0.
+    rtl::Variant CarregarDadosWEBCheckIn_v2(rtl::TDateTime pData, rtl::TDateTime pHorario, const std::string& pAgencia,
+                                            bool pAlertaCheckIn);
+    // Status 1 on one check-in row of each itinerary of the ALP, then the sale confirmed, in one
+    // transaction. Always false: the point of sale relies on it.
+    bool AlterarStatusCheckIn(std::int32_t pALP_Id, std::int32_t pVenda_Id);
+    // ==== end of items, passengers, check-in and look-ups ==============================================
 };
 
 

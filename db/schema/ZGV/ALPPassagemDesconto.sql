@@ -6,3 +6,6 @@ CREATE TABLE ALPPassagemDesconto (
   TipoTarifa VARCHAR(20) NULL,
   KEY IX_ALPPassagemDesconto_Passagem (ALPPassagem_Id)
 ) ENGINE=InnoDB;
+-- The kind of the discount: "Efetivo", "Limite" (one row at most per itinerary) or "Recurso".
+ALTER TABLE ALPPassagemDesconto
+  ADD COLUMN IF NOT EXISTS Tipo VARCHAR(10) NULL;

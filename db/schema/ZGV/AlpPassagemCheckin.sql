@@ -5,3 +5,12 @@ CREATE TABLE AlpPassagemCheckin (
   DataHora DATETIME NULL,
   KEY IX_AlpPassagemCheckin_Itinerario (ALPPassagemItinerario_Id)
 ) ENGINE=InnoDB;
+-- The itinerary (ALPPassagem) by the name the voucher module uses, the moment of the check-in and its
+-- Status (1 once the check-in sale is confirmed). A row written without ALPPassagem_Id (NULL) belongs
+-- to the itinerary of ALPPassagemItinerario_Id.
+ALTER TABLE AlpPassagemCheckin
+  ALTER COLUMN ALPPassagemItinerario_Id SET DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ALPPassagem_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS DataHoraCheckIn DATETIME NULL,
+  ADD COLUMN IF NOT EXISTS Status TINYINT(1) NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS IX_AlpPassagemCheckin_Passagem (ALPPassagem_Id);
