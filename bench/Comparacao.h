@@ -2,7 +2,7 @@
 // A call beside its own statements (or any sides of one comparison), the way the sale-road benchmarks
 // measure it: every side at every level of sessions (1 and 16 by default), each level repeated in
 // rounds where the sides take turns, and the medians of the rounds printed. Per run: each call's own
-// time (p50/p99, Latencias), the calls a second over the run's wall time, and the statements a call
+// time (p50/p99, a Latencias::Gravador per session merged after the run), the calls a second over the run's wall time, and the statements a call
 // from the database's counters (ContadorComandos; the database is the benchmark's alone). Every session
 // opens before the clock and its first calls warm it up; the counters are read around the measured
 // stretch only.
@@ -68,10 +68,11 @@ inline Corrida Correr(const Lado& lado, int sessoes, const Comparacao& c, Contad
             }
             pronto.arrive_and_wait();
             largar.wait();
+            Latencias::Gravador gravador; // this session's calls, handed over when it stops
             long long minhas = 0;
             while (chamar && !parar.load(std::memory_order_relaxed)) {
                 bool ok = false;
-                lat.Medir([&] {
+                gravador.Medir([&] {
                     try {
                         ok = chamar();
                     } catch (const std::exception& e) {
@@ -84,6 +85,7 @@ inline Corrida Correr(const Lado& lado, int sessoes, const Comparacao& c, Contad
                     break;
                 }
             }
+            lat.Juntar(gravador);
             chamadas += minhas;
         });
     pronto.arrive_and_wait();

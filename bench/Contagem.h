@@ -70,10 +70,41 @@ inline void ImprimirComandos(const char* rotulo, const Comandos& feitos, long lo
 }
 
 // Each call's own time, from any number of threads; p50/p99 and calls a second over the wall time
-// of the stretch they were recorded in.
+// of the stretch they were recorded in. A thread of a measured stretch records into a Gravador of its
+// own (no lock, nothing shared between the calls) and hands it over with Juntar once its calls are
+// done, so that the recording neither serialises the sessions nor adds their contention to the times.
 class Latencias {
 public:
     using Clock = std::chrono::steady_clock;
+
+    // One thread's record of its calls.
+    class Gravador {
+    public:
+        Gravador() { us_.reserve(4096); }
+        template <class F> void Medir(F&& f)
+        {
+            const auto t0 = Clock::now();
+            f();
+            us_.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        std::size_t Chamadas() const { return us_.size(); }
+
+    private:
+        friend class Latencias;
+        std::vector<double> us_;
+    };
+
+    // Adds a thread's record (after its calls: it is read here, not while it is being filled).
+    void Juntar(const Gravador& g)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        us_.insert(us_.end(), g.us_.begin(), g.us_.end());
+    }
+    std::size_t Chamadas()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return us_.size();
+    }
 
     void Registrar(Clock::duration d)
     {

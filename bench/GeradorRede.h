@@ -14,6 +14,10 @@
 //   Fares: every stop pair of every line (8.00 + 0.19 per km), a boarding fee at every stop, a
 //   discount rule of 5 % per line.
 //   Tickets: 4000 normal tickets in MyOrb.MSGPA50 over the trips of day 1.
+//   The seats of both maps and the tickets of day 1 are a size (Tamanho; KORVANE_BENCH_POLTRONAS and
+//   KORVANE_BENCH_BILHETES_DIA for a benchmark, TamanhoDoAmbiente): with other sizes the maps have that
+//   many seats (13 on up on the second floor of map 1) and the tickets fill the day's trips in
+//   schedule order, at most 40 a trip (fewer on a smaller bus), up to every trip of the day.
 //   Connections on day 1 (HorarioConexao 1..9): 2, 4 and 8 legs on consecutive lines of each group
 //   (lines 1.. with 5 schedules, 9.. with 20, 17.. with 80); leg k rides line g + k from its stop 18
 //   to its stop 19 on the line's first schedule. KConexao(legs, trips) gives the id.
@@ -28,10 +32,71 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// The sizes of the generated network; the defaults are the rows the recorded packets were taken on.
+struct Tamanho {
+    int poltronas = 46;     // seats of each bus (both maps)
+    int bilhetesDia = 4000; // tickets of day 1
+};
+
+namespace detail {
+inline int InteiroDoAmbiente(const char* nome, int padrao, int minimo, int maximo)
+{
+    const char* v = std::getenv(nome);
+    if (!v || !*v) return padrao;
+    char* fim = nullptr;
+    const long n = std::strtol(v, &fim, 10);
+    if (*fim || n < minimo || n > maximo)
+        throw std::invalid_argument(std::string(nome) + ": a number from " + std::to_string(minimo) + " to " +
+                                    std::to_string(maximo) + " expected, not " + v);
+    return static_cast<int>(n);
+}
+} // namespace detail
+
+// The sizes a benchmark was asked for: KORVANE_BENCH_POLTRONAS (seats a bus, 8 to 400) and
+// KORVANE_BENCH_BILHETES_DIA (tickets of day 1, 0 to 38,800: 40 on each of the day's 970 trips).
+inline Tamanho TamanhoDoAmbiente()
+{
+    Tamanho t;
+    t.poltronas = detail::InteiroDoAmbiente("KORVANE_BENCH_POLTRONAS", t.poltronas, 8, 400);
+    t.bilhetesDia = detail::InteiroDoAmbiente("KORVANE_BENCH_BILHETES_DIA", t.bilhetesDia, 0, 38800);
+    return t;
+}
+
+// The trips a day of the sized line a benchmark was asked for: KORVANE_BENCH_VIAGENS, a comma list
+// (each 1 to 1,000), or `padrao`.
+inline std::vector<int> ViagensDoAmbiente(std::vector<int> padrao)
+{
+    const char* v = std::getenv("KORVANE_BENCH_VIAGENS");
+    if (!v || !*v) return padrao;
+    std::vector<int> r;
+    std::stringstream in(v);
+    for (std::string item; std::getline(in, item, ',');) {
+        char* fim = nullptr;
+        const long n = std::strtol(item.c_str(), &fim, 10);
+        if (item.empty() || *fim || n < 1 || n > 1000)
+            throw std::invalid_argument("KORVANE_BENCH_VIAGENS: trips a day from 1 to 1000, comma separated, not " +
+                                        std::string(v));
+        r.push_back(static_cast<int>(n));
+    }
+    return r;
+}
+
+// A seat number as the tickets write it: two digits, more on a bus of 100 seats or more.
+inline std::string TextoDaPoltrona(int poltronas)
+{
+    return poltronas < 100 ? "LPAD(s.seq, 2, '0')" : "IF(s.seq < 10, CONCAT('0', s.seq), CAST(s.seq AS CHAR))";
+}
 
 // The connection of `legs` legs (2, 4, 8) on lines of `viagens` trips a day (5, 20, 80).
 inline int KConexao(int legs, int viagens)
@@ -41,7 +106,7 @@ inline int KConexao(int legs, int viagens)
     return 1 + 3 * g + l;
 }
 
-inline void GerarRede(const std::string& diaBase)
+inline void GerarRede(const std::string& diaBase, const Tamanho& tamanho = {})
 {
     using korvane::test::ExecRaw;
     const std::string d = "DATE('" + diaBase + "')";
@@ -75,7 +140,7 @@ INSERT INTO TipoVeiculo (Id, Descricao_Empresa, Descricao_Reduzida, CategoriaSAT
 INSERT INTO MapaPoltrona (Id, Descricao, TipoVeiculoMisto) VALUES (1, 'Double Deck 46', 0), (2, 'Executivo 46', 0);
 INSERT INTO MapaPoltronaItem (MapaPoltrona_Id, Numero, Linha, Coluna, Andar)
   SELECT m.seq, n.seq, (n.seq - 1) DIV 4 + 1, (n.seq - 1) MOD 4 + 1, IF(m.seq = 1 AND n.seq > 12, 2, 1)
-    FROM seq_1_to_2 m JOIN seq_1_to_46 n;
+    FROM seq_1_to_2 m JOIN seq_1_to_)SQL" + std::to_string(tamanho.poltronas) + R"SQL( n;
 INSERT INTO MapaPoltronaTipoVeiculo (MapaPoltrona_Id, TipoVeiculo_Id, PoltronaInicial) VALUES (1, 1, 1), (2, 2, 1);
 INSERT INTO Horario (Id, Linha_Id, HoraSaida, Sentido, Tipo, TipoVeiculo_Id, MapaPoltrona_Id)
   SELECT 100 * l.seq + j.seq, l.seq,
@@ -102,10 +167,17 @@ INSERT INTO DescontoRegraLinha (DescontoRegra_Id, Linha_Id) SELECT seq, seq FROM
             " SELECT 10000 * d.seq + h.Id, h.Id, " + d + " + INTERVAL d.seq DAY, h.HoraSaida, 'Normal', h.TipoVeiculo_Id,"
             " h.MapaPoltrona_Id FROM Horario h JOIN seq_0_to_29 d;");
     // 4000 tickets on day 1: seat s of the first trips of the lines, in turn.
-    ExecRaw("INSERT INTO MyOrb.MSGPA50 (CodLin, Sentido, Saida, HorInic, TipoBilh, Poltrona, SitBilh, Tarifa, TaxaEmb)"
-            " SELECT L.Codigo, '1', V.DataSaida, V.HoraSaida, '01', s.seq, 'N', 50.00, 2.50"
-            " FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id JOIN Linha L ON L.Id = H.Linha_Id"
-            " JOIN seq_1_to_40 s WHERE V.DataSaida = " + d + " + INTERVAL 1 DAY AND V.Id % 100 < 2;");
+    if (tamanho.bilhetesDia == 4000 && tamanho.poltronas >= 40)
+        ExecRaw("INSERT INTO MyOrb.MSGPA50 (CodLin, Sentido, Saida, HorInic, TipoBilh, Poltrona, SitBilh, Tarifa, TaxaEmb)"
+                " SELECT L.Codigo, '1', V.DataSaida, V.HoraSaida, '01', s.seq, 'N', 50.00, 2.50"
+                " FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id JOIN Linha L ON L.Id = H.Linha_Id"
+                " JOIN seq_1_to_40 s WHERE V.DataSaida = " + d + " + INTERVAL 1 DAY AND V.Id % 100 < 2;");
+    else if (tamanho.bilhetesDia > 0) // another size: the day's trips in schedule order, up to 40 seats each
+        ExecRaw("INSERT INTO MyOrb.MSGPA50 (CodLin, Sentido, Saida, HorInic, TipoBilh, Poltrona, SitBilh, Tarifa, TaxaEmb)"
+                " SELECT L.Codigo, '1', V.DataSaida, V.HoraSaida, '01', s.seq, 'N', 50.00, 2.50"
+                " FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id JOIN Linha L ON L.Id = H.Linha_Id"
+                " JOIN seq_1_to_" + std::to_string(std::min(40, tamanho.poltronas)) + " s WHERE V.DataSaida = " + d +
+                " + INTERVAL 1 DAY ORDER BY V.Id % 100, V.Id, s.seq LIMIT " + std::to_string(tamanho.bilhetesDia) + ";");
     // The connections: group g starts at line 1 + 8 * g; leg k on line g0 + k, stops 18 -> 19.
     ExecRaw("INSERT INTO HorarioConexao (Id, Descricao, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataViagem)"
             " SELECT 1 + 3 * g.seq + n.seq, CONCAT('Conexão ', POW(2, n.seq + 1), ' trechos'),"
@@ -185,25 +257,27 @@ inline constexpr int kViagemVinteParadas = 10100;
 // The trip's 20 stop rows, and 276 tickets of company 00001 (ids 100001..100276, after the network's
 // own): seat s holds six two-stop stretches from stop s mod 3 on, three stops apart, so that every seat
 // changes hands along the way; and 5 % off every seat for the third-generation search's per-seat step.
-// Call after GerarRede; answers the number of tickets.
-inline int GerarViagemVinteParadas()
+// `poltronas` is the network's seats a bus (6 tickets a seat; the size asked for unless given). Call
+// after GerarRede; answers the number of tickets.
+inline int GerarViagemVinteParadas(int poltronas = TamanhoDoAmbiente().poltronas)
 {
     const std::string v = std::to_string(kViagemVinteParadas);
+    const std::string n = std::to_string(poltronas), ultimo = std::to_string(100000 + 6 * poltronas);
     korvane::test::ExecRaw(
         "DELETE FROM ViagemItem WHERE Viagem_Id = " + v + ";"
         "INSERT INTO ViagemItem (Id, Viagem_Id, ComplementoRota_Id, TempoTotal, Ativa)"
         " SELECT 1000 + k.seq, " + v + ", 100 + k.seq, 30 * k.seq, 1 FROM seq_0_to_19 k;"
-        "DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 100001 AND 100276;"
+        "DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 100001 AND " + ultimo + ";"
         "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Saida, Viagem, CodLin, Sentido, HorInic,"
         "  HorPart, Poltrona, CodOrig, CodDes, CodEmb, Desemb, TipoBilh, Tipo, Tarifa, SitBilh)"
         " SELECT 100001 + 6 * (s.seq - 1) + k.seq, '00001', '00001', 'BPE', '    1', LPAD(100001 + 6 * (s.seq - 1) + k.seq, 10, '0'),"
-        "  V.DataSaida, V.DataSaida, 'B001', '1', V.HoraSaida, V.HoraSaida, LPAD(s.seq, 2, '0'),"
+        "  V.DataSaida, V.DataSaida, 'B001', '1', V.HoraSaida, V.HoraSaida, " + TextoDaPoltrona(poltronas) + ","
         "  CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3, 3, '0')), CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3 + 2, 3, '0')),"
         "  CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3, 3, '0')), CONCAT('B', LPAD(3 * k.seq + s.seq MOD 3 + 2, 3, '0')),"
         "  '01', '1', 50, 'N'"
-        " FROM Viagem V JOIN seq_1_to_46 s JOIN seq_0_to_5 k WHERE V.Id = " + v + ";"
-        "INSERT INTO ViagemDescontoPoltrona (Viagem_Id, Poltrona, Percentagem) SELECT " + v + ", seq, 5 FROM seq_1_to_46;");
-    return 276;
+        " FROM Viagem V JOIN seq_1_to_" + n + " s JOIN seq_0_to_5 k WHERE V.Id = " + v + ";"
+        "INSERT INTO ViagemDescontoPoltrona (Viagem_Id, Poltrona, Percentagem) SELECT " + v + ", seq, 5 FROM seq_1_to_" + n + ";");
+    return 6 * poltronas;
 }
 
 // The schedule and connection searches' settings on the network (fares, cash-back, loyalty and
@@ -234,13 +308,16 @@ inline std::shared_ptr<TSessao> SessaoDaBusca()
 }
 
 // What the search benchmarks set up before their run: the service, the REST user, the network from
-// today and the searches' settings. Answers today.
+// today (of the sizes asked for, TamanhoDoAmbiente) and the searches' settings. Answers today.
 inline rtl::TDateTime PrepararBusca()
 {
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     const rtl::TDateTime hoje = rtl::Date();
-    GerarRede(rtl::FormatDateTime("yyyy-mm-dd", hoje));
+    const Tamanho tamanho = TamanhoDoAmbiente();
+    GerarRede(rtl::FormatDateTime("yyyy-mm-dd", hoje), tamanho);
+    if (tamanho.poltronas != 46 || tamanho.bilhetesDia != 4000)
+        std::printf("network of %d seats a bus, %d tickets on day 1\n", tamanho.poltronas, tamanho.bilhetesDia);
     ConfigurarBusca();
     return hoje;
 }

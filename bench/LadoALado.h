@@ -54,8 +54,10 @@ Medida Medir(int sessoes, int chamadas, Preparar preparar, Chamar chamar)
                 pronto = true;
                 ++prontos;
                 while (!comecar.load()) std::this_thread::yield();
+                Latencias::Gravador gravador; // this session's calls, handed over when it is done
                 for (int k = 0; k < chamadas && !falhou.load(); ++k)
-                    lat.Medir([&] { chamar(estado); });
+                    gravador.Medir([&] { chamar(estado); });
+                lat.Juntar(gravador);
             } catch (...) {
                 std::lock_guard<std::mutex> lock(falhaMutex);
                 if (!falha) falha = std::current_exception();

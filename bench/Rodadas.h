@@ -121,10 +121,19 @@ private:
                     chamada();
                     ++prontos;
                     while (!comecar.load()) std::this_thread::yield();
-                    while (!parar.load(std::memory_order_relaxed)) {
-                        latencias.Medir(chamada);
-                        feitas.fetch_add(1, std::memory_order_relaxed);
-                    }
+                    // This session's calls, handed over when it stops (or fails: the calls it made count).
+                    Latencias::Gravador gravador;
+                    struct Entregar {
+                        Latencias& l;
+                        Latencias::Gravador& g;
+                        std::atomic<long long>& feitas;
+                        ~Entregar()
+                        {
+                            l.Juntar(g);
+                            feitas += static_cast<long long>(g.Chamadas());
+                        }
+                    } entregar{latencias, gravador, feitas};
+                    while (!parar.load(std::memory_order_relaxed)) gravador.Medir(chamada);
                 } catch (...) {
                     std::lock_guard<std::mutex> lock(falhaMutex);
                     if (!falha) falha = std::current_exception();

@@ -85,11 +85,11 @@ std::vector<Lista> gCaixa;
 std::vector<bench::Comando> gComandosCaixa, gComandosPassagem;
 
 // The lists [primeira, ultima) of the cash-up over one REST session.
-void Rest(benchmark::State& state, std::size_t primeira, std::size_t ultima)
+void Rest(benchmark::State& state, const char* nome, std::size_t primeira, std::size_t ultima)
 {
     carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
     std::size_t bytes = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, nome)) {
         bytes = 0;
         for (std::size_t i = primeira; i < ultima; ++i) {
             const auto& r = http.Get("/datasnap/rest/TSMAgencia/" + gCaixa[i].caminho);
@@ -106,11 +106,11 @@ void Rest(benchmark::State& state, std::size_t primeira, std::size_t ultima)
     state.SetItemsProcessed(state.iterations());
 }
 
-void Direto(benchmark::State& state, std::vector<bench::Comando> comandos)
+void Direto(benchmark::State& state, const char* nome, std::vector<bench::Comando> comandos)
 {
     bench::Repeticao r;
     std::size_t linhas = 0;
-    for (auto _ : state) linhas = r.Executar(comandos);
+    for (auto _ : bench::Chamadas(state, nome)) linhas = r.Executar(comandos);
     state.counters["rows"] = static_cast<double>(linhas);
     state.counters["statements"] = static_cast<double>(comandos.size());
     state.SetItemsProcessed(state.iterations());
@@ -119,10 +119,10 @@ void Direto(benchmark::State& state, std::vector<bench::Comando> comandos)
 // The position of the agent's ticket list in the cash-up.
 constexpr std::size_t kPassagemAgente = 1;
 
-void BM_CaixaRest(benchmark::State& state) { Rest(state, 0, gCaixa.size()); }
-void BM_CaixaDireto(benchmark::State& state) { Direto(state, gComandosCaixa); }
-void BM_PassagemAgenteRest(benchmark::State& state) { Rest(state, kPassagemAgente, kPassagemAgente + 1); }
-void BM_PassagemAgenteDireto(benchmark::State& state) { Direto(state, gComandosPassagem); }
+void BM_CaixaRest(benchmark::State& state) { Rest(state, "BM_CaixaRest", 0, gCaixa.size()); }
+void BM_CaixaDireto(benchmark::State& state) { Direto(state, "BM_CaixaDireto", gComandosCaixa); }
+void BM_PassagemAgenteRest(benchmark::State& state) { Rest(state, "BM_PassagemAgenteRest", kPassagemAgente, kPassagemAgente + 1); }
+void BM_PassagemAgenteDireto(benchmark::State& state) { Direto(state, "BM_PassagemAgenteDireto", gComandosPassagem); }
 
 // The day's tickets of the agent read plainly through the sale-date index: what the list costs beyond
 // reading its tickets.
@@ -191,12 +191,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     ImprimirRazoes(reporter, "BM_CaixaDireto", "BM_CaixaRest", kSessoes, 1.5, 70);
     ImprimirRazoes(reporter, "BM_PassagemAgenteDireto", "BM_PassagemAgenteRest", kSessoes, 1.5, 70);
-    for (const char* nome : {"BM_CaixaDireto", "BM_CaixaRest", "BM_PassagemAgenteDireto", "BM_PassagemAgenteRest",
-                             "BM_VarreduraDoDia"})
-        for (const std::string sufixo : {"", "/threads:8"}) {
-            const double t = reporter.Tempo(nome + sufixo);
-            if (t > 0) std::printf("%s%s: %.2f ms a run\n", nome, sufixo.c_str(), t);
-        }
+    ImprimirTempos(reporter, {"BM_CaixaDireto", "BM_CaixaRest", "BM_PassagemAgenteDireto", "BM_PassagemAgenteRest",
+                              "BM_VarreduraDoDia"},
+                   kSessoes);
     delete gServidor;
     bench::LimparDiaDeCaixa();
     benchmark::Shutdown();

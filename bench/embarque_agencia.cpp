@@ -100,7 +100,7 @@ void BM_Consulta(benchmark::State& state)
     dados->Viagem_DataViagem = rtl::Date();
     dados->Usuario_Id = 992;
     std::size_t bytes = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_Consulta")) {
         rtl::Variant pacote = agencia.ConsultaEmbarqueAgencia(dados);
         bytes = pacote.AsBytes().size();
     }
@@ -117,7 +117,7 @@ void BM_Direto(benchmark::State& state)
         {"Embarque_Codigo", Codigo(a)}, {"Linha_Codigo", "B900"}, {"Horario_Sentido", "Ida"}, {"Sentido", "1"},
         {"Viagem", hoje},           {"Saida", hoje},          {"HorInic", Hora(a)}};
     std::size_t linhas = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_Direto")) {
         const bench::Linhas perfil = d.Run(host::kSqlPerfil, {{"IdUser", 992}});
         const int p = std::stoi(perfil.at(0).at(0));
         if (!d.Run(host::kSqlPermissao, {{"User_Id", 992}, {"Perfil_Id", p}, {"Permissao", "actConcluirEmbarqueConfigurado"}}).empty())
@@ -146,6 +146,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     ImprimirRazoes(reporter, "BM_Direto", "BM_Consulta", kAgencias, 1.5, 70);
+    ImprimirTempos(reporter, {"BM_Direto", "BM_Consulta"}, kAgencias);
     korvane::test::ExecRaw(kFim);
     benchmark::Shutdown();
     return 0;

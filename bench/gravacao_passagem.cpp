@@ -74,7 +74,7 @@ void BM_GravarMSGP50(benchmark::State& state)
     h.Usuario_CodigoSAT = "1234";
     h.Usuario_Nome = "Operador";
     h.Texto = "Venda de passagem";
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_GravarMSGP50")) {
         TMSGPA50 m = Bilhete();
         std::int32_t id = 0;
         db::NivelTransacao t(c);
@@ -124,7 +124,7 @@ void BM_Direto(benchmark::State& state)
         {"MotViag", 0}};
     const std::string texto = "Operação.....: Venda\r\nSeccionamento: 0002 - São Paulo\r\nUsuário......: 1234 - "
                               "Operador\r\nData e hora..: 20/02/2027 14:05:00 ( Servidor ) \r\nVenda de passagem";
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_Direto")) {
         v["Bilhete"] = Numero();
         d.Exec("START TRANSACTION");
         d.Run(kInserir, v);
@@ -212,6 +212,7 @@ int main(int argc, char** argv)
     if (d16 > 0 && g16 > 0) // real time per call over all sessions: throughput is its inverse
         std::printf("GravarMSGP50, %d sessions: throughput / direct = %.0f%% (at least 80%%)\n", kSessoes,
                     100.0 * d16 / g16);
+    ImprimirTempos(reporter, {"BM_Direto", "BM_GravarMSGP50"}, kSessoes);
     const double e = reporter.Tempo("BM_TSMEvento");
     if (e > 0)
         std::printf("TSMVendas on the spot / TSMEvento: %.1f bare, %.1f with its five modules\n",

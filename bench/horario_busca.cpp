@@ -1,12 +1,15 @@
 // The schedule search of a busy leg (about 40 rows: trips, schedules without a trip, connections,
 // cash-back, restrictions, seat maps, special seats, vias) through TZuHorarioBusca.Executar, beside the
 // statements one search issues (captured once by the bench-only trace) run directly through
-// Connector/C prepared statements with the same values, and the ratio of the two; and the statements
-// a search and a row cost, from the database's counters. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+// Connector/C prepared statements with the same values: at 1 and 16 sessions (a connection each), 3
+// interleaved rounds, medians (bench/Comparacao.h): p50/p99 of a call, calls a second, and the
+// statements a search and a row cost, from the database's counters. Every search is checked to give
+// the rows of the captured one. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER,
+// _PASSWORD); the test network replaces the tables it writes.
+#include "bench/Comparacao.h"
 #include "bench/ConectorDireto.h"
 #include "bench/Contagem.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
 #include "common/ZuHorario.h"
 #include "common/ZuHorarioSql.h"
 #include "platform/db/Params.h"
@@ -15,12 +18,13 @@
 #include "tests/support/DbConnection.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
 #include <mysql.h>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,62 +71,65 @@ void Preparar(TZuHorarioBusca& b)
     b.AgenciaEmitente = "0002";
 }
 
-void BM_Executar(benchmark::State& state)
+// The statements one search issues, captured once with the values it binds, and the rows it gave.
+std::vector<bench::Comando> gComandos;
+std::size_t gLinhas = 0;
+
+// One session of the search: a connection of its own, a fresh search each call.
+std::function<bool()> AbrirBusca()
 {
-    db::Connection conn(korvane::test::TestConnectionSettings());
-    std::size_t linhas = 0;
-    for (auto _ : state) {
+    auto conn = std::make_shared<db::Connection>(korvane::test::TestConnectionSettings());
+    return [conn] {
         TZuHorarioBusca b;
-        b.Connection = &conn;
+        b.Connection = conn.get();
         Preparar(b);
         b.Executar();
-        linhas = b.Horarios().size();
+        const bool ok = b.Horarios().size() == gLinhas;
         b.Limpar();
-    }
-    state.counters["rows"] = static_cast<double>(linhas);
+        return ok;
+    };
 }
 
-// The statements one search issues, captured once with the values it binds.
-std::vector<bench::Comando> gComandos;
-
-void BM_Direto(benchmark::State& state)
+// One session of the statements run directly, on a bare connection.
+std::function<bool()> AbrirDireto()
 {
-    bench::Repeticao r;
-    std::size_t linhas = 0;
-    for (auto _ : state)
-        linhas = r.Executar(gComandos);
-    state.counters["rows"] = static_cast<double>(linhas);
-    state.counters["statements"] = static_cast<double>(gComandos.size());
+    auto r = std::make_shared<bench::Repeticao>();
+    auto comandos = std::make_shared<std::vector<bench::Comando>>(gComandos);
+    return [r, comandos] {
+        r->Executar(*comandos);
+        return true;
+    };
 }
-
-BENCHMARK(BM_Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Executar)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     korvane::test::ExecRaw(korvane::test::kRede);
     korvane::test::ExecRaw(kMovimento);
     {
         db::Connection conn(korvane::test::TestConnectionSettings());
+        TZuHorarioBusca aquecer;
+        aquecer.Connection = &conn;
+        Preparar(aquecer);
+        aquecer.Executar(); // statements prepared
         TZuHorarioBusca b;
         b.Connection = &conn;
         Preparar(b);
         bench::ContadorComandos contador;
         const bench::Comandos antes = contador.Ler();
         gComandos = bench::Capturar([&] { b.Executar(); });
+        gLinhas = b.Horarios().size();
         bench::ImprimirComandos("TZuHorarioBusca.Executar", contador.Desde(antes), 1,
-                                static_cast<long long>(b.Horarios().size()));
+                                static_cast<long long>(gLinhas));
+        std::printf("one search: %zu rows, %zu statements\n", gLinhas, gComandos.size());
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto direto = reporter.times.find("BM_Direto");
-    auto busca = reporter.times.find("BM_Executar");
-    if (direto != reporter.times.end() && busca != reporter.times.end() && direto->second.first > 0)
-        std::printf("BM_Executar / BM_Direto: %.2f real time, %.2f CPU time of this process\n",
-                    busca->second.first / direto->second.first, busca->second.second / direto->second.second);
-    benchmark::Shutdown();
-    return 0;
+    bench::Comparacao c;
+    c.viagens = static_cast<long long>(gLinhas); // statements a row of the answer
+    const bool ok = bench::Comparar("Schedule search of a busy leg (TZuHorarioBusca.Executar): the captured statements "
+                                    "directly, and the search in process",
+                                    {{"statements", [](int) { return AbrirDireto(); }},
+                                     {"search", [](int) { return AbrirBusca(); }}},
+                                    c);
+    return ok ? 0 : 1;
 }

@@ -67,7 +67,7 @@ int main()
     bench::Servidores servidores;
     bench::ImprimirCabecalho();
     std::pair<bench::Medida, bench::Medida> cem;
-    for (const int viagens : {10, 100, 1000}) {
+    for (const int viagens : bench::ViagensDoAmbiente({10, 100, 1000})) {
         bench::GerarLinhaDimensionada(base, viagens);
         std::vector<bench::Comando> comandos;
         int linhas = 0;

@@ -70,7 +70,7 @@ int main()
     bench::CompararCaso(servidores, "20 stops, 1 trip", gAlvo, "", gComandos, 1, 20);
     // The sized line, first to last stop, with 10 and 100 trips a day.
     const std::string base = rtl::FormatDateTime("yyyy-mm-dd", hoje);
-    for (const int viagens : {10, 100}) {
+    for (const int viagens : bench::ViagensDoAmbiente({10, 100})) {
         bench::GerarLinhaDimensionada(base, viagens);
         std::vector<bench::Comando> comandos;
         {

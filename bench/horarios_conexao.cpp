@@ -96,7 +96,7 @@ int main()
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
-    bench::GerarRede(hoje);
+    bench::GerarRede(hoje, bench::TamanhoDoAmbiente());
     bench::ConfigurarBusca();
     std::vector<std::tuple<Metodo, int, int>> casos;
     for (int v : kViagens)

@@ -2,12 +2,15 @@
 // REST on the 20-stop trip of the generated network (bench/GeradorRede.h) holding a few hundred tickets,
 // beside the statements one call issues, captured once in process by the bench-only statement trace
 // and replayed directly through Connector/C with the same binds; with and without the reuse class.
-// The older generation is timed over REST too. Recorded, no target. Needs the test database
-// (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the tables it writes.
+// The older generation is timed over REST beside them. Each case at 1 and 16 sessions, 3 interleaved
+// rounds, medians (bench/Comparacao.h): p50/p99 of a call, calls a second and statements a call from
+// the database's counters. Every REST answer is checked to be the size of the first one. Recorded, no
+// target. Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network
+// replaces the tables it writes.
 #include "bench/Carga.h"
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
-#include "bench/RatioReporter.h"
+#include "bench/Comparacao.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -15,9 +18,9 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,45 +37,53 @@ struct Caso {
 Caso gCasos[] = {{0, {}}, {2, {}}};
 e2e::Servidor* gServidor = nullptr;
 
-void ChamarRest(benchmark::State& state, const std::string& alvo)
+std::string AlvoNovo(const Caso& c)
+{
+    return "/datasnap/rest/TSMHorarios/ConsultarVagasTrechoATrecho/" + std::to_string(kViagem) + "/false/B000/B019/" +
+           std::to_string(c.aproveitamento);
+}
+
+const std::string kAlvoAntigo =
+    "/datasnap/rest/TSMHorarios/ConsultarVagasDisponiveisNaViagemTrechoATrecho/" + std::to_string(kViagem) + "/B000/B019";
+
+// The size of a target's answer, from one call before the runs.
+std::size_t TamanhoDaResposta(const std::string& alvo)
 {
     carga::SessaoHttp http(gServidor->HttpPort, "web", "Senha");
-    for (auto _ : state) {
-        const auto& r = http.Get(alvo);
-        if (r.result_int() != 200) {
-            state.SkipWithError(("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200)).c_str());
-            break;
-        }
-    }
+    const auto& r = http.Get(alvo);
+    if (r.result_int() != 200) throw std::runtime_error("status " + std::to_string(r.result_int()) + ": " + r.body().substr(0, 200));
+    const std::size_t n = r.body().size();
     http.Fechar();
+    return n;
 }
 
-void BM_Rest(benchmark::State& state)
+// One REST session calling `alvo`; an answer of another status or size is a failed call.
+bench::Lado LadoRest(const std::string& nome, const std::string& alvo)
 {
-    ChamarRest(state, "/datasnap/rest/TSMHorarios/ConsultarVagasTrechoATrecho/" + std::to_string(kViagem) +
-                          "/false/B000/B019/" + std::to_string(gCasos[state.range(0)].aproveitamento));
+    const std::size_t tamanho = TamanhoDaResposta(alvo);
+    return {nome, [alvo, tamanho](int) {
+                auto http = carga::AbrirSessaoHttp(gServidor->HttpPort, "web", "Senha");
+                return std::function<bool()>([http, alvo, tamanho] {
+                    const auto& r = http->Get(alvo);
+                    if (r.result_int() == 200 && r.body().size() == tamanho) return true;
+                    std::fprintf(stderr, "status %d, %zu bytes of %zu: %s\n", r.result_int(), r.body().size(), tamanho,
+                                 r.body().substr(0, 200).c_str());
+                    return false;
+                });
+            }};
 }
 
-void BM_RestAntigo(benchmark::State& state)
+bench::Lado LadoDireto(const Caso& c)
 {
-    ChamarRest(state, "/datasnap/rest/TSMHorarios/ConsultarVagasDisponiveisNaViagemTrechoATrecho/" +
-                          std::to_string(kViagem) + "/B000/B019");
+    return {"statements", [&c](int) {
+                auto r = std::make_shared<bench::Repeticao>();
+                auto comandos = std::make_shared<std::vector<bench::Comando>>(c.comandos);
+                return std::function<bool()>([r, comandos] {
+                    r->Executar(*comandos);
+                    return true;
+                });
+            }};
 }
-
-void BM_Direto(benchmark::State& state)
-{
-    Caso& c = gCasos[state.range(0)];
-    bench::Repeticao r;
-    std::size_t linhas = 0;
-    for (auto _ : state)
-        linhas = r.Executar(c.comandos);
-    state.counters["statements"] = static_cast<double>(c.comandos.size());
-    state.counters["rows"] = static_cast<double>(linhas);
-}
-
-BENCHMARK(BM_Direto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Rest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_RestAntigo)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void Capturar()
 {
@@ -91,13 +102,12 @@ void Capturar()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
     korvane::test::ServicoDeTeste();
     e2e::ResetTables();
     const std::string hoje = rtl::FormatDateTime("yyyy-mm-dd", rtl::Date());
-    bench::GerarRede(hoje);
+    bench::GerarRede(hoje, bench::TamanhoDoAmbiente());
     const int bilhetes = bench::GerarViagemVinteParadas();
     std::printf("trip %d: 20 stops, %d tickets\n", kViagem, bilhetes);
     korvane::test::ExecRaw(
@@ -107,16 +117,15 @@ int main(int argc, char** argv)
         " ('DesabilitarHorarioDeLinhaSemRecursoCadastrado', 'N'), ('DesabilitarBuscaTarifaConsultaDeHorarioEstadualRO', 'N');");
     Capturar();
     gServidor = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tempo = [&](const std::string& nome) { return reporter.Tempo(nome); };
-    for (int i = 0; i < 2; ++i) {
-        const double rest = tempo("BM_Rest/" + std::to_string(i)), direto = tempo("BM_Direto/" + std::to_string(i));
-        std::printf("20 stops, reuse class %d: REST %.3f ms, statements %.3f ms, ratio %.2f (recorded, no target)\n",
-                    gCasos[i].aproveitamento, rest, direto, direto > 0 ? rest / direto : 0.0);
+    bool ok = true;
+    for (const Caso& c : gCasos) {
+        std::vector<bench::Lado> lados{LadoDireto(c), LadoRest("REST", AlvoNovo(c))};
+        if (c.aproveitamento == 0) lados.push_back(LadoRest("older generation, REST", kAlvoAntigo));
+        ok = bench::Comparar("Seat plan leg by leg of the 20-stop trip, reuse class " + std::to_string(c.aproveitamento) +
+                                 ": the captured statements directly, and REST (recorded, no target)",
+                             lados) &&
+             ok;
     }
-    std::printf("older generation over REST: %.3f ms\n", tempo("BM_RestAntigo"));
     delete gServidor;
-    benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -130,7 +130,7 @@ void BM_RestNovo(benchmark::State& state)
     if (nomeEm == std::string::npos || cpfEm == std::string::npos || cpfEm < nomeEm) throw std::logic_error("body template");
     carga::SessaoHttp http(servidor->HttpPort, "web", "Senha");
     std::string corpo;
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_RestNovo")) {
         const long long n = ++sequencia;
         corpo.assign(modelo, 0, nomeEm);
         corpo += std::to_string(n);
@@ -146,7 +146,7 @@ void BM_RestNovo(benchmark::State& state)
 void BM_DiretoNovo(benchmark::State& state)
 {
     bench::Direto d;
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_DiretoNovo")) {
         const long long n = ++sequencia;
         const std::string cpf = Cpf(n), nome = "Carga Novo " + std::to_string(n);
         d.Run(kInicio, {});
@@ -188,7 +188,7 @@ void BM_RestAlteracao(benchmark::State& state)
     const std::string corpos[2] = {
         Corpo(Formulario(id, nome, cpf, Telefone(0), email, "RG" + std::to_string(k), "Alteração")),
         Corpo(Formulario(id, nome, cpf, Telefone(1), email, "RG" + std::to_string(k), "Alteração"))};
-    for (auto _ : state) Conferir(http.Get(kAlvo, corpos[++i % 2]));
+    for (auto _ : bench::Chamadas(state, "BM_RestAlteracao")) Conferir(http.Get(kAlvo, corpos[++i % 2]));
     http.Fechar();
     state.SetItemsProcessed(state.iterations());
 }
@@ -202,7 +202,7 @@ void BM_DiretoAlteracao(benchmark::State& state)
     TelefoneInicial(id);
     bench::Direto d;
     long long i = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::Chamadas(state, "BM_DiretoAlteracao")) {
         const char* novo = Telefone(++i);
         d.Run(kInicio, {});
         const bench::Linhas guardado = d.Run(kSqlGuardado, {{"Id", id}});
@@ -252,6 +252,7 @@ int main(int argc, char** argv)
             std::printf("%s, %d sessions: throughput over REST / direct = %.0f%% (at least 60%%)\n", caso, kSessoes,
                         100.0 * direto / rest);
     }
+    ImprimirTempos(reporter, {"BM_DiretoNovo", "BM_RestNovo", "BM_DiretoAlteracao", "BM_RestAlteracao"}, kSessoes);
     delete servidor;
     korvane::test::ExecRaw(kFim);
     benchmark::Shutdown();
