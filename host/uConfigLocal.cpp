@@ -285,6 +285,9 @@ std::string TConfigLocal::BPeURLApiService() const { return Text(kBPe, "URLApiSe
 std::string TConfigLocal::BPeURLIpFixo() const { return Text(kBPe, "URLIpFixo"); }
 std::string TConfigLocal::BPeHostVerificacaoIP() const { return Text(kBPe, "HostVerificacaoIP"); }
 std::string TConfigLocal::BPeIPFallback() const { return Text(kBPe, "IPFallback"); }
+// BPe print
+std::string TConfigLocal::BPeURLQRCodePortal() const { return Text(kBPe, "URLQRCodePortal"); }
+std::string TConfigLocal::BPeURLQRCodeMS() const { return Text(kBPe, "URLQRCodeMS"); }
 
 // Terminal
 

@@ -195,6 +195,11 @@ public:
     std::string BPeURLIpFixo() const;
     std::string BPeHostVerificacaoIP() const;
     std::string BPeIPFallback() const;
+    // BPe print: the public QR consultation addresses of a contingency ticket, chosen by the state
+    // where the trip starts when the reply brings none: the BPe portal of RS, RO and PR
+    // (URLQRCodePortal) and the state portal of MS (URLQRCodeMS).
+    std::string BPeURLQRCodePortal() const;
+    std::string BPeURLQRCodeMS() const;
 
     // Section "Terminal".
     std::int32_t BPeTerminal() const;

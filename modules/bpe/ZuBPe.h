@@ -15,6 +15,7 @@
 // header only: no log line or error text carries it, nor the proxy password.
 #include "modules/bpe/ZuBPe.Adicionais.h"
 #include "modules/bpe/ZuBPe.Conversao.h"
+#include "platform/report/Bitmap.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,12 @@
 
 namespace boost::json {
 class object;
+}
+namespace data {
+class TClientDataSet;
+}
+namespace report {
+class TPDFExport;
 }
 
 // Where an error of a reply points ("erro.detalhes...") and its message in JSON form.
@@ -138,9 +145,63 @@ public:
     const std::string& XmlGerado() const { return FXml; }
     void DoOnErro(std::int32_t ACodigo, const std::string& AErro);
 
-    // ---- Print (ZuBPe.Impressao.cpp) -------------------------------------------------------------
-    // The DABPE of the current ticket, written as a PDF (a server has no preview or printer).
+    // ---- Print (ZuBPe.Impressao*.cpp) ------------------------------------------------------------
+    // Templates come from PastaAplicacao() + "Report/". A server has no preview or printer: where a
+    // document would be shown or printed, it is written as a PDF under its report name into
+    // PastaAplicacao() + "Impressao/" (created when missing).
+    //
+    // The DABPE of the current ticket ("Report/DABPE.fr3"); every error reaches the caller (a missing
+    // template: OnErro "Favor verificar se o arquivo existe: <path>", then rtl::EAbort).
     void Imprimir();
+    // The purchase receipt ("Report/RECIBO_COMPRA.fr3") or the boarding coupon
+    // ("Report/DABPE_CUPOM_CUSTOMIZADO.fr3" when present, else "Report/DABPE_CUPOM.fr3"). With a filter
+    // the document is exported through it. Never raises: an error becomes a warning in the debug log
+    // and ImprimiuSegundaVia stays false.
+    void ImprimirSegundaVia(bool pImprimeReciboCompra, report::TPDFExport* PDFExport);
+    // The A4 coupon or voucher ("Report/DABPE_A4.fr3"; the customised coupon when present) exported
+    // through the filter. Never raises: an error becomes a warning in the debug log.
+    void GerarImpressaoVoucherBPe(report::TPDFExport* PDFExport);
+    // The signed QR address of a contingency ticket: base + "?chBPe=" + key + "&tpAmb=" + environment +
+    // "&sign=" + the Base64 RSA-SHA1 signature of the key (unencoded). The base is URLQRCode, else the
+    // configured portal of the trip's starting state (RS, RO, PR; MS), else empty.
+    std::string AssinarChaveQRCode();
+    // The company's key file "certificados/CERTIFICADO_<code>.crt", its lines each ended by CR LF. The
+    // code is Passagem.BilheteCodigo and must be digits only.
+    void ObterChavePrivada(std::string& Chave);
+    std::string ArquivoCertificadoContingencia() const;
+
+    // The layouts of the one-record data set "DABPE": the DABPE (I), the coupon or receipt (S), the
+    // voucher print (V).
+    enum class TLayoutDABPE { DABPE, SegundaVia, Voucher };
+    // Defines the fields of the layout (in its order) and opens the empty data set.
+    static void CriarDadosDABPE(data::TClientDataSet& ds, TLayoutDABPE layout);
+    // Appends and posts the one record of the layout (contingency fields from Identificacao).
+    void PreencherDadosDABPE(data::TClientDataSet& ds, TLayoutDABPE layout);
+    // Defines, opens and fills "VendaTrechoItem": one record per entry of ListaTrecho.
+    void PreencherTrechos(data::TClientDataSet& ds) const;
+    // The main QR text of the layout: the boarding-app link on the coupon; the voucher address or the
+    // reply's otherwise; signed in contingency (the DABPE keeps the reply's for status 107 and 108).
+    std::string TextoQRCodePrincipal(TLayoutDABPE layout);
+    // Model "VOUCHER" without surrounding blanks, any case.
+    bool BilheteVoucher() const;
+    // ImprimeIntermediacaoCupomEmbarque and a model other than exactly "VOUCHER".
+    bool RegraIntermediacao() const;
+    // One blank after every fourth character.
+    static std::string FormatarChaveAcesso(const std::string& chave);
+    static std::int32_t DigitoVerificadorEAN13(const std::string& digitos12);
+    // "0053" + the boarding sequence in 8 digits + the EAN-13 check digit.
+    std::string CodigoBarra() const;
+    std::string LinkAppEmbarque() const;
+    // The Monitriip code: 138 characters with MonitriipDIS30, else 118.
+    std::string CodigoMonitriip() const;
+    static std::string RemoverSeparadores(const std::string& texto);
+    // Texts of the voucher print: memVoucher, mmDadosBPe, the lines of mmFormaPagamento and
+    // mmValorPagamento, mmMensagemTaxaEmbarque.
+    std::string TextoVoucher() const;
+    std::string TextoDadosBPe() const;
+    std::vector<std::string> LinhasFormaPagamento() const;
+    std::vector<std::string> LinhasValorPagamento() const;
+    std::string TextoTaxaEmbarque() const;
     void DoOnResposta(const TZuBPe_Resposta& AResposta);
     // The resolved address of the configured host when it answers one ICMP echo within 500 ms, else
     // the configured fallback; the argument is not used.
@@ -153,6 +214,11 @@ public:
     static TAPIErro LerErro(const std::string& erroJson);
 
 private:
+    // Print: the QR picture of a text from its UTF-8 or its ISO-8859-1 bytes (level L, byte mode, quiet
+    // zone of 2 modules, one pixel per module).
+    static report::TBitmap GerarImagemQRCodeUTF8(const std::string& texto);
+    static report::TBitmap GerarImagemQRCodeISO88591(const std::string& texto);
+
     struct Troca;
     // Builders of the request sections.
     std::string JSONIdentificacao() const;

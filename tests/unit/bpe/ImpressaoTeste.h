@@ -1,0 +1,106 @@
+#pragma once
+// What the print tests share: a company key pair made once with openssl (the private key installed as
+// the company's certificate file of a home), the check of a signature with the public key, the report
+// templates of the repository copied into a home, and a ticket of the fixture ready to print.
+#include "tests/unit/bpe/BPeTeste.h"
+
+#include "platform/rtl/Base64.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+namespace bpetest {
+
+// A folder outside the home (which the tests empty) holding the company's key pair.
+inline const std::string& PastaChaves()
+{
+    static const std::string pasta = [] {
+        std::string modelo = (fs::temp_directory_path() / "korvane-bpe-chaves-XXXXXX").string();
+        if (!::mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp failed");
+        const std::string cmd = "openssl genrsa -out '" + modelo + "/privada.pem' 2048 2>/dev/null && openssl rsa -in '" +
+                                modelo + "/privada.pem' -pubout -out '" + modelo + "/publica.pem' 2>/dev/null";
+        if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl could not make the key pair");
+        static const std::string feita = modelo;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(feita, ec);
+        });
+        return modelo;
+    }();
+    return pasta;
+}
+
+inline void Gravar(const fs::path& arquivo, const std::string& texto)
+{
+    fs::create_directories(arquivo.parent_path());
+    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+    out << texto;
+}
+
+// The company's private key as its certificate file in the home.
+inline void InstalarCertificado(const HomeTemporaria& home, const std::string& codigo)
+{
+    Gravar(fs::path(home.Pasta()) / "certificados" / ("CERTIFICADO_" + codigo + ".crt"),
+           Ler(PastaChaves() + "/privada.pem"));
+}
+
+// Whether the Base64 text is the RSA-SHA1 signature of `texto` under the company's public key.
+inline bool AssinaturaConfere(const std::string& texto, const std::string& base64)
+{
+    std::string bytes;
+    if (!rtl::DecodeBase64(base64, bytes)) return false;
+    const std::string dados = PastaChaves() + "/dados.txt", assinatura = PastaChaves() + "/assinatura.bin";
+    static std::mutex m; // the two files are shared by the threads of a test
+    std::lock_guard<std::mutex> trava(m);
+    Gravar(dados, texto);
+    Gravar(assinatura, bytes);
+    const std::string cmd = "openssl dgst -sha1 -verify '" + PastaChaves() + "/publica.pem' -signature '" + assinatura +
+                            "' '" + dados + "' >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// The templates of the repository in the home's Report folder.
+inline void InstalarTemplates(const HomeTemporaria& home)
+{
+    const fs::path origem = fs::path(KORVANE_SOURCE_DIR) / "modules" / "bpe" / "Report";
+    fs::create_directories(fs::path(home.Pasta()) / "Report");
+    for (const auto& e : fs::directory_iterator(origem))
+        if (e.path().extension() == ".fr3")
+            fs::copy_file(e.path(), fs::path(home.Pasta()) / "Report" / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+}
+
+// The fixture's ticket as the service answered it: authorised, with its reply.
+inline void PreencherImpressao(TZuBPE& c)
+{
+    Preencher(c);
+    c.Passagem.BilheteCodigo = "00007";
+    c.Passagem.BilheteModelo = "BPE";
+    c.Passagem.BilheteSerie = "001";
+    c.Passagem.BilheteNumero = "0000000017";
+    c.Passagem.SequencialEmbarque = 1234;
+    c.Passagem.OrigemCodigoIBGE = "4106902";
+    c.Passagem.DestinoCodigoIBGE = "4113700";
+    c.Passagem.OrigemCodigoInstalacaoANTT = "123";
+    c.Passagem.DestinoCodigoInstalacaoANTT = "456";
+    c.Passagem.DestinoUF = "SP"; // an interstate trip, so that the coupon shows its Monitriip code
+    c.Agencia.RazaoSocial = "Agência Central de Curitiba";
+    c.Agencia.CNPJ = "11222333000144";
+    c.Viagem.PrefixoLinha = "12-3456/7\\8";
+    c.Viagem.PrefixoLinhaSGP = "AB-12";
+    c.Viagem.TipoServicoDescricao = "Convencional";
+    c.Resposta.ChaveAcesso = c.Identificacao.ChaveAcesso;
+    c.Resposta.Numero = 17;
+    c.Resposta.Serie = 1;
+    c.Resposta.Protocolo = "141190000012345";
+    c.Resposta.CodigoStatus = 100;
+    c.Resposta.URLQRCode = "https://bpe.example/qrcode?chBPe=" + c.Identificacao.ChaveAcesso + "&tpAmb=2";
+    c.Resposta.URLConsulta = "https://bpe.example/consulta";
+    c.Resposta.DataHoraRecebimento = rtl::EncodeDateTime(2019, 5, 3, 14, 20, 31, 0);
+}
+
+} // namespace bpetest
