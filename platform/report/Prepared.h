@@ -39,6 +39,8 @@ struct TReport::Prepared {
 
 // PDF of the sheets (Render.cpp).
 std::string RenderPdf(const TReport::Prepared& p, const TPDFExport& filter);
+// Writes `pdf` where the filter says (Render.cpp); gives the full path.
+std::string WritePdf(const TPDFExport& filter, const std::string& reportName, const std::string& pdf);
 // Height in cm that a memo item's text needs at its width (Render.cpp).
 double TextHeight(const TItem& item);
 
