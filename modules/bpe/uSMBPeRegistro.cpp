@@ -2,6 +2,7 @@
 // contract with the point of sale).
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
 
 void RegistrarSMBPe(rpc::TDSServer& server)
@@ -38,5 +39,9 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         // Whether a ticket becomes a BPe (EmpresaEmiteBPe is asked in process: not published)
         .Method("VerificaEmissaoBPeImpressao", &TSMBPe::VerificaEmissaoBPeImpressao, {"Sessao", "pPassagem_Id"})
         .Method("VerificaEmissaoBPePassagem", &TSMBPe::VerificaEmissaoBPePassagem,
-                {"pCodigo", "pModelo", "pSerie", "pBilhete"});
+                {"pCodigo", "pModelo", "pSerie", "pBilhete"})
+        // Emission flow (w3g-fluxo)
+        .Method("GerarEmissaoBPe", &TSMBPe::GerarEmissaoBPe,
+                {"fcds_ole", "fcdsPagamento_ole", "DadosEmisao", "Dados", "DadosBPe", "Sessao", "eReimpressao",
+                 "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"});
 }
