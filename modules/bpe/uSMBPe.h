@@ -13,6 +13,7 @@
 #include "modules/bpe/uSMBPeMapeamento.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 #include "platform/rpc/Session.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ class TDataSet;
 class TClientDataSet;
 }
 class TSessao;
+class TEmissaoBPe;
+class TZuClassBPe;
 
 class TSMBPe : public rpc::TDSServerModule {
 public:
@@ -188,6 +191,25 @@ public:
     bool BPe_Status(const std::string& pChaveAcesso);
     // Whether a VendaItemBPe row has that key and event type.
     bool BPe_TemEventoAssociado(const std::string& pChaveAcesso, std::int32_t pTipoEvento);
+    // ---- Emission flow (uSMBPeEmissaoBPe.cpp) ----
+    // One sold ticket of the sale's print data (fcds_ole: its rows, the first one the ticket;
+    // fcdsPagamento_ole: its payments, may be empty) sent to the BPe service, found issued and printed,
+    // or, for a voucher, printed and queued for the agent. DadosEmisao's print flags are only raised,
+    // and only when the call ends well; Dados and DadosBPe travel back unchanged. The result is
+    // ImprimePrimeiraVia; false for a travel-insurance ticket and for a voucher issued at boarding.
+    // No ticket row raises "Não foi encontrado a passagem para transmitir ao fisco: " + the identity; a
+    // refusal raises the service's reason; a service that does not answer in time raises a text that
+    // says so. Runs no transaction; every step goes to the daily emission log with the login.
+    bool GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& fcdsPagamento_ole,
+                         std::shared_ptr<TEmissaoBPe>& DadosEmisao, std::shared_ptr<TDadosPassagemSubstituicao>& Dados,
+                         std::shared_ptr<TZuClassBPe>& DadosBPe, const std::shared_ptr<TSessao>& Sessao,
+                         bool eReimpressao, bool eRetransmitir, const std::string& AProtocolo,
+                         const std::string& AChaveAcesso, std::int32_t ABPeTipoEvento, bool Imprimir);
+    // The answer the service stored in the ticket's VendaItemBPe (key, protocol, times; a
+    // contingency time makes it a contingency emission); nothing when it holds no key.
+    void CarregarRespostaArmazenada(TZuBPE& ZuBPE, data::TDataSet& Passagem);
+    // The read time-out of the emission's exchange with the service (90 s unless set; tests shorten it).
+    static void DefinirTempoLeituraEmissao(long ms);
 
 private:
     void DSServerModuleCreate();

@@ -2,6 +2,7 @@
 // contract with the point of sale).
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
 
 void RegistrarSMBPe(rpc::TDSServer& server)
@@ -47,5 +48,9 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         .Method("BPe_EnviarEventoAlterarPoltrona", &TSMBPe::BPe_EnviarEventoAlterarPoltrona,
                 {"Sessao", "Passagem_Id", "Poltrona"})
         .Method("BPe_Status", &TSMBPe::BPe_Status, {"pChaveAcesso"})
-        .Method("BPe_TemEventoAssociado", &TSMBPe::BPe_TemEventoAssociado, {"pChaveAcesso", "pTipoEvento"});
+        .Method("BPe_TemEventoAssociado", &TSMBPe::BPe_TemEventoAssociado, {"pChaveAcesso", "pTipoEvento"})
+        // Emission flow
+        .Method("GerarEmissaoBPe", &TSMBPe::GerarEmissaoBPe,
+                {"fcds_ole", "fcdsPagamento_ole", "DadosEmisao", "Dados", "DadosBPe", "Sessao", "eReimpressao",
+                 "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"});
 }

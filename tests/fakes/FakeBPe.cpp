@@ -1,6 +1,13 @@
 #include "tests/fakes/FakeBPe.h"
 
+#include "tests/support/TestEnv.h"
+
 #include <boost/json.hpp>
+
+#include <mysql.h>
+
+#include <cstdio>
+#include <stdexcept>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,6 +18,75 @@ namespace fakes {
 namespace {
 
 const char* const kBase = "/bpe.v2/";
+
+std::string CorpoAutorizado(const std::string& chave, const std::string& protocolo)
+{
+    return R"({"tipo_ambiente":2,"versao_aplicacao":"BPe-1.00","codigo_status":100,)"
+           R"("motivo":"Autorizado o uso do BP-e","status":"autorizado","codigo_uf":41,)"
+           R"("protocolo":")" + protocolo + R"(","protocolo_data_hora_recebimento":"03/05/2019",)"
+           R"("chave_de_acesso":")" + chave + R"(","url_qrcode":"https://qr.example/bpe",)"
+           R"("url_consulta_publica":"https://consulta.example/bpe","serie":"1","numero":17,)"
+           R"("emitido":true,"contingencia":false})";
+}
+
+std::string CorpoContingencia(const std::string& chave)
+{
+    return R"({"codigo_status":0,"chave_de_acesso":")" + chave + R"(","emitido":false,"contingencia":true})";
+}
+
+// One connection of the fake to the database, for the writes of one request.
+class Conexao {
+public:
+    explicit Conexao(const BancoBPe& b) : m_(mysql_init(nullptr))
+    {
+        const bool socket = !b.Socket.empty();
+        if (!mysql_real_connect(m_, socket ? nullptr : b.Host.c_str(), b.Usuario.c_str(), b.Senha.c_str(), "ZGV",
+                                socket ? 0 : static_cast<unsigned>(b.Porta), socket ? b.Socket.c_str() : nullptr, 0))
+            throw std::runtime_error(std::string("FakeBPe: banco: ") + mysql_error(m_));
+    }
+    ~Conexao() { mysql_close(m_); }
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    void Executar(const std::string& sql)
+    {
+        if (mysql_real_query(m_, sql.data(), sql.size()) != 0)
+            throw std::runtime_error(std::string("FakeBPe: ") + mysql_error(m_));
+        if (MYSQL_RES* r = mysql_store_result(m_)) mysql_free_result(r);
+    }
+    // The first column of the first row, or "" without one.
+    std::string Valor(const std::string& sql)
+    {
+        if (mysql_real_query(m_, sql.data(), sql.size()) != 0)
+            throw std::runtime_error(std::string("FakeBPe: ") + mysql_error(m_));
+        MYSQL_RES* r = mysql_store_result(m_);
+        std::string v;
+        if (r) {
+            if (MYSQL_ROW row = mysql_fetch_row(r); row && row[0]) v = row[0];
+            mysql_free_result(r);
+        }
+        return v;
+    }
+    std::string Texto(const std::string& t)
+    {
+        std::string out(t.size() * 2 + 1, '\0');
+        out.resize(mysql_real_escape_string(m_, out.data(), t.data(), t.size()));
+        return "'" + out + "'";
+    }
+
+private:
+    MYSQL* m_;
+};
+
+// The id of the key in BPe.ChaveAcesso, the row made when missing.
+std::string IdDaChave(Conexao& c, const std::string& chave, int ambiente)
+{
+    c.Executar("INSERT INTO BPe.ChaveAcesso (TipoAmbiente, Chave) VALUES (" + std::to_string(ambiente) + ", " +
+               c.Texto(chave) + ") ON DUPLICATE KEY UPDATE Id = LAST_INSERT_ID(Id)");
+    return c.Valor("SELECT LAST_INSERT_ID()");
+}
+
+const boost::json::object* Objeto(const boost::json::value& v) { return v.is_object() ? &v.get_object() : nullptr; }
 
 } // namespace
 
@@ -76,7 +152,83 @@ void FakeBPe::Responder(RespostaBPe r)
     case RespostaBPe::ChaveInvalida:
         ResponderCorpo(R"({"codigo_status":100,"chave_de_acesso":"../../etc/x","emitido":true})");
         break;
+    case RespostaBPe::AutorizadaSemResposta:
+        Responder(RespostaBPe::Autorizada);
+        Silenciar(60000);
+        break;
     }
+    std::lock_guard<std::mutex> trava(mutex_);
+    modo_ = r;
+}
+
+BancoBPe BancoBPe::DoAmbiente()
+{
+    const korvane::test::DbSettings& t = korvane::test::TestDb();
+    BancoBPe b;
+    b.Host = t.host;
+    b.Porta = t.port;
+    b.Usuario = t.user;
+    b.Senha = t.password;
+    b.Socket = t.socket;
+    return b;
+}
+
+void FakeBPe::GravarNoBanco(const BancoBPe& banco)
+{
+    std::lock_guard<std::mutex> trava(mutex_);
+    banco_ = banco;
+    comBanco_ = true;
+}
+
+std::string FakeBPe::ChaveDoItem(int vendaItemId, int tipoEmissao)
+{
+    char numero[10], codigo[9];
+    std::snprintf(numero, sizeof numero, "%09d", vendaItemId % 1000000000);
+    std::snprintf(codigo, sizeof codigo, "%08d", vendaItemId % 100000000);
+    return std::string("4119051234567800019063001") + numero + std::to_string(tipoEmissao) + codigo + "7";
+}
+
+RespostaHttp FakeBPe::AtenderComBanco(const PedidoHttp& pedido)
+{
+    const std::string caminho = pedido.Caminho();
+    boost::system::error_code ec;
+    const boost::json::value corpo = boost::json::parse(pedido.Corpo, ec);
+    const boost::json::object* o = ec ? nullptr : Objeto(corpo);
+    if (caminho == std::string(kBase) + "emitir") {
+        const bool autoriza = modo_ == RespostaBPe::Autorizada || modo_ == RespostaBPe::AutorizadaSemResposta;
+        if ((!autoriza && modo_ != RespostaBPe::Contingencia) || !o || !o->contains("id") || !o->at("id").is_int64())
+            return resposta_;
+        const int item = static_cast<int>(o->at("id").as_int64());
+        const std::string chave = ChaveDoItem(item, autoriza ? 1 : 2);
+        Conexao c(banco_);
+        const std::string idChave = IdDaChave(c, chave, banco_.TipoAmbiente);
+        if (autoriza) {
+            const std::string protocolo = "1411" + chave.substr(25, 11);
+            c.Executar("UPDATE VendaItemBPe SET ChaveAcesso = " + c.Texto(chave) + ", Protocolo = " + c.Texto(protocolo) +
+                       ", DataHoraAutorizacao = NOW(), Processado = 1 WHERE Id = " + std::to_string(item));
+            c.Executar("INSERT IGNORE INTO BPe.BPe (ChaveAcesso_Id, DataHoraEmbarque, FusoHorario) VALUES (" + idChave +
+                       ", NULL, '-03:00')");
+            c.Executar("INSERT INTO BPe.Transacao (Protocolo, ChaveAcesso_Id) VALUES (" + c.Texto(protocolo) + ", " +
+                       idChave + ")");
+            RespostaHttp r = RespostaHttp::Json(CorpoAutorizado(chave, protocolo));
+            r.AtrasoMs = resposta_.AtrasoMs;
+            return r;
+        }
+        c.Executar("UPDATE VendaItemBPe SET ChaveAcesso = " + c.Texto(chave) +
+                   ", DataHoraContingencia = NOW() WHERE Id = " + std::to_string(item));
+        RespostaHttp r = RespostaHttp::Json(CorpoContingencia(chave));
+        r.AtrasoMs = resposta_.AtrasoMs;
+        return r;
+    }
+    const bool cancelar = caminho == std::string(kBase) + "cancelar";
+    if ((cancelar || caminho == std::string(kBase) + "nao-embarcou") && modo_ == RespostaBPe::EventoRegistrado && o &&
+        o->contains("chave_acesso") && o->at("chave_acesso").is_string()) {
+        Conexao c(banco_);
+        const std::string idChave = IdDaChave(c, std::string(o->at("chave_acesso").as_string()), banco_.TipoAmbiente);
+        c.Executar("INSERT INTO BPe.Evento (ChaveAcesso_Id, TipoEvento, Protocolo) VALUES (" + idChave + ", " +
+                   c.Texto(cancelar ? "CANCELAMENTO" : "NAO_EMBARQUE") + ", " + c.Texto(Protocolo()) + ")");
+    }
+    return resposta_;
 }
 
 void FakeBPe::ResponderCorpo(const std::string& corpo, int status)
@@ -114,6 +266,7 @@ RespostaHttp FakeBPe::Atender(const PedidoHttp& pedido)
             r.ContentType = "application/octet-stream";
             return r;
         }
+    if (comBanco_) return AtenderComBanco(pedido);
     return resposta_;
 }
 

@@ -3,6 +3,12 @@
 // answer kinds the client must handle (authorised, refused in a 200, a 400 with a nested "erro", an
 // empty 400, a 500, contingency, silence, a body that is not JSON, a JSON array, status 100/101/102,
 // certificates and their key files), recording path, headers and body of each request.
+//
+// Given a database (GravarNoBanco), the emission and the events also write what the real service
+// writes: an authorised ticket gets a key of its own, the protocol and the time in its VendaItemBPe
+// (the request's "id") and the rows of BPe.ChaveAcesso, BPe.BPe and BPe.Transacao; a contingency
+// answer the key and DataHoraContingencia; a refusal nothing; an event answer a BPe.Evento row of the
+// request's key. Without a database the answers are the fixed ones above.
 #include "tests/fakes/FakeHttp.h"
 
 #include <string>
@@ -26,6 +32,19 @@ enum class RespostaBPe {
     InteiroInvalido,   // 200, "codigo_status" "abc"
     EventoRegistrado,  // 200, a protocol
     ChaveInvalida,     // 200, "emitido" true with a key that is not 44 digits
+    AutorizadaSemResposta, // issues as Autorizada (written to the database), then holds the answer back 60 s
+};
+
+// Where the fake writes as the service does (the tests' MariaDB).
+struct BancoBPe {
+    std::string Host = "127.0.0.1";
+    int Porta = 3306;
+    std::string Usuario, Senha;
+    std::string Socket; // used instead of host and port when set
+    int TipoAmbiente = 2;
+
+    // The tests' database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD, _SOCKET).
+    static BancoBPe DoAmbiente();
 };
 
 class FakeBPe {
@@ -50,14 +69,23 @@ public:
         std::string Chave;   // the key file's text
     };
     void Certificados(const std::vector<Certificado>& lista);
+    // From now on the emission and the events write as the service does.
+    void GravarNoBanco(const BancoBPe& banco);
+    // The key an authorised (tipoEmissao 1) or contingency (2) emission of that sale item gets:
+    // 44 digits, the emission type the 35th.
+    static std::string ChaveDoItem(int vendaItemId, int tipoEmissao);
 
     std::vector<PedidoHttp> Pedidos() const { return http_.Pedidos(); }
     void Limpar() { http_.Limpar(); }
 
 private:
     RespostaHttp Atender(const PedidoHttp& pedido);
+    RespostaHttp AtenderComBanco(const PedidoHttp& pedido);
 
     mutable std::mutex mutex_;
+    RespostaBPe modo_ = RespostaBPe::Autorizada;
+    bool comBanco_ = false;
+    BancoBPe banco_;
     RespostaHttp resposta_;
     std::vector<Certificado> certificados_;
     FakeHttp http_; // last: its threads stop before the script above goes
