@@ -35,3 +35,11 @@ ALTER TABLE ALP
   ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;
 ALTER TABLE ALP
   ADD COLUMN IF NOT EXISTS DataHoraRegistro DATETIME AS (TIMESTAMP(DataRegistro, HoraRegistro)) VIRTUAL;
+-- The voucher record as the clerk edits it: the second senior flag (no voucher operation reads it), the
+-- discount on the whole voucher, whether the purchase was contested, and the requisition of a
+-- "Requisitada" voucher.
+ALTER TABLE ALP
+  ADD COLUMN IF NOT EXISTS IdosoMelhorIdade TINYINT(1) NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ValorDesconto DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS Contestada TINYINT(1) NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS Requisicao_Id INT NULL;

@@ -5,3 +5,6 @@ CREATE TABLE ALPPassagemAdicional (
   Valor DECIMAL(18,4) NOT NULL DEFAULT 0,
   KEY IX_ALPPassagemAdicional_Passagem (ALPPassagem_Id)
 ) ENGINE=InnoDB;
+-- The kind of the additional charge (TipoAdicionalTarifa: 3 ferry, 4, 5 and 7 tolls).
+ALTER TABLE ALPPassagemAdicional
+  ADD COLUMN IF NOT EXISTS TipoAdicionalTarifa_Id INT NULL;
