@@ -248,6 +248,11 @@ void TSMAlp::MontarProviderAlp()
     ADQPassagem.SetSQL(SqlPassagem());
     ADQContestada.SetSQL(SqlContestada());
 
+    // Until a fetch sets them, the parameters select no row (an apply opens the queries to learn their fields).
+    ADQALP.ParamByName("ID").SetValue(0);
+    for (db::Query* q : ConsultasCadastro())
+        if (q != &ADQALP) q->ParamByName("Id").SetValue(0);
+
     db::TDataSetProvider& p = dspAlp;
     p.DataSet = &ADQALP;
     Tabela(p, "ALP",
