@@ -1,6 +1,14 @@
-// TSMAlp: life cycle. The module holds nothing between calls.
+// TSMAlp: life cycle. The module owns a look-up module, and the queries and the provider of the ALP
+// record (uSMAlpCadastro.cpp).
 #include "modules/alp/uSMAlp.h"
 
-TSMAlp::TSMAlp() = default;
+#include "modules/evento/uSMEvento.h"
 
-TSMAlp::~TSMAlp() = default;
+TSMAlp::TSMAlp() : FSMevento(std::make_unique<TSMEvento>())
+{
+    MontarProviderAlp();
+    RegisterProvider("dspAlp", &dspAlp);
+    DSServerModuleCreate();
+}
+
+TSMAlp::~TSMAlp() { DSServerModuleDestroy(); }

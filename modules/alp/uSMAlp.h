@@ -14,6 +14,8 @@
 // lock the gaps of the links' indexes, where two sales of different ALPs would deadlock): the count is
 // the latest when the caller's transaction took the ALP row's lock before its first read, as the
 // sale confirmation does.
+#include "platform/db/DataSetProvider.h"
+#include "platform/db/Query.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -29,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TImpressoPersistent;
 class TSessao;
@@ -37,6 +40,7 @@ namespace db {
 class Connection;
 }
 class TPessoaPassageiro; // items, passengers, check-in and look-ups
+class TSMEvento;
 
 class TSMAlp : public rpc::TDSServerModule {
 public:
@@ -203,6 +207,55 @@ public:
     // transaction. Always false: the point of sale relies on it.
     bool AlterarStatusCheckIn(std::int32_t pALP_Id, std::int32_t pVenda_Id);
     // ==== end of items, passengers, check-in and look-ups ==============================================
+    // ---- The ALP record: the provider dspAlp (uSMAlpCadastro.cpp, rules in uSMAlpCadastroRegras.cpp) ----
+    // dspAlp serves the ALP of parameter ID (ADQALP) with its details nested in the row: ADQAlpManual,
+    // ADQItinerario (each itinerary with its ADQReserva), ADQContraPartida (with its
+    // ADQContraPartidaManual), ADQValidade, ADQDevolucao, ADQPassagem and ADQContestada. The point of
+    // sale edits them as client datasets and sends a delta back; looked-up and calculated columns are
+    // sent, never written; columns named otherwise than their table's go to the table's names. An ALP
+    // whose agencies or issuing employee are missing is not returned (inner joins).
+    //
+    // Around each record of a delta (one transaction; a failed record leaves nothing behind):
+    //   - an ALP delete, and any delete nested under it, is refused while an itinerary of the ALP has a
+    //     reservation: "É necessário desmarcar a(s) reserva(s) desta alp antes de exclui-la";
+    //   - an itinerary delete first removes its AlpPassagemRecurso, AlpPassagemDesconto,
+    //     AlpPassagemAdicional, AlpPassagemPassageiro and AlpPassagemReserva rows;
+    //   - a new ALP, itinerary or reservation gets its id in pId (and in Id, which its new details
+    //     take as their link);
+    //   - an inserted or modified itinerary keeps at most one "Limite" discount (following its posted
+    //     DescontoLimite and DescontoLimite_Tipo), adds a "Recurso" discount of the posted DescontoRecurso
+    //     when the itinerary is new or that field changed, and stores its boarding and alighting
+    //     agencies in AlpPassagemRecurso. "Posted" is the value after the change: a field a modify row
+    //     leaves unchanged keeps the value the client fetched.
+    // Derived amounts (AlpValores.h): TotalPassagens (Func_ALPValor_TotalPassagens), Total, QtdItinerario
+    // on the ALP row; Adicional and Total on each itinerary.
+    db::Query ADQALP, ADQAlpManual, ADQItinerario, ADQReserva, ADQContraPartida, ADQContraPartidaManual,
+        ADQValidade, ADQDevolucao, ADQPassagem, ADQContestada;
+    db::TDataSetProvider dspAlp;
+    // Binds the ten queries to the calling session's write connection (at creation and before every
+    // provider call: a session may hold another connection between calls).
+    void DSServerModuleCreate();
+    // Closes every query.
+    void DSServerModuleDestroy();
+    // One change-history row through the service's history writer, with these values; nothing else.
+    // Not published: the history names the user who made a change, which a client must not write.
+    void LogHistorico(const std::string& Operacao, const std::string& Entidade, const std::string& Atributo,
+                      const std::string& Valor, std::int32_t Chave, std::int32_t Tipo, std::int32_t Usuario);
+
+    // The owned look-up module (created with the module). The module holds no TSMPessoa: the person
+    // module uses the sales module, which uses this one.
+    TSMEvento& SMEvento() { return *FSMevento; }
+
+protected:
+    void BeforeProviderCall(db::TDataSetProvider& provider) override;
+
+private:
+    void MontarProviderAlp();
+    std::vector<db::Query*> ConsultasCadastro();
+    void dspAlpBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
+    void dspAlpAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
+    void RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind);
+    std::unique_ptr<TSMEvento> FSMevento;
 };
 
 

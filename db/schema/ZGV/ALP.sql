@@ -43,3 +43,10 @@ ALTER TABLE ALP
 -- The requisition of a "Requisitada" ALP.
 ALTER TABLE ALP
   ADD COLUMN IF NOT EXISTS Requisicao_Id INT NULL;
+-- The voucher record as the clerk edits it: the second senior flag (no voucher operation reads it), the
+-- discount on the whole voucher, whether the purchase was contested, and the requisition of a
+-- "Requisitada" voucher.
+ALTER TABLE ALP
+  ADD COLUMN IF NOT EXISTS IdosoMelhorIdade TINYINT(1) NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ValorDesconto DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS Contestada TINYINT(1) NULL DEFAULT 0;

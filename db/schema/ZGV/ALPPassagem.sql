@@ -13,3 +13,6 @@ ALTER TABLE ALPPassagem
   ADD COLUMN IF NOT EXISTS Seccionamento_Id_Origem INT NULL,
   ADD COLUMN IF NOT EXISTS Seccionamento_Id_Destino INT NULL,
   ADD COLUMN IF NOT EXISTS Viagem_Id INT NULL;
+-- The intermediation (service) fee of the itinerary.
+ALTER TABLE ALPPassagem
+  ADD COLUMN IF NOT EXISTS IntermediacaoValor DECIMAL(18,4) NULL;

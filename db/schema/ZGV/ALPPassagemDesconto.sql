@@ -6,6 +6,7 @@ CREATE TABLE ALPPassagemDesconto (
   TipoTarifa VARCHAR(20) NULL,
   KEY IX_ALPPassagemDesconto_Passagem (ALPPassagem_Id)
 ) ENGINE=InnoDB;
--- The kind of the discount: "Efetivo", "Limite" (one row at most per itinerary) or "Recurso".
+-- The kind of the discount: "Efetivo", "Limite" (at most one row per itinerary, kept by the voucher
+-- provider) or "Recurso" (several rows add up).
 ALTER TABLE ALPPassagemDesconto
   ADD COLUMN IF NOT EXISTS Tipo VARCHAR(10) NULL;

@@ -1,6 +1,6 @@
--- A use of a customer credit (PessoaCredito) to pay a voucher.
-CREATE TABLE IF NOT EXISTS AlpPagamento (
+-- A use of a customer credit (PessoaCredito).
+CREATE TABLE AlpPagamento (
   Id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  PessoaCredito_Id INT NULL,
-  KEY IX_AlpPagamento_Credito (PessoaCredito_Id)
+  PessoaCredito_Id INT NOT NULL,
+  KEY IX_AlpPagamento_PessoaCredito (PessoaCredito_Id)
 ) ENGINE=InnoDB;

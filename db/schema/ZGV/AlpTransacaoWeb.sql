@@ -13,3 +13,7 @@ CREATE TABLE AlpTransacaoWeb (
   NumeroAutorizacao VARCHAR(60) NULL,
   KEY IX_AlpTransacaoWeb_ALP (ALP_Id)
 ) ENGINE=InnoDB;
+-- The customer's and the merchant's card receipts of the web payment.
+ALTER TABLE AlpTransacaoWeb
+  ADD COLUMN IF NOT EXISTS Cupom TEXT NULL,
+  ADD COLUMN IF NOT EXISTS CupomEstabelecimento TEXT NULL;

@@ -4,9 +4,10 @@ CREATE TABLE PassagemRequisitadaItinerario (
   Requisicao_Id INT NULL,
   KEY IX_PassagemRequisitadaItinerario_Requisicao (Requisicao_Id)
 ) ENGINE=InnoDB;
--- The contract price of a leg: the contract, the leg's origin and destination agencies and the price.
+-- The contract price of a leg: contract, origin and destination agencies and the value.
 ALTER TABLE PassagemRequisitadaItinerario
   ADD COLUMN IF NOT EXISTS Contrato_Id INT NULL,
   ADD COLUMN IF NOT EXISTS Seccionamento_id_Origem INT NULL,
   ADD COLUMN IF NOT EXISTS Seccionamento_id_Destino INT NULL,
-  ADD COLUMN IF NOT EXISTS Valor DECIMAL(18,4) NULL;
+  ADD COLUMN IF NOT EXISTS Valor DECIMAL(18,4) NULL,
+  ADD KEY IF NOT EXISTS IX_PassagemRequisitadaItinerario_Contrato (Contrato_Id, Seccionamento_id_Origem, Seccionamento_id_Destino);

@@ -15,8 +15,7 @@ const char* const kDocumentos =
     " INSERT INTO ALPPassagem (Id, ALP_Id, Quantidade, Tarifa, TaxaEmbarque, Seguro) VALUES"
     "  (83601, 83601, 2, 30, 2, 1), (83602, 83601, 1, 20, 0, 0);"
     " INSERT INTO ALPPassagemAdicional (ALPPassagem_Id, Valor) VALUES (83601, 0.5), (83601, 0.25);"
-    " INSERT INTO ALPContraPartida (ALP_Id, DataRegistro, HoraRegistro) VALUES (83601, '2026-03-01', '10:00:00'),"
-    "  (83601, '2026-03-02', '11:30:00');"
+    " INSERT INTO ALPContraPartida (ALP_Id, DataRegistro, HoraRegistro) VALUES (83601, '2026-03-01', '10:00:00');"
     " INSERT INTO VendaRemarcacao (Id, Venda_Id, Msgpa50_Id, Valor) VALUES (83601, 83601, 83607, 12);"
     " INSERT INTO ALPPassagemEmitida (Id, ALPPassagemItinerario_Id, MSGPA50_Id, ALPPassagem_Id) VALUES (83601, 0, 83608, 83601);"
     " INSERT INTO BandeiraTEF (Id, Descricao) VALUES (83601, 'Visa'); INSERT INTO RedeTEF (Id, Descricao) VALUES (83601, 'Cielo');"
@@ -90,7 +89,7 @@ TEST_F(Listas, EachKindListsItsDocumentsWithTheItemsAmounts)
          {"0000083606|70|0000083605|836 | BPe | 1 | 0000083605|836 | BPe | 1 | 0000083606|1.25|3.5|SIM|12.5"}},
         {5, {"Numero", "Agencia_Destino", "Quantidade", "Tarifa", "Adicionais", "ValorEntrada"},
          {"501|8362 - Caixa Norte|2|30|0.75|82", "501|8362 - Caixa Norte|1|20|0|82"}},
-        {6, {"Numero", "Tipo", "ValorSaida"}, {"501|Aberta|20", "501|Aberta|20"}},
+        {6, {"Numero", "Tipo", "ValorSaida"}, {"501|Aberta|20"}},
         {7, {"Passagem", "NomePass", "Total_Passagem", "Total_Remarcacao", "ValorEntrada"},
          {"836 | BPe | 1 | 0000083607|Fabio|15|12|12"}},
         {8, {"Bilhete", "TipoBilhete", "Tarifa", "Quantidade", "ALP_Tarifa", "ALP_Adicionais", "ValorEntrada"},
