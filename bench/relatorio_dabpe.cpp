@@ -6,7 +6,8 @@
 // the engine at most 1.5x the bare drawing.
 //
 // Both sides write the same bytes (but for the creation time); the program checks that first.
-// KORVANE_BENCH_PDF=<folder> also writes one PDF of each side there.
+// KORVANE_BENCH_PDF=<folder> also writes one PDF of each side there; an argument `engine` or `bare` runs
+// that side alone (for a profiler).
 #include "bench/Contagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/QRCode.h"
@@ -296,9 +297,17 @@ Corrida Correr(const Lado& lado, int threads, double segundos)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const Lado lados[] = {{"engine", &Engine}, {"bare", &Bare}};
+    // `engine` or `bare`: that side alone for 5 s on one thread, to profile it.
+    if (argc > 1)
+        for (const Lado& l : lados)
+            if (std::string(argv[1]) == l.nome) {
+                const Corrida c = Correr(l, 1, 5);
+                std::printf("%s: p50 %.0f µs, p99 %.0f µs, %.0f documents/s\n", l.nome, c.p50, c.p99, c.porSegundo);
+                return 0;
+            }
     const std::string motor = Engine(), bruto = Bare();
     // Both sides must draw the very same page, or the ratio compares different work.
     if (motor.rfind("%PDF", 0) != 0 || SemData(motor) != SemData(bruto)) {
