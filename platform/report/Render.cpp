@@ -38,44 +38,55 @@ void Cor(cairo_t* cr, TColor c)
 
 using TLayout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
-// The layout of a memo item on `cr`: font, width, alignment and markup.
-TLayout Layout(cairo_t* cr, const TItem& it)
+// Sets `l` up for a memo item: font, width, alignment and markup. Every property is set, so one
+// layout serves all the items of a document (a layout per item would cost a pango context each).
+void Preparar(PangoLayout* l, const TItem& it)
 {
-    TLayout l(pango_cairo_create_layout(cr), &g_object_unref);
-    // Points in, points out: cairo's PDF units are points.
-    pango_cairo_context_set_resolution(pango_layout_get_context(l.get()), 72);
-    pango_layout_context_changed(l.get());
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, it.Font.Name.c_str());
     pango_font_description_set_size(fd, static_cast<int>(it.Font.Size * PANGO_SCALE));
     pango_font_description_set_weight(fd, it.Font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(fd, it.Font.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(l.get(), fd);
+    pango_layout_set_font_description(l, fd);
     pango_font_description_free(fd);
     const double largura = std::max(0.0, Pt(it.W) - 2 * kFolga);
     if (it.WordWrap) {
-        pango_layout_set_width(l.get(), static_cast<int>(largura * PANGO_SCALE));
-        pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
-    } else if (it.HAlign != THAlign::Left) {
-        pango_layout_set_width(l.get(), static_cast<int>(largura * PANGO_SCALE));
-    }
-    switch (it.HAlign) {
-    case THAlign::Left: pango_layout_set_alignment(l.get(), PANGO_ALIGN_LEFT); break;
-    case THAlign::Center: pango_layout_set_alignment(l.get(), PANGO_ALIGN_CENTER); break;
-    case THAlign::Right: pango_layout_set_alignment(l.get(), PANGO_ALIGN_RIGHT); break;
-    case THAlign::Justify:
-        pango_layout_set_alignment(l.get(), PANGO_ALIGN_LEFT);
-        pango_layout_set_justify(l.get(), TRUE);
-        break;
-    }
-    // The layout made the markup; should pango still refuse it, the text is shown as it is.
-    GError* erro = nullptr;
-    if (!pango_parse_markup(it.Text.c_str(), -1, 0, nullptr, nullptr, nullptr, &erro)) {
-        g_clear_error(&erro);
-        pango_layout_set_text(l.get(), it.Text.c_str(), -1);
+        pango_layout_set_width(l, static_cast<int>(largura * PANGO_SCALE));
+        pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
     } else {
-        pango_layout_set_markup(l.get(), it.Text.c_str(), -1);
+        pango_layout_set_width(l, it.HAlign != THAlign::Left ? static_cast<int>(largura * PANGO_SCALE) : -1);
+        pango_layout_set_wrap(l, PANGO_WRAP_WORD);
     }
+    pango_layout_set_justify(l, it.HAlign == THAlign::Justify);
+    switch (it.HAlign) {
+    case THAlign::Left:
+    case THAlign::Justify: pango_layout_set_alignment(l, PANGO_ALIGN_LEFT); break;
+    case THAlign::Center: pango_layout_set_alignment(l, PANGO_ALIGN_CENTER); break;
+    case THAlign::Right: pango_layout_set_alignment(l, PANGO_ALIGN_RIGHT); break;
+    }
+    // The layout made the markup, parsed here once; should pango still refuse it, the text is shown
+    // as it is.
+    GError* erro = nullptr;
+    PangoAttrList* atributos = nullptr;
+    char* texto = nullptr;
+    if (!pango_parse_markup(it.Text.c_str(), -1, 0, &atributos, &texto, nullptr, &erro)) {
+        g_clear_error(&erro);
+        pango_layout_set_text(l, it.Text.c_str(), -1);
+        pango_layout_set_attributes(l, nullptr);
+    } else {
+        pango_layout_set_text(l, texto, -1);
+        pango_layout_set_attributes(l, atributos);
+        pango_attr_list_unref(atributos);
+        g_free(texto);
+    }
+}
+
+// A layout for `cr` in points (cairo's PDF units).
+TLayout NovoLayout(cairo_t* cr)
+{
+    TLayout l(pango_cairo_create_layout(cr), &g_object_unref);
+    pango_cairo_context_set_resolution(pango_layout_get_context(l.get()), 72);
+    pango_layout_context_changed(l.get());
     return l;
 }
 
@@ -89,7 +100,7 @@ void Linha(cairo_t* cr, const TFrameLine& l, double x1, double y1, double x2, do
     cairo_stroke(cr);
 }
 
-void Memo(cairo_t* cr, const TItem& it)
+void Memo(cairo_t* cr, PangoLayout* l, const TItem& it)
 {
     const double x = Pt(it.X), y = Pt(it.Y), w = Pt(it.W), h = Pt(it.H);
     if (w <= 0 || h <= 0) return;
@@ -99,9 +110,9 @@ void Memo(cairo_t* cr, const TItem& it)
         cairo_fill(cr);
     }
     if (!it.Text.empty()) {
-        TLayout l = Layout(cr, it);
+        Preparar(l, it);
         int lw = 0, lh = 0;
-        pango_layout_get_size(l.get(), &lw, &lh);
+        pango_layout_get_size(l, &lw, &lh);
         const double alturaTexto = static_cast<double>(lh) / PANGO_SCALE;
         double ty = y + kFolga;
         if (it.VAlign == TVAlign::Center) ty = y + (h - alturaTexto) / 2;
@@ -112,7 +123,7 @@ void Memo(cairo_t* cr, const TItem& it)
         cairo_clip(cr);
         Cor(cr, it.Font.Color);
         cairo_move_to(cr, x + kFolga, ty);
-        pango_cairo_show_layout(cr, l.get());
+        pango_cairo_show_layout(cr, l);
         cairo_restore(cr);
     }
     Linha(cr, it.Frame.Top, x, y, x + w, y);
@@ -173,7 +184,7 @@ void QR(cairo_t* cr, const TItem& it)
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 
-void EAN(cairo_t* cr, const TItem& it)
+void EAN(cairo_t* cr, PangoLayout* l, const TItem& it)
 {
     // 11 modules of quiet zone on the left and 7 on the right, as the symbology asks.
     constexpr int kEsquerda = 11, kTotal = 95 + 11 + 7;
@@ -181,14 +192,13 @@ void EAN(cairo_t* cr, const TItem& it)
     if (w <= 0 || h <= 0) return;
     const double m = w / kTotal;
     double alturaTexto = 0;
-    TLayout l(nullptr, &g_object_unref);
     if (it.ShowText) {
         TItem t = it;
         t.HAlign = THAlign::Center;
         t.WordWrap = false;
-        l = Layout(cr, t);
+        Preparar(l, t);
         int lw = 0, lh = 0;
-        pango_layout_get_size(l.get(), &lw, &lh);
+        pango_layout_get_size(l, &lw, &lh);
         alturaTexto = static_cast<double>(lh) / PANGO_SCALE;
     }
     Cor(cr, clWhite);
@@ -199,9 +209,9 @@ void EAN(cairo_t* cr, const TItem& it)
     for (std::size_t i = 0; i < it.Modules.size(); ++i)
         if (it.Modules[i] == '1') cairo_rectangle(cr, x + (kEsquerda + static_cast<double>(i)) * m, y, m, barras);
     cairo_fill(cr);
-    if (l) {
+    if (it.ShowText) {
         cairo_move_to(cr, x + kFolga, y + barras);
-        pango_cairo_show_layout(cr, l.get());
+        pango_cairo_show_layout(cr, l);
     }
 }
 
@@ -219,7 +229,8 @@ double TextHeight(const TItem& item)
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> s(
         cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), &cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(s.get()), &cairo_destroy);
-    TLayout l = Layout(cr.get(), item);
+    TLayout l = NovoLayout(cr.get());
+    Preparar(l.get(), item);
     int lw = 0, lh = 0;
     pango_layout_get_size(l.get(), &lw, &lh);
     return (static_cast<double>(lh) / PANGO_SCALE + 2 * kFolga) / kPontosPorCm;
@@ -239,14 +250,16 @@ std::string RenderPdf(const TReport::Prepared& p, const TPDFExport& filter)
         cairo_pdf_surface_set_metadata(sup.get(), CAIRO_PDF_METADATA_SUBJECT, filter.Subject.c_str());
     {
         std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(sup.get()), &cairo_destroy);
+        // Made while the transformation is the identity, as it is whenever a text is drawn.
+        TLayout l = NovoLayout(cr.get());
         for (const TSheet& f : p.Sheets) {
             cairo_pdf_surface_set_size(sup.get(), Pt(f.Width), Pt(f.Height));
             for (const TItem& it : f.Items) {
                 switch (it.Kind) {
-                case TObjectKind::Memo: Memo(cr.get(), it); break;
+                case TObjectKind::Memo: Memo(cr.get(), l.get(), it); break;
                 case TObjectKind::Picture: Figura(cr.get(), it); break;
                 case TObjectKind::QRCode: QR(cr.get(), it); break;
-                case TObjectKind::EAN13: EAN(cr.get(), it); break;
+                case TObjectKind::EAN13: EAN(cr.get(), l.get(), it); break;
                 default: break;
                 }
             }

@@ -138,7 +138,8 @@ public:
                 const std::string t = Nome(c);
                 if (!marcas || (t != "b" && t != "i" && t != "u" && t != "br"))
                     Falha(c, "element <" + t + "> not allowed in <" + Nome(n) + ">");
-                Conferir(c, {});
+                static const std::set<std::string> kNenhum;
+                Conferir(c, kNenhum);
                 if (t == "br") {
                     if (c->children) Falha(c, "<br> holds nothing");
                     s += "\n";
@@ -154,18 +155,23 @@ public:
 
     std::unique_ptr<TReportObject> Objeto(const xmlNode* n)
     {
+        // The attributes each element takes, built once: a template of many objects checks them all.
         static const std::set<std::string> kGeometria = {"name", "left", "top", "width", "height", "visible", "align"};
         auto com = [&](std::initializer_list<const char*> mais) {
             std::set<std::string> s = kGeometria;
             for (auto* m : mais) s.insert(m);
             return s;
         };
+        static const std::set<std::string> kMemo =
+            com({"dataset", "field", "format", "font", "size", "bold", "italic", "color", "halign", "valign", "tags",
+                 "wrap", "stretch", "fill", "frame", "frame-color", "frame-width"});
+        static const std::set<std::string> kQRCode = com({"quiet-zone"});
+        static const std::set<std::string> kEAN13 = com({"show-text", "font", "size", "bold", "italic", "color"});
         const std::string tipo = Nome(n);
         const std::string nome = Texto(n, "name");
         Registrar(n, nome);
         if (tipo == "memo") {
-            Conferir(n, com({"dataset", "field", "format", "font", "size", "bold", "italic", "color", "halign", "valign",
-                             "tags", "wrap", "stretch", "fill", "frame", "frame-color", "frame-width"}));
+            Conferir(n, kMemo);
             auto m = std::make_unique<TMemo>(nome);
             Geometria(n, *m);
             m->DataSet = Texto(n, "dataset");
@@ -193,7 +199,7 @@ public:
             return p;
         }
         if (tipo == "qrcode") {
-            Conferir(n, com({"quiet-zone"}));
+            Conferir(n, kQRCode);
             auto q = std::make_unique<TQRCodeObject>(nome);
             Geometria(n, *q);
             q->QuietZone = static_cast<int>(Numero(n, "quiet-zone", 2));
@@ -201,7 +207,7 @@ public:
             return q;
         }
         if (tipo == "ean13") {
-            Conferir(n, com({"show-text", "font", "size", "bold", "italic", "color"}));
+            Conferir(n, kEAN13);
             auto e = std::make_unique<TEAN13Object>(nome);
             Geometria(n, *e);
             e->ShowText = Logico(n, "show-text", true);
@@ -256,7 +262,8 @@ public:
 
     std::unique_ptr<TBand> Banda(const xmlNode* n)
     {
-        Conferir(n, {"name", "kind", "dataset", "height", "visible"});
+        static const std::set<std::string> kBanda = {"name", "kind", "dataset", "height", "visible"};
+        Conferir(n, kBanda);
         const std::string nome = Texto(n, "name");
         Registrar(n, nome);
         if (!Tem(n, "kind")) Falha(n, "<band> needs a kind");
@@ -273,7 +280,9 @@ public:
 
     std::unique_ptr<TPage> Pagina(const xmlNode* n)
     {
-        Conferir(n, {"name", "width", "height", "margin-left", "margin-top", "margin-right", "margin-bottom", "visible"});
+        static const std::set<std::string> kPagina = {"name", "width", "height", "margin-left", "margin-top",
+                                                      "margin-right", "margin-bottom", "visible"};
+        Conferir(n, kPagina);
         const std::string nome = Texto(n, "name");
         Registrar(n, nome);
         auto p = std::make_unique<TPage>(nome);
