@@ -222,13 +222,13 @@ TEST(ImpressaoPdf, A4VoucherPagesFeeBlockAndPayments)
     InstalarTemplates(home);
     struct {
         const char* nome;
-        bool seguro, taxa, intermediacao;
+        bool seguro, taxa, intermediacao, voucher, estadual, guia;
         int paginas;
         const char* pagamento;
     } casos[] = {
-        {"insurance and boarding fee", true, true, true, 2, "52,50"},
-        {"neither", false, false, true, 1, "52,50"},
-        {"no intermediation flag", false, true, false, 1, "50,00"},
+        {"insurance, boarding fee, interstate, guide", true, true, true, false, false, true, 2, "52,50"},
+        {"no insurance or fee, intrastate, no guide", false, false, true, false, true, false, 1, "52,50"},
+        {"voucher without the intermediation flag", false, true, false, true, false, true, 1, "50,00"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -236,7 +236,10 @@ TEST(ImpressaoPdf, A4VoucherPagesFeeBlockAndPayments)
         TZuBPE c;
         PreencherValores(c);
         c.ImprimeIntermediacaoCupomEmbarque = k.intermediacao;
-        c.URLQRCodeGuiaPassageiro = "https://guia.example/passageiro";
+        if (k.voucher) c.Passagem.BilheteModelo = "VOUCHER";
+        if (k.estadual) c.Passagem.DestinoUF = "PR";
+        if (k.guia) c.URLQRCodeGuiaPassageiro = "https://guia.example/passageiro";
+        c.URLQRCodeVoucher = "https://voucher.example/v/";
         if (k.seguro) c.SeguroViagem = {"Seguro viagem contratado: apólice 123", "https://seguro.example/apolice/123"};
         if (k.taxa) PreencherTaxaEmbarque(c, "TX-998877", rtl::Currency::FromRaw(61000));
         auto pdf = report::TPDFExport::InMemory();
@@ -245,8 +248,13 @@ TEST(ImpressaoPdf, A4VoucherPagesFeeBlockAndPayments)
         const std::string arq = Gravado(home, pdf, "a4.pdf");
         EXPECT_EQ(Paginas(arq), k.paginas);
         const std::string t = Texto(arq);
-        EXPECT_TRUE(Contem(t, "BILHETE DE PASSAGEM ELETRÔNICO")) << t;
-        EXPECT_TRUE(Contem(t, "BP-e N° 17 | N° Série 001 | Data Autorização 03/05/2019")) << t;
+        if (k.voucher) {
+            EXPECT_FALSE(Contem(t, "BILHETE DE PASSAGEM ELETRÔNICO")) << t;
+            EXPECT_TRUE(Contem(t, "VOUCHER | 00007 | VOUCHER | 001 | 0000000017")) << t;
+        } else {
+            EXPECT_TRUE(Contem(t, "BILHETE DE PASSAGEM ELETRÔNICO")) << t;
+            EXPECT_TRUE(Contem(t, "BP-e N° 17 | N° Série 001 | Data Autorização 03/05/2019 | Hora autorização: 14:20:31")) << t;
+        }
         EXPECT_TRUE(Contem(t, "Maria da Silva")) << t;
         EXPECT_TRUE(Contem(t, kChaveEmGrupos)) << t;
         EXPECT_TRUE(Contem(t, std::string("Dinheiro ") + k.pagamento)) << t;
@@ -255,10 +263,14 @@ TEST(ImpressaoPdf, A4VoucherPagesFeeBlockAndPayments)
         EXPECT_EQ(Contem(t, "Valor: R$ 6,10"), k.taxa) << t;
         EXPECT_EQ(Contem(t, "SEGURO VIAGEM"), k.seguro) << t;
         EXPECT_EQ(Contem(t, "apólice 123"), k.seguro) << t;
+        EXPECT_EQ(Contem(t, "Monitriip"), !k.estadual) << t;
+        EXPECT_EQ(Contem(t, "Direitos e deveres"), k.guia) << t;
         const std::string codigos = Codigos(arq);
-        EXPECT_TRUE(Contem(codigos, "QR-Code:" + c.Resposta.URLQRCode + "\n")) << codigos;
+        const std::string principal = k.voucher ? "https://voucher.example/v/88001" : c.Resposta.URLQRCode;
+        EXPECT_TRUE(Contem(codigos, "QR-Code:" + principal + "\n")) << codigos;
         EXPECT_TRUE(Contem(codigos, "QR-Code:" + c.LinkAppEmbarque() + "\n")) << codigos;
-        EXPECT_TRUE(Contem(codigos, "QR-Code:https://guia.example/passageiro\n")) << codigos;
+        EXPECT_EQ(Contem(codigos, "QR-Code:" + c.CodigoMonitriip() + "\n"), !k.estadual) << codigos;
+        EXPECT_EQ(Contem(codigos, "QR-Code:https://guia.example/passageiro\n"), k.guia) << codigos;
         EXPECT_TRUE(Contem(codigos, "EAN-13:0053000012344\n")) << codigos;
         EXPECT_EQ(Contem(codigos, "QR-Code:TX-998877\n"), k.taxa) << codigos;
     }
