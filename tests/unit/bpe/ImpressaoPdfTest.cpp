@@ -8,8 +8,6 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <array>
-#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -25,15 +23,12 @@ bool Ferramentas()
 #define EXIGIR_FERRAMENTAS()                                                                                    \
     if (!Ferramentas()) GTEST_SKIP() << "poppler-utils or zbar-tools missing (scripts/setup installs them)"
 
-std::string Saida(const std::string& cmd)
+// What a tool writes about a file, kept beside it.
+std::string Saida(const std::string& cmd, const std::string& arquivo)
 {
-    std::string r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) r.append(buf.data(), n);
-    pclose(p);
-    return r;
+    const std::string saida = arquivo + ".saida";
+    if (std::system((cmd + " > '" + saida + "' 2>/dev/null").c_str()) != 0) return {};
+    return Ler(saida);
 }
 
 // The text of the document with every run of blanks and line breaks made one blank: a text that the
@@ -41,7 +36,7 @@ std::string Saida(const std::string& cmd)
 std::string Texto(const std::string& pdf)
 {
     std::string out;
-    for (char ch : Saida("pdftotext '" + pdf + "' -")) {
+    for (char ch : Saida("pdftotext '" + pdf + "' -", pdf)) {
         const bool branco = ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t' || ch == '\f';
         if (!branco)
             out += ch;
@@ -53,7 +48,7 @@ std::string Texto(const std::string& pdf)
 
 int Paginas(const std::string& pdf)
 {
-    const std::string info = Saida("pdfinfo '" + pdf + "'");
+    const std::string info = Saida("pdfinfo '" + pdf + "'", pdf);
     const auto p = info.find("Pages:");
     return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
 }
@@ -63,7 +58,7 @@ std::string Codigos(const std::string& pdf)
 {
     const std::string png = pdf + ".pagina";
     if (std::system(("pdftoppm -r 200 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + png + "'").c_str()) != 0) return {};
-    return Saida("zbarimg --quiet '" + png + ".png'");
+    return Saida("zbarimg --quiet '" + png + ".png'", pdf);
 }
 
 std::string Gravado(const HomeTemporaria& home, const report::TPDFExport& pdf, const std::string& nome)
