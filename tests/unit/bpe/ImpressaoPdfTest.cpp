@@ -279,8 +279,10 @@ TEST(ImpressaoPdf, TicketsSoldLegByLegPrintTheirLegs)
     struct {
         const char* nome;
         std::function<std::string(TZuBPE&)> imprimir;
+        const char* plataforma = "";
     } casos[] = {
         {"DABPE", [&](TZuBPE& c) { c.Imprimir(); return DABPE(home, c); }},
+        {"DABPE with a platform", [&](TZuBPE& c) { c.Imprimir(); return DABPE(home, c); }, "Box 7"},
         {"coupon", [&](TZuBPE& c) {
              auto pdf = report::TPDFExport::InMemory();
              c.ImprimirSegundaVia(false, &pdf);
@@ -299,6 +301,7 @@ TEST(ImpressaoPdf, TicketsSoldLegByLegPrintTheirLegs)
         PreencherValores(c);
         c.ListaTrecho = {{"12", "Curitiba", "Ponta Grossa", "00007", "BPE", "001", "0000000017"},
                          {"07", "Ponta Grossa", "Londrina", "00007", "BPE", "001", "0000000018"}};
+        c.Viagem.Plataforma = k.plataforma;
         const std::string arq = k.imprimir(c);
         ASSERT_TRUE(avisos.lista.empty()) << avisos.lista.front();
         const std::string t = Texto(arq);
@@ -306,6 +309,11 @@ TEST(ImpressaoPdf, TicketsSoldLegByLegPrintTheirLegs)
         EXPECT_TRUE(Contem(t, "Curitiba x Ponta Grossa - Poltrona 12")) << t;
         EXPECT_TRUE(Contem(t, "Ponta Grossa x Londrina - Poltrona 07")) << t;
         EXPECT_TRUE(Contem(t, "00007 / BPE / 001 / 0000000018")) << t;
+        // The DABPE's marking line stays only with a platform (the other templates have none).
+        EXPECT_EQ(Contem(t, "Marcação"), *k.plataforma != '\0') << t;
+        if (*k.plataforma) {
+            EXPECT_TRUE(Contem(t, "Plataforma: Box 7")) << t;
+        }
     }
 }
 
