@@ -311,14 +311,8 @@ TEST(DadosDABPe, VoucherPrintTexts)
     EXPECT_EQ(c.LinhasValorPagamento(), (std::vector<std::string>{"50,00", "1.234,50"}));
     EXPECT_EQ(c.LinhasFormaPagamento(), (std::vector<std::string>{"Cartão de Crédito", "Outros"}));
 
+    PreencherTaxaEmbarque(c, "TX-0001", rtl::Currency(7.35));
     auto& t = c.TaxaEmbarqueVirtual;
-    t.Empresa_Nome = "Rodoviária de Curitiba";
-    t.DataHoraImpressao = rtl::EncodeDateTime(2019, 5, 3, 14, 21, 5, 0);
-    t.Origem_Nome = "Curitiba";
-    t.Destino_Nome = "Londrina";
-    t.DataHoraEmbarque = rtl::EncodeDateTime(2019, 5, 3, 22, 0, 0, 0);
-    t.Numero = "TX-0001";
-    t.Valor = rtl::Currency(7.35);
     const std::string corpo = "Empresa: Rodoviária de Curitiba 03/05/2019 14:21:05\r\nOrigem: Curitiba\r\n"
                               "Destino: Londrina\r\n\r\nData/Hora embarque: 03/05/2019 22:00:00\r\nNumero: TX-0001";
     EXPECT_EQ(c.TextoTaxaEmbarque(), corpo + "\r\n\r\nValor: R$ 7,35");

@@ -103,4 +103,17 @@ inline void PreencherImpressao(TZuBPE& c)
     c.Resposta.DataHoraRecebimento = rtl::EncodeDateTime(2019, 5, 3, 14, 20, 31, 0);
 }
 
+// A virtual boarding-fee ticket at the rodoviária of Curitiba for the fixture's trip.
+inline void PreencherTaxaEmbarque(TZuBPE& c, const std::string& numero, rtl::Currency valor)
+{
+    auto& t = c.TaxaEmbarqueVirtual;
+    t.Empresa_Nome = "Rodoviária de Curitiba";
+    t.DataHoraImpressao = rtl::EncodeDateTime(2019, 5, 3, 14, 21, 5, 0);
+    t.Origem_Nome = "Curitiba";
+    t.Destino_Nome = "Londrina";
+    t.DataHoraEmbarque = rtl::EncodeDateTime(2019, 5, 3, 22, 0, 0, 0);
+    t.Numero = numero;
+    t.Valor = valor;
+}
+
 } // namespace bpetest
