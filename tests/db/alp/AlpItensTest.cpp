@@ -281,6 +281,12 @@ TEST_F(AlpItensDb, TheEntityLoadsAndSavesAnUnrefundedAlp)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM ALP WHERE Seccionamento_Id_AgenciaEmitente = 9430001"), "3");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Obs, Tipo, DataValidade) FROM ALP WHERE Id = 9430001"),
               "depois|Agência|2027-08-01");
+    // What the row left empty stays empty: no client or passenger 0, no date of 1899. (HoraRegistro is
+    // not checked: the entity cannot tell a time of 0 from none, and stores it as midnight.)
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', IFNULL(DataRegistro, 'NULL'), IFNULL(DataCaixa, 'NULL'),"
+                        " IFNULL(Pessoa_Id_Cliente, 'NULL'), IFNULL(Pessoa_Id_Destino, 'NULL'))"
+                        " FROM ALP WHERE Id = 9430001"),
+              "NULL|NULL|NULL|NULL");
 
     auto nova = oo.CarregarAlp(9430001);
     nova->SetId(0);
