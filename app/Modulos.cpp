@@ -31,7 +31,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
 {
     return {
         &RegistrarSMAgencia,
-        &RegistrarSMAlp,
+        &RegistrarSMAlp, // DSCAlp and DSCAlpOO
         &RegistrarSMAtualizacao,
         &RegistrarSMBPe,
         &RegistrarSMCarroTransito,

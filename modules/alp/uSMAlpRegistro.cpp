@@ -3,7 +3,9 @@
 // connection, which does not travel, and are not published.
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "common/uTipo/Pessoa.h"
 #include "modules/alp/uSMAlp.h"
+#include "modules/alp/uSMAlpOO.h"
 
 void RegistrarSMAlp(rpc::TDSServer& server)
 {
@@ -11,6 +13,44 @@ void RegistrarSMAlp(rpc::TDSServer& server)
         // Passengers
         .Method("CarregarPassageirosRequisitadaItinerario", &TSMAlp::CarregarPassageirosRequisitadaItinerario,
                 {"AlpPassagem_Id"})
+        .Method("InserirPassageirosAlp", &TSMAlp::InserirPassageirosAlp, {"cds", "AlpPassagem_Id", "Tipo"})
+        .Method("CarregarPassageirosAlp", &TSMAlp::CarregarPassageirosAlp, {"AlpPassagem_Id", "Tipo"})
+        .Method("CarregarPassageirosRequisitada", &TSMAlp::CarregarPassageirosRequisitada, {"Alp_Id"})
+        .Method("VerificarIncluirPassageirosAlpReserva", &TSMAlp::VerificarIncluirPassageirosAlpReserva,
+                {"Reserva_Id", "Nome", "Documento", "NumDoc", "OrgExp", "DataNascimento"})
+        .Method("CarregarPassageiroWeb", &TSMAlp::CarregarPassageiroWeb, {"Itinerario_Id", "Nome", "CPF"})
+        .Method("CarregarDadosPassageiroWeb", &TSMAlp::CarregarDadosPassageiroWeb, {"pALPPassagem_Id"})
+        // Agencies and parts of an itinerary
+        .Method("AlterarAgenciaEmitente", &TSMAlp::AlterarAgenciaEmitente, {"Alp_Id", "Seccionamento_Id"})
+        .Method("AlterarAgenciaDestino", &TSMAlp::AlterarAgenciaDestino, {"Alp_Id", "Seccionamento_Id"})
+        .Method("AlterarAgenciaEmitenteCP", &TSMAlp::AlterarAgenciaEmitenteCP, {"Alp_Id", "Seccionamento_Id"})
+        .Method("AlterarAgenciaEmitenteDevolucacao", &TSMAlp::AlterarAgenciaEmitenteDevolucacao,
+                {"Alp_Id", "Seccionamento_Id"})
+        .Method("InserirAdicionais", &TSMAlp::InserirAdicionais, {"AlpPassagem_Id", "TipoAdicionalTarifa_Id", "Valor"})
+        .Method("DeletarAdicionais", &TSMAlp::DeletarAdicionais, {"AlpPassagem_Id"})
+        .Method("InserirDescontos", &TSMAlp::InserirDescontos, {"AlpPassagem_Id", "Tipo", "TipoTarifa", "Valor"})
+        .Method("DeletarDescontos", &TSMAlp::DeletarDescontos, {"AlpPassagem_Id"})
+        .Method("ExcluirAlpPassagemBPe", &TSMAlp::ExcluirAlpPassagemBPe, {"ALPPassagem_Id"})
+        .Method("ExcluirAlpPassagemRequisicao", &TSMAlp::ExcluirAlpPassagemRequisicao, {"AlpPassagem_Id"})
+        .Method("ExcluirVinculoCheckinALPPassagem", &TSMAlp::ExcluirVinculoCheckinALPPassagem, {"ALPPassagem_Id"})
+        // Look-ups
+        .Method("VerificaItinerarioAdicional", &TSMAlp::VerificaItinerarioAdicional, {"Id"})
+        .Method("VerificaItinerarioDesconto", &TSMAlp::VerificaItinerarioDesconto, {"Id"})
+        .Method("ExisteAlpPassagemEmitida", &TSMAlp::ExisteAlpPassagemEmitida, {"pAlpPassagem_Id"})
+        .Method("ExisteAlpPassagemBPeAutorizado", &TSMAlp::ExisteAlpPassagemBPeAutorizado, {"ALPPassagem_Id"})
+        .Method("VerificarCheckinALPPassagem", &TSMAlp::VerificarCheckinALPPassagem, {"ALPPassagem_Id"})
+        .Method("ALPPassagemItinerarioTrechoFederal", &TSMAlp::ALPPassagemItinerarioTrechoFederal, {"iALPPassagem_Id"})
+        .Method("ConsultarCreditoCliente", &TSMAlp::ConsultarCreditoCliente, {"AlpPAssagem_Id"})
+        .Method("ConsultarPassagemEmitidaBpe", &TSMAlp::ConsultarPassagemEmitidaBpe, {"Alp_Id"})
+        .Method("ConsultarPassagensEmitidasALP", &TSMAlp::ConsultarPassagensEmitidasALP, {"Alp_Id"})
+        .Method("ALPFormasDePagamento", &TSMAlp::ALPFormasDePagamento, {"pAPL_Id"})
+        .Method("VerificarCPFCNPJ_Coligada", &TSMAlp::VerificarCPFCNPJ_Coligada, {"Cliente_Id"})
+        // Check-in
+        .Method("CarregarDadosALPCheckIn", &TSMAlp::CarregarDadosALPCheckIn, {"pALP_Id"})
+        .Method("CarregarDadosWEBCheckIn", &TSMAlp::CarregarDadosWEBCheckIn, {"pData", "pHorario", "pAgencia"})
+        .Method("CarregarDadosWEBCheckIn_v2", &TSMAlp::CarregarDadosWEBCheckIn_v2,
+                {"pData", "pHorario", "pAgencia", "pAlertaCheckIn"})
+        .Method("AlterarStatusCheckIn", &TSMAlp::AlterarStatusCheckIn, {"pALP_Id", "pVenda_Id"})
         // Numbering, validity, fee and confirmation
         .Method("GerarNumero", &TSMAlp::GerarNumero, {"AlpTipo"})
         .Method("GerarNumeroEConfirmarALP", &TSMAlp::GerarNumeroEConfirmarALP,
@@ -22,4 +62,6 @@ void RegistrarSMAlp(rpc::TDSServer& server)
         .Method("ConcluiAlpManual", &TSMAlp::ConcluiAlpManual, {"Alp_Id"})
         .Method("VerificarImpresso", &TSMAlp::VerificarImpresso, {"FImpresso", "Agencia_Codigo"})
         .Method("InserirPassagemManual", &TSMAlp::InserirPassagemManual, {"AlpPassagem_Id", "Passagem_Id"});
+    // The folder's second server class, DSCAlpOO (TSMAlpOO), is published with it.
+    PublicarSMAlpOO(server);
 }
