@@ -33,6 +33,12 @@ const std::string& HomeDeTeste()
             std::filesystem::remove_all(criado, ec);
         });
         SetPastaAplicacao(dir);
+        // The print templates, as scripts/home installs them in a server's home.
+        const std::filesystem::path origem = std::filesystem::path(KORVANE_SOURCE_DIR) / "modules" / "bpe" / "Report";
+        const std::filesystem::path destino = std::filesystem::path(dir) / "Report";
+        std::filesystem::create_directories(destino);
+        for (const auto& e : std::filesystem::directory_iterator(origem))
+            if (e.path().extension() == ".fr3") std::filesystem::copy_file(e.path(), destino / e.path().filename());
         return PastaAplicacao();
     }();
     return home;

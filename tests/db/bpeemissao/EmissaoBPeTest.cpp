@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,17 @@ protected:
         bpeemissao::Preparar(fake_.UrlBase());
         std::filesystem::remove_all(std::filesystem::path(korvane::test::HomeDeTeste()) / "Logs");
         TSMBPe::DefinirTempoLeituraEmissao(90000);
+        InstalarCertificado();
+    }
+    // The company's key file, which a contingency ticket's print signs with (made once with openssl).
+    static void InstalarCertificado()
+    {
+        const std::filesystem::path pasta = std::filesystem::path(korvane::test::HomeDeTeste()) / "certificados";
+        const std::filesystem::path arquivo = pasta / "CERTIFICADO_00531.crt";
+        if (std::filesystem::exists(arquivo)) return;
+        std::filesystem::create_directories(pasta);
+        const std::string cmd = "openssl genrsa -out '" + arquivo.string() + "' 2048 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << "openssl could not make the company's key";
     }
     void TearDown() override
     {
