@@ -41,11 +41,11 @@ const char* const kSqlTravarAlp = "SELECT Tipo, Numero, Confirmada FROM ALP WHER
 // The counter row of a kind: a plain look-up, and the lock a numbering holds until its commit.
 const char* const kSqlContador = "SELECT Numero FROM AlpNumeracao WHERE Tipo = :Tipo";
 const char* const kSqlTravarContador = "SELECT Numero FROM AlpNumeracao WHERE Tipo = :Tipo FOR UPDATE";
-// A missing counter row starts at the kind's highest number. Run outside a transaction, a second
-// session that seeds at the same time waits for the first row and leaves it as it is.
-const char* const kSqlSemearContador =
-    "INSERT IGNORE INTO AlpNumeracao (Tipo, Numero)"
-    " SELECT :Tipo, IFNULL(MAX(NumeroSerie), 0) FROM ALP WHERE Tipo = :Tipo";
+// A missing counter row starts at the kind's highest number, read apart with a plain read: an
+// INSERT … SELECT would hold shared locks on the kind's ALP numbers while it waits for the counter
+// row, and deadlock with a numbering that holds the counter and writes its ALP's number. A stale
+// start is harmless: a numbering takes the higher of the counter and the kind's highest number.
+const char* const kSqlSemearContador = "INSERT IGNORE INTO AlpNumeracao (Tipo, Numero) VALUES (:Tipo, :Numero)";
 const char* const kSqlGravarContador = "UPDATE AlpNumeracao SET Numero = :Numero WHERE Tipo = :Tipo";
 // The kind's highest number (a number written without the counter, by an import or an older program,
 // still moves the series on).
@@ -122,12 +122,19 @@ void Executar(db::Connection* c, const char* sql, const db::TParamValues& params
 }
 
 // The next number of the kind, taken under its counter row's lock, which lasts until the commit.
+// Creates the kind's counter row when it has none (a second session's seeding leaves it as it is).
+void SemearContador(db::Connection* c, const std::string& Tipo)
+{
+    const std::int32_t maior = Abrir(c, kSqlMaiorNumero, {{"Tipo", Tipo}})->Fields(0).AsInteger();
+    Executar(c, kSqlSemearContador, {{"Tipo", Tipo}, {"Numero", maior}});
+}
+
 std::int32_t TomarNumero(db::Connection* c, const std::string& Tipo)
 {
     auto contador = Abrir(c, kSqlTravarContador, {{"Tipo", Tipo}});
     if (contador->IsEmpty()) {
         // No row yet (the caller's transaction was open before the seeding could run): seed it here.
-        Executar(c, kSqlSemearContador, {{"Tipo", Tipo}});
+        SemearContador(c, Tipo);
         contador = Abrir(c, kSqlTravarContador, {{"Tipo", Tipo}});
     }
     const std::int32_t ultimo = contador->Fields(0).AsInteger();
@@ -187,7 +194,7 @@ bool TSMAlp::GerarNumeroEConfirmarALP(std::int32_t iALP_Id, std::int32_t Seccion
             auto tipo = Abrir(c, kSqlTipoDaAlp, {{"Id", iALP_Id}});
             if (!tipo->IsEmpty() && TemSerie(tipo->Fields(0).AsString()) &&
                 Abrir(c, kSqlContador, {{"Tipo", tipo->Fields(0).AsString()}})->IsEmpty())
-                Executar(c, kSqlSemearContador, {{"Tipo", tipo->Fields(0).AsString()}});
+                SemearContador(c, tipo->Fields(0).AsString());
         }
         c->StartTransaction();
         try {
