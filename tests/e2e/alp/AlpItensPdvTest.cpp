@@ -4,31 +4,15 @@
 // itinerary 9435012 (requisition passengers).
 #include "common/uBaseObject.h"
 #include "orm/tbAlp.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/rpc/Convert.h"
 #include "tests/db/alp/PacotePassageiros.h"
-#include "tests/support/PdvClientes.h"
-#include "tests/support/RawClients.h"
-#include "tests/support/ServerProcess.h"
-#include "tests/support/TestEnv.h"
+#include "tests/e2e/alp/ServidorAlp.h"
 
-#include <boost/json.hpp>
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <map>
 #include <string>
 #include <vector>
 
-using e2e::Basic;
-using e2e::Pdv;
-using e2e::Servidor;
-using e2e::TcpClient;
 using korvane::test::ColumnRaw;
 using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
-using namespace std::chrono_literals;
 namespace bj = boost::json;
 using V = std::vector<std::string>;
 
@@ -40,18 +24,8 @@ const char* const kLimpar =
     " DELETE FROM ALPPassagem WHERE Id BETWEEN 9435000 AND 9435999;"
     " DELETE FROM ALP WHERE Id BETWEEN 9435000 AND 9435999 OR Obs = 'alterada no pdv'; DELETE FROM Pessoa WHERE Id BETWEEN 9435000 AND 9435999";
 
-class AlpItensPdv : public ::testing::Test {
+class AlpItensPdv : public alpe2e::ServidorAlp {
 protected:
-    static void SetUpTestSuite()
-    {
-        e2e::ResetTables();
-        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-    }
     void SetUp() override
     {
         ExecRaw(std::string(kLimpar) +
@@ -66,18 +40,6 @@ protected:
                 "  VALUES (9435012, '12345678901', 'Rita Requisitada', 'SSP', 'RG5', '1975-05-06')");
     }
     void TearDown() override { ExecRaw(kLimpar); }
-
-    static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
-    static e2e::RawHttpReply Post(const std::string& metodo, const bj::array& inputs)
-    {
-        return e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/TSMAlp/%22" + metodo + "%22/", Web(),
-                                 bj::serialize(bj::object{{"_parameters", inputs}}), 20s);
-    }
-    static e2e::RawHttpReply Get(const std::string& caminho)
-    {
-        return e2e::HttpExchange(servidor_->HttpPort, "GET", "/datasnap/rest/" + caminho, Web(), "", 20s);
-    }
-    static inline Servidor* servidor_ = nullptr;
 };
 
 // A passenger packet (CPF "98765432100") as JSON; an Id of 0 travels blank, a name "" as NULL.
@@ -89,46 +51,29 @@ bj::value Passageiros(const std::vector<std::pair<int, std::string>>& linhas)
     return rpc::BytesToJson(alptest::PacotePassageiros(pacote));
 }
 
-// The packet of an answer, opened: {"result":[packet]} over TCP, the packet itself over REST.
-std::unique_ptr<data::TClientDataSet> Pacote(const bj::value& resposta)
-{
-    const bool envolto = resposta.is_object() && resposta.as_object().contains("result");
-    auto cds = std::make_unique<data::TClientDataSet>();
-    cds->SetData(rpc::BytesFromJson(envolto ? resposta.at("result").at(0) : resposta));
-    return cds;
-}
-
-V Campos(const data::TClientDataSet& cds)
-{
-    V nomes;
-    for (int i = 0; i < cds.FieldCount(); ++i) nomes.push_back(cds.Fields(i).FieldName());
-    return nomes;
-}
-
 // Inserted over TCP, corrected over REST; a failing packet is reported to the client and stores nothing.
 TEST_F(AlpItensPdv, PassengersOverTcpAndRest)
 {
-    TcpClient pdv(servidor_->TcpPort);
-    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    auto pdv = Pdv();
 
-    bj::value r = pdv.Execute("TSMAlp.InserirPassageirosAlp", {Passageiros({{0, "Paulo Pdv"}, {0, "Maria Pdv"}}), 9435011, "Agência"});
+    bj::value r = pdv->Execute("TSMAlp.InserirPassageirosAlp", {Passageiros({{0, "Paulo Pdv"}, {0, "Maria Pdv"}}), 9435011, "Agência"});
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
     const std::string paulo = ScalarRaw("SELECT MIN(Id) FROM AlpPassagemPassageiro WHERE AlpPassagem_Id = 9435011");
 
-    auto w = Post("InserirPassageirosAlp", {Passageiros({{std::stoi(paulo), "Paulo Corrigido"}}), 9435011, "Agência"});
+    auto w = Post("TSMAlp", "InserirPassageirosAlp", {Passageiros({{std::stoi(paulo), "Paulo Corrigido"}}), 9435011, "Agência"});
     ASSERT_EQ(w.Status, 200) << w.Body;
     EXPECT_EQ(ColumnRaw("SELECT CONCAT_WS('|', Nome, CPF, IFNULL(DataNascimento, 'NULL')) FROM AlpPassagemPassageiro"
                         " WHERE AlpPassagem_Id = 9435011 ORDER BY Id"),
               (V{"Paulo Corrigido|98765432100|NULL", "Maria Pdv|98765432100|NULL"}));
 
     // A passenger without a name: the database's message, nothing of the packet stored.
-    r = pdv.Execute("TSMAlp.InserirPassageirosAlp", {Passageiros({{0, "Nao Fica"}, {0, ""}}), 9435011, "Agência"});
+    r = pdv->Execute("TSMAlp.InserirPassageirosAlp", {Passageiros({{0, "Nao Fica"}, {0, ""}}), 9435011, "Agência"});
     ASSERT_TRUE(r.as_object().contains("error")) << bj::serialize(r);
     EXPECT_NE(bj::serialize(r).find("Nome"), std::string::npos) << bj::serialize(r);
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM AlpPassagemPassageiro WHERE AlpPassagem_Id = 9435011"), "2");
 
     // Read back over TCP as the passenger packet.
-    auto lidos = Pacote(pdv.Execute("TSMAlp.CarregarPassageirosAlp", {9435011, "Agência"}));
+    auto lidos = Pacote(pdv->Execute("TSMAlp.CarregarPassageirosAlp", {9435011, "Agência"}));
     EXPECT_EQ(Campos(*lidos), (V{"Id", "CPF", "Nome", "OrgExp", "NumDoc", "DataNascimento"}));
     ASSERT_EQ(lidos->RecordCount(), 2);
     EXPECT_EQ(lidos->FieldByName("Id").AsString(), paulo);
@@ -141,9 +86,8 @@ TEST_F(AlpItensPdv, RequisitionedItineraryPassengersOverRestAndTcp)
 {
     auto rest = Get("TSMAlp/CarregarPassageirosRequisitadaItinerario/9435012");
     ASSERT_EQ(rest.Status, 200) << rest.Body.substr(0, 200);
-    TcpClient pdv(servidor_->TcpPort);
-    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
-    const bj::value tcp = pdv.Execute("TSMAlp.CarregarPassageirosRequisitadaItinerario", {9435012});
+    auto pdv = Pdv();
+    const bj::value tcp = pdv->Execute("TSMAlp.CarregarPassageirosRequisitadaItinerario", {9435012});
     for (const bj::value& resposta : {bj::parse(rest.Body), tcp}) {
         auto cds = Pacote(resposta);
         EXPECT_EQ(Campos(*cds), (V{"Id", "Nome", "CPF", "OrgExp", "DataNascimento", "NumDoc"}));
@@ -158,7 +102,7 @@ TEST_F(AlpItensPdv, RequisitionedItineraryPassengersOverRestAndTcp)
 
     ExecRaw("INSERT INTO AlpPassagemPassageiro (AlpPassagem_Id, CPF, Nome, OrgExp, NumDoc) VALUES"
             " (9435011, '555', 'Caio Comum', 'DETRAN', 'CNH1')");
-    auto comuns = Pacote(pdv.Execute("TSMAlp.CarregarPassageirosRequisitadaItinerario", {9435011}));
+    auto comuns = Pacote(pdv->Execute("TSMAlp.CarregarPassageirosRequisitadaItinerario", {9435011}));
     EXPECT_EQ(Campos(*comuns), (V{"Nome", "CPF", "OrgExp", "NumDoc"}));
     ASSERT_EQ(comuns->RecordCount(), 1);
     EXPECT_EQ(comuns->FieldByName("NumDoc").AsString(), "CNH1");
@@ -181,16 +125,15 @@ TEST_F(AlpItensPdv, TheAlpEntityOverRestAndTcp)
     EXPECT_EQ(f.at("FObs"), "remota");
     EXPECT_EQ(f.at("FValorDespesa").to_number<double>(), 12.5);
 
-    TcpClient pdv(servidor_->TcpPort);
-    ASSERT_TRUE(pdv.Connect(Pdv("GUICHE-01", "7")).as_object().contains("session"));
+    auto pdv = Pdv();
     auto alp = TZuBaseObject::JSONParaObjeto<TCLAlp>(j);
     ASSERT_TRUE(alp);
     alp->SetObs("alterada no pdv");
-    bj::value r = pdv.Execute("TSMAlpOO.Execute", {TZuBaseObject::ObjetoParaJSON(alp)});
+    bj::value r = pdv->Execute("TSMAlpOO.Execute", {TZuBaseObject::ObjetoParaJSON(alp)});
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM ALP WHERE Id BETWEEN 9435000 AND 9435999 OR Obs = 'alterada no pdv'"), "2");
 
-    r = pdv.Execute("TSMAlpOO.CarregarAlp", {9435001});
+    r = pdv->Execute("TSMAlpOO.CarregarAlp", {9435001});
     auto lida = TZuBaseObject::JSONParaObjeto<TCLAlp>(r.at("result").at(0));
     ASSERT_TRUE(lida) << bj::serialize(r);
     EXPECT_EQ(lida->Obs(), "alterada no pdv");

@@ -1,0 +1,148 @@
+#pragma once
+// The ALP end-to-end tests' fixture: korvane-servidor on the test database after the e2e reset (agency
+// "001", Id 3), a web client over REST and a point of sale over TCP, with the readers of their answers.
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
+#include "platform/rpc/Convert.h"
+#include "tests/support/PdvClientes.h"
+#include "tests/support/RawClients.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TestEnv.h"
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace alpe2e {
+
+namespace bj = boost::json;
+using namespace std::chrono_literals;
+
+class ServidorAlp : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        e2e::ResetTables();
+        servidor_ = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
+    }
+    static void TearDownTestSuite()
+    {
+        delete servidor_;
+        servidor_ = nullptr;
+    }
+
+    static std::map<std::string, std::string> Web() { return {{"Authorization", e2e::Basic("web", "Senha")}}; }
+    // GET /datasnap/rest/<caminho>.
+    static e2e::RawHttpReply Get(const std::string& caminho)
+    {
+        return e2e::HttpExchange(servidor_->HttpPort, "GET", "/datasnap/rest/" + caminho, Web(), "", 20s);
+    }
+    // POST of {"_parameters": inputs} to /datasnap/rest/<Classe>/"<Metodo>"/.
+    static e2e::RawHttpReply Post(const std::string& classe, const std::string& metodo, const bj::array& inputs)
+    {
+        return e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/" + classe + "/%22" + metodo + "%22/", Web(),
+                                 bj::serialize(bj::object{{"_parameters", inputs}}), 20s);
+    }
+    // A point of sale's TCP session (terminal 7).
+    static std::unique_ptr<e2e::TcpClient> Pdv()
+    {
+        auto pdv = std::make_unique<e2e::TcpClient>(servidor_->TcpPort);
+        const bj::value r = pdv->Connect(e2e::Pdv("GUICHE-01", "7"));
+        EXPECT_TRUE(r.is_object() && r.as_object().contains("session")) << bj::serialize(r);
+        return pdv;
+    }
+
+    // The first result of {"result":[...]}, or the answer itself (a REST body).
+    static bj::value Resultado(const bj::value& resposta)
+    {
+        return resposta.is_object() && resposta.as_object().contains("result") ? resposta.at("result").at(0) : resposta;
+    }
+    static double Numero(const bj::value& v) { return v.is_double() ? v.as_double() : static_cast<double>(v.to_number<std::int64_t>()); }
+    // The packet of an answer, opened: {"result":[packet]} over TCP, the packet itself over REST.
+    static std::unique_ptr<data::TClientDataSet> Pacote(const bj::value& resposta)
+    {
+        auto cds = std::make_unique<data::TClientDataSet>();
+        cds->SetData(rpc::BytesFromJson(Resultado(resposta)));
+        return cds;
+    }
+    static std::vector<std::string> Campos(const data::TClientDataSet& cds)
+    {
+        std::vector<std::string> nomes;
+        for (int i = 0; i < cds.FieldCount(); ++i) nomes.push_back(cds.Fields(i).FieldName());
+        return nomes;
+    }
+
+    static inline e2e::Servidor* servidor_ = nullptr;
+};
+
+// The rows of a provider's change packet at any depth, built from the fields of a fetched packet as a
+// point of sale sends them: values by field name; fields not named are Null, or unchanged (Unassigned)
+// in a modified row; nested lists start empty.
+namespace delta {
+
+using Valores = std::vector<std::pair<std::string, rtl::Variant>>;
+using Campos = std::vector<data::packet::PacketField>;
+
+// The fields of the nested list `lista` of a level.
+inline const Campos& Lista(const Campos& nivel, const std::string& lista)
+{
+    for (const auto& f : nivel)
+        if (f.DataType == data::ftDataSet && f.Name == lista) return f.Fields;
+    ADD_FAILURE() << "no nested list " << lista;
+    static const Campos vazio;
+    return vazio;
+}
+
+inline data::packet::PacketRow Linha(const Campos& nivel, std::uint8_t status, const Valores& valores)
+{
+    data::packet::PacketRow r;
+    r.Status = status;
+    r.Values.assign(nivel.size(), status == data::packet::rsModified ? rtl::Unassigned : rtl::Null);
+    std::size_t listas = 0;
+    for (const auto& f : nivel) listas += f.DataType == data::ftDataSet ? 1 : 0;
+    r.Details.resize(listas);
+    for (const auto& [nome, valor] : valores) {
+        std::size_t i = 0;
+        while (i < nivel.size() && nivel[i].Name != nome) ++i;
+        if (i == nivel.size()) ADD_FAILURE() << "no field " << nome;
+        else r.Values[i] = valor;
+    }
+    return r;
+}
+
+// Appends `filho` to the nested list `lista` of `pai` (a row of `nivel`); the list is marked changed.
+inline void Aninhar(data::packet::PacketRow& pai, const Campos& nivel, const std::string& lista, data::packet::PacketRow filho)
+{
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (nivel[i].DataType != data::ftDataSet) continue;
+        if (nivel[i].Name == lista) {
+            pai.Details[k].push_back(std::move(filho));
+            pai.Values[i] = rtl::Null;
+            if (pai.Status == data::packet::rsUnmodified) pai.Status |= data::packet::rsDetailUpdates;
+            return;
+        }
+        ++k;
+    }
+    ADD_FAILURE() << "no nested list " << lista;
+}
+
+// An empty change packet with the fields of `pacote`.
+inline data::packet::DataPacket Vazio(data::packet::DataPacket pacote)
+{
+    pacote.Delta = true;
+    pacote.Rows.clear();
+    return pacote;
+}
+
+} // namespace delta
+
+} // namespace alpe2e
