@@ -23,6 +23,9 @@
 --     trip 56001, fare 172.77, boarding fee 5.25; reservation 56031 of ticket 56002 (seat 31, Sofia
 --     Televenda), passenger Sofia Televenda (AlpPassagemPassageiro 56031); checked in today at 08:30
 --     (AlpPassagemCheckin 56031, Status 0).
+--   ALP 56004 "Televenda", pending (Numero 0), not paid: itinerary 56041, 1 seat 0002 x 0005 on trip
+--     56001, fare 172.77, boarding fee 5.25 (178.02); reservation 56041 of ticket 56003 (seat 32, Paula
+--     Televenda) and no passenger yet.
 --   ALP 56005 "Agência", manual (Informatizada 0), confirmed (Numero 56005): itinerary 56051, 1 seat
 --     0002 x 0005 on trip 56001, fare 172.77, boarding fee 5.25; its form (AlpManual 56610) is in
 --     566_AlpConfirmacao.sql.
@@ -51,6 +54,8 @@ INSERT INTO ALP (Id, Tipo, Informatizada, Numero, Idoso, DataOperacao, DataRegis
   (56003, 'Televenda', 1, 56003, 0, CURRENT_DATE - INTERVAL 1 DAY, CURRENT_DATE - INTERVAL 1 DAY, '15:00:00', 1, 2,
    5, 801, 42001, NULL, NULL, 'Sofia Televenda', '(11) 95600-0003', CURRENT_DATE + INTERVAL 89 DAY, 0, 0, 0,
    'Venda por telefone'),
+  (56004, 'Televenda', 1, 0, 0, CURRENT_DATE, CURRENT_DATE, '09:00:00', 0, 2, 5, 801, 42001, NULL, NULL,
+   'Paula Televenda', '(11) 95600-0004', CURRENT_DATE + INTERVAL 90 DAY, 0, 0, 0, 'Venda por telefone'),
   (56005, 'Agência', 0, 56005, 0, CURRENT_DATE, CURRENT_DATE, '11:00:00', 1, 2, 5, 801, NULL,
    NULL, NULL, 'Caio Manual', NULL, CURRENT_DATE + INTERVAL 90 DAY, 0, 0, 0, 'Formulário manual');
 
@@ -60,9 +65,10 @@ INSERT INTO ALPPassagem (Id, ALP_Id, Quantidade, Seccionamento_Id_Origem, Seccio
   (56012, 56001, 1, 5, 2, 56002, 120.00, 0, 4.00),
   (56021, 56002, 1, 2, 5, 56001, 172.77, 0, 5.25),
   (56031, 56003, 1, 2, 5, 56001, 172.77, 0, 5.25),
+  (56041, 56004, 1, 2, 5, 56001, 172.77, 0, 5.25),
   (56051, 56005, 1, 2, 5, 56001, 172.77, 0, 5.25);
 INSERT INTO AlpPassagemRecurso (Id, AlpPassagem_Id, Seccionamento_Id_Embarque, Seccionamento_Id_Desembarque) VALUES
-  (56011, 56011, 2, 5), (56012, 56012, 5, 2), (56021, 56021, 2, 5), (56031, 56031, 2, 5), (56051, 56051, 2, 5);
+  (56011, 56011, 2, 5), (56012, 56012, 5, 2), (56021, 56021, 2, 5), (56031, 56031, 2, 5), (56041, 56041, 2, 5), (56051, 56051, 2, 5);
 INSERT INTO ALPPassagemDesconto (Id, ALPPassagem_Id, Tipo, TipoTarifa, Valor) VALUES
   (56011, 56011, 'Efetivo', 'Cheia', 10.00), (56012, 56011, 'Limite', 'Líquida', 8.00),
   (56013, 56011, 'Recurso', 'Cheia', 6.00), (56021, 56021, 'Efetivo', 'Cheia', 86.385);
@@ -73,7 +79,7 @@ INSERT INTO AlpPassagemPassageiro (Id, AlpPassagem_Id, CPF, Nome, OrgExp, NumDoc
   (56021, 56021, '39053344705', 'Teresa Lima', 'SSP', '56.003.001-2', '1965-03-14', NULL),
   (56031, 56031, NULL, 'Sofia Televenda', 'SSP', '56.003.003-1', NULL, '(11) 95600-0003');
 
--- The two reserved tickets (schedule 1, category 01), at agency 0002.
+-- The three reserved tickets (schedule 1, category 01), at agency 0002.
 INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, Hora, Saida, Viagem, CodLin, Linha,
   Sentido, HorInic, HorPart, Categ, Poltrona, CodOrig, CodDes, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Balsa, Pedagio,
   ExcBag, Desconto, CodAgExt, Agencia, TipoBilh, SitBilh, NomePass, NumDoc, OrgExp, Fone, Operador, TipLin) VALUES
@@ -84,10 +90,15 @@ INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, H
   (56002, '00001', '00001', 'RESERVA', '    9', '0000560002', CURRENT_DATE - INTERVAL 1 DAY, '15:05:00',
    CURRENT_DATE + INTERVAL 120 DAY, CURRENT_DATE + INTERVAL 120 DAY, '1001', '1001', '1', '08:00:00', '08:00:00', '01',
    '31', '0002', '0005', '0002', '0005', 172.77, 0, 5.25, 0, 0, 0, 0, '0002', '0002', '12', 'N', 'Sofia Televenda',
-   '56.003.003-1', 'SSP', '(11) 95600-0003', '8002', NULL);
+   '56.003.003-1', 'SSP', '(11) 95600-0003', '8002', NULL),
+  (56003, '00001', '00001', 'RESERVA', '    9', '0000560003', CURRENT_DATE, '09:05:00', CURRENT_DATE + INTERVAL 120 DAY,
+   CURRENT_DATE + INTERVAL 120 DAY, '1001', '1001', '1', '08:00:00', '08:00:00', '01', '32', '0002', '0005', '0002',
+   '0005', 172.77, 0, 5.25, 0, 0, 0, 0, '0002', '0002', '12', 'N', 'Paula Televenda', NULL, NULL, '(11) 95600-0004',
+   '8002', NULL);
 INSERT INTO ALPPassagemReserva (Id, ALPPassagem_Id, MSGPA50_Id, DataReserva) VALUES
   (56011, 56011, 56001, TIMESTAMP(CURRENT_DATE, '10:05:00')),
-  (56031, 56031, 56002, TIMESTAMP(CURRENT_DATE - INTERVAL 1 DAY, '15:05:00'));
+  (56031, 56031, 56002, TIMESTAMP(CURRENT_DATE - INTERVAL 1 DAY, '15:05:00')),
+  (56041, 56041, 56003, TIMESTAMP(CURRENT_DATE, '09:05:00'));
 INSERT INTO AlpPassagemCheckin (Id, ALPPassagemItinerario_Id, ALPPassagem_Id, DataHoraCheckIn, Status) VALUES
   (56031, 56031, 56031, TIMESTAMP(CURRENT_DATE, '08:30:00'), 0);
 
