@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a walkthrough written in markdown and compares what each command prints with what it says:
 #   passeio.sh <doc.md>                 on a server of its own, over a MariaDB of its own holding the
-#                                       whole demo seed (db/seed/), as scripts/run serves it
+#                                       whole demo seed (db/seed/), with the fake BPe service
+#                                       (scripts/bpe-falso), as scripts/run serves it
 #   passeio.sh <doc.md> --sem-servidor  the blocks only (checks the comparison itself)
 # With KORVANE_PASSEIO_GRAVAR=1 the ```text blocks of the document are rewritten with what the
 # commands printed (for writing a new section: read every output so written before committing it).
@@ -15,7 +16,8 @@
 # connection ("after 0 ms") are written "after <n> ms". The demo's ports 1414 and 1514 in
 # a command stand for the ports of the server started here (KORVANE_PORT tells exemplos/ the same).
 # Environment: KORVANE_SERVIDOR (the server program), KORVANE_FERRAMENTAS (the folder of korvane-tcp
-# and korvane-pacote), KORVANE_TEST_DB_PORT (the tests' MariaDB port; this one listens 1000 above it).
+# and korvane-pacote), KORVANE_TEST_DB_PORT (the tests' MariaDB port; this one listens 1000 above it,
+# the fake BPe service 3000 above it). The commands get KORVANE_HOME, the server's home folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 doc=$1
