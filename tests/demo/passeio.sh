@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a walkthrough written in markdown and compares what each command prints with what it says:
 #   passeio.sh <doc.md>                 on a server of its own, over a MariaDB of its own holding the
-#                                       whole demo seed (db/seed/), as scripts/run serves it
+#                                       whole demo seed (db/seed/), with the fake BPe service
+#                                       (scripts/bpe-falso), as scripts/run serves it
 #   passeio.sh <doc.md> --sem-servidor  the blocks only (checks the comparison itself)
 # With KORVANE_PASSEIO_GRAVAR=1 the ```text blocks of the document are rewritten with what the
 # commands printed (for writing a new section: read every output so written before committing it).
@@ -15,7 +16,8 @@
 # connection ("after 0 ms") are written "after <n> ms". The demo's ports 1414 and 1514 in
 # a command stand for the ports of the server started here (KORVANE_PORT tells exemplos/ the same).
 # Environment: KORVANE_SERVIDOR (the server program), KORVANE_FERRAMENTAS (the folder of korvane-tcp
-# and korvane-pacote), KORVANE_TEST_DB_PORT (the tests' MariaDB port; this one listens 1000 above it).
+# and korvane-pacote), KORVANE_TEST_DB_PORT (the tests' MariaDB port; this one listens 1000 above it,
+# the fake BPe service 3000 above it). The commands get KORVANE_HOME, the server's home folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 doc=$1
@@ -23,9 +25,10 @@ servidor=1
 [ "${2:-}" = "--sem-servidor" ] && servidor=0
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvane-passeio.XXXXXX")
-pid=""
+pid="" bpe_pid=""
 fim() {
   if [ -n "$pid" ]; then kill -TERM "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "$bpe_pid" ]; then kill -TERM "$bpe_pid" 2>/dev/null || true; fi
   if [ $servidor -eq 1 ]; then bash "$root/scripts/db" stop || true; fi
   rm -rf "$work"
 }
@@ -82,6 +85,9 @@ if [ $servidor -eq 1 ]; then
   tcp=$(livre $(( ${KORVANE_TEST_DB_PORT:-3317} + 2000 )) 100)
   home=$work/home
   bash "$root/scripts/home" "$KORVANE_SERVIDOR" "$home" "$tcp"
+  # The fake BPe service, as scripts/run starts it (the program beside the server's).
+  bpe_pid=$(bash "$root/scripts/bpe-falso" "$(dirname "$KORVANE_SERVIDOR")/korvane-bpe-falso" \
+    "$(livre $(( ${KORVANE_TEST_DB_PORT:-3317} + 3000 )) 0)" "$work/bpe-falso.out")
   (cd "$home" && exec "$KORVANE_SERVIDOR" --home "$home" --console) >"$work/servidor.out" 2>&1 &
   pid=$!
   for _ in $(seq 1 600); do
@@ -110,7 +116,8 @@ seq -800 800 | paste -d' ' - <(seq -800 800 | sed 's/$/ days/' | date -f - +%F) 
 dia=$(date +%F)
 # Today as a day number counted from 1899-12-30, as the packets' JSON writes a date ("DataVenda":46384.375).
 serial=$(( $(date -u -d "$dia" +%s) / 86400 + 25569 ))
-KORVANE_PORT=$tcp timeout 600 bash "$work/tudo.sh" </dev/null >"$work/saida" || true
+# KORVANE_HOME names the server's home folder to the commands (var/home for scripts/run).
+KORVANE_PORT=$tcp KORVANE_HOME=${home:-$root/var/home} timeout 600 bash "$work/tudo.sh" </dev/null >"$work/saida" || true
 if [ "$(date +%F)" != "$dia" ]; then echo "passeio: the day changed during the run; run it again" >&2; exit 1; fi
 # Dates become placeholders (in a table cell padded to the date's width, so that the columns stay
 # aligned), and the milliseconds of a failed connection <n>.
@@ -193,6 +200,7 @@ fi
 if [ $falhas -gt 0 ]; then
   echo "passeio: $falhas of $total command blocks of $doc print something else" >&2
   [ -n "$pid" ] && { echo "passeio: the server's output:" >&2; tail -n 30 "$work/servidor.out" >&2; }
+  [ -n "$bpe_pid" ] && { echo "passeio: the fake BPe service's output:" >&2; tail -n 10 "$work/bpe-falso.out" >&2; }
   exit 1
 fi
 echo "passeio: the $total command blocks of $doc print what it says"

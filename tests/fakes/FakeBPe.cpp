@@ -1,7 +1,5 @@
 #include "tests/fakes/FakeBPe.h"
 
-#include "tests/support/TestEnv.h"
-
 #include <boost/json.hpp>
 
 #include <mysql.h>
@@ -34,29 +32,27 @@ std::string CorpoContingencia(const std::string& chave)
     return R"({"codigo_status":0,"chave_de_acesso":")" + chave + R"(","emitido":false,"contingencia":true})";
 }
 
-// One connection of the fake to the database, for the writes of one request.
+// One connection of the fake to the database, for the writes of one request. Every value is bound.
 class Conexao {
 public:
     explicit Conexao(const BancoBPe& b) : m_(mysql_init(nullptr))
     {
         const bool socket = !b.Socket.empty();
         if (!mysql_real_connect(m_, socket ? nullptr : b.Host.c_str(), b.Usuario.c_str(), b.Senha.c_str(), "ZGV",
-                                socket ? 0 : static_cast<unsigned>(b.Porta), socket ? b.Socket.c_str() : nullptr, 0))
-            throw std::runtime_error(std::string("FakeBPe: banco: ") + mysql_error(m_));
+                                socket ? 0 : static_cast<unsigned>(b.Porta), socket ? b.Socket.c_str() : nullptr, 0)) {
+            const std::string erro = mysql_error(m_);
+            mysql_close(m_);
+            throw std::runtime_error("FakeBPe: banco: " + erro);
+        }
     }
     ~Conexao() { mysql_close(m_); }
     Conexao(const Conexao&) = delete;
     Conexao& operator=(const Conexao&) = delete;
 
-    void Executar(const std::string& sql)
+    // The connection's LAST_INSERT_ID(): the id an insert made, or the one it named with LAST_INSERT_ID(Id).
+    std::string UltimoId()
     {
-        if (mysql_real_query(m_, sql.data(), sql.size()) != 0)
-            throw std::runtime_error(std::string("FakeBPe: ") + mysql_error(m_));
-        if (MYSQL_RES* r = mysql_store_result(m_)) mysql_free_result(r);
-    }
-    // The first column of the first row, or "" without one.
-    std::string Valor(const std::string& sql)
-    {
+        static const std::string sql = "SELECT LAST_INSERT_ID()";
         if (mysql_real_query(m_, sql.data(), sql.size()) != 0)
             throw std::runtime_error(std::string("FakeBPe: ") + mysql_error(m_));
         MYSQL_RES* r = mysql_store_result(m_);
@@ -67,11 +63,31 @@ public:
         }
         return v;
     }
-    std::string Texto(const std::string& t)
+
+    // Runs one statement with its values bound as text (the server converts them to the columns' types).
+    void Executar(const std::string& sql, const std::vector<std::string>& valores = {})
     {
-        std::string out(t.size() * 2 + 1, '\0');
-        out.resize(mysql_real_escape_string(m_, out.data(), t.data(), t.size()));
-        return "'" + out + "'";
+        MYSQL_STMT* st = mysql_stmt_init(m_);
+        if (!st) throw std::runtime_error(std::string("FakeBPe: ") + mysql_error(m_));
+        const auto falhar = [&] {
+            const std::string erro = mysql_stmt_error(st);
+            mysql_stmt_close(st);
+            throw std::runtime_error("FakeBPe: " + erro);
+        };
+        if (mysql_stmt_prepare(st, sql.data(), sql.size()) != 0) falhar();
+        std::vector<MYSQL_BIND> binds(valores.size());
+        std::vector<unsigned long> tamanhos(valores.size());
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            tamanhos[i] = valores[i].size();
+            binds[i] = MYSQL_BIND{};
+            binds[i].buffer_type = MYSQL_TYPE_STRING;
+            binds[i].buffer = const_cast<char*>(valores[i].data());
+            binds[i].buffer_length = tamanhos[i];
+            binds[i].length = &tamanhos[i];
+        }
+        if (!binds.empty() && mysql_stmt_bind_param(st, binds.data()) != 0) falhar();
+        if (mysql_stmt_execute(st) != 0) falhar();
+        mysql_stmt_close(st);
     }
 
 private:
@@ -81,9 +97,9 @@ private:
 // The id of the key in BPe.ChaveAcesso, the row made when missing.
 std::string IdDaChave(Conexao& c, const std::string& chave, int ambiente)
 {
-    c.Executar("INSERT INTO BPe.ChaveAcesso (TipoAmbiente, Chave) VALUES (" + std::to_string(ambiente) + ", " +
-               c.Texto(chave) + ") ON DUPLICATE KEY UPDATE Id = LAST_INSERT_ID(Id)");
-    return c.Valor("SELECT LAST_INSERT_ID()");
+    c.Executar("INSERT INTO BPe.ChaveAcesso (TipoAmbiente, Chave) VALUES (?, ?) ON DUPLICATE KEY UPDATE Id = LAST_INSERT_ID(Id)",
+               {std::to_string(ambiente), chave});
+    return c.UltimoId();
 }
 
 const boost::json::object* Objeto(const boost::json::value& v) { return v.is_object() ? &v.get_object() : nullptr; }
@@ -93,7 +109,7 @@ const boost::json::object* Objeto(const boost::json::value& v) { return v.is_obj
 const char* FakeBPe::ChaveAutorizada() { return "41190512345678000190630010000000171000000171"; }
 const char* FakeBPe::Protocolo() { return "141190000000017"; }
 
-FakeBPe::FakeBPe()
+FakeBPe::FakeBPe(int porta) : http_(porta)
 {
     Responder(RespostaBPe::Autorizada);
     http_.Responder([this](const PedidoHttp& p) { return Atender(p); });
@@ -161,18 +177,6 @@ void FakeBPe::Responder(RespostaBPe r)
     modo_ = r;
 }
 
-BancoBPe BancoBPe::DoAmbiente()
-{
-    const korvane::test::DbSettings& t = korvane::test::TestDb();
-    BancoBPe b;
-    b.Host = t.host;
-    b.Porta = t.port;
-    b.Usuario = t.user;
-    b.Senha = t.password;
-    b.Socket = t.socket;
-    return b;
-}
-
 void FakeBPe::GravarNoBanco(const BancoBPe& banco)
 {
     std::lock_guard<std::mutex> trava(mutex_);
@@ -183,8 +187,9 @@ void FakeBPe::GravarNoBanco(const BancoBPe& banco)
 std::string FakeBPe::ChaveDoItem(int vendaItemId, int tipoEmissao)
 {
     char numero[10], codigo[9];
-    std::snprintf(numero, sizeof numero, "%09d", vendaItemId % 1000000000);
-    std::snprintf(codigo, sizeof codigo, "%08d", vendaItemId % 100000000);
+    const unsigned id = static_cast<unsigned>(vendaItemId);
+    std::snprintf(numero, sizeof numero, "%09u", id % 1000000000u);
+    std::snprintf(codigo, sizeof codigo, "%08u", id % 100000000u);
     return std::string("4119051234567800019063001") + numero + std::to_string(tipoEmissao) + codigo + "7";
 }
 
@@ -196,7 +201,8 @@ RespostaHttp FakeBPe::AtenderComBanco(const PedidoHttp& pedido)
     const boost::json::object* o = ec ? nullptr : Objeto(corpo);
     if (caminho == std::string(kBase) + "emitir") {
         const bool autoriza = modo_ == RespostaBPe::Autorizada || modo_ == RespostaBPe::AutorizadaSemResposta;
-        if ((!autoriza && modo_ != RespostaBPe::Contingencia) || !o || !o->contains("id") || !o->at("id").is_int64())
+        if ((!autoriza && modo_ != RespostaBPe::Contingencia) || !o || !o->contains("id") || !o->at("id").is_int64() ||
+            o->at("id").as_int64() <= 0 || o->at("id").as_int64() > 2147483647)
             return resposta_;
         const int item = static_cast<int>(o->at("id").as_int64());
         const std::string chave = ChaveDoItem(item, autoriza ? 1 : 2);
@@ -204,18 +210,18 @@ RespostaHttp FakeBPe::AtenderComBanco(const PedidoHttp& pedido)
         const std::string idChave = IdDaChave(c, chave, banco_.TipoAmbiente);
         if (autoriza) {
             const std::string protocolo = "1411" + chave.substr(25, 11);
-            c.Executar("UPDATE VendaItemBPe SET ChaveAcesso = " + c.Texto(chave) + ", Protocolo = " + c.Texto(protocolo) +
-                       ", DataHoraAutorizacao = NOW(), Processado = 1 WHERE Id = " + std::to_string(item));
-            c.Executar("INSERT IGNORE INTO BPe.BPe (ChaveAcesso_Id, DataHoraEmbarque, FusoHorario) VALUES (" + idChave +
-                       ", NULL, '-03:00')");
-            c.Executar("INSERT INTO BPe.Transacao (Protocolo, ChaveAcesso_Id) VALUES (" + c.Texto(protocolo) + ", " +
-                       idChave + ")");
+            c.Executar("UPDATE VendaItemBPe SET ChaveAcesso = ?, Protocolo = ?, DataHoraAutorizacao = NOW(),"
+                       " Processado = 1 WHERE Id = ?",
+                       {chave, protocolo, std::to_string(item)});
+            c.Executar("INSERT IGNORE INTO BPe.BPe (ChaveAcesso_Id, DataHoraEmbarque, FusoHorario) VALUES (?, NULL, '-03:00')",
+                       {idChave});
+            c.Executar("INSERT INTO BPe.Transacao (Protocolo, ChaveAcesso_Id) VALUES (?, ?)", {protocolo, idChave});
             RespostaHttp r = RespostaHttp::Json(CorpoAutorizado(chave, protocolo));
             r.AtrasoMs = resposta_.AtrasoMs;
             return r;
         }
-        c.Executar("UPDATE VendaItemBPe SET ChaveAcesso = " + c.Texto(chave) +
-                   ", DataHoraContingencia = NOW() WHERE Id = " + std::to_string(item));
+        c.Executar("UPDATE VendaItemBPe SET ChaveAcesso = ?, DataHoraContingencia = NOW() WHERE Id = ?",
+                   {chave, std::to_string(item)});
         RespostaHttp r = RespostaHttp::Json(CorpoContingencia(chave));
         r.AtrasoMs = resposta_.AtrasoMs;
         return r;
@@ -225,8 +231,8 @@ RespostaHttp FakeBPe::AtenderComBanco(const PedidoHttp& pedido)
         o->contains("chave_acesso") && o->at("chave_acesso").is_string()) {
         Conexao c(banco_);
         const std::string idChave = IdDaChave(c, std::string(o->at("chave_acesso").as_string()), banco_.TipoAmbiente);
-        c.Executar("INSERT INTO BPe.Evento (ChaveAcesso_Id, TipoEvento, Protocolo) VALUES (" + idChave + ", " +
-                   c.Texto(cancelar ? "CANCELAMENTO" : "NAO_EMBARQUE") + ", " + c.Texto(Protocolo()) + ")");
+        c.Executar("INSERT INTO BPe.Evento (ChaveAcesso_Id, TipoEvento, Protocolo) VALUES (?, ?, ?)",
+                   {idChave, cancelar ? "CANCELAMENTO" : "NAO_EMBARQUE", Protocolo()});
     }
     return resposta_;
 }
@@ -266,8 +272,24 @@ RespostaHttp FakeBPe::Atender(const PedidoHttp& pedido)
             r.ContentType = "application/octet-stream";
             return r;
         }
-    if (comBanco_) return AtenderComBanco(pedido);
-    return resposta_;
+    RespostaHttp resposta = resposta_;
+    if (comBanco_) {
+        // A write that fails answers 500 with its reason: the request fails as with a service whose
+        // database is out, and the fake goes on serving.
+        try {
+            resposta = AtenderComBanco(pedido);
+        } catch (const std::exception& e) {
+            resposta = RespostaHttp::Json(boost::json::serialize(boost::json::object{{"erro", e.what()}}), 500);
+        }
+    }
+    if (aoAtender_) aoAtender_(pedido, resposta);
+    return resposta;
+}
+
+void FakeBPe::AoAtender(std::function<void(const PedidoHttp&, const RespostaHttp&)> observador)
+{
+    std::lock_guard<std::mutex> trava(mutex_);
+    aoAtender_ = std::move(observador);
 }
 
 } // namespace fakes

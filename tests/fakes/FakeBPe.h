@@ -11,6 +11,7 @@
 // request's key. Without a database the answers are the fixed ones above.
 #include "tests/fakes/FakeHttp.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,13 +44,14 @@ struct BancoBPe {
     std::string Socket; // used instead of host and port when set
     int TipoAmbiente = 2;
 
-    // The tests' database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD, _SOCKET).
+    // The tests' database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD, _SOCKET); defined with the
+    // test support (FakeBPeAmbiente.cpp), not in the fake's own library.
     static BancoBPe DoAmbiente();
 };
 
 class FakeBPe {
 public:
-    FakeBPe();
+    explicit FakeBPe(int porta = 0); // on 127.0.0.1, that port (0: a free one)
 
     // The base address (ends with "/bpe.v2/").
     std::string UrlBase() const;
@@ -75,6 +77,9 @@ public:
     // 44 digits, the emission type the 35th.
     static std::string ChaveDoItem(int vendaItemId, int tipoEmissao);
 
+    // Told of every request with its answer, one at a time (before a delayed answer waits).
+    void AoAtender(std::function<void(const PedidoHttp&, const RespostaHttp&)> observador);
+
     std::vector<PedidoHttp> Pedidos() const { return http_.Pedidos(); }
     void Limpar() { http_.Limpar(); }
 
@@ -88,6 +93,7 @@ private:
     BancoBPe banco_;
     RespostaHttp resposta_;
     std::vector<Certificado> certificados_;
+    std::function<void(const PedidoHttp&, const RespostaHttp&)> aoAtender_;
     FakeHttp http_; // last: its threads stop before the script above goes
 };
 

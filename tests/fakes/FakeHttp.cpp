@@ -162,6 +162,8 @@ void Servir(Stream& stream, int fd, const std::string& sujeito,
 
 FakeHttp::FakeHttp() : impl_(std::make_unique<Impl>()) { Escutar(); }
 
+FakeHttp::FakeHttp(int porta) : impl_(std::make_unique<Impl>()) { Escutar(porta); }
+
 FakeHttp::FakeHttp(const TlsHttp& tls) : impl_(std::make_unique<Impl>()), tls_(true)
 {
     impl_->ssl.emplace(asio::ssl::context::tls_server);
@@ -174,11 +176,12 @@ FakeHttp::FakeHttp(const TlsHttp& tls) : impl_(std::make_unique<Impl>()), tls_(t
     Escutar();
 }
 
-void FakeHttp::Escutar()
+// Loopback only, whatever the port: a fake is never reachable from another machine.
+void FakeHttp::Escutar(int porta)
 {
     impl_->acceptor.open(tcp::v4());
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
-    impl_->acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    impl_->acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta)));
     impl_->acceptor.listen();
     porta_ = impl_->acceptor.local_endpoint().port();
     aceitador_ = std::thread([this] { Aceitar(); });

@@ -59,6 +59,7 @@ public:
     using Roteiro = std::function<RespostaHttp(const PedidoHttp&)>;
 
     FakeHttp();                         // plain HTTP on 127.0.0.1, a free port
+    explicit FakeHttp(int porta);       // plain HTTP on 127.0.0.1, that port (0: a free one)
     explicit FakeHttp(const TlsHttp& tls); // HTTPS
     ~FakeHttp();
     FakeHttp(const FakeHttp&) = delete;
@@ -80,7 +81,7 @@ public:
 
 private:
     struct Impl;
-    void Escutar();
+    void Escutar(int porta = 0);
     void Aceitar();
     RespostaHttp Atender(const PedidoHttp& pedido);
 
