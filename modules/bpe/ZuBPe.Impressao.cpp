@@ -48,19 +48,26 @@ bool Existe(const std::string& arquivo)
     return fs::is_regular_file(arquivo, ec);
 }
 
-// Where a server puts what a desktop would preview or print.
-void GravarNaPastaImpressao(report::TReport& relatorio)
+// Where a server puts what a desktop would preview or print. The report's name carries the access key;
+// a ticket without one (a voucher) is named by its ticket id instead and a copy after the first by its
+// number, so that one print never takes the file of another.
+void GravarNaPastaImpressao(report::TReport& relatorio, const TZuBPE& c)
 {
-    report::TPDFExport destino = report::TPDFExport::ToFile((fs::path(PastaAplicacao()) / "Impressao").string());
+    std::string nome = relatorio.Name;
+    if (nome.size() >= 4 && nome.compare(nome.size() - 4, 4, ".pdf") == 0) nome.resize(nome.size() - 4);
+    if (c.Resposta.ChaveAcesso.empty()) nome += std::to_string(c.Passagem.PassagemId);
+    if (c.Identificacao.ViaImpressao > 0) nome += "_via" + std::to_string(c.Identificacao.ViaImpressao);
+    report::TPDFExport destino =
+        report::TPDFExport::ToFile((fs::path(PastaAplicacao()) / "Impressao").string(), nome + ".pdf");
     relatorio.Export(destino);
 }
 
-void Exportar(report::TReport& relatorio, report::TPDFExport* PDFExport)
+void Exportar(report::TReport& relatorio, report::TPDFExport* PDFExport, const TZuBPE& c)
 {
     if (PDFExport)
         relatorio.Export(*PDFExport);
     else
-        GravarNaPastaImpressao(relatorio);
+        GravarNaPastaImpressao(relatorio, c);
 }
 
 // The objects of a print sold leg by leg: the leg bands bound to "VendaTrechoItem", the leg texts in
@@ -152,7 +159,7 @@ void TZuBPE::Imprimir()
     relatorio.Get<report::TPicture>("ImgQrCode").Assign(imagem);
     relatorio.Prepare();
     // Preview or silent print alike: the PDF in the print folder.
-    GravarNaPastaImpressao(relatorio);
+    GravarNaPastaImpressao(relatorio, *this);
 }
 
 void TZuBPE::ImprimirSegundaVia(bool pImprimeReciboCompra, report::TPDFExport* PDFExport)
@@ -195,7 +202,7 @@ void TZuBPE::ImprimirSegundaVia(bool pImprimeReciboCompra, report::TPDFExport* P
                 relatorio.ObjectByName("DadosQRCodeMonitriip").Visible = false;
         }
         relatorio.Prepare();
-        Exportar(relatorio, PDFExport);
+        Exportar(relatorio, PDFExport, *this);
         ImprimiuSegundaVia = true;
     } catch (const std::exception& e) {
         Aviso(std::string(pImprimeReciboCompra ? "Ocorreu um erro ao imprimir recibo de compra."
@@ -280,7 +287,7 @@ void TZuBPE::GerarImpressaoVoucherBPe(report::TPDFExport* PDFExport)
             relatorio.ObjectByName("mmQrCodeSeguroViagem").Visible = false;
         }
         relatorio.Prepare();
-        Exportar(relatorio, PDFExport);
+        Exportar(relatorio, PDFExport, *this);
     } catch (const std::exception& e) {
         Aviso(std::string("Ocorreu um erro ao imprimir cupom de embarque.") + "\r\n" + e.what());
     }

@@ -359,6 +359,42 @@ TEST(ImpressaoPdf, EightThreadsPrintTheirOwnTickets)
     }
 }
 
+// The print folder stands in for a printer: no print may take another's file. Vouchers have no key
+// and are named by their ticket; a contingency reprint's first copy by its number.
+TEST(ImpressaoPdf, EachPrintKeepsItsOwnFileInThePrintFolder)
+{
+    EXIGIR_FERRAMENTAS();
+    HomeTemporaria home;
+    InstalarTemplates(home);
+    struct Caso {
+        std::string chave;
+        int passagem, via;
+        std::string passageiro, arquivo;
+    };
+    const std::string chave = "41190512345678000190630010000000171000001710";
+    const std::vector<Caso> casos = {
+        {"", 55302, 0, "Voucher Um", "DABPE_55302.pdf"},
+        {"", 55303, 0, "Voucher Dois", "DABPE_55303.pdf"},
+        {chave, 88001, 1, "Primeira Via", "DABPE_" + chave + "_via1.pdf"},
+        {chave, 88001, 0, "Segunda Via", "DABPE_" + chave + ".pdf"},
+    };
+    for (const auto& k : casos) {
+        TZuBPE c;
+        PreencherValores(c);
+        c.Resposta.ChaveAcesso = k.chave;
+        c.Passagem.PassagemId = k.passagem;
+        c.Identificacao.ViaImpressao = k.via;
+        c.Passagem.Passageiro.Nome = k.passageiro;
+        c.Imprimir();
+    }
+    EXPECT_EQ(home.Arquivos("Impressao").size(), casos.size());
+    for (const auto& k : casos) {
+        const std::string arq = (fs::path(home.Pasta()) / "Impressao" / k.arquivo).string();
+        ASSERT_TRUE(fs::exists(arq)) << arq;
+        EXPECT_TRUE(Contem(Texto(arq), k.passageiro)) << k.arquivo;
+    }
+}
+
 TEST(ImpressaoPdf, SitesOwnCouponReplacesTheCouponAndTheA4)
 {
     EXIGIR_FERRAMENTAS();
