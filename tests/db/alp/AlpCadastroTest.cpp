@@ -5,6 +5,8 @@
 // reservation of ticket 9410021.
 #include "tests/db/alp/AlpFixture.h"
 #include "modules/alp/AlpValores.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/PacoteDelta.h"
 
 #include <string>
@@ -253,6 +255,38 @@ TEST_F(AlpCadastro, AnAlpWithoutReservationsIsDeleted)
                         " + (SELECT COUNT(*) FROM ALPPassagemDesconto WHERE ALPPassagem_Id = 9410011)"
                         " + (SELECT COUNT(*) FROM ALPPassagemAdicional WHERE ALPPassagem_Id = 9410011)"),
               "0");
+}
+
+// Sixteen clerks save new ALPs at once, each with three itineraries whose rules write their "Limite"
+// and "Recurso" discounts: none waits for another into a deadlock, and every ALP has its rows.
+TEST_F(AlpCadastro, SixteenSessionsInsertAlpsAtOnce)
+{
+    Delta d(Buscar(9410001));
+    d.Mestre(data::packet::rsInserted,
+             {{"Tipo", "Agência"}, {"Informatizada", 1}, {"Idoso", 0}, {"DataOperacao", rtl::EncodeDate(2027, 1, 10)},
+              {"Confirmada", 0}, {"AgenciaEmitente_Id", 9410001}, {"AgenciaDestino_Id", 9410002}, {"AgenteEmitente_Id", 9410001},
+              {"DataValidade", rtl::EncodeDate(2027, 2, 10)}, {"ValorDespesa", 0.0}, {"ValorDinheiro", 0.0}, {"Obs", "simultanea"}});
+    for (int i = 0; i < 3; ++i)
+        d.Detalhe("ADQItinerario", data::packet::rsInserted,
+                  {{"Quantidade", 1}, {"Seccionamento_Id_Origem", 9410001}, {"Seccionamento_Id_Destino", 9410002}, {"Viagem_Id", 0},
+                   {"Tarifa", 50.0}, {"DescontoLimite", 3.0}, {"DescontoLimite_Tipo", "Cheia"}, {"DescontoRecurso", 2.0},
+                   {"Seccionamento_Id_Embarque", 9410001}, {"Seccionamento_Id_Desembarque", 9410002}});
+    const data::packet::DataPacket pacote = d.Pacote();
+    const auto respostas = korvane::test::AoMesmoTempo<TSMAlp>(16, "alpcadastro", [&](TSMAlp& m, int) {
+        for (int k = 0; k < 4; ++k) {
+            m.ADQALP.Close();
+            m.ADQALP.ParamByName("ID").SetValue(9410001);
+            m.dspAlp.GetRecords();
+            const db::TApplyResult r = m.dspAlp.ApplyUpdates(pacote, 0);
+            if (r.ErrorCount != 0) throw rtl::Exception(r.Errors.empty() ? "erro" : r.Errors[0].Message);
+        }
+    });
+    EXPECT_EQ(respostas, V(16, "(sem erro)"));
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', COUNT(DISTINCT A.Id), COUNT(DISTINCT P.Id), COUNT(D.Id), COUNT(DISTINCT R.AlpPassagem_Id))"
+                        " FROM ALP A JOIN ALPPassagem P ON P.ALP_Id = A.Id LEFT JOIN ALPPassagemDesconto D ON D.ALPPassagem_Id = P.Id"
+                        " LEFT JOIN AlpPassagemRecurso R ON R.AlpPassagem_Id = P.Id WHERE A.Obs = 'simultanea'"
+                        " AND A.Seccionamento_Id_AgenciaEmitente = 9410001"),
+              "64|192|384|192");
 }
 
 // The derived amounts as the fetch computes them: the senior total sums its discounts and charges and
