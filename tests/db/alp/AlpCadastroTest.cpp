@@ -1,6 +1,8 @@
-// The ALP record through dspAlp against the database: the fetch with its nested details, the itinerary
-// rules ("Limite" and "Recurso" discounts, boarding and alighting agencies) with fields a modify row
-// leaves unchanged, and the refusal to delete an ALP that holds reservations. ALP 9410001 ("Agência",
+// The ALP record through dspAlp against the database: the fetch with its nested details, a nested
+// insert with the new ids in pId, a modify row that carries only its changed fields, the itinerary
+// rules ("Limite" and "Recurso" discounts, boarding and alighting agencies), the refusal to delete an
+// ALP that holds reservations and the deletes once it holds none, many sessions inserting at once, and
+// the derived amounts. ALP 9410001 ("Agência",
 // not senior) has itinerary 9410011 (2 seats of 100.00 + 5.00 toll, 10.00 "Efetivo" discount) with a
 // reservation of ticket 9410021.
 #include "tests/db/alp/AlpFixture.h"
