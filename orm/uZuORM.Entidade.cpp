@@ -15,6 +15,14 @@ const orm::TDescricaoEntidade& TZuEntidadeGenerica::Descricao() const
     return d;
 }
 
+bool TZuEntidadeGenerica::CarregadoNulo(const orm::TPropriedade& p) const
+{
+    for (const orm::TPropriedade* n : FNulos)
+        if (n == &p)
+            return true;
+    return false;
+}
+
 namespace orm {
 
 namespace {

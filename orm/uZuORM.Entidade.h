@@ -54,6 +54,8 @@
 
 namespace orm {
 class TDescricaoEntidade;
+class TGenericDao;
+class TPropriedade;
 template <class T> class TEntidade;
 } // namespace orm
 
@@ -73,11 +75,18 @@ public:
     // The description of the object's class (the base alone describes no table and no key).
     virtual const orm::TDescricaoEntidade& Descricao() const;
 
+    // Whether the property was NULL in the row the entity was last loaded from (TGenericDao::SetarDados).
+    bool CarregadoNulo(const orm::TPropriedade& p) const;
+
 private:
     template <class T> friend class orm::TEntidade;
+    friend class orm::TGenericDao;
 
     std::int32_t FUsuarioHistorico{};
     std::string FFuncionario_CodigoSAT;
+    // The properties loaded from a NULL column: a save that finds them still at the value the NULL gave
+    // writes NULL again. Not part of the JSON form.
+    std::vector<const orm::TPropriedade*> FNulos;
 
     JSON_TRANSFER_CLASS(TZuEntidadeGenerica, "uZuORM.Entidade", (TZuBaseObject), (), (),
                         (FUsuarioHistorico, FFuncionario_CodigoSAT))

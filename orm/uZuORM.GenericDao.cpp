@@ -47,6 +47,24 @@ rtl::Currency DuasCasas(rtl::Currency c)
     return rtl::Currency::FromRaw(r);
 }
 
+// A property loaded from a NULL column that still holds the value the NULL gave it (0, an empty or blank
+// text, false, the zero date-time): it is written as NULL again, so that a load and a save keep a NULL
+// time, amount or flag instead of turning it into midnight or 0.
+bool AindaNulo(const TZuEntidadeGenerica& e, const TPropriedade& p)
+{
+    if (!e.CarregadoNulo(p))
+        return false;
+    switch (p.Genero()) {
+    case TGenero::Inteiro: return p.LerInteiro(e) == 0;
+    case TGenero::Texto: return EmBranco(p.LerTexto(e));
+    case TGenero::Booleano: return !p.LerBooleano(e);
+    case TGenero::Real: return p.LerReal(e) == 0;
+    case TGenero::Moeda: return p.LerMoeda(e) == rtl::Currency();
+    case TGenero::DataHora: return p.LerDataHora(e).Value == 0;
+    default: return false;
+    }
+}
+
 const TDescricaoEntidade& DescricaoComChave(const TZuEntidadeGenerica& e)
 {
     const TDescricaoEntidade& d = e.Descricao();
@@ -203,6 +221,8 @@ TValorColuna TGenericDao::Valor(const TZuEntidadeGenerica& e, const TColuna& col
     }
     default: break; // refused when the description was built
     }
+    if (!v.valor.IsNull() && AindaNulo(e, p))
+        v.valor.Clear();
     if (v.valor.IsNull())
         v.valor.DataType = coluna.campo->Tipo() == ftObject ? ftInteger : coluna.campo->Tipo();
     return v;
@@ -281,12 +301,17 @@ void TGenericDao::GravarHistorico(std::int32_t usuario, const FieldDefs& campo, 
 void TGenericDao::SetarDados(TZuEntidadeGenerica& entidade, const data::TDataSet& dataset)
 {
     const TDescricaoEntidade& d = entidade.Descricao();
+    // Without a row the fields read as NULL but say nothing of the columns: the entity is a new one.
+    const bool comLinha = !dataset.IsEmpty();
     const int n = dataset.FieldCount();
     for (int i = 0; i < n; ++i) {
         const data::TField& f = dataset.Fields(i);
         const TPropriedade* p = d.Procurar(f.DisplayName());
         if (!p)
             continue;
+        std::erase(entidade.FNulos, p);
+        if (comLinha && f.IsNull())
+            entidade.FNulos.push_back(p);
         switch (p->Genero()) {
         case TGenero::Inteiro: p->Inteiro(entidade) = f.AsInteger(); break;
         case TGenero::Texto: p->Texto(entidade) = f.AsString(); break;

@@ -65,7 +65,8 @@ public:
     static bool Alterar(TZuEntidadeGenerica& entidade, db::Connection& conexao);
 
     // Copies the dataset's current row into the entity's properties by column display name, ignoring
-    // case (NULL gives 0 or an empty text; a Boolean is true only for 1). The dataset is not moved.
+    // case (NULL gives 0 or an empty text; a Boolean is true only for 1), and notes the NULLs so that a
+    // later save writes them back as NULL (see Valor). The dataset is not moved.
     static void SetarDados(TZuEntidadeGenerica& entidade, const data::TDataSet& dataset);
 
     static std::string NomeTabela(const TZuEntidadeGenerica& entidade);

@@ -117,14 +117,19 @@ void TSMAlp::RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind)
     // The itinerary row locked: two edits of one itinerary take turns on its discounts.
     Executar(c, "SELECT Id FROM ALPPassagem WHERE Id = :Id FOR UPDATE", {{"Id", id}});
 
-    // At most one "Limite" row, following DescontoLimite and DescontoLimite_Tipo.
+    // At most one "Limite" row, following DescontoLimite and DescontoLimite_Tipo. An itinerary this
+    // transaction inserted has none yet, and is not read: a locking read that finds no row locks the gap
+    // at the end of the index, where every new itinerary's discounts go, and two clerks saving new ALPs
+    // at once would each wait there for the other.
     const double limite = Numero(rec.Value("DescontoLimite"));
     db::Query atual;
-    Preparar(atual, c,
-             "SELECT Id FROM ALPPassagemDesconto WHERE ALPPassagem_Id = :Id AND Tipo = 'Limite' ORDER BY Id FOR UPDATE",
-             {{"Id", id}})
-        .Open();
-    if (limite > 0 && atual.IsEmpty()) {
+    if (kind != db::ukInsert)
+        Preparar(atual, c,
+                 "SELECT Id FROM ALPPassagemDesconto WHERE ALPPassagem_Id = :Id AND Tipo = 'Limite' ORDER BY Id FOR UPDATE",
+                 {{"Id", id}})
+            .Open();
+    const bool temLimite = kind != db::ukInsert && !atual.IsEmpty();
+    if (limite > 0 && !temLimite) {
         Executar(c,
                  "INSERT INTO ALPPassagemDesconto (ALPPassagem_Id, Tipo, TipoTarifa, Valor) VALUES (:Id, 'Limite', :TipoTarifa, :Valor)",
                  {{"Id", id}, {"TipoTarifa", rec.Value("DescontoLimite_Tipo")}, {"Valor", rec.Value("DescontoLimite")}});
@@ -135,7 +140,7 @@ void TSMAlp::RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind)
                  {{"Valor", rec.Value("DescontoLimite")}, {"TipoTarifa", rec.Value("DescontoLimite_Tipo")}, {"Linha", primeiro}});
         Executar(c, "DELETE FROM ALPPassagemDesconto WHERE ALPPassagem_Id = :Id AND Tipo = 'Limite' AND Id <> :Linha",
                  {{"Id", id}, {"Linha", primeiro}});
-    } else if (!atual.IsEmpty()) {
+    } else if (temLimite) {
         Executar(c, "DELETE FROM ALPPassagemDesconto WHERE ALPPassagem_Id = :Id AND Tipo = 'Limite'", {{"Id", id}});
     }
 

@@ -35,7 +35,13 @@ bool TemSerie(const std::string& Tipo)
                        [&](const char* t) { return rtl::SameText(Tipo, t); });
 }
 
-const char* const kSqlTipoDaAlp = "SELECT Tipo FROM ALP WHERE Id = :Id";
+// Before the transaction, one plain read: the ALP's kind, whether the kind has its counter row, and the
+// kind's highest number (read here, without locks, so that the counter's lock is held only for the
+// counter's own update and the ALP's).
+const char* const kSqlTipoDaAlp =
+    "SELECT A.Tipo, N.Tipo IS NOT NULL AS TemContador,"
+    " (SELECT IFNULL(MAX(M.NumeroSerie), 0) FROM ALP M WHERE M.Tipo = A.Tipo) AS Maior"
+    " FROM ALP A LEFT JOIN AlpNumeracao N ON N.Tipo = A.Tipo WHERE A.Id = :Id";
 const char* const kSqlTravarAlp = "SELECT Tipo, Numero, Confirmada FROM ALP WHERE Id = :Id FOR UPDATE";
 
 // The counter row of a kind: a plain look-up, and the lock a numbering holds until its commit.
@@ -121,24 +127,29 @@ void Executar(db::Connection* c, const char* sql, const db::TParamValues& params
     KorvaneServidor->ExecuteSQL(sql, c, params);
 }
 
-// The next number of the kind, taken under its counter row's lock, which lasts until the commit.
 // Creates the kind's counter row when it has none (a second session's seeding leaves it as it is).
-void SemearContador(db::Connection* c, const std::string& Tipo)
+void SemearContador(db::Connection* c, const std::string& Tipo, std::int32_t maior)
 {
-    const std::int32_t maior = Abrir(c, kSqlMaiorNumero, {{"Tipo", Tipo}})->Fields(0).AsInteger();
     Executar(c, kSqlSemearContador, {{"Tipo", Tipo}, {"Numero", maior}});
 }
 
-std::int32_t TomarNumero(db::Connection* c, const std::string& Tipo)
+std::int32_t MaiorNumero(db::Connection* c, const std::string& Tipo)
+{
+    return Abrir(c, kSqlMaiorNumero, {{"Tipo", Tipo}})->Fields(0).AsInteger();
+}
+
+// The next number of the kind, taken under its counter row's lock, which lasts until the commit: the
+// higher of the counter and `maior`, the kind's highest number read before the lock (every number given
+// under the counter is at most the counter, so a read that misses the latest ones is still right).
+std::int32_t TomarNumero(db::Connection* c, const std::string& Tipo, std::int32_t maior)
 {
     auto contador = Abrir(c, kSqlTravarContador, {{"Tipo", Tipo}});
     if (contador->IsEmpty()) {
         // No row yet (the caller's transaction was open before the seeding could run): seed it here.
-        SemearContador(c, Tipo);
+        SemearContador(c, Tipo, maior);
         contador = Abrir(c, kSqlTravarContador, {{"Tipo", Tipo}});
     }
     const std::int32_t ultimo = contador->Fields(0).AsInteger();
-    const std::int32_t maior = Abrir(c, kSqlMaiorNumero, {{"Tipo", Tipo}})->Fields(0).AsInteger();
     const std::int32_t numero = std::max(ultimo, maior) + 1;
     Executar(c, kSqlGravarContador, {{"Numero", numero}, {"Tipo", Tipo}});
     return numero;
@@ -188,13 +199,17 @@ bool TSMAlp::GerarNumeroEConfirmarALP(std::int32_t iALP_Id, std::int32_t Seccion
     (void)sALP_Tipo; // the kind numbered is the ALP's own, read under its lock
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     try {
-        // Before the transaction, when none is open: a kind's counter row is created at most once, by
-        // an autocommitted statement whose locks end with it.
+        // Before the transaction, when none is open: the kind's highest number, and a kind's counter row
+        // created at most once, by an autocommitted statement whose locks end with it.
+        std::int32_t maior = -1;
+        std::string tipoLido;
         if (!c->InTransaction()) {
             auto tipo = Abrir(c, kSqlTipoDaAlp, {{"Id", iALP_Id}});
-            if (!tipo->IsEmpty() && TemSerie(tipo->Fields(0).AsString()) &&
-                Abrir(c, kSqlContador, {{"Tipo", tipo->Fields(0).AsString()}})->IsEmpty())
-                SemearContador(c, tipo->Fields(0).AsString());
+            if (!tipo->IsEmpty() && TemSerie(tipo->Fields(0).AsString())) {
+                tipoLido = tipo->Fields(0).AsString();
+                maior = tipo->FieldByName("Maior").AsInteger();
+                if (tipo->FieldByName("TemContador").AsInteger() == 0) SemearContador(c, tipo->Fields(0).AsString(), maior);
+            }
         }
         c->StartTransaction();
         try {
@@ -211,9 +226,12 @@ bool TSMAlp::GerarNumeroEConfirmarALP(std::int32_t iALP_Id, std::int32_t Seccion
                 c->Commit();
                 return true;
             }
-            const std::int32_t numero = atual > 0 ? atual : (serie ? TomarNumero(c, tipo) : 0);
+            // The number last: what needs no number runs before the kind's counter is locked, and the lock
+            // then lasts for the counter's update and the ALP's alone.
             LancarVendaCartao(c, iALP_Id, Seccionamento_Id, Seccionamento_Codigo, cValor);
             const rtl::TDateTime agora = KorvaneServidor->DataHoraSeccionamento(Seccionamento_Id);
+            if (atual == 0 && serie && (maior < 0 || tipo != tipoLido)) maior = MaiorNumero(c, tipo);
+            const std::int32_t numero = atual > 0 ? atual : (serie ? TomarNumero(c, tipo, maior) : 0);
             Executar(c, kSqlConfirmar,
                      {{"Numero", numero},
                       {"DataRegistro", rtl::Variant(rtl::DateOf(agora))},

@@ -1,21 +1,14 @@
 // TSMAlp against the database: numbering and confirmation (one number per kind, kept on a retry, the
 // card-operator sale once, nothing left by a failure), many sessions at once, validity, fee bands, the
-// voucher form check, the manual form's spending and the manual ticket link. Fixture ids 9420000-9420999;
+// voucher form check, the manual form's spending and the manual ticket link. Fixture ids 9420000-9420699;
 // agencies 9420001 "9421" (with an active card-operator terminal) and 9420002 "9422".
+#include "tests/db/alp/AlpFixture.h"
 #include "common/uTipo/Comum.h"
 #include "common/uTipo/Impresso.h"
-#include "host/uSMContainer.h"
-#include "modules/alp/uSMAlp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/support/AoMesmoTempo.h"
-#include "tests/support/Cenario.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/Mensagem.h"
-#include "tests/support/TestEnv.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,44 +19,33 @@
 
 namespace {
 
+using namespace alptest;
 using korvane::test::AoMesmoTempo;
-using korvane::test::ColumnRaw;
-using korvane::test::ExecRaw;
-using korvane::test::Mensagem;
-using korvane::test::ScalarRaw;
-using V = std::vector<std::string>;
 
 const std::string kLimpar =
-    "DELETE FROM VendaTransacaoCartao WHERE ALP_Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ALPPlanoAcerto WHERE ALP_Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM PlanoAcerto WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ALPPassagemEmitida WHERE MSGPA50_Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM AlpManual WHERE Alp_Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ProdutoIndividual WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ProdutoImpresso WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM Produto WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ModeloImpresso WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM SerieImpresso WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM PessoaEmpresa WHERE Pessoa_Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM Pessoa WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ViagemItem WHERE Viagem_Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ComplementoRota WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM Viagem WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM Horario WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ALPPassagem WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM ALP WHERE Id BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM Historico.Historico WHERE Entidade = 'ALP' AND Chave BETWEEN 9420000 AND 9420999;"
-    " DELETE FROM Seccionamento WHERE Id BETWEEN 9420000 AND 9420999 OR Codigo IN ('9421', '9422');"
+    LimparAlp(9420000, 9420699, {"9421", "9422"}) +
+    " DELETE FROM PlanoAcerto WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM SeccionamentoCartaoZucard WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM ProdutoIndividual WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM ProdutoImpresso WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM Produto WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM ModeloImpresso WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM SerieImpresso WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM PessoaEmpresa WHERE Pessoa_Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM Pessoa WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM ViagemItem WHERE Viagem_Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM ComplementoRota WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM Viagem WHERE Id BETWEEN 9420000 AND 9420699;"
+    " DELETE FROM Horario WHERE Id BETWEEN 9420000 AND 9420699;"
     " DELETE FROM AlpNumeracao WHERE Tipo IN ('Agência', 'Remessa', 'Televenda');";
 
-// Pending ALPs (Id, Tipo) with a cash plan; the base numbers of the kinds (9420900 "Agência",
+// Pending ALPs (Id, Tipo) with a cash plan; the base numbers of the kinds (9420600 "Agência",
 // 9420200 "Remessa", 9420300 "Televenda") are held by confirmed ALPs.
 const std::string kMundo =
-    kLimpar + korvane::test::Cenario().Agencia(9420001, "9421", "ALP Confirma").Agencia(9420002, "9422", "ALP Outra").Sql() +
+    korvane::test::Cenario().Agencia(9420001, "9421", "ALP Confirma").Agencia(9420002, "9422", "ALP Outra").Sql() +
     " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (9420001, 9420001, 1), (9420002, 9420001, 1),"
     "  (9420003, 9420001, 0);"
-    " INSERT INTO ALP (Id, Numero, Tipo, Confirmada) VALUES (9420900, 9420900, 'Agência', 1), (9420200, 9420200, 'Remessa', 1),"
+    " INSERT INTO ALP (Id, Numero, Tipo, Confirmada) VALUES (9420600, 9420600, 'Agência', 1), (9420200, 9420200, 'Remessa', 1),"
     "  (9420300, 9420300, 'Televenda', 1);"
     " INSERT INTO ALP (Id, Numero, Tipo, Confirmada, Seccionamento_Id_AgenciaEmitente) VALUES"
     "  (9420001, 0, 'Agência', 0, 9420001), (9420002, 0, 'Internet', 0, 9420001), (9420003, NULL, 'Agência', 0, 9420001),"
@@ -71,10 +53,9 @@ const std::string kMundo =
     " INSERT INTO PlanoAcerto (Id, Planopagto_Id, Valor) VALUES (9420001, 10, 50), (9420002, 10, 50), (9420003, 14, 50);"
     " INSERT INTO ALPPlanoAcerto (ALP_Id, PlanoAcerto_Id) VALUES (9420001, 9420001), (9420002, 9420002), (9420003, 9420003)";
 
-class AlpConfirmacao : public ::testing::Test {
+class AlpConfirmacao : public AlpDbTeste {
 protected:
-    void SetUp() override { ExecRaw(kMundo); }
-    void TearDown() override { ExecRaw(kLimpar); }
+    AlpConfirmacao() : AlpDbTeste(kLimpar, kMundo) {}
 
     std::string Confirmar(std::int32_t id, rtl::Currency valor = rtl::Currency(50))
     {
@@ -90,37 +71,34 @@ protected:
         return ScalarRaw("SELECT CONCAT(COUNT(*), '|', IFNULL(GROUP_CONCAT(CONCAT(SeccionamentoCartaoZuCard_Id, ':', Valor)), ''))"
                          " FROM VendaTransacaoCartao WHERE Tipo = 'Venda' AND ALP_Id = " + std::to_string(id));
     }
-
-    korvane::test::SessaoDeTeste sessao;
-    TSMAlp alp;
 };
 
 // The kind's next number, the registration date and one "Venda" posting with the newest active
 // terminal; a retried call changes nothing; "Internet" gets 0; without a cash plan no posting.
 TEST_F(AlpConfirmacao, ConfirmationNumbersWithinTheKindAndPostsTheCashSaleOnce)
 {
-    EXPECT_EQ(alp.GerarNumero("Agência"), 9420901);
+    EXPECT_EQ(alp.GerarNumero("Agência"), 9420601);
     EXPECT_EQ(alp.GerarNumero("Internet"), 0);
     EXPECT_EQ(Confirmar(9420001), "(sem erro)");
-    EXPECT_EQ(Alp(9420001), "9420901|1|1");
+    EXPECT_EQ(Alp(9420001), "9420601|1|1");
     EXPECT_EQ(VendasCartao(9420001), "1|9420002:50.0000");
 
     // A retry (the first answer lost) keeps number and posting, even with another value.
     EXPECT_EQ(Confirmar(9420001), "(sem erro)");
     EXPECT_EQ(Confirmar(9420001, rtl::Currency(60)), "(sem erro)");
-    EXPECT_EQ(Alp(9420001), "9420901|1|1");
+    EXPECT_EQ(Alp(9420001), "9420601|1|1");
     EXPECT_EQ(VendasCartao(9420001), "1|9420002:50.0000");
 
     EXPECT_EQ(Confirmar(9420002), "(sem erro)");
     EXPECT_EQ(Alp(9420002), "0|1|1");
     EXPECT_EQ(Confirmar(9420003), "(sem erro)"); // a NULL number is no number; a card plan posts nothing
-    EXPECT_EQ(Alp(9420003), "9420902|1|1");
+    EXPECT_EQ(Alp(9420003), "9420602|1|1");
     EXPECT_EQ(VendasCartao(9420003), "0|");
 
     // Back to pending through the record: confirmed again, it keeps its printed number.
     ExecRaw("UPDATE ALP SET Confirmada = 0 WHERE Id = 9420001");
     EXPECT_EQ(Confirmar(9420001), "(sem erro)");
-    EXPECT_EQ(Alp(9420001), "9420901|1|1");
+    EXPECT_EQ(Alp(9420001), "9420601|1|1");
     EXPECT_EQ(VendasCartao(9420001), "1|9420002:50.0000");
 }
 
@@ -136,7 +114,7 @@ TEST_F(AlpConfirmacao, AFailedConfirmationLeavesNothing)
     EXPECT_EQ(m, "Erro ao confirmar e gerar número da ALP: 9420005\r\nfalha de teste");
     EXPECT_EQ(Alp(9420005), "0|0|0");
     EXPECT_EQ(VendasCartao(9420005), "0|");
-    EXPECT_EQ(alp.GerarNumero("Agência"), 9420901);
+    EXPECT_EQ(alp.GerarNumero("Agência"), 9420601);
     EXPECT_EQ(Confirmar(9420099), "Erro ao confirmar e gerar número da ALP: 9420099\r\nALP não encontrada.");
 }
 
@@ -163,7 +141,7 @@ TEST_F(AlpConfirmacao, OneAlpConfirmedTwiceAtOnceGetsOneNumber)
         m.GerarNumeroEConfirmarALP(9420001, 9420001, "Agência", "9421", rtl::Currency(50));
     });
     EXPECT_EQ(respostas, V(4, "(sem erro)"));
-    EXPECT_EQ(Alp(9420001), "9420901|1|1");
+    EXPECT_EQ(Alp(9420001), "9420601|1|1");
     EXPECT_EQ(VendasCartao(9420001), "1|9420002:50.0000");
 }
 
@@ -191,7 +169,7 @@ TEST_F(AlpConfirmacao, KindsNeverWaitOnEachOther)
     c->Rollback();
     EXPECT_EQ(mesma.get(), "(sem erro)");
     EXPECT_EQ(Alp(9420004), "9420301|1|1");
-    EXPECT_EQ(Alp(9420005), "9420901|1|1");
+    EXPECT_EQ(Alp(9420005), "9420601|1|1");
 }
 
 // The highest fee of the bands at or below the total (a higher band may charge less); 0 below all.
@@ -283,7 +261,7 @@ TEST_F(AlpConfirmacao, AManualTicketIsLinkedOnce)
     const auto respostas = AoMesmoTempo<TSMAlp>(8, "alpemitida", [](TSMAlp& m, int) { m.InserirPassagemManual(9420011, 9420502); });
     EXPECT_EQ(respostas, V(8, "(sem erro)"));
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(MSGPA50_Id, ':', ALPPassagem_Id, ':', ALPPassagemItinerario_Id) FROM ALPPassagemEmitida"
-                        " WHERE MSGPA50_Id BETWEEN 9420000 AND 9420999 ORDER BY MSGPA50_Id"),
+                        " WHERE MSGPA50_Id BETWEEN 9420000 AND 9420699 ORDER BY MSGPA50_Id"),
               (V{"9420501:9420011:9420011", "9420502:9420011:9420011"}));
 }
 

@@ -2,20 +2,12 @@
 // their confirmation; TSMAlpOO's load and save. Fixture: ALP 9430001 ("Agência", itinerary 9430011),
 // 9430002 ("Requisitada", 9430012) and 9430003 ("Televenda", confirmed, itineraries 9430013 and
 // 9430014), agencies 9430001 "9431" and 9430002 "9432", agent 9430005, reserved tickets 9430021-9430023.
-#include "modules/alp/uSMAlp.h"
+#include "tests/db/alp/AlpFixture.h"
 #include "modules/alp/uSMAlpOO.h"
-#include "host/uSMContainer.h"
 #include "orm/tbAlp.h"
-#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/db/alp/PacotePassageiros.h"
 #include "tests/support/AoMesmoTempo.h"
-#include "tests/support/Cenario.h"
-#include "tests/support/HostFixture.h"
-#include "tests/support/Mensagem.h"
-#include "tests/support/TestEnv.h"
-
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -23,28 +15,13 @@
 
 namespace {
 
-using korvane::test::ColumnRaw;
-using korvane::test::ExecRaw;
-using korvane::test::Mensagem;
-using korvane::test::ScalarRaw;
-using V = std::vector<std::string>;
+using namespace alptest;
 
-const std::string kLimpar =
-    "DELETE FROM AlpPassagemPassageiro WHERE AlpPassagem_Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM AlpRequisitadaPassageiro WHERE AlpPassagem_Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM ALPPassagemDesconto WHERE ALPPassagem_Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM ALPPassagemReserva WHERE MSGPA50_Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM AlpPassagemCheckin WHERE ALPPassagem_Id BETWEEN 9430000 AND 9439999"
-    "  OR ALPPassagemItinerario_Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM Venda WHERE Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM ALPPassagem WHERE Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM ALP WHERE Id BETWEEN 9430000 AND 9439999 OR Seccionamento_Id_AgenciaEmitente = 9430001;"
-    " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM Pessoa WHERE Id BETWEEN 9430000 AND 9439999;"
-    " DELETE FROM Seccionamento WHERE Id BETWEEN 9430000 AND 9439999 OR Codigo IN ('9431', '9432')";
+const std::string kLimpar = LimparAlp(9430000, 9430999, {"9431", "9432"}) +
+                            " DELETE FROM Venda WHERE Id BETWEEN 9430000 AND 9430999;"
+                            " DELETE FROM Pessoa WHERE Id BETWEEN 9430000 AND 9430999;";
 
 const std::string kMundo =
-    kLimpar + ";" +
     korvane::test::Cenario().Agencia(9430001, "9431", "Itens Origem").Agencia(9430002, "9432", "Itens Destino").Sql() +
     " INSERT INTO Pessoa (Id, Codigo, Nome) VALUES (9430005, '9430005', 'Agente dos Itens');"
     " INSERT INTO ALP (Id, Numero, Tipo, Confirmada, Seccionamento_Id_AgenciaEmitente, Seccionamento_Id_AgenciaDestino,"
@@ -65,13 +42,9 @@ const std::string kMundo =
     " INSERT INTO ALPPassagemReserva (MSGPA50_Id, ALPPassagem_Id, Cancelada) VALUES"
     "  (9430021, 9430013, 0), (9430022, 9430014, 0), (9430023, 9430013, 1), (9430024, 9430011, 0)";
 
-class AlpItensDb : public ::testing::Test {
+class AlpItensDb : public AlpDbTeste {
 protected:
-    void SetUp() override { ExecRaw(kMundo); }
-    void TearDown() override { ExecRaw(kLimpar); }
-
-    korvane::test::SessaoDeTeste sessao;
-    TSMAlp alp;
+    AlpItensDb() : AlpDbTeste(kLimpar, kMundo) {}
 };
 
 using alptest::Passageiro;
@@ -172,7 +145,7 @@ TEST_F(AlpItensDb, AReservationPassengerIsAddedOnlyForPhoneSales)
     alp.VerificarIncluirPassageirosAlpReserva(9430022, "Bia Fone", "98765432100", "", "", rtl::TDateTime());
     alp.VerificarIncluirPassageirosAlpReserva(9430023, "Cid Fone", "1", "", "", nascimento); // cancelled
     alp.VerificarIncluirPassageirosAlpReserva(9430024, "Dan Balcao", "2", "", "", nascimento); // "Agência"
-    alp.VerificarIncluirPassageirosAlpReserva(9439999, "Ninguem", "3", "", "", nascimento);
+    alp.VerificarIncluirPassageirosAlpReserva(9430999, "Ninguem", "3", "", "", nascimento);
     EXPECT_EQ(Passageiros("AlpPassagemPassageiro", 9430013), (V{"Ana Fone|12345678901|1991-09-08"}));
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', NumDoc, OrgExp) FROM AlpPassagemPassageiro WHERE AlpPassagem_Id = 9430013"),
               "RG9|SSP");
@@ -253,9 +226,7 @@ TEST_F(AlpItensDb, RequisitionedItineraryFallsBackToOrdinaryPassengers)
     ExecRaw("INSERT INTO AlpPassagemPassageiro (AlpPassagem_Id, CPF, Nome, OrgExp, NumDoc) VALUES"
             " (9430012, '777', 'Eva Comum', 'SSP', 'RG7')");
     auto cds = korvane::test::Abrir(alp.CarregarPassageirosRequisitadaItinerario(9430012));
-    V campos;
-    for (int i = 0; i < cds->FieldCount(); ++i) campos.push_back(cds->Fields(i).FieldName());
-    EXPECT_EQ(campos, (V{"Nome", "CPF", "OrgExp", "NumDoc"}));
+    EXPECT_EQ(Campos(*cds), (V{"Nome", "CPF", "OrgExp", "NumDoc"}));
     ASSERT_EQ(cds->RecordCount(), 1);
     EXPECT_EQ(cds->FieldByName("Nome").AsString(), "Eva Comum");
 }
@@ -281,12 +252,22 @@ TEST_F(AlpItensDb, TheEntityLoadsAndSavesAnUnrefundedAlp)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM ALP WHERE Seccionamento_Id_AgenciaEmitente = 9430001"), "3");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Obs, Tipo, DataValidade) FROM ALP WHERE Id = 9430001"),
               "depois|Agência|2027-08-01");
-    // What the row left empty stays empty: no client or passenger 0, no date of 1899. (HoraRegistro is
-    // not checked: the entity cannot tell a time of 0 from none, and stores it as midnight.)
-    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', IFNULL(DataRegistro, 'NULL'), IFNULL(DataCaixa, 'NULL'),"
-                        " IFNULL(Pessoa_Id_Cliente, 'NULL'), IFNULL(Pessoa_Id_Destino, 'NULL'))"
-                        " FROM ALP WHERE Id = 9430001"),
-              "NULL|NULL|NULL|NULL");
+    // What the row left empty stays empty: no client or passenger 0, no date of 1899, no registration
+    // time of midnight.
+    auto vazios = [] {
+        return ScalarRaw("SELECT CONCAT_WS('|', IFNULL(DataRegistro, 'NULL'), IFNULL(HoraRegistro, 'NULL'),"
+                         " IFNULL(DataCaixa, 'NULL'), IFNULL(Pessoa_Id_Cliente, 'NULL'), IFNULL(Pessoa_Id_Destino, 'NULL'))"
+                         " FROM ALP WHERE Id = 9430001");
+    };
+    EXPECT_EQ(vazios(), "NULL|NULL|NULL|NULL|NULL");
+    // A time given after the load is written; a stored midnight loads and saves as midnight.
+    carregada->SetHoraRegistro(rtl::EncodeTime(14, 5, 0, 0));
+    oo.Execute(carregada);
+    EXPECT_EQ(vazios(), "NULL|14:05:00|NULL|NULL|NULL");
+    ExecRaw("UPDATE ALP SET HoraRegistro = '00:00:00' WHERE Id = 9430001");
+    auto meiaNoite = oo.CarregarAlp(9430001);
+    oo.Execute(meiaNoite);
+    EXPECT_EQ(vazios(), "NULL|00:00:00|NULL|NULL|NULL");
 
     auto nova = oo.CarregarAlp(9430001);
     nova->SetId(0);
@@ -297,7 +278,7 @@ TEST_F(AlpItensDb, TheEntityLoadsAndSavesAnUnrefundedAlp)
     EXPECT_EQ(ScalarRaw("SELECT Obs FROM ALP WHERE Id = " + std::to_string(nova->Id())), "copia");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM ALP WHERE Seccionamento_Id_AgenciaEmitente = 9430001"), "4");
 
-    EXPECT_EQ(oo.CarregarAlp(9439999)->Id(), 0);
+    EXPECT_EQ(oo.CarregarAlp(9430999)->Id(), 0);
 }
 
 } // namespace

@@ -174,6 +174,43 @@ TEST_F(GenericDao, InsereAlteraComHistoricoECarrega)
               std::to_string(e.Id()) + "|0,13");
 }
 
+// A column loaded as NULL saves back as NULL (the time not as midnight, the amount, number and boolean
+// not as 0) until a value is given; a stored midnight or 0 saves back as itself. (Confirmada loads
+// through IF(Confirmada,1,0): its NULL reaches the entity as 0.)
+TEST_F(GenericDao, NulosCarregadosVoltamNulos)
+{
+    ExecRaw("INSERT INTO OrmExemplo (Nome) VALUES ('nulos');"
+            "INSERT INTO OrmExemplo (Nome, Confirmada, Valor, Peso, Hora, Marcado) VALUES ('zeros', 0, 0, 0, '00:00:00', 0)");
+    auto salvarCarregado = [&](const std::string& nome, auto&& mudar) {
+        const std::int32_t id = Inteiro("SELECT Id FROM OrmExemplo WHERE Nome = :Nome", {{"Nome", nome}});
+        db::Query q;
+        q.SetConnection(conn.get());
+        TCLExemplo e;
+        TGenericDao::AbrirSelect(e, q, "OrmExemplo.Id = :Id", {{"Id", id}});
+        TGenericDao::SetarDados(e, q);
+        mudar(e);
+        TGenericDao::Salvar(e, *conn);
+        return Linha(kLinha, id);
+    };
+    const auto nada = [](TCLExemplo&) {};
+    EXPECT_EQ(salvarCarregado("nulos", nada), "nulos|0|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+    EXPECT_EQ(salvarCarregado("zeros", nada), "zeros|0|NULL|0|0|NULL|00:00:00|0|NULL");
+    EXPECT_EQ(salvarCarregado("nulos", [](TCLExemplo& e) {
+                  e.SetHora(rtl::EncodeTime(10, 30, 0, 0));
+                  e.SetValor(rtl::Currency(5));
+                  e.SetMarcado(true);
+              }),
+              "nulos|0|NULL|5|NULL|NULL|10:30:00|-1|NULL");
+    // An entity filled from no row is a new one: its zeros are values.
+    db::Query q;
+    q.SetConnection(conn.get());
+    TCLExemplo novo;
+    TGenericDao::AbrirSelect(novo, q, "OrmExemplo.Id = :Id", {{"Id", -1}});
+    TGenericDao::SetarDados(novo, q);
+    TGenericDao::Salvar(novo, *conn);
+    EXPECT_EQ(Linha(kLinha, novo.Id()), "NULL|0|NULL|0|0|NULL|00:00:00|0|NULL");
+}
+
 TEST_F(GenericDao, AlteracaoSemMudancaContaUmaLinhaEChaveAusenteFalha)
 {
     TCLExemplo e = Exemplo();
