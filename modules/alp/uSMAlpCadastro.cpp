@@ -309,6 +309,9 @@ void TSMAlp::MontarProviderAlp()
 
     // In process a fetch binds the queries too (the provider calls do it in BeforeProviderCall).
     p.BeforeGetRecords = [this](db::TDataSetProvider&, rtl::Variant&) { DSServerModuleCreate(); };
+    // The itinerary rules lock the itinerary, then read its discounts for update: at READ COMMITTED a read
+    // that finds none locks no gap, so clerks saving different ALPs do not wait on each other.
+    p.ApplyIsolation = db::TDataSetProvider::TApplyIsolation::ReadCommitted;
     p.BeforeUpdateRecord = [this](db::TDataSetProvider&, db::TDeltaRecord& rec, db::TUpdateKind kind, bool&) {
         dspAlpBeforeUpdateRecord(rec, kind);
     };

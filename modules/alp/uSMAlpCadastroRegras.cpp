@@ -118,9 +118,10 @@ void TSMAlp::RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind)
     Executar(c, "SELECT Id FROM ALPPassagem WHERE Id = :Id FOR UPDATE", {{"Id", id}});
 
     // At most one "Limite" row, following DescontoLimite and DescontoLimite_Tipo. An itinerary this
-    // transaction inserted has none yet, and is not read: a locking read that finds no row locks the gap
-    // at the end of the index, where every new itinerary's discounts go, and two clerks saving new ALPs
-    // at once would each wait there for the other.
+    // transaction inserted has none yet, and is not read. The apply runs at READ COMMITTED (the provider's
+    // set-up): under the itinerary's lock the locking read sees every committed row and, finding none,
+    // locks no gap at the end of the index, where every new itinerary's discounts go. A caller's own
+    // transaction keeps its level.
     const double limite = Numero(rec.Value("DescontoLimite"));
     db::Query atual;
     if (kind != db::ukInsert)

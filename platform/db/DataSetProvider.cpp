@@ -457,6 +457,13 @@ TApplyResult TDataSetProvider::ApplyUpdates(DataPacket delta, int maxErrors) {
     TApplyResult result;
     result.Delta = std::move(delta);
     Applier a{*this, *c, result, maxErrors, false, {}};
+    if (ApplyIsolation == TApplyIsolation::ReadCommitted && !c->InTransaction()) {
+        // SET TRANSACTION sets the next transaction's level alone; the session keeps its own.
+        Query nivel;
+        nivel.SetConnection(c);
+        nivel.SetSQL("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+        nivel.ExecSQL();
+    }
     c->StartTransaction();
     auto closeOpened = [&] {
         for (Query* oq : a.opened) oq->Close();

@@ -131,6 +131,12 @@ public:
     std::function<void(TDataSetProvider&, TDeltaRecord&, TUpdateKind, bool& applied)> BeforeUpdateRecord;
     // Runs after a record was applied.
     std::function<void(TDataSetProvider&, TDeltaRecord&, TUpdateKind)> AfterUpdateRecord;
+    // The isolation of a transaction the apply opens itself (none open on the connection); inside a
+    // caller's transaction the apply is a savepoint at the caller's level. ReadCommitted suits update
+    // events that lock a master row and then read its details for update: a read that finds no row
+    // then locks nothing, instead of the gap every new master's details go to.
+    enum class TApplyIsolation { Default, ReadCommitted };
+    TApplyIsolation ApplyIsolation = TApplyIsolation::Default;
     // Answers a client's free-form request (the remote interface's DataRequest); without it the
     // answer is Null.
     std::function<rtl::Variant(TDataSetProvider&, const rtl::Variant& input)> OnDataRequest;

@@ -291,6 +291,46 @@ TEST_F(AlpCadastro, SixteenSessionsInsertAlpsAtOnce)
               "64|192|384|192");
 }
 
+// Sixteen clerks each give their own itinerary, which has no discount yet, a "Limite" at once: none
+// waits for another into a deadlock. Then eight clerks post one itinerary's "Limite" at once: it stays
+// one row.
+TEST_F(AlpCadastro, SixteenSessionsGiveTheirItinerariesALimiteAtOnce)
+{
+    std::string sql;
+    for (int i = 0; i < 16; ++i) {
+        const std::string alpId = std::to_string(9410100 + i), itinerario = std::to_string(9410200 + i);
+        sql += "INSERT INTO ALP (Id, Tipo, Informatizada, Idoso, DataOperacao, Confirmada, Seccionamento_Id_AgenciaEmitente,"
+               " Seccionamento_Id_AgenciaDestino, Pessoa_Id_AgenteEmitente, DataValidade, ValorDespesa, ValorDinheiro, ValorDesconto)"
+               " VALUES (" + alpId + ", 'Agência', 1, 0, '2027-01-05', 0, 9410001, 9410002, 9410001, '2027-02-05', 0, 0, 0);"
+               " INSERT INTO ALPPassagem (Id, ALP_Id, Quantidade, Seccionamento_Id_Origem, Seccionamento_Id_Destino, Viagem_Id,"
+               " Tarifa, Seguro, TaxaEmbarque) VALUES (" + itinerario + ", " + alpId + ", 1, 9410001, 9410002, 0, 50, 0, 0);";
+    }
+    ExecRaw(sql);
+    auto limite = [&](int alpId, int itinerario, double valor) {
+        Delta d(Buscar(alpId));
+        d.Mestre(data::packet::rsUnmodified, {{"Id", alpId}});
+        d.Detalhe("ADQItinerario", data::packet::rsOriginal, {{"Id", itinerario}, {"DescontoLimite", 0.0}});
+        d.Detalhe("ADQItinerario", data::packet::rsModified, {{"DescontoLimite", valor}, {"DescontoLimite_Tipo", "Cheia"}});
+        return d.Pacote();
+    };
+    std::vector<data::packet::DataPacket> pacotes;
+    for (int i = 0; i < 16; ++i) pacotes.push_back(limite(9410100 + i, 9410200 + i, 3.0));
+    const data::packet::DataPacket mesmo = limite(9410100, 9410200, 4.0);
+    auto aplicar = [](TSMAlp& m, const data::packet::DataPacket& p) {
+        const db::TApplyResult r = m.dspAlp.ApplyUpdates(p, 0);
+        if (r.ErrorCount != 0) throw rtl::Exception(r.Errors.empty() ? "erro" : r.Errors[0].Message);
+    };
+    EXPECT_EQ(korvane::test::AoMesmoTempo<TSMAlp>(16, "alplimite", [&](TSMAlp& m, int i) { aplicar(m, pacotes[i]); }),
+              V(16, "(sem erro)"));
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', COUNT(*), COUNT(DISTINCT ALPPassagem_Id)) FROM ALPPassagemDesconto"
+                        " WHERE ALPPassagem_Id BETWEEN 9410200 AND 9410215 AND Tipo = 'Limite'"),
+              "16|16");
+    EXPECT_EQ(korvane::test::AoMesmoTempo<TSMAlp>(8, "alplimite1", [&](TSMAlp& m, int) { aplicar(m, mesmo); }),
+              V(8, "(sem erro)"));
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Valor + 0e0) FROM ALPPassagemDesconto WHERE ALPPassagem_Id = 9410200 AND Tipo = 'Limite'"),
+              "4");
+}
+
 // The derived amounts as the fetch computes them: the senior total sums its discounts and charges and
 // is rounded to the cent (halves away from zero), the other total is not; an ALP without itineraries
 // totals its cash, fee and discount alone.
