@@ -5,7 +5,8 @@
 // Flags are only ever raised, and only when the call ends well: the roads collect them and the end
 // of the call copies them into DadosEmisao, so a call that raises leaves the client's object as it
 // came. What the call writes itself (the additional information, a voucher's queue row) stays when a
-// later step fails; the BPe service records its own outcome in VendaItemBPe.
+// later step fails; the BPe service records its own outcome in VendaItemBPe. A BPe ticket's look at
+// whether it is issued and its sending run under a named lock of the ticket.
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uParametro.h"
@@ -14,6 +15,7 @@
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/bpe/uSMBPeSql.h"
+#include "modules/bpe/uSMBPeTrava.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
@@ -26,12 +28,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 
 namespace {
 
 std::atomic<long> gTempoLeituraMs{90000};
+std::mutex gInspecaoMutex;
+std::function<void(const TZuBPE&)> gInspecao;
 
 const char* const kSqlRespostaArmazenada =
     "SELECT ChaveAcesso, Protocolo, DataHoraAutorizacao, DataHoraContingencia FROM VendaItemBPe WHERE Id = :Id";
@@ -84,6 +90,12 @@ struct Flags {
 } // namespace
 
 void TSMBPe::DefinirTempoLeituraEmissao(long ms) { gTempoLeituraMs = ms; }
+
+void TSMBPe::DefinirInspecaoEmissao(std::function<void(const TZuBPE&)> inspecao)
+{
+    std::lock_guard<std::mutex> trava(gInspecaoMutex);
+    gInspecao = std::move(inspecao);
+}
 
 bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& fcdsPagamento_ole,
                              std::shared_ptr<TEmissaoBPe>& DadosEmisao,
@@ -333,6 +345,12 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
         }
     } else {
         registrar("é modelo BP-e");
+        // One emission of a ticket at a time: two sessions would both find it not issued and both
+        // send. The look below is made under the lock, so a session that waited finds what the
+        // holder's sending recorded and does not send again.
+        const bpe::TravaPassagem trava("emissao", passagemId,
+                                       "Outra emissão BP-e da passagem " + std::to_string(passagemId) +
+                                           " está em andamento. Tente novamente.");
         if (eRetransmitir) {
             registrar("Retransmitir");
             enviar("Imprimir Segunda via", "Imprimir segunda via recibo de compra");
@@ -374,6 +392,10 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     if (flags.PrimeiraVia) emissao.ImprimePrimeiraVia = true;
     if (flags.SegundaVia) emissao.ImprimeSegundaVia = true;
     registrar("Tempo Total: " + Decorrido(inicio));
+    {
+        std::lock_guard<std::mutex> trava(gInspecaoMutex);
+        if (gInspecao) gInspecao(c);
+    }
     return emissao.ImprimePrimeiraVia;
 }
 
