@@ -7,6 +7,7 @@
 // came. What the call writes itself (the additional information, a voucher's queue row) stays when a
 // later step fails; the BPe service records its own outcome in VendaItemBPe. A BPe ticket's look at
 // whether it is issued and its sending run under a named lock of the ticket.
+#include "common/ZuLogFile.h"
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uParametro.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -58,26 +60,48 @@ std::string Decorrido(Relogio::time_point inicio)
     return buf;
 }
 
-// The daily emission log: "<home>/Logs/DD_MM_YYYY_Emissao_BPe.txt", each line dated and carrying the
-// user's login. A line that cannot be written is lost: the log never fails an emission.
+// The daily emission log: "<home>/Logs/DD_MM_YYYY_Emissao_BPe.txt", each line dated when it is said
+// and carrying the user's login. A call's lines are kept and written as one block through the text
+// log (Descarregar): before the exchange with the service, so that a call waiting on it shows how far
+// it came, and when the call ends, however it ends. One append a block instead of one a line keeps
+// the sessions from queueing on the file's lock, and a call's lines stay together. Lines that cannot
+// be written are lost: the log never fails an emission. Copies share the lines.
 class LogEmissao {
 public:
-    explicit LogEmissao(std::string login) : login_(std::move(login)) {}
+    explicit LogEmissao(std::string login) : linhas_(std::make_shared<Linhas>(std::move(login))) {}
 
     void operator()(const std::string& texto) const
     {
         try {
-            const std::string arquivo = (std::filesystem::path(PastaAplicacao()) / "Logs" /
-                                         (rtl::FormatDateTime("dd_mm_yyyy", rtl::Now()) + "_Emissao_BPe.txt"))
-                                            .string();
-            LogsRegisterClient::TLog::Instance()->WriteLog(arquivo, login_ + ": " + texto, true, false, true);
+            Linhas& l = *linhas_;
+            if (!l.texto.empty()) l.texto += '\n';
+            l.texto += rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", zulog::Now()) + " - " + l.login + ": " + texto;
         } catch (...) {
             // the line is lost; the emission goes on
         }
     }
 
+    void Descarregar() const noexcept
+    {
+        Linhas& l = *linhas_;
+        if (l.texto.empty()) return;
+        try {
+            const std::string arquivo = (std::filesystem::path(PastaAplicacao()) / "Logs" /
+                                         (rtl::FormatDateTime("dd_mm_yyyy", rtl::Now()) + "_Emissao_BPe.txt"))
+                                            .string();
+            LogsRegisterClient::TLog::Instance()->WriteLog(arquivo, l.texto, true, false, false);
+        } catch (...) {
+            // the lines are lost; the emission goes on
+        }
+        l.texto.clear();
+    }
+
 private:
-    std::string login_;
+    struct Linhas {
+        explicit Linhas(std::string l) : login(std::move(l)) {}
+        std::string login, texto;
+    };
+    std::shared_ptr<Linhas> linhas_;
 };
 
 std::string SimNao(bool v) { return v ? "SIM" : "NÃO"; }
@@ -110,6 +134,10 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     TEmissaoBPe& emissao = *DadosEmisao;
     const TSessao sessao = Sessao ? *Sessao : TSessao{};
     const LogEmissao registrar(sessao.Usuario_Login);
+    struct AoSair {
+        const LogEmissao& log;
+        ~AoSair() { log.Descarregar(); }
+    } descarregar{registrar};
     const TBPeLogEmissao log = registrar;
     const auto tempo = [&](Relogio::time_point desde) { registrar("Tempo: " + Decorrido(desde)); };
 
@@ -268,6 +296,7 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     };
     const auto enviar = [&](const char* textoVia, const char* textoRecibo) {
         const auto numeros = lerNumeros();
+        registrar.Descarregar();
         bool enviado = false;
         try {
             enviado = c.Executar();
