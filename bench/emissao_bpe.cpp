@@ -221,16 +221,15 @@ bool Emitiu(const std::string& resposta)
     return resposta.find("\"error\"") == std::string::npos && resposta.find("ImprimePrimeiraVia") != std::string::npos;
 }
 
-// A first sending with print of the captured ticket, in process on this thread's session; raises
-// when the ticket is not issued.
-void EmitirEmProcesso()
+// A first sending with print of the captured ticket, in process on this thread's session, by a module
+// made before (as a session's module outlives its calls); raises when the ticket is not issued.
+void EmitirEmProcesso(TSMBPe& bpe)
 {
     auto pacote = Pacote(kPassagemCapturada);
     auto pagamento = bpemapa::PacotePagamento({{1, "Dinheiro", 0, "", 100}});
     auto emissao = std::make_shared<TEmissaoBPe>();
     auto dados = std::make_shared<TDadosPassagemSubstituicao>();
     auto dadosBPe = std::make_shared<TZuClassBPe>();
-    TSMBPe bpe;
     if (!bpe.GerarEmissaoBPe(rtl::Variant(pacote->Data()), rtl::Variant(pagamento->Data()), emissao, dados, dadosBPe,
                              Sessao(), false, false, "", "", 0, true) ||
         !emissao->ImprimeSegundaVia)
@@ -245,7 +244,8 @@ std::string PedidoDaCaptura()
                            " WHERE Nome = 'ApiBPeHostHomologacao'");
     {
         korvane::test::SessaoDeTeste sessao("bench-emissao-pedido");
-        EmitirEmProcesso();
+        TSMBPe bpe;
+        EmitirEmProcesso(bpe);
     }
     const auto pedidos = gravador.Pedidos();
     if (pedidos.size() != 1 || pedidos[0].Caminho() != "/bpe.v2/emitir")
@@ -259,8 +259,9 @@ std::string PedidoDaCaptura()
 void Capturar()
 {
     korvane::test::SessaoDeTeste sessao("bench-emissao-captura");
-    EmitirEmProcesso();
-    gComandos = bench::Capturar(EmitirEmProcesso);
+    TSMBPe bpe;
+    EmitirEmProcesso(bpe);
+    gComandos = bench::Capturar([&] { EmitirEmProcesso(bpe); });
     std::printf("one call: %zu statements\n", gComandos.size());
     // EMISSAO_SQL set: each statement and its own time, alone on a bare connection.
     if (std::getenv("EMISSAO_SQL"))
