@@ -17,6 +17,7 @@
 #include "platform/rpc/Session.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -210,6 +211,8 @@ public:
     void CarregarRespostaArmazenada(TZuBPE& ZuBPE, data::TDataSet& Passagem);
     // The read time-out of the emission's exchange with the service (90 s unless set; tests shorten it).
     static void DefinirTempoLeituraEmissao(long ms);
+    // For tests: called with the emission's filled model when a call ends on its main road (empty: none).
+    static void DefinirInspecaoEmissao(std::function<void(const TZuBPE&)> inspecao);
 
 private:
     void DSServerModuleCreate();

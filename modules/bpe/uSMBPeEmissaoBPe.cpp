@@ -5,7 +5,9 @@
 // Flags are only ever raised, and only when the call ends well: the roads collect them and the end
 // of the call copies them into DadosEmisao, so a call that raises leaves the client's object as it
 // came. What the call writes itself (the additional information, a voucher's queue row) stays when a
-// later step fails; the BPe service records its own outcome in VendaItemBPe.
+// later step fails; the BPe service records its own outcome in VendaItemBPe. A BPe ticket's look at
+// whether it is issued and its sending run under a named lock of the ticket.
+#include "common/ZuLogFile.h"
 #include "common/ZuUtils.h"
 #include "common/uTipo.h"
 #include "host/uParametro.h"
@@ -14,6 +16,7 @@
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/bpe/uSMBPeSql.h"
+#include "modules/bpe/uSMBPeTrava.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/data/ClientDataSet.h"
@@ -26,12 +29,17 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
 namespace {
 
 std::atomic<long> gTempoLeituraMs{90000};
+std::mutex gInspecaoMutex;
+std::function<void(const TZuBPE&)> gInspecao;
 
 const char* const kSqlRespostaArmazenada =
     "SELECT ChaveAcesso, Protocolo, DataHoraAutorizacao, DataHoraContingencia FROM VendaItemBPe WHERE Id = :Id";
@@ -52,26 +60,48 @@ std::string Decorrido(Relogio::time_point inicio)
     return buf;
 }
 
-// The daily emission log: "<home>/Logs/DD_MM_YYYY_Emissao_BPe.txt", each line dated and carrying the
-// user's login. A line that cannot be written is lost: the log never fails an emission.
+// The daily emission log: "<home>/Logs/DD_MM_YYYY_Emissao_BPe.txt", each line dated when it is said
+// and carrying the user's login. A call's lines are kept and written as one block through the text
+// log (Descarregar): before the exchange with the service, so that a call waiting on it shows how far
+// it came, and when the call ends, however it ends. One append a block instead of one a line keeps
+// the sessions from queueing on the file's lock, and a call's lines stay together. Lines that cannot
+// be written are lost: the log never fails an emission. Copies share the lines.
 class LogEmissao {
 public:
-    explicit LogEmissao(std::string login) : login_(std::move(login)) {}
+    explicit LogEmissao(std::string login) : linhas_(std::make_shared<Linhas>(std::move(login))) {}
 
     void operator()(const std::string& texto) const
     {
         try {
-            const std::string arquivo = (std::filesystem::path(PastaAplicacao()) / "Logs" /
-                                         (rtl::FormatDateTime("dd_mm_yyyy", rtl::Now()) + "_Emissao_BPe.txt"))
-                                            .string();
-            LogsRegisterClient::TLog::Instance()->WriteLog(arquivo, login_ + ": " + texto, true, false, true);
+            Linhas& l = *linhas_;
+            if (!l.texto.empty()) l.texto += '\n';
+            l.texto += rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", zulog::Now()) + " - " + l.login + ": " + texto;
         } catch (...) {
             // the line is lost; the emission goes on
         }
     }
 
+    void Descarregar() const noexcept
+    {
+        Linhas& l = *linhas_;
+        if (l.texto.empty()) return;
+        try {
+            const std::string arquivo = (std::filesystem::path(PastaAplicacao()) / "Logs" /
+                                         (rtl::FormatDateTime("dd_mm_yyyy", rtl::Now()) + "_Emissao_BPe.txt"))
+                                            .string();
+            LogsRegisterClient::TLog::Instance()->WriteLog(arquivo, l.texto, true, false, false);
+        } catch (...) {
+            // the lines are lost; the emission goes on
+        }
+        l.texto.clear();
+    }
+
 private:
-    std::string login_;
+    struct Linhas {
+        explicit Linhas(std::string l) : login(std::move(l)) {}
+        std::string login, texto;
+    };
+    std::shared_ptr<Linhas> linhas_;
 };
 
 std::string SimNao(bool v) { return v ? "SIM" : "NÃO"; }
@@ -84,6 +114,12 @@ struct Flags {
 } // namespace
 
 void TSMBPe::DefinirTempoLeituraEmissao(long ms) { gTempoLeituraMs = ms; }
+
+void TSMBPe::DefinirInspecaoEmissao(std::function<void(const TZuBPE&)> inspecao)
+{
+    std::lock_guard<std::mutex> trava(gInspecaoMutex);
+    gInspecao = std::move(inspecao);
+}
 
 bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& fcdsPagamento_ole,
                              std::shared_ptr<TEmissaoBPe>& DadosEmisao,
@@ -98,6 +134,10 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     TEmissaoBPe& emissao = *DadosEmisao;
     const TSessao sessao = Sessao ? *Sessao : TSessao{};
     const LogEmissao registrar(sessao.Usuario_Login);
+    struct AoSair {
+        const LogEmissao& log;
+        ~AoSair() { log.Descarregar(); }
+    } descarregar{registrar};
     const TBPeLogEmissao log = registrar;
     const auto tempo = [&](Relogio::time_point desde) { registrar("Tempo: " + Decorrido(desde)); };
 
@@ -256,6 +296,7 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     };
     const auto enviar = [&](const char* textoVia, const char* textoRecibo) {
         const auto numeros = lerNumeros();
+        registrar.Descarregar();
         bool enviado = false;
         try {
             enviado = c.Executar();
@@ -333,6 +374,12 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
         }
     } else {
         registrar("é modelo BP-e");
+        // One emission of a ticket at a time: two sessions would both find it not issued and both
+        // send. The look below is made under the lock, so a session that waited finds what the
+        // holder's sending recorded and does not send again.
+        const bpe::TravaPassagem trava("emissao", passagemId,
+                                       "Outra emissão BP-e da passagem " + std::to_string(passagemId) +
+                                           " está em andamento. Tente novamente.");
         if (eRetransmitir) {
             registrar("Retransmitir");
             enviar("Imprimir Segunda via", "Imprimir segunda via recibo de compra");
@@ -374,6 +421,10 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     if (flags.PrimeiraVia) emissao.ImprimePrimeiraVia = true;
     if (flags.SegundaVia) emissao.ImprimeSegundaVia = true;
     registrar("Tempo Total: " + Decorrido(inicio));
+    {
+        std::lock_guard<std::mutex> trava(gInspecaoMutex);
+        if (gInspecao) gInspecao(c);
+    }
     return emissao.ImprimePrimeiraVia;
 }
 

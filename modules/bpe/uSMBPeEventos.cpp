@@ -10,6 +10,7 @@
 #include "host/uParametro.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/bpe/uSMBPeSql.h"
+#include "modules/bpe/uSMBPeTrava.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -56,35 +57,15 @@ const char* const kJustificativaCancelamento = "Passageiro desistiu da compra.";
 const char* const kJustificativaNaoEmbarque = "Passageiro nao compareceu ao embarque.";
 const char* const kCRLF = "\r\n";
 
-// A waiter gives up only when the holder is stuck: longer than one exchange with the service (its
-// read time-out is 90 s).
-const int kEsperaTravaSegundos = 100;
-
-// The named lock of a ticket's events on the session's write connection, held for the scope. MariaDB
-// counts a name taken twice by one connection, so a nested method of the same ticket passes.
-class TravaEventosPassagem {
+// The named lock of a ticket's events, held for the scope.
+class TravaEventosPassagem : public bpe::TravaPassagem {
 public:
     explicit TravaEventosPassagem(std::int32_t Passagem_Id)
-        : nome_("korvane.bpe.eventos." + std::to_string(Passagem_Id))
+        : TravaPassagem("eventos", Passagem_Id,
+                        "Outro evento BP-e da passagem " + std::to_string(Passagem_Id) +
+                            " está em andamento. Tente novamente.")
     {
-        auto q = Abrir("SELECT GET_LOCK(:Nome, :Espera)", {{"Nome", nome_}, {"Espera", kEsperaTravaSegundos}});
-        if (q->Fields(0).IsNull() || q->Fields(0).AsInteger() != 1)
-            throw rtl::Exception("Outro evento BP-e da passagem " + std::to_string(Passagem_Id) +
-                                 " está em andamento. Tente novamente.");
     }
-    ~TravaEventosPassagem()
-    {
-        try {
-            Abrir("SELECT RELEASE_LOCK(:Nome)", {{"Nome", nome_}});
-        } catch (const std::exception&) {
-            // A connection that went away took the lock with it.
-        }
-    }
-    TravaEventosPassagem(const TravaEventosPassagem&) = delete;
-    TravaEventosPassagem& operator=(const TravaEventosPassagem&) = delete;
-
-private:
-    std::string nome_;
 };
 
 struct VendaItem {

@@ -195,6 +195,10 @@ private:
     // connection kept alive, the idle time-out.
     void ReadHeader()
     {
+        // Beast reads at most the buffer's free room at a time (512 bytes when it has less): without
+        // room a body of some tens of KB (a call's packets as byte arrays) took a read per 512 bytes.
+        if (buffer_.capacity() < kReadRoom)
+            buffer_.reserve(kReadRoom);
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(svc_.activeMaxHeader));
         parser_->body_limit(svc_.activeMaxBody);
@@ -320,6 +324,7 @@ private:
     bool keepAlive_ = true;
     bool answered_ = false; // a request of this connection was answered
     static constexpr std::size_t kKeptBuffer = 64 * 1024;
+    static constexpr std::size_t kReadRoom = 16 * 1024;
     std::string head_, body_; // the answer being written
     std::string spare_;       // the last answer's body buffer, for the next one
     std::atomic<std::int64_t> since_{0};

@@ -8,6 +8,7 @@
 #include "modules/bpe/uSMBPe.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "tests/db/bpe/BilhetesEventos.h"
 #include "tests/fakes/FakeBPe.h"
 #include "tests/fakes/FakeBPeEventos.h"
 #include "tests/support/AoMesmoTempo.h"
@@ -38,62 +39,30 @@ namespace {
 
 const char* const kSemErro = "(sem erro)";
 
-// The fixture rows of tickets 55801..55899: ticket, sale item, and the service's key, transaction and
-// BPe; the parameters of the module with the service's address.
+// Tickets 55801..55899 of company 00558 (tests/db/bpe/BilhetesEventos.h) and the module's parameters
+// with the service's address.
 class BPeEventos : public testing::Test {
 protected:
     void SetUp() override
     {
         korvane::test::ServicoDeTeste();
-        Limpar();
+        kBilhetes.Limpar();
         Parametros("30/12/1899");
     }
     void TearDown() override
     {
-        Limpar();
-        ExecRaw("DELETE FROM Parametro WHERE Nome IN ('BPeTipoAmbiente', 'ApiBPeHostProducao', 'ApiBPeHostHomologacao',"
-                " 'DataEmbarqueParaCancelamentoBPe')");
+        kBilhetes.Limpar();
+        bpeeventos::LimparParametros();
     }
-    static void Limpar()
-    {
-        ExecRaw("DELETE FROM MyOrb.MSATA63 WHERE CCODIGO = '00558';"
-                " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM VendaItemBPe WHERE Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM BPeAgenteEvento WHERE MSGPA50_Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM PassagemEvento WHERE MSGPA50_Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM BPe.Evento WHERE ChaveAcesso_Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM BPe.Transacao WHERE ChaveAcesso_Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM BPe.BPe WHERE ChaveAcesso_Id BETWEEN 55801 AND 55899;"
-                " DELETE FROM BPe.ChaveAcesso WHERE Id BETWEEN 55801 AND 55899");
-    }
-    void Parametros(const std::string& corte)
-    {
-        ExecRaw("DELETE FROM Parametro WHERE Nome IN ('BPeTipoAmbiente', 'ApiBPeHostProducao', 'ApiBPeHostHomologacao',"
-                " 'DataEmbarqueParaCancelamentoBPe');"
-                " INSERT INTO Parametro (Nome, Valor) VALUES ('BPeTipoAmbiente', '2'),"
-                " ('ApiBPeHostProducao', 'https://127.0.0.1:9/'), ('ApiBPeHostHomologacao', " +
-                QuotedRaw(servico_.UrlBase()) + "), ('DataEmbarqueParaCancelamentoBPe', " + QuotedRaw(corte) + ")");
-    }
-    static std::string Chave(int id) { return "412701123456780001906300100000" + std::to_string(id) + "100000001"; }
-    static std::string Protocolo(int id) { return "14127000" + std::to_string(id) + "01"; }
-    // A ticket with its authorised sale item and the service's rows; embarque is a SQL expression of
-    // the boarding time in UTC (NULL: the service has no BPe for the key).
+    void Parametros(const std::string& corte) { bpeeventos::Parametros(servico_.UrlBase(), corte); }
+    static std::string Chave(int id) { return bpeeventos::Bilhetes::Chave(id); }
+    static std::string Protocolo(int id) { return bpeeventos::Bilhetes::Protocolo(id); }
     static void Bilhete(int id, const std::string& embarque, const std::string& protocolo = "default",
                         bool contingencia = false)
     {
-        const std::string p = protocolo == "default" ? QuotedRaw(Protocolo(id)) : protocolo;
-        const std::string i = std::to_string(id);
-        ExecRaw("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete) VALUES (" + i +
-                ", '00558', '00558', '       BPE', '  558', '00000" + i + "');"
-                " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id, Protocolo, ChaveAcesso, DataHoraContingencia)"
-                " VALUES (" + i + ", 558, " + i + ", " + p + ", " + QuotedRaw(Chave(id)) + ", " +
-                (contingencia ? "NOW()" : "NULL") + ");"
-                " INSERT INTO BPe.ChaveAcesso (Id, TipoAmbiente, Chave) VALUES (" + i + ", 2, " + QuotedRaw(Chave(id)) + ");"
-                " INSERT INTO BPe.Transacao (Protocolo, ChaveAcesso_Id) VALUES (" + QuotedRaw(Protocolo(id)) + ", " + i + ")");
-        if (embarque != "NULL")
-            ExecRaw("INSERT INTO BPe.BPe (ChaveAcesso_Id, DataHoraEmbarque, FusoHorario) VALUES (" + i + ", " + embarque +
-                    ", NULL)");
+        kBilhetes.Bilhete(id, embarque, protocolo, contingencia);
     }
+    static inline const bpeeventos::Bilhetes kBilhetes{"00558", 55801, 55899, 558};
     static void Evento(int id, const std::string& tipo)
     {
         ExecRaw("INSERT INTO BPe.Evento (ChaveAcesso_Id, TipoEvento) VALUES (" + std::to_string(id) + ", " +

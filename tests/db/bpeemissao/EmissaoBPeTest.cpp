@@ -1,8 +1,8 @@
 // TSMBPe.GerarEmissaoBPe on a session against the database and the fake BPe service writing as the
 // real one: the voucher roads (insurance, issued at boarding, "SC", grouped legs, the agent's queue),
 // the BPe roads (first sending, refusal, contingency, issued, contingency reprint, retransmission),
-// the flags, the requests, the service's rows, the queue and the emission log; and the closing state
-// after a failure at each step.
+// the flags, the requests, the service's rows, the queue and the emission log; the closing state
+// after a failure at each step; one sending when many sessions emit one ticket at once.
 #include "common/uTipo.h"
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
@@ -18,11 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
@@ -331,6 +333,180 @@ TEST_F(EmissaoBPe, NeverHalfIssued)
         EXPECT_EQ(Emitir(*pacote).flags, "0001");
         EXPECT_EQ(Fila(55313), "1");
     }
+}
+
+// The print packet's columns reach the request as they came: the stops' names, the passenger, the
+// trip and the payment of the packet, field by field.
+TEST_F(EmissaoBPe, PrintPacketColumnsReachTheRequest)
+{
+    auto pacote = bpeemissao::Pacote(55310, {{"Embarque_Nome", "Vila Alfa"},
+                                             {"Desembarque_Nome", "Vila Beta"},
+                                             {"Passageiro_Nome", "JOANA SILVA"},
+                                             {"Passageiro_CPF", "98765432100"},
+                                             {"Passageiro_NumeroDocto", "55.444.333-2"},
+                                             {"Linha_Prefixo", "77-0002-00"},
+                                             {"Poltrona", 31},
+                                             {"Viagem_SeccInicioIBGE", "3550309"},
+                                             {"Viagem_SeccFimUF", "XU"}});
+    ASSERT_EQ(Emitir(*pacote).erro, "");
+    const auto pedidos = fake_.Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    const boost::json::value corpo = boost::json::parse(pedidos[0].Corpo);
+    const boost::json::value& info = corpo.at("informacoes");
+    const struct {
+        const char* campo;
+        std::vector<const char*> caminho;
+        const char* esperado;
+    } casos[] = {
+        {"Embarque_Nome", {"passagem", "descricao_origem"}, "Vila Alfa"},
+        {"Desembarque_Nome", {"passagem", "descricao_destino"}, "Vila Beta"},
+        {"Embarque_Codigo", {"passagem", "codigo_origem"}, "5521"},
+        {"Desembarque_Codigo", {"passagem", "codigo_destino"}, "5522"},
+        {"Passageiro_Nome", {"passagem", "passageiro", "nome"}, "JOANA SILVA"},
+        {"Passageiro_CPF", {"passagem", "passageiro", "cpf"}, "98765432100"},
+        {"Passageiro_NumeroDocto", {"passagem", "passageiro", "numero_documento"}, "554443332"},
+        {"Linha_Prefixo", {"viagem", "prefixo_linha"}, "77-0002-00"},
+        {"Poltrona", {"viagem", "poltrona"}, "31"},
+        {"Viagem_SeccInicioIBGE", {"identificacao", "codigo_inicio_viagem"}, "3550309"},
+        {"Viagem_SeccFimUF", {"identificacao", "uf_fim_viagem"}, "XU"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const boost::json::value* v = &info;
+        for (const char* k : c.caminho) {
+            ASSERT_TRUE(v->is_object() && v->as_object().contains(k)) << k << " in " << boost::json::serialize(*v);
+            v = &v->at(k);
+        }
+        ASSERT_TRUE(v->is_string()) << boost::json::serialize(*v);
+        EXPECT_EQ(v->as_string(), c.esperado);
+    }
+    // The payment packet's one row, 100.00 in cash.
+    const auto& pagamentos = info.at("pagamento").as_array();
+    ASSERT_EQ(pagamentos.size(), 1u);
+    EXPECT_EQ(pagamentos[0].at("valor").to_number<double>(), 100.0);
+}
+
+// A grouped connection voucher lists the legs of its own connection only, each leg's fields from its
+// own row: not the grouped rows, not another connection's legs.
+TEST_F(EmissaoBPe, GroupedVoucherListsItsOwnLegs)
+{
+    std::vector<TZuBPe_Trecho> trechos;
+    TSMBPe::DefinirInspecaoEmissao([&](const TZuBPE& c) { trechos = c.ListaTrecho; });
+    struct Limpar {
+        ~Limpar() { TSMBPe::DefinirInspecaoEmissao({}); }
+    } limpar;
+    const auto perna = [](int trecho, bool agrupada, const char* poltrona, const char* de, const char* para,
+                          const char* codigo, const char* serie, const char* bilhete) {
+        return Valores{{"VendaTrecho_Id", trecho}, {"VendaTrecho_Agrupada", agrupada}, {"Poltrona", poltrona},
+                       {"Embarque_Nome", de},      {"Desembarque_Nome", para},         {"Codigo", codigo},
+                       {"Serie", serie},           {"Bilhete", bilhete}};
+    };
+    auto pacote = bpeemissao::Pacote(
+        55312, perna(7, true, "14", "Cidade X", "Cidade Z", "00531", "    9", "0000005312"),
+        {perna(7, false, "21", "Cidade X", "Cidade Y", "00531", "    9", "0000005321"),
+         perna(8, false, "5", "Cidade Q", "Cidade R", "00532", "    8", "0000005399"),
+         perna(7, true, "30", "Cidade X", "Cidade Z", "00531", "    9", "0000005330"),
+         perna(7, false, "22", "Cidade Y", "Cidade Z", "00533", "    7", "0000005322")});
+    const Resultado r = Emitir(*pacote);
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.flags, "0011");
+    const auto texto = [](const TZuBPe_Trecho& t) {
+        return t.Poltrona + "|" + t.Origen + "|" + t.Destino + "|" + t.CodigoEmpresa + "|" + t.Modelo + "|" + t.Serie +
+               "|" + t.NumeroBilhete;
+    };
+    std::vector<std::string> vistos;
+    for (const auto& t : trechos) vistos.push_back(texto(t));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"21|Cidade X|Cidade Y|00531|   VOUCHER|    9|0000005321",
+                                                "22|Cidade Y|Cidade Z|00533|   VOUCHER|    7|0000005322"}));
+    EXPECT_EQ(Envios(), 0u);
+    EXPECT_EQ(Fila(55312), "0");
+}
+
+// A sending that fails at the service, however it fails, leaves the ticket not issued and no flag, and
+// the next call sends it again and issues it; a log that cannot be written fails nothing.
+TEST_F(EmissaoBPe, FailedSendingsLeaveTheTicketToSendAgain)
+{
+    const std::string logs = (std::filesystem::path(korvane::test::HomeDeTeste()) / "Logs").string();
+    const struct {
+        const char* nome;
+        std::string url; // empty: the fake
+        fakes::RespostaBPe resposta;
+        bool logBloqueado; // the emission log's folder is a file
+        const char* erro;  // a text the error holds; "": the call ends well
+    } casos[] = {
+        {"service unreachable", fakes::FakeBPe::UrlPortaFechada(), fakes::RespostaBPe::Autorizada, false, " "},
+        {"service error 500", "", fakes::RespostaBPe::Erro500, false, " "},
+        {"refusal", "", fakes::RespostaBPe::RecusadaEm200, false, "Rejeição: duplicidade de BP-e"},
+        {"answer that is not JSON", "", fakes::RespostaBPe::NaoJson, false, " "},
+        {"log that cannot be written", "", fakes::RespostaBPe::Autorizada, true, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecRaw("UPDATE VendaItemBPe SET ChaveAcesso = NULL, Protocolo = NULL, DataHoraAutorizacao = NULL,"
+                " DataHoraContingencia = NULL, Processado = NULL WHERE Id = 55311;"
+                " UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(c.url.empty() ? fake_.UrlBase() : c.url) +
+                " WHERE Nome = 'ApiBPeHostHomologacao'");
+        std::filesystem::remove_all(logs);
+        if (c.logBloqueado) std::ofstream(logs) << "not a folder";
+        fake_.Limpar();
+        fake_.Responder(c.resposta);
+        auto pacote = bpeemissao::Pacote(55311);
+        const Resultado r = Emitir(*pacote);
+        if (c.logBloqueado) std::filesystem::remove_all(logs);
+        if (std::string(c.erro).empty()) {
+            EXPECT_EQ(r.erro, "");
+            EXPECT_EQ(r.flags, "0111");
+            EXPECT_EQ(Item(55311), "1|1|1|0|1");
+            continue;
+        }
+        EXPECT_NE(r.erro.find(c.erro), std::string::npos) << r.erro;
+        EXPECT_FALSE(r.erro.empty());
+        EXPECT_EQ(r.flags, "0000");
+        EXPECT_EQ(Item(55311), "-|0|0|0|-");
+        EXPECT_NE(Log().find("emissor553: Problema ao emitir BP-e: "), std::string::npos) << Log();
+        // The service back: the next call sends once more and issues.
+        ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(fake_.UrlBase()) +
+                " WHERE Nome = 'ApiBPeHostHomologacao'");
+        fake_.Limpar();
+        fake_.Responder(fakes::RespostaBPe::Autorizada);
+        const Resultado de_novo = Emitir(*pacote);
+        EXPECT_EQ(de_novo.erro, "");
+        EXPECT_EQ(de_novo.flags, "0111");
+        EXPECT_EQ(Envios(), 1u);
+        EXPECT_EQ(Item(55311), "1|1|1|0|1");
+    }
+}
+
+// Eight sessions emitting one ticket at once: the service is asked once (its answer held back, so
+// that the others come while it is being sent), every call ends well, the one that sent is told to
+// print both copies and the others find the ticket issued.
+TEST_F(EmissaoBPe, ManySessionsEmittingOneTicketSendItOnce)
+{
+    fake_.Silenciar(400);
+    std::vector<std::string> flags(8);
+    const auto respostas = korvane::test::AoMesmoTempo<TSMBPe>(8, "emissao553_", [&](TSMBPe& bpe, int i) {
+        auto pacote = bpeemissao::Pacote(55314);
+        auto pagamento = bpemapa::PacotePagamento({{1, "Dinheiro", 0, "", 100}});
+        auto emissao = std::make_shared<TEmissaoBPe>();
+        auto dados = std::make_shared<TDadosPassagemSubstituicao>();
+        auto dadosBPe = std::make_shared<TZuClassBPe>();
+        bpe.GerarEmissaoBPe(rtl::Variant(pacote->Data()), rtl::Variant(pagamento->Data()), emissao, dados, dadosBPe,
+                            Sessao("login" + std::to_string(i)), false, false, "", "", 0, true);
+        const auto b = [](bool v) { return v ? "1" : "0"; };
+        flags[static_cast<std::size_t>(i)] = std::string(b(emissao->ImprimeSeguroViagem)) +
+                                             b(emissao->ImprimeReciboDeCompra) + b(emissao->ImprimePrimeiraVia) +
+                                             b(emissao->ImprimeSegundaVia);
+    });
+    for (const auto& r : respostas) EXPECT_EQ(r, "(sem erro)");
+    EXPECT_EQ(Envios(), 1u);
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), "0111"), 1);
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), "0101"), 7);
+    EXPECT_EQ(Item(55314), "1|1|1|0|1");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM BPe.Transacao T JOIN BPe.ChaveAcesso C ON C.Id = T.ChaveAcesso_Id"
+                        " WHERE C.Chave = '" + fakes::FakeBPe::ChaveDoItem(55314, 1) + "'"),
+              "1");
+    // The lock is let go: a later call of the ticket is not held up.
+    EXPECT_EQ(ScalarRaw("SELECT IS_FREE_LOCK('korvane.bpe.emissao.55314')"), "1");
 }
 
 // Sessions emitting at once write whole lines of their own to the one daily log.

@@ -1,98 +1,49 @@
 // The BPe events served by korvane-servidor: a web client over REST and a point of sale over TCP
 // cancel an authorised ticket (the var values carry the service's answer), send the no-boarding event
 // and the seat change, and ask the status of a key, against a local stand-in of the service.
+#include "tests/db/bpe/BilhetesEventos.h"
 #include "tests/fakes/FakeBPe.h"
+#include "tests/e2e/bpe/ServidorBPe.h"
 #include "tests/fakes/FakeBPeEventos.h"
-#include "tests/support/PdvClientes.h"
-#include "tests/support/ServerProcess.h"
-#include "tests/support/TestEnv.h"
 
-#include <boost/json.hpp>
-
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 
-using e2e::Basic;
-using e2e::Get;
 using e2e::Pdv;
-using e2e::Servidor;
 using e2e::TcpClient;
-using korvane::test::ExecRaw;
-using korvane::test::QuotedRaw;
 using korvane::test::ScalarRaw;
 namespace bj = boost::json;
 
 namespace {
 
-const char* const kParametros = "('BPeTipoAmbiente', 'ApiBPeHostProducao', 'ApiBPeHostHomologacao', 'DataEmbarqueParaCancelamentoBPe')";
-
-class BPeEventosPdv : public ::testing::Test {
+class BPeEventosPdv : public e2ebpe::SuiteBPe {
 protected:
     static void SetUpTestSuite()
     {
         e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
         servico_ = new fakes::FakeBPeEventos;
         status_ = new fakes::FakeBPe;
-        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
+        IniciarServidor();
     }
     static void TearDownTestSuite()
     {
-        delete servidor_;
+        PararServidor();
         delete status_;
         delete servico_;
-        servidor_ = nullptr;
     }
-    void SetUp() override { Limpar(); }
+    void SetUp() override { kBilhetes.Limpar(); }
     void TearDown() override
     {
-        Limpar();
-        ExecRaw(std::string("DELETE FROM Parametro WHERE Nome IN ") + kParametros);
+        kBilhetes.Limpar();
+        bpeeventos::LimparParametros();
     }
-    static void Limpar()
-    {
-        ExecRaw("DELETE FROM MyOrb.MSATA63 WHERE CCODIGO = '00559';"
-                " DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM VendaItemBPe WHERE Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM BPeAgenteEvento WHERE MSGPA50_Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM PassagemEvento WHERE MSGPA50_Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM BPe.Evento WHERE ChaveAcesso_Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM BPe.Transacao WHERE ChaveAcesso_Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM BPe.BPe WHERE ChaveAcesso_Id BETWEEN 55901 AND 55999;"
-                " DELETE FROM BPe.ChaveAcesso WHERE Id BETWEEN 55901 AND 55999");
-    }
-    static void Parametros(const std::string& url)
-    {
-        ExecRaw(std::string("DELETE FROM Parametro WHERE Nome IN ") + kParametros +
-                "; INSERT INTO Parametro (Nome, Valor) VALUES ('BPeTipoAmbiente', '2'),"
-                " ('ApiBPeHostProducao', 'https://127.0.0.1:9/'), ('ApiBPeHostHomologacao', " + QuotedRaw(url) +
-                "), ('DataEmbarqueParaCancelamentoBPe', '30/12/1899')");
-    }
-    static std::string Chave(int id) { return "412701123456780001906300100000" + std::to_string(id) + "100000001"; }
-    static std::string Protocolo(int id) { return "14127000" + std::to_string(id) + "01"; }
+    static void Parametros(const std::string& url) { bpeeventos::Parametros(url); }
+    static std::string Chave(int id) { return bpeeventos::Bilhetes::Chave(id); }
     // An authorised ticket whose bus left two minutes ago.
-    static void Bilhete(int id)
-    {
-        const std::string i = std::to_string(id);
-        ExecRaw("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete) VALUES (" + i +
-                ", '00559', '00559', '       BPE', '  559', '00000" + i + "');"
-                " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id, Protocolo, ChaveAcesso) VALUES (" + i + ", 559, " +
-                i + ", " + QuotedRaw(Protocolo(id)) + ", " + QuotedRaw(Chave(id)) + ");"
-                " INSERT INTO BPe.ChaveAcesso (Id, TipoAmbiente, Chave) VALUES (" + i + ", 2, " + QuotedRaw(Chave(id)) + ");"
-                " INSERT INTO BPe.Transacao (Protocolo, ChaveAcesso_Id) VALUES (" + QuotedRaw(Protocolo(id)) + ", " + i + ");"
-                " INSERT INTO BPe.BPe (ChaveAcesso_Id, DataHoraEmbarque) VALUES (" + i +
-                ", UTC_TIMESTAMP() - INTERVAL 2 MINUTE)");
-    }
-    static bj::value Rest(const std::string& caminho)
-    {
-        auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMBPe/" + caminho, {{"Authorization", Basic("web", "Senha")}});
-        EXPECT_EQ(r.Status, 200) << r.Body;
-        return bj::parse(r.Body);
-    }
+    static void Bilhete(int id) { kBilhetes.Bilhete(id, "UTC_TIMESTAMP() - INTERVAL 2 MINUTE"); }
+    // Tickets 55901..55999 of company 00559.
+    static inline const bpeeventos::Bilhetes kBilhetes{"00559", 55901, 55999, 559};
     static inline fakes::FakeBPeEventos* servico_ = nullptr;
     static inline fakes::FakeBPe* status_ = nullptr;
-    static inline Servidor* servidor_ = nullptr;
 };
 
 } // namespace

@@ -3,21 +3,12 @@
 // over TCP; REST answers the first value), ask whether a ticket becomes a BPe and the sales module's
 // reprint check, and queue a voucher for the outside agent (one row, the first body kept).
 #include "tests/db/bpe/ParametrosBPe.h"
-#include "tests/support/PdvClientes.h"
-#include "tests/support/ServerProcess.h"
-#include "tests/support/TestEnv.h"
+#include "tests/e2e/bpe/ServidorBPe.h"
 
-#include <boost/json.hpp>
-
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 
-using e2e::Basic;
 using e2e::Get;
 using e2e::Pdv;
-using e2e::Servidor;
 using e2e::TcpClient;
 using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
@@ -25,7 +16,7 @@ namespace bj = boost::json;
 
 namespace {
 
-class BPePdv : public ::testing::Test {
+class BPePdv : public e2ebpe::SuiteBPe {
 protected:
     static void SetUpTestSuite()
     {
@@ -46,21 +37,9 @@ protected:
                 " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (54301, '00054', 54301);"
                 " INSERT INTO BPeEmpresaEmitente (PessoaEmpresa_Id, Seccionamento_Id, PessoaEmpresa_Id_Emitente)"
                 "  VALUES (54301, NULL, 54301)");
-        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
+        IniciarServidor();
     }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-    }
-    static std::map<std::string, std::string> Web() { return {{"Authorization", Basic("web", "Senha")}}; }
-    static bj::value Rest(const std::string& caminho)
-    {
-        auto r = Get(servidor_->HttpPort, "/datasnap/rest/TSMBPe/" + caminho, Web());
-        EXPECT_EQ(r.Status, 200) << r.Body;
-        return bj::parse(r.Body);
-    }
-    static inline Servidor* servidor_ = nullptr;
+    static void TearDownTestSuite() { PararServidor(); }
 };
 
 TEST_F(BPePdv, NumberIdentityAndVoucherQueueOverRestAndTcp)

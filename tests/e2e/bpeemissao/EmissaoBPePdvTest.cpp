@@ -7,15 +7,8 @@
 #include "platform/json/Marshal.h"
 #include "tests/db/bpe/ParametrosBPe.h"
 #include "tests/db/bpeemissao/MundoEmissao.h"
+#include "tests/e2e/bpe/ServidorBPe.h"
 #include "tests/fakes/FakeBPe.h"
-#include "tests/support/PdvClientes.h"
-#include "tests/support/RawClients.h"
-#include "tests/support/ServerProcess.h"
-#include "tests/support/TestEnv.h"
-
-#include <boost/json.hpp>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,9 +16,7 @@
 #include <sstream>
 #include <string>
 
-using e2e::Basic;
 using e2e::Pdv;
-using e2e::Servidor;
 using e2e::TcpClient;
 using korvane::test::ExecRaw;
 using korvane::test::ScalarRaw;
@@ -34,7 +25,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class EmissaoBPePdv : public ::testing::Test {
+class EmissaoBPePdv : public e2ebpe::SuiteBPe {
 protected:
     static void SetUpTestSuite()
     {
@@ -42,22 +33,15 @@ protected:
         fake_ = new fakes::FakeBPe();
         fake_->GravarNoBanco(fakes::BancoBPe::DoAmbiente());
         bpeemissao::Preparar(fake_->UrlBase());
-        servidor_ = new Servidor(KORVANE_SERVIDOR_PATH);
+        IniciarServidor();
     }
     static void TearDownTestSuite()
     {
-        delete servidor_;
-        servidor_ = nullptr;
+        PararServidor();
         delete fake_;
         fake_ = nullptr;
         ExecRaw(bpeemissao::kLimpar);
         ExecRaw(bpemapa::kLimpar);
-    }
-    static bj::value Bytes(const rtl::TBytes& b)
-    {
-        bj::array a;
-        for (auto x : b) a.push_back(x);
-        return a;
     }
     // The inputs of a first sending with print of ticket `id`.
     static bj::array Entradas(int id)
@@ -89,7 +73,6 @@ protected:
         return ScalarRaw("SELECT CONCAT_WS('|', SUBSTRING(ChaveAcesso, 35, 1), Protocolo IS NOT NULL, Processado)"
                          " FROM VendaItemBPe WHERE Id = " + std::to_string(id));
     }
-    static inline Servidor* servidor_ = nullptr;
     static inline fakes::FakeBPe* fake_ = nullptr;
 };
 
@@ -112,7 +95,7 @@ TEST_F(EmissaoBPePdv, IssuedOverTcpAndRestWithTheVarObjectsBack)
     bj::object corpo;
     corpo["_parameters"] = Entradas(55311);
     const auto h = e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/TSMBPe/%22GerarEmissaoBPe%22",
-                                     {{"Authorization", Basic("web", "Senha")}}, bj::serialize(corpo), 20s);
+                                     Web(), bj::serialize(corpo), 20s);
     ASSERT_EQ(h.Status, 200) << h.Body;
     const bj::value resposta = bj::parse(h.Body);
     EXPECT_EQ(Flags(resposta.as_object().contains("result") ? resposta.at("result").at(0) : resposta), "0111|00531");
