@@ -57,6 +57,13 @@ class TDescricaoEntidade;
 class TGenericDao;
 class TPropriedade;
 template <class T> class TEntidade;
+
+// What a load leaves on an entity beside its properties; not part of the JSON form.
+struct TEstadoCarga {
+    // The properties loaded from a NULL column: a save that finds them still at the value the NULL gave
+    // writes NULL again.
+    std::vector<const TPropriedade*> FNulos;
+};
 } // namespace orm
 
 // Declares, inside an entity class, the description of the class and its virtual access.
@@ -65,7 +72,7 @@ public:                                                                         
     static const ::orm::TDescricaoEntidade& DescricaoDaClasse();                                         \
     const ::orm::TDescricaoEntidade& Descricao() const override { return DescricaoDaClasse(); }
 
-class TZuEntidadeGenerica : public TZuBaseObject {
+class TZuEntidadeGenerica : public TZuBaseObject, private orm::TEstadoCarga {
 public:
     // The user on whose behalf the entity is written: the user of its change-history rows.
     JSON_PROPERTY(std::int32_t, UsuarioHistorico)
@@ -84,9 +91,6 @@ private:
 
     std::int32_t FUsuarioHistorico{};
     std::string FFuncionario_CodigoSAT;
-    // The properties loaded from a NULL column: a save that finds them still at the value the NULL gave
-    // writes NULL again. Not part of the JSON form.
-    std::vector<const orm::TPropriedade*> FNulos;
 
     JSON_TRANSFER_CLASS(TZuEntidadeGenerica, "uZuORM.Entidade", (TZuBaseObject), (), (),
                         (FUsuarioHistorico, FFuncionario_CodigoSAT))
