@@ -4,8 +4,10 @@
 #include "platform/db/ResultData.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 namespace db {
@@ -49,33 +51,52 @@ struct LeiturasGuardadas {
 constexpr int kAntecipacoesPorTexto = 4;
 thread_local LeiturasGuardadas* tLeituras = nullptr;
 
+void AcrescentarNumero(std::string& k, long long n)
+{
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, n);
+    k.append(b, r.ptr);
+}
+
+// The key of a read: connection, text and each bound value with its types. A search builds one for
+// every row of every read it answers from a batch, so no formatted printing: numbers as decimal
+// digits, a floating value (dates too) as its eight bytes.
 std::string ChaveDaLeitura(const db::Connection& c, const std::string& sql, const std::vector<const TParam*>& binds)
 {
-    std::string k = std::to_string(reinterpret_cast<std::uintptr_t>(&c));
+    std::string k;
+    k.reserve(sql.size() + 24 + binds.size() * 24);
+    AcrescentarNumero(k, static_cast<long long>(reinterpret_cast<std::uintptr_t>(&c)));
     k += '\x1f';
     k += sql;
-    char numero[64];
     for (const TParam* p : binds) {
         const rtl::Variant& v = p->Value();
-        std::snprintf(numero, sizeof numero, "\x1f%d:%d:", static_cast<int>(p->DataType), static_cast<int>(v.VarType()));
-        k += numero;
+        k += '\x1f';
+        AcrescentarNumero(k, static_cast<int>(p->DataType));
+        k += ':';
+        AcrescentarNumero(k, static_cast<int>(v.VarType()));
+        k += ':';
         switch (v.VarType()) {
         case rtl::TVarType::varEmpty:
         case rtl::TVarType::varNull: break;
         case rtl::TVarType::varDouble:
-        case rtl::TVarType::varDate:
-            std::snprintf(numero, sizeof numero, "%a", v.AsFloat());
-            k += numero;
+        case rtl::TVarType::varDate: {
+            const double d = v.AsFloat();
+            char b[sizeof d];
+            std::memcpy(b, &d, sizeof d);
+            k.append(b, sizeof d);
             break;
-        case rtl::TVarType::varCurrency: k += std::to_string(v.AsCurrency().Raw()); break;
+        }
+        case rtl::TVarType::varCurrency: AcrescentarNumero(k, v.AsCurrency().Raw()); break;
         case rtl::TVarType::varBoolean:
         case rtl::TVarType::varInteger:
-        case rtl::TVarType::varInt64: k += std::to_string(v.AsInt64()); break;
-        default:
-            k += std::to_string(v.AsString().size());
+        case rtl::TVarType::varInt64: AcrescentarNumero(k, v.AsInt64()); break;
+        default: {
+            const std::string t = v.AsString();
+            AcrescentarNumero(k, static_cast<long long>(t.size()));
             k += ':';
-            k += v.AsString();
+            k += t;
             break;
+        }
         }
     }
     return k;

@@ -88,7 +88,10 @@ BEGIN
                      -- trip of that time) are expanded; the final condition below decides.
                      AND (pHoraSaida IS NULL OR H.HoraSaida = pHoraSaida
                           OR EXISTS (SELECT 1 FROM Viagem VX WHERE VX.Horario_Id = H.Id AND VX.HoraSaida = pHoraSaida))) B
-            LEFT JOIN Viagem V ON V.Horario_Id = B.Horario_Id AND V.DataSaida = B.DataSaida AND V.Confirmado = 1) X
+            -- The trip by its schedule and day: right after a bulk load the statistics can make the
+            -- day's index look better, which reads every trip of the day for each schedule.
+            LEFT JOIN Viagem V FORCE INDEX (IX_Viagem_Horario)
+              ON V.Horario_Id = B.Horario_Id AND V.DataSaida = B.DataSaida AND V.Confirmado = 1) X
     JOIN Linha L ON L.Id = X.Linha_Id AND L.Ativa = 1 AND (pLinha IS NULL OR L.Codigo = pLinha)
     LEFT JOIN TipoVeiculo TV ON TV.Id = X.TipoVeiculo_Id
     LEFT JOIN Pessoa P ON P.Id = L.Pessoa_Id

@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/DbConnection.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/TestEnv.h"
@@ -361,6 +362,41 @@ TEST_F(PacotesBusca, InstrucoesPorViagem)
     EXPECT_LE(porViagem(enviadas[10].second, enviadas[100].second), 3.0)
         << "plain-argument search: " << enviadas[10].second << " statements at 10 trips, " << enviadas[100].second
         << " at 100";
+}
+
+// The rows the schedule search routine reads grow with the trips it answers, not with every trip of
+// the day: each schedule's trip of the day is found by its schedule. Right after the network's bulk
+// load the statistics made the day's index look cheaper, and the routine read all the day's trips
+// for each schedule (over a thousand rows a trip). The server's own handler counters, at 100 trips.
+TEST_F(PacotesBusca, RotinaDaBuscaLeLinhasPorViagem)
+{
+    const int viagens = 100;
+    bench::GerarLinhaDimensionada(kDiaBase, viagens);
+    db::Connection conn(TestConnectionSettings());
+    auto lidas = [&] {
+        db::Query q;
+        q.SetConnection(&conn);
+        q.Open("SELECT CAST(SUM(VARIABLE_VALUE) AS INT) FROM information_schema.SESSION_STATUS"
+               " WHERE VARIABLE_NAME LIKE 'HANDLER\\_READ\\_%'");
+        return q.Fields(0).AsInteger();
+    };
+    const std::string origem = Parada(19 * (bench::kLinhaDimensionada - 1));
+    const std::string destino = Parada(19 * bench::kLinhaDimensionada);
+    db::Query chamada;
+    chamada.SetConnection(&conn);
+    chamada.SetSQL("CALL Proc_ConsHorarios(:Dia, :Origem, :Destino, :Origem, :Destino, 1, 1, 0, 1, 0, :Linha, NULL, NULL)");
+    chamada.ParamByName("Dia").SetAsDate(Dia());
+    chamada.ParamByName("Origem").SetAsString(origem);
+    chamada.ParamByName("Destino").SetAsString(destino);
+    chamada.ParamByName("Linha").SetAsString(Parada(bench::kLinhaDimensionada));
+    const int antes = lidas();
+    chamada.ExecSQL();
+    const int lidasNaChamada = lidas() - antes;
+    db::Query contagem;
+    contagem.SetConnection(&conn);
+    contagem.Open("SELECT COUNT(*) FROM Proc_ConsHorarios");
+    ASSERT_EQ(contagem.Fields(0).AsInteger(), viagens);
+    EXPECT_LE(lidasNaChamada, 200 * viagens) << lidasNaChamada << " rows read for " << viagens << " trips";
 }
 
 // The statements a connection search sends grow by at most three a priced category of a leg for the
