@@ -8,9 +8,10 @@
 // The trip is generated here (tests/db/mapapoltrona/OnibusGerado.h, ids 63000..63999) with
 // --assentos=N seats (46 unless said): two floors, 8 stops, a bus change, markings of every kind on
 // three quarters of the seats, quotas, driver beds, special seats and a 10-seat discount list.
-// KORVANE_SERVIDOR_ANTIGO=<path of an older korvane-servidor> runs that server too, as a side of its
+// --binary 'LABEL PATH' (bench/Binarios.h) runs another build's korvane-servidor too, as a side of its
 // own, for a before-and-after in one run. Needs the test database (KORVANE_TEST_DB_HOST, _PORT,
 // _USER, _PASSWORD).
+#include "bench/Binarios.h"
 #include "bench/RastroSql.h"
 #include "bench/Rodadas.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -129,16 +130,18 @@ std::vector<std::size_t> Conferir(int porta, const char* nome)
     return tamanhos;
 }
 
-bench::Lado LadoServidor(const std::string& nome, int porta, std::vector<std::size_t> tamanhos)
+bench::Lado LadoServidor(const std::string& nome, const e2e::Servidor& servidor, std::vector<std::size_t> tamanhos)
 {
-    return {nome, [porta, tamanhos](int k) {
+    return {nome,
+            [porta = servidor.TcpPort, tamanhos](int k) {
                 auto c = std::make_shared<ClientePdv>(porta, k);
                 return std::function<void()>([c, tamanhos] {
                     const bj::array r = c->Chamar();
                     for (std::size_t i = 0; i < 5; ++i)
                         if (r.at(i).as_array().size() != tamanhos[i]) throw std::runtime_error("a packet changed size");
                 });
-            }};
+            },
+            servidor.Process->Pid()};
 }
 
 // One call in process with the trace on: the statements.
@@ -167,8 +170,14 @@ void Capturar()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--assentos=", 11) == 0) gAssentos = std::atoi(argv[i] + 11);
+    std::vector<std::string> opcoes;
+    const std::vector<bench::Binario> binarios = bench::LerBinarios(argc, argv, &opcoes);
+    for (const auto& o : opcoes)
+        if (o.starts_with("--assentos=")) gAssentos = std::atoi(o.c_str() + 11);
+        else {
+            std::fprintf(stderr, "usage: bench_mapa_poltrona [--assentos=N] [--binary 'LABEL PATH']...\n");
+            return 2;
+        }
     if (gAssentos < 8 || gAssentos > 800) {
         std::fprintf(stderr, "--assentos: 8 to 800\n");
         return 2;
@@ -180,20 +189,15 @@ int main(int argc, char** argv)
     Capturar();
     std::printf("bus of %d seats\n", gAssentos);
 
-    auto novo = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
-    std::unique_ptr<e2e::Servidor> antigo;
-    if (const char* caminho = std::getenv("KORVANE_SERVIDOR_ANTIGO")) antigo = std::make_unique<e2e::Servidor>(caminho);
-
+    auto servidores = bench::IniciarServidores("server", binarios);
     std::vector<bench::Lado> lados;
     lados.push_back(bench::LadoDireto(gComandos));
-    lados.push_back(LadoServidor("server over TCP", novo->TcpPort, Conferir(novo->TcpPort, "server")));
-    if (antigo)
-        lados.push_back(LadoServidor("older server over TCP", antigo->TcpPort, Conferir(antigo->TcpPort, "older server")));
+    for (const auto& s : servidores)
+        lados.push_back(LadoServidor(s.rotulo + " over TCP", *s.servidor, Conferir(s.servidor->TcpPort, s.rotulo.c_str())));
     bench::Rodadas rodadas(std::move(lados));
     rodadas.Executar();
     rodadas.Imprimir();
-    antigo.reset();
-    novo.reset();
+    servidores.clear();
     korvane::test::ExecRaw(onibus_gerado::kApagar);
     return 0;
 }
