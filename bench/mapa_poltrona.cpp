@@ -9,8 +9,8 @@
 // --assentos=N seats (46 unless said): two floors, 8 stops, a bus change, markings of every kind on
 // three quarters of the seats, quotas, driver beds, special seats and a 10-seat discount list.
 // --binary 'LABEL PATH' (bench/Binarios.h) runs another build's korvane-servidor too, as a side of its
-// own, for a before-and-after in one run. Needs the test database (KORVANE_TEST_DB_HOST, _PORT,
-// _USER, _PASSWORD).
+// own, for a before-and-after in one run; the servers' whole answers must be equal byte for byte.
+// Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/Binarios.h"
 #include "bench/RastroSql.h"
 #include "bench/Rodadas.h"
@@ -30,7 +30,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,13 +103,24 @@ struct ClientePdv {
     bj::array args = Argumentos();
 };
 
+// The first server's whole answer, which every other server's must equal byte for byte.
+std::optional<bj::array> gPrimeiraResposta;
+
 // Checks one server's whole answer against the direct side's rows: the seats of both floors are the
 // situation rows (the bus of the whole route without the two seats the second bus lacks), the space
-// packet has a row per row of the pricing routine, the marking packet at least a row per ticket read.
+// packet has a row per row of the pricing routine, the marking packet at least a row per ticket read;
+// and against the first server's answer, every value byte for byte.
 std::vector<std::size_t> Conferir(int porta, const char* nome)
 {
     ClientePdv c(porta, 99);
     const bj::array r = c.Chamar();
+    const bool primeiro = !gPrimeiraResposta;
+    if (primeiro) gPrimeiraResposta = r;
+    for (std::size_t i = 0; i < std::max(r.size(), gPrimeiraResposta->size()); ++i)
+        if (i >= r.size() || i >= gPrimeiraResposta->size() ||
+            bj::serialize(r.at(i)) != bj::serialize(gPrimeiraResposta->at(i)))
+            throw std::runtime_error(std::string(nome) + ": value " + std::to_string(i) +
+                                     " of the answer differs from the first server's");
     if (r.size() != 7) throw std::runtime_error(std::string(nome) + ": " + std::to_string(r.size()) + " values");
     const int assentos = Poltronas(r.at(0)) + Poltronas(r.at(1)), situacoes = Linhas(r.at(3));
     const int marcacoes = Linhas(r.at(2)), espacos = Linhas(r.at(4));
@@ -126,7 +139,7 @@ std::vector<std::size_t> Conferir(int porta, const char* nome)
         tamanhos.push_back(r.at(static_cast<std::size_t>(i)).as_array().size());
         std::printf(" %zu", tamanhos.back());
     }
-    std::printf(" bytes\n");
+    std::printf(" bytes%s\n", primeiro ? "" : ", every value equal to the first server's");
     return tamanhos;
 }
 
