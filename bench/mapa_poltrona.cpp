@@ -12,6 +12,7 @@
 // own, for a before-and-after in one run; the servers' whole answers must be equal byte for byte.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/Binarios.h"
+#include "bench/Contagem.h"
 #include "bench/RastroSql.h"
 #include "bench/Rodadas.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -174,8 +175,18 @@ void Capturar()
     };
     chamar(); // connections open
     gComandos = bench::Capturar(chamar);
-    if (std::getenv("MAPA_SQL"))
-        for (const auto& c : gComandos) std::fprintf(stderr, "  %s\n", c.sql.substr(0, 110).c_str());
+    // MAPA_SQL=1 lists the statements, each with the statements it runs in all when run directly
+    // (those inside the routines and functions it calls included).
+    if (std::getenv("MAPA_SQL")) {
+        bench::ContadorComandos contador;
+        bench::Repeticao repeticao;
+        for (const auto& c : gComandos) {
+            std::vector<bench::Comando> um{c};
+            const bench::Comandos antes = contador.Ler();
+            repeticao.Executar(um);
+            std::fprintf(stderr, "  %4lld  %s\n", contador.Desde(antes).queries, c.sql.substr(0, 110).c_str());
+        }
+    }
     std::printf("one call in process: %zu statements sent\n", gComandos.size());
 }
 
