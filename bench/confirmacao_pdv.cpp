@@ -7,10 +7,11 @@
 // three rounds interleaved, medians, with the statements a call costs from the database's counters
 // and the server's CPU time a call (bench/Rodadas.h). Every call takes two BPe numbers of one
 // counter, as the service does. KORVANE_BENCH_SQL=1 lists the captured statements.
-// KORVANE_SERVIDOR_ANTIGO=<path of an older korvane-servidor> runs that server too, as a side of its
+// --binary 'LABEL PATH' (bench/Binarios.h) runs another build's korvane-servidor too, as a side of its
 // own.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the
 // tables it writes.
+#include "bench/Binarios.h"
 #include "bench/Carga.h"
 #include "bench/GeradorRede.h"
 #include "bench/RastroSql.h"
@@ -139,8 +140,14 @@ void Capturar(const std::shared_ptr<THorarioConfirmarFastPrecificacao>& pedido)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    std::vector<std::string> opcoes;
+    const std::vector<bench::Binario> binarios = bench::LerBinarios(argc, argv, &opcoes);
+    if (!opcoes.empty()) {
+        std::fprintf(stderr, "usage: bench_confirmacao_pdv [--binary 'LABEL PATH']...\n");
+        return 2;
+    }
     const rtl::TDateTime hoje = bench::PrepararBusca();
     bench::GerarViagemVinteParadas();
     korvane::test::ExecRaw(kDados);
@@ -148,18 +155,13 @@ int main()
     Capturar(pedido);
     boost::json::array parametros{korvane::test::PedidoJson(pedido), korvane::test::PacoteJson(korvane::test::PacotePassagem())};
     gCorpo = boost::json::serialize(boost::json::object{{"_parameters", parametros}});
-    auto novo = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
-    std::unique_ptr<e2e::Servidor> antigo;
-    if (const char* caminho = std::getenv("KORVANE_SERVIDOR_ANTIGO")) antigo = std::make_unique<e2e::Servidor>(caminho);
-
+    auto servidores = bench::IniciarServidores("server", binarios);
     std::vector<bench::Lado> lados;
     lados.push_back(bench::LadoDireto(gComandos));
-    lados.push_back(LadoRest("server over REST", *novo));
-    if (antigo) lados.push_back(LadoRest("older server over REST", *antigo));
+    for (const auto& s : servidores) lados.push_back(LadoRest(s.rotulo + " over REST", *s.servidor));
     bench::Rodadas rodadas(std::move(lados));
     rodadas.Executar();
     rodadas.Imprimir();
-    antigo.reset();
-    novo.reset();
+    servidores.clear();
     return 0;
 }

@@ -27,6 +27,7 @@
 // frame); the run stops when they differ.
 //
 // Needs the test database's settings (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+#include "bench/Binarios.h"
 #include "bench/Carga.h"
 #include "bench/Contagem.h"
 #include "bench/peer/Consulta.h"
@@ -364,14 +365,8 @@ int main(int argc, char** argv)
         } else if (a == "--variant") {
             variantes.push_back(LerVariante(argv[i]));
         } else if (a == "--binary") {
-            Variante v = LerVariante(argv[i]);
-            if (v.ambiente.size() != 1) {
-                std::fprintf(stderr, "--binary needs a label and a path: %s\n", argv[i]);
-                return 2;
-            }
-            v.binario = v.ambiente.front();
-            v.ambiente.clear();
-            variantes.push_back(std::move(v));
+            const bench::Binario b = bench::LerBinario(argv[i]);
+            variantes.push_back(Variante{b.rotulo, {}, b.caminho, nullptr});
         } else {
             std::fprintf(stderr,
                          "usage: bench_evento_load [--requests N] [--rounds R] [--sessions 1,16,64]\n"

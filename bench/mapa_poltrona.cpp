@@ -8,9 +8,11 @@
 // The trip is generated here (tests/db/mapapoltrona/OnibusGerado.h, ids 63000..63999) with
 // --assentos=N seats (46 unless said): two floors, 8 stops, a bus change, markings of every kind on
 // three quarters of the seats, quotas, driver beds, special seats and a 10-seat discount list.
-// KORVANE_SERVIDOR_ANTIGO=<path of an older korvane-servidor> runs that server too, as a side of its
-// own, for a before-and-after in one run. Needs the test database (KORVANE_TEST_DB_HOST, _PORT,
-// _USER, _PASSWORD).
+// --binary 'LABEL PATH' (bench/Binarios.h) runs another build's korvane-servidor too, as a side of its
+// own, for a before-and-after in one run; the servers' whole answers must be equal byte for byte.
+// Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+#include "bench/Binarios.h"
+#include "bench/Contagem.h"
 #include "bench/RastroSql.h"
 #include "bench/Rodadas.h"
 #include "modules/horarios/uSMHorarios.h"
@@ -29,7 +31,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,13 +104,24 @@ struct ClientePdv {
     bj::array args = Argumentos();
 };
 
+// The first server's whole answer, which every other server's must equal byte for byte.
+std::optional<bj::array> gPrimeiraResposta;
+
 // Checks one server's whole answer against the direct side's rows: the seats of both floors are the
 // situation rows (the bus of the whole route without the two seats the second bus lacks), the space
-// packet has a row per row of the pricing routine, the marking packet at least a row per ticket read.
+// packet has a row per row of the pricing routine, the marking packet at least a row per ticket read;
+// and against the first server's answer, every value byte for byte.
 std::vector<std::size_t> Conferir(int porta, const char* nome)
 {
     ClientePdv c(porta, 99);
     const bj::array r = c.Chamar();
+    const bool primeiro = !gPrimeiraResposta;
+    if (primeiro) gPrimeiraResposta = r;
+    for (std::size_t i = 0; i < std::max(r.size(), gPrimeiraResposta->size()); ++i)
+        if (i >= r.size() || i >= gPrimeiraResposta->size() ||
+            bj::serialize(r.at(i)) != bj::serialize(gPrimeiraResposta->at(i)))
+            throw std::runtime_error(std::string(nome) + ": value " + std::to_string(i) +
+                                     " of the answer differs from the first server's");
     if (r.size() != 7) throw std::runtime_error(std::string(nome) + ": " + std::to_string(r.size()) + " values");
     const int assentos = Poltronas(r.at(0)) + Poltronas(r.at(1)), situacoes = Linhas(r.at(3));
     const int marcacoes = Linhas(r.at(2)), espacos = Linhas(r.at(4));
@@ -125,20 +140,22 @@ std::vector<std::size_t> Conferir(int porta, const char* nome)
         tamanhos.push_back(r.at(static_cast<std::size_t>(i)).as_array().size());
         std::printf(" %zu", tamanhos.back());
     }
-    std::printf(" bytes\n");
+    std::printf(" bytes%s\n", primeiro ? "" : ", every value equal to the first server's");
     return tamanhos;
 }
 
-bench::Lado LadoServidor(const std::string& nome, int porta, std::vector<std::size_t> tamanhos)
+bench::Lado LadoServidor(const std::string& nome, const e2e::Servidor& servidor, std::vector<std::size_t> tamanhos)
 {
-    return {nome, [porta, tamanhos](int k) {
+    return {nome,
+            [porta = servidor.TcpPort, tamanhos](int k) {
                 auto c = std::make_shared<ClientePdv>(porta, k);
                 return std::function<void()>([c, tamanhos] {
                     const bj::array r = c->Chamar();
                     for (std::size_t i = 0; i < 5; ++i)
                         if (r.at(i).as_array().size() != tamanhos[i]) throw std::runtime_error("a packet changed size");
                 });
-            }};
+            },
+            servidor.Process->Pid()};
 }
 
 // One call in process with the trace on: the statements.
@@ -158,8 +175,18 @@ void Capturar()
     };
     chamar(); // connections open
     gComandos = bench::Capturar(chamar);
-    if (std::getenv("MAPA_SQL"))
-        for (const auto& c : gComandos) std::fprintf(stderr, "  %s\n", c.sql.substr(0, 110).c_str());
+    // MAPA_SQL=1 lists the statements, each with the statements it runs in all when run directly
+    // (those inside the routines and functions it calls included).
+    if (std::getenv("MAPA_SQL")) {
+        bench::ContadorComandos contador;
+        bench::Repeticao repeticao;
+        for (const auto& c : gComandos) {
+            std::vector<bench::Comando> um{c};
+            const bench::Comandos antes = contador.Ler();
+            repeticao.Executar(um);
+            std::fprintf(stderr, "  %4lld  %s\n", contador.Desde(antes).queries, c.sql.substr(0, 110).c_str());
+        }
+    }
     std::printf("one call in process: %zu statements sent\n", gComandos.size());
 }
 
@@ -167,8 +194,14 @@ void Capturar()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--assentos=", 11) == 0) gAssentos = std::atoi(argv[i] + 11);
+    std::vector<std::string> opcoes;
+    const std::vector<bench::Binario> binarios = bench::LerBinarios(argc, argv, &opcoes);
+    for (const auto& o : opcoes)
+        if (o.starts_with("--assentos=")) gAssentos = std::atoi(o.c_str() + 11);
+        else {
+            std::fprintf(stderr, "usage: bench_mapa_poltrona [--assentos=N] [--binary 'LABEL PATH']...\n");
+            return 2;
+        }
     if (gAssentos < 8 || gAssentos > 800) {
         std::fprintf(stderr, "--assentos: 8 to 800\n");
         return 2;
@@ -180,20 +213,15 @@ int main(int argc, char** argv)
     Capturar();
     std::printf("bus of %d seats\n", gAssentos);
 
-    auto novo = std::make_unique<e2e::Servidor>(KORVANE_SERVIDOR_PATH);
-    std::unique_ptr<e2e::Servidor> antigo;
-    if (const char* caminho = std::getenv("KORVANE_SERVIDOR_ANTIGO")) antigo = std::make_unique<e2e::Servidor>(caminho);
-
+    auto servidores = bench::IniciarServidores("server", binarios);
     std::vector<bench::Lado> lados;
     lados.push_back(bench::LadoDireto(gComandos));
-    lados.push_back(LadoServidor("server over TCP", novo->TcpPort, Conferir(novo->TcpPort, "server")));
-    if (antigo)
-        lados.push_back(LadoServidor("older server over TCP", antigo->TcpPort, Conferir(antigo->TcpPort, "older server")));
+    for (const auto& s : servidores)
+        lados.push_back(LadoServidor(s.rotulo + " over TCP", *s.servidor, Conferir(s.servidor->TcpPort, s.rotulo.c_str())));
     bench::Rodadas rodadas(std::move(lados));
     rodadas.Executar();
     rodadas.Imprimir();
-    antigo.reset();
-    novo.reset();
+    servidores.clear();
     korvane::test::ExecRaw(onibus_gerado::kApagar);
     return 0;
 }

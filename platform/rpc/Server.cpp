@@ -17,13 +17,16 @@ namespace rpc {
 
 namespace detail {
 
-std::string LowerAscii(std::string_view s)
+std::string LowerAscii(std::string_view s) { return LowerKey(s); }
+
+const std::string& LowerKey(std::string_view s)
 {
-    std::string out(s);
-    for (char& c : out)
+    thread_local std::string key;
+    key.assign(s);
+    for (char& c : key)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return key;
 }
 
 bool AcceptMustWait(const boost::system::error_code& ec)
@@ -222,7 +225,7 @@ void TDSServer::AddServerClass(std::unique_ptr<TDSServerClass> cls)
 TDSServerClass* TDSServer::FindServerClass(std::string_view moduleClassName) const
 {
     std::shared_lock lock(impl_->classesMutex);
-    auto it = impl_->classesByName.find(detail::LowerAscii(moduleClassName));
+    auto it = impl_->classesByName.find(detail::LowerKey(moduleClassName));
     return it == impl_->classesByName.end() ? nullptr : it->second;
 }
 

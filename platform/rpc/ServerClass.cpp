@@ -69,7 +69,7 @@ void TDSServerClass::AddMethod(TDSMethod method)
 
 const TDSMethod* TDSServerClass::FindMethod(std::string_view name) const
 {
-    auto it = methods_.find(detail::LowerAscii(name));
+    auto it = methods_.find(detail::LowerKey(name));
     return it == methods_.end() ? nullptr : &it->second;
 }
 

@@ -154,6 +154,9 @@ bool AcceptMustWait(const boost::system::error_code& ec);
 
 // ASCII lower case, for the case-insensitive look-ups.
 std::string LowerAscii(std::string_view s);
+// The same into a buffer the calling thread keeps, for a look-up on every call without an
+// allocation; valid until the thread's next LowerKey.
+const std::string& LowerKey(std::string_view s);
 bool SameTextAscii(std::string_view a, std::string_view b);
 
 } // namespace rpc::detail

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -245,6 +247,38 @@ TEST(RpcBinding, ParameterNamesMustMatchTheSignature)
     EXPECT_EQ(m->Params()[2].Direction, rpc::TDSParamDirection::Out);
     EXPECT_EQ(m->InputCount(), 2u);
     EXPECT_TRUE(m->HasResult());
+}
+
+// Class and method names are found without case, long names (past a string's inline buffer) too,
+// one name after another on a thread and on many threads at once.
+TEST(RpcBinding, NamesAreFoundWithoutCaseOnEveryThread)
+{
+    rpc::TDSSessionManager sessions;
+    rpc::TDSServer server{sessions};
+    auto& cls = rpc::TDSServerClass::Create<TSMTipos>(server, "DSCTiposDeNomeLongo", "TSMTiposDeNomeBemLongo");
+    cls.Method("Int32", &TSMTipos::Round<std::int32_t>, {"In", "Var", "Out"});
+    cls.Method("SeccionamentoSetTextDeNomeLongo", &TSMTipos::Round<std::string>, {"In", "Var", "Out"});
+    const rpc::TDSMethod* curto = cls.FindMethod("Int32");
+    const rpc::TDSMethod* longo = cls.FindMethod("SeccionamentoSetTextDeNomeLongo");
+    ASSERT_NE(curto, nullptr);
+    ASSERT_NE(longo, nullptr);
+    ASSERT_NE(curto, longo);
+    std::atomic<int> erros{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) {
+                erros += server.FindServerClass("tsmtiposdenomebemlongo") != &cls;
+                erros += server.FindServerClass("TSMTIPOSDENOMEBEMLONGO") != &cls;
+                erros += cls.FindMethod("SECCIONAMENTOsettextDENOMElongo") != longo;
+                erros += cls.FindMethod("int32") != curto;
+                erros += cls.FindMethod("Int3") != nullptr;
+                erros += cls.FindMethod("SeccionamentoSetTextDeNomeLongoX") != nullptr;
+                erros += server.FindServerClass("TSMTiposDeNomeBemLong") != nullptr;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(erros.load(), 0);
 }
 
 } // namespace
