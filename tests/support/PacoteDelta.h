@@ -12,6 +12,68 @@
 
 namespace korvane::test {
 
+// The rows of a provider's change packet at any depth, built from the fields of a fetched packet as a
+// point of sale sends them: values by field name; fields not named are Null, or unchanged (Unassigned)
+// in a modified row; nested lists start empty.
+namespace delta {
+
+using Valores = std::vector<std::pair<std::string, rtl::Variant>>;
+using Campos = std::vector<data::packet::PacketField>;
+
+// The fields of the nested list `lista` of a level.
+inline const Campos& Lista(const Campos& nivel, const std::string& lista)
+{
+    for (const auto& f : nivel)
+        if (f.DataType == data::ftDataSet && f.Name == lista) return f.Fields;
+    ADD_FAILURE() << "no nested list " << lista;
+    static const Campos vazio;
+    return vazio;
+}
+
+inline data::packet::PacketRow Linha(const Campos& nivel, std::uint8_t status, const Valores& valores)
+{
+    data::packet::PacketRow r;
+    r.Status = status;
+    r.Values.assign(nivel.size(), status == data::packet::rsModified ? rtl::Unassigned : rtl::Null);
+    std::size_t listas = 0;
+    for (const auto& f : nivel) listas += f.DataType == data::ftDataSet ? 1 : 0;
+    r.Details.resize(listas);
+    for (const auto& [nome, valor] : valores) {
+        std::size_t i = 0;
+        while (i < nivel.size() && nivel[i].Name != nome) ++i;
+        if (i == nivel.size()) ADD_FAILURE() << "no field " << nome;
+        else r.Values[i] = valor;
+    }
+    return r;
+}
+
+// Appends `filho` to the nested list `lista` of `pai` (a row of `nivel`); the list is marked changed.
+inline void Aninhar(data::packet::PacketRow& pai, const Campos& nivel, const std::string& lista, data::packet::PacketRow filho)
+{
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (nivel[i].DataType != data::ftDataSet) continue;
+        if (nivel[i].Name == lista) {
+            pai.Details[k].push_back(std::move(filho));
+            pai.Values[i] = rtl::Null;
+            if (pai.Status == data::packet::rsUnmodified) pai.Status |= data::packet::rsDetailUpdates;
+            return;
+        }
+        ++k;
+    }
+    ADD_FAILURE() << "no nested list " << lista;
+}
+
+// An empty change packet with the fields of `pacote`.
+inline data::packet::DataPacket Vazio(data::packet::DataPacket pacote)
+{
+    pacote.Delta = true;
+    pacote.Rows.clear();
+    return pacote;
+}
+
+} // namespace delta
+
 class Delta {
 public:
     explicit Delta(data::packet::DataPacket p) : p_(std::move(p))
@@ -49,16 +111,7 @@ private:
     static data::packet::PacketRow Linha(const std::vector<data::packet::PacketField>& campos, std::uint8_t status,
                                          const Valores& valores)
     {
-        data::packet::PacketRow r;
-        r.Status = status;
-        r.Values.assign(campos.size(), status == data::packet::rsModified ? rtl::Unassigned : rtl::Null);
-        for (const auto& [nome, valor] : valores) {
-            std::size_t i = 0;
-            while (i < campos.size() && campos[i].Name != nome) ++i;
-            if (i == campos.size()) ADD_FAILURE() << "no field " << nome;
-            else r.Values[i] = valor;
-        }
-        return r;
+        return delta::Linha(campos, status, valores);
     }
     std::size_t Aninhadas() const
     {
