@@ -6,6 +6,7 @@
 #include "common/uTipo.h"
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
+#include "tests/support/CertificadosTeste.h"
 #include "tests/db/bpeemissao/MundoEmissao.h"
 #include "tests/fakes/FakeBPe.h"
 #include "tests/support/AoMesmoTempo.h"
@@ -54,15 +55,13 @@ protected:
         TSMBPe::DefinirTempoLeituraEmissao(90000);
         InstalarCertificado();
     }
-    // The company's key file, which a contingency ticket's print signs with (made once with openssl).
+    // The company's key file, which a contingency ticket's print signs with: the tests' own RSA key.
     static void InstalarCertificado()
     {
         const std::filesystem::path pasta = std::filesystem::path(korvane::test::HomeDeTeste()) / "certificados";
-        const std::filesystem::path arquivo = pasta / "CERTIFICADO_00531.crt";
-        if (std::filesystem::exists(arquivo)) return;
         std::filesystem::create_directories(pasta);
-        const std::string cmd = "openssl genrsa -out '" + arquivo.string() + "' 2048 2>/dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << "openssl could not make the company's key";
+        std::filesystem::copy_file(korvane::test::Certificados().chave2048, pasta / "CERTIFICADO_00531.crt",
+                                   std::filesystem::copy_options::skip_existing);
     }
     void TearDown() override
     {

@@ -70,7 +70,7 @@ TEST(AssinaturaQRCodeBPe, CompanyCodeOtherThanDigitsOrAMissingFileRaises)
     HomeTemporaria home;
     InstalarCertificado(home, "00007");
     // A key outside the folder that a code with a path in it would reach.
-    Gravar(fs::path(home.Pasta()) / "CERTIFICADO_x.crt", Ler(PastaChaves() + "/privada.pem"));
+    Gravar(fs::path(home.Pasta()) / "CERTIFICADO_x.crt", Ler(Chaves().chave2048));
     for (const char* codigo : {"", "../x", "7/../../x", "00 07", "0007a"}) {
         SCOPED_TRACE(codigo);
         TZuBPE c;

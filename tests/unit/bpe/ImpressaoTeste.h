@@ -1,8 +1,9 @@
 #pragma once
-// What the print tests share: a company key pair made once with openssl (the private key installed as
+// What the print tests share: the tests' own RSA key pair as the company's (the private key installed as
 // the company's certificate file of a home), the check of a signature with the public key, the report
 // templates of the repository copied into a home, and a ticket of the fixture ready to print.
 #include "tests/unit/bpe/BPeTeste.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include "platform/rtl/Base64.h"
 
@@ -15,24 +16,9 @@
 
 namespace bpetest {
 
-// A folder outside the home (which the tests empty) holding the company's key pair.
-inline const std::string& PastaChaves()
-{
-    static const std::string pasta = [] {
-        std::string modelo = (fs::temp_directory_path() / "korvane-bpe-chaves-XXXXXX").string();
-        if (!::mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp failed");
-        const std::string cmd = "openssl genrsa -out '" + modelo + "/privada.pem' 2048 2>/dev/null && openssl rsa -in '" +
-                                modelo + "/privada.pem' -pubout -out '" + modelo + "/publica.pem' 2>/dev/null";
-        if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl could not make the key pair");
-        static const std::string feita = modelo;
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(feita, ec);
-        });
-        return modelo;
-    }();
-    return pasta;
-}
+// The company's key pair: the tests' 2048-bit RSA key, made once per program outside the home (which
+// the tests empty).
+inline const korvane::test::CertificadosTeste& Chaves() { return korvane::test::Certificados(); }
 
 inline void Gravar(const fs::path& arquivo, const std::string& texto)
 {
@@ -45,7 +31,7 @@ inline void Gravar(const fs::path& arquivo, const std::string& texto)
 inline void InstalarCertificado(const HomeTemporaria& home, const std::string& codigo)
 {
     Gravar(fs::path(home.Pasta()) / "certificados" / ("CERTIFICADO_" + codigo + ".crt"),
-           Ler(PastaChaves() + "/privada.pem"));
+           Ler(Chaves().chave2048));
 }
 
 // Whether the Base64 text is the RSA-SHA1 signature of `texto` under the company's public key.
@@ -53,12 +39,12 @@ inline bool AssinaturaConfere(const std::string& texto, const std::string& base6
 {
     std::string bytes;
     if (!rtl::DecodeBase64(base64, bytes)) return false;
-    const std::string dados = PastaChaves() + "/dados.txt", assinatura = PastaChaves() + "/assinatura.bin";
+    const std::string dados = Chaves().pasta + "bpe-dados.txt", assinatura = Chaves().pasta + "bpe-assinatura.bin";
     static std::mutex m; // the two files are shared by the threads of a test
     std::lock_guard<std::mutex> trava(m);
     Gravar(dados, texto);
     Gravar(assinatura, bytes);
-    const std::string cmd = "openssl dgst -sha1 -verify '" + PastaChaves() + "/publica.pem' -signature '" + assinatura +
+    const std::string cmd = "openssl dgst -sha1 -verify '" + Chaves().publica2048 + "' -signature '" + assinatura +
                             "' '" + dados + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
 }
