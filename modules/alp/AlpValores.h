@@ -1,7 +1,8 @@
 #pragma once
 // The derived amounts of the ALP record, written once and used wherever they appear, as SQL
 // expressions over the alias of an itinerary (`p`, a row of ALPPassagem) or of an ALP (`a`, a row of ALP).
-// NULLs count as 0. Money comes out as DECIMAL(18,4).
+// NULL amounts count as 0; a NULL discount Tipo is of no kind, and a ticket whose SitBilh is NULL is not
+// in force. Money comes out as DECIMAL(18,4).
 //
 //   1. itinerary value        Func_ALPValor_Itinerario: (Tarifa + Seguro + TaxaEmbarque + its additional
 //                             charges - its discounts) x Quantidade

@@ -117,7 +117,7 @@ void TSMAlp::RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind)
     // The itinerary row locked: two edits of one itinerary take turns on its discounts.
     Executar(c, "SELECT Id FROM ALPPassagem WHERE Id = :Id FOR UPDATE", {{"Id", id}});
 
-    // At most one "Limite" row, following DescontoLimite and DescontoLimite_Tipo. An itinerary this
+    // At most one "Limite" row (a row whose Tipo is NULL is none), following DescontoLimite and DescontoLimite_Tipo. An itinerary this
     // transaction inserted has none yet, and is not read. The apply runs at READ COMMITTED (the provider's
     // set-up): under the itinerary's lock the locking read sees every committed row and, finding none,
     // locks no gap at the end of the index, where every new itinerary's discounts go. A caller's own
