@@ -4,6 +4,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
 #include "host/uSMContainer.h"
+#include "modules/alp/AlpSql.h"
 #include "modules/alp/uSMAlp.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StrUtils.h"
@@ -53,10 +54,7 @@ const char* const kSqlItinerariosPendentes =
     "                      AND SV.ConsultarViarota = 1))"
     " ORDER BY AP.Id";
 
-std::unique_ptr<db::Query> Abrir(db::Connection* conexao, const char* sql, const db::TParamValues& params)
-{
-    return KorvaneServidor->GetDataSet(sql, conexao, params);
-}
+using alp::Abrir;
 
 // The ALP's Tipo, with its row locked; empty for an unknown ALP.
 std::string TravarAlp(db::Connection* conexao, std::int32_t Alp_Id)

@@ -10,6 +10,7 @@
 #include "host/uImpressoEstoque.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "modules/alp/AlpSql.h"
 #include "modules/alp/uSMAlp.h"
 #include "modules/pagamento/TransacaoCartaoZuCard.h"
 #include "platform/db/Connection.h"
@@ -117,15 +118,8 @@ const char* const kSqlInserirEmitida =
 
 constexpr unsigned kChaveDuplicada = 1062;
 
-std::unique_ptr<db::Query> Abrir(db::Connection* c, const char* sql, const db::TParamValues& params)
-{
-    return KorvaneServidor->GetDataSet(sql, c, params);
-}
-
-void Executar(db::Connection* c, const char* sql, const db::TParamValues& params)
-{
-    KorvaneServidor->ExecuteSQL(sql, c, params);
-}
+using alp::Abrir;
+using alp::Executar;
 
 // Creates the kind's counter row when it has none (a second session's seeding leaves it as it is).
 void SemearContador(db::Connection* c, const std::string& Tipo, std::int32_t maior)
