@@ -1,6 +1,8 @@
 // TZuMapaLugarMyOrb: the markings of a seat map from the legacy ticket table.
 #include "common/ZuMapaLugarMyOrb.h"
 
+#include "common/ZuReservaPoltronaSql.h"
+
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -30,7 +32,7 @@ const std::string kSqlMarcacoes =
     " AND Passagem.Saida = :DataSaida AND Passagem.HorInic = :HoraSaida"
     " AND Passagem.SitBilh = 'N' AND Passagem.Viagem IS NOT NULL AND Passagem.HorPart IS NOT NULL"
     " AND CAST(Passagem.Poltrona AS SIGNED) > 0 AND CAST(Passagem.Poltrona AS UNSIGNED) > 0"
-    " AND (TRIM(IFNULL(Passagem.Modelo, '')) <> 'RESERVA' OR zgv.Func_ReservaMantemPoltrona(Passagem.Id, Viagem.Id))"
+    " AND " + zureserva::MantemPoltrona("Passagem", "Viagem.Id", "zgv.") +
     " ORDER BY Passagem.Poltrona, Passagem.Viagem, Passagem.HorPart";
 
 } // namespace

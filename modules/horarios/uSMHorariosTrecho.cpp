@@ -1,6 +1,7 @@
 // TSMHorarios: free seats leg by leg on one trip, and a seat plan that reaches the destination by
 // changing seat at middle stops (current and older generation).
 #include "common/ZuDialogs.h"
+#include "common/ZuReservaPoltronaSql.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
@@ -71,7 +72,7 @@ const char* const kSqlDatas =
 
 // The tickets in force on the trip with their boarding and alighting kilometres: every sale, and the
 // reservations that still hold their seat (the rule of the seat map and the seat lock).
-const char* const kSqlPassagens = R"SQL(
+const std::string kSqlPassagens = R"SQL(
 SELECT T.* FROM (
 SELECT Passagem.Id, TRIM(Passagem.Poltrona) AS Poltrona, Passagem.CodEmb, Passagem.Desemb,
        Func_LinhaKmPercurso(Passagem.CodLin, Passagem.CodEmb, IF(Passagem.Sentido = '1', 'Ida', 'Volta')) AS KmEmbarque,
@@ -86,7 +87,7 @@ SELECT Passagem.Id, TRIM(Passagem.Poltrona) AS Poltrona, Passagem.CodEmb, Passag
  WHERE Viagem.Id = :Viagem_Id AND Passagem.Saida BETWEEN :DataSaida AND :DataChegada
    AND Passagem.CodLin = :Linha AND Passagem.Sentido = :Sentido AND Passagem.Empresa = :Empresa
    AND Passagem.Poltrona IS NOT NULL AND TRIM(Passagem.Poltrona) <> '0' AND Passagem.SitBilh = 'N'
-   AND (TRIM(IFNULL(Passagem.Modelo, '')) <> 'RESERVA' OR Func_ReservaMantemPoltrona(Passagem.Id, Viagem.Id))) T
+   AND )SQL" + zureserva::MantemPoltrona("Passagem", "Viagem.Id", "") + R"SQL() T
  ORDER BY T.KmEmbarque, T.KmDesembarque, T.CodEmb, T.Desemb, T.Poltrona
 )SQL";
 
