@@ -70,14 +70,26 @@ const char* const kSqlDatas =
     "SELECT  Date(Func_ViagemChegadaLocal(:Viagem_Id, :Origem_Id)) as DataSaida, "
     " Date(Func_ViagemChegadaLocal(:Viagem_Id, :Destino_Id)) as DataChegada; ";
 
-// The tickets in force on the trip with their boarding and alighting kilometres: every sale, and the
-// reservations that still hold their seat (the rule of the seat map and the seat lock).
+// The tickets in force on the trip with their boarding and alighting kilometres (Func_LinhaKmSecc's
+// mark: the lowest of the stop on the line's route in the tickets' direction, NULL off the route):
+// every sale, and the reservations that still hold their seat (the rule of the seat map and the seat
+// lock).
 const std::string kSqlPassagens = R"SQL(
+WITH Rota AS (
+  SELECT s.Codigo, MIN(k.KmPercurso) AS Km
+    FROM Linha l
+    JOIN ItinerarioLinhaRota r ON r.Linha_Id = l.Id
+    JOIN LinhaKmTempo k ON k.ItinerarioLinhaRota_Id = r.Id AND k.Sentido = IF(:Sentido = '1', 'Ida', 'Volta')
+    JOIN ComplementoRota c ON c.Id = k.ComplementoRota_Id
+    JOIN Seccionamento s ON s.Id = c.Seccionamento_Id
+   WHERE l.Codigo = :Linha
+   GROUP BY s.Codigo)
 SELECT T.* FROM (
 SELECT Passagem.Id, TRIM(Passagem.Poltrona) AS Poltrona, Passagem.CodEmb, Passagem.Desemb,
-       Func_LinhaKmPercurso(Passagem.CodLin, Passagem.CodEmb, IF(Passagem.Sentido = '1', 'Ida', 'Volta')) AS KmEmbarque,
-       Func_LinhaKmPercurso(Passagem.CodLin, Passagem.Desemb, IF(Passagem.Sentido = '1', 'Ida', 'Volta')) AS KmDesembarque
+       KmEmb.Km AS KmEmbarque, KmDes.Km AS KmDesembarque
   FROM MyOrb.MSGPA50 Passagem
+  LEFT JOIN Rota KmEmb ON KmEmb.Codigo = Passagem.CodEmb
+  LEFT JOIN Rota KmDes ON KmDes.Codigo = Passagem.Desemb
   JOIN Seccionamento Embarque ON Embarque.Codigo = Passagem.CodEmb
   JOIN Linha ON Linha.Codigo = Passagem.CodLin
   JOIN Horario ON Horario.Linha_Id = Linha.Id AND Horario.HoraSaida = Passagem.HorInic
