@@ -15,11 +15,15 @@ void TZuObjectListItem::Assign(const TZuObjectListItem&) {}
 
 TZuObjectList::~TZuObjectList() { Clear(); }
 
-TZuObjectListItem* TZuObjectList::GetItem(int Index) const
+void TZuObjectList::ForaDosLimites(int Index)
 {
-    if (Index < 0 || Index >= Count())
-        throw rtl::EListError("List index out of bounds (" + std::to_string(Index) + ")");
-    return FList[static_cast<std::size_t>(Index)];
+    throw rtl::EListError("List index out of bounds (" + std::to_string(Index) + ")");
+}
+
+void TZuObjectList::Liberar(TZuObjectListItem* Item)
+{
+    Item->FList = nullptr;
+    delete Item;
 }
 
 TZuObjectListItem* TZuObjectList::Add()
@@ -37,14 +41,18 @@ TZuObjectListItem* TZuObjectList::Add()
 void TZuObjectList::Delete(int Index)
 {
     TZuObjectListItem* item = GetItem(Index);
-    RemoveItem(item);
-    delete item; // its destructor's RemoveItem then finds nothing
+    FList.erase(FList.begin() + Index);
+    Liberar(item);
 }
 
 void TZuObjectList::Clear()
 {
-    while (!FList.empty())
-        Delete(Count() - 1);
+    // Last to first, each item out of the list before it is freed, without searching for it.
+    while (!FList.empty()) {
+        TZuObjectListItem* item = FList.back();
+        FList.pop_back();
+        Liberar(item);
+    }
 }
 
 void TZuObjectList::Assign(const TZuObjectList& Source)

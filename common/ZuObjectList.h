@@ -22,6 +22,7 @@ public:
     virtual void Assign(const TZuObjectListItem& Source);
 
 private:
+    friend class TZuObjectList;
     TZuObjectList* FList;
 };
 
@@ -74,11 +75,18 @@ public:
 
 protected:
     // The item at Index; out of range raises EListError.
-    TZuObjectListItem* GetItem(int Index) const;
+    TZuObjectListItem* GetItem(int Index) const
+    {
+        if (Index < 0 || Index >= Count()) ForaDosLimites(Index);
+        return FList[static_cast<std::size_t>(Index)];
+    }
 
 private:
     friend class TZuObjectListItem;
     void RemoveItem(TZuObjectListItem* Item); // removes every reference; does not free
+    // Frees an item already taken out of the list (its destructor then has no list to leave).
+    static void Liberar(TZuObjectListItem* Item);
+    [[noreturn]] static void ForaDosLimites(int Index);
 
     std::vector<TZuObjectListItem*> FList;
     TZuObjectListItemClass FItemClass;
