@@ -199,9 +199,10 @@ void MotorLayout::Preparar()
                       {{"Empresa", FEmpresa}, {"Modelo", FModelo}, {"Serie", FSerie}, {"Numero", numero}});
     if (!numerico || FModelo_q->IsEmpty()) GerarErro("Formulário não disponivel para esse modelo e série.");
 
+    KorvaneServidor->InserirLog("GerarLayoutImpressao: " + Identidade() + " modelo aberto");
     FBilhete_q = Abrir(FConexao, SqlBilhete(FGeracao), IdentidadeArmazenada());
     if (FBilhete_q->IsEmpty()) GerarErro("Bilhete não encontrado.");
-    KorvaneServidor->InserirLog("GerarLayoutImpressao: " + Identidade() + " modelo e bilhete abertos");
+    KorvaneServidor->InserirLog("GerarLayoutImpressao: " + Identidade() + " bilhete aberto");
 
     const bool estadual = Texto("TipLin") == "2";
     if (FGeracao == gPasse)
@@ -209,7 +210,9 @@ void MotorLayout::Preparar()
     else
         FTextoTipo = estadual ? "EST-" : "FED-";
     if (FGeracao != gPasse) {
-        const bool extra = Texto("Viagem_Tipo") != "Normal";
+        // A ticket whose trip is not found (an open date, a trip not confirmed) is not an extra trip.
+        const data::TField& tipoViagem = FBilhete_q->FieldByName("Viagem_Tipo");
+        const bool extra = !tipoViagem.IsNull() && tipoViagem.AsString() != "Normal";
         FTextoExtra = extra ? "Extra" : "";
         FTextoTipoExtra = extra ? "SIM" : "NAO";
     }
@@ -744,6 +747,7 @@ void TSMVendas::GerarLayoutImpressao_NEW(const std::string& Empresa, const std::
                                             ErroComClasse(e));
             }
         }
+        KorvaneServidor->InserirLog("GerarLayoutImpressao_NEW: " + motor.Identidade() + " campos montados");
         layout->SetImpressora(motor.Impressora(Terminal_Id, false));
         KorvaneServidor->InserirLog("*** GerarLayoutImpressao_NEW -> Sucesso! ");
     } catch (const std::exception& e) {

@@ -74,10 +74,12 @@ inline void Criar()
         "  (9490011, 9490001, 'TipoPagamento1', 60, 40, 8, 0, 0, 0, 1, NULL, NULL, 0),"
         "  (9490012, 9490001, 'Tipo', 70, 0, 8, 0, 0, 0, 1, NULL, NULL, 0),"
         "  (9490013, 9490001, 'DescricaoSAT', 70, 40, 8, 0, 0, 0, 1, NULL, NULL, 0),"
-        // Template 2: the promotional value before and after the fare.
+        // Template 2: the promotional value before and after the fare; the line's description (empty:
+        // the fixture's line has no row).
         "  (9490021, 9490002, 'ValorPromocional', 10, 0, 8, 0, 0, 0, 1, NULL, NULL, 1),"
         "  (9490022, 9490002, 'ValorTarifa', 20, 0, 8, 0, 0, 0, 1, NULL, NULL, 1),"
         "  (9490023, 9490002, 'ValorPromocional', 30, 0, 8, 0, 0, 0, 1, NULL, NULL, 1),"
+        "  (9490024, 9490002, 'Linha_Descricao', 40, 0, 8, 0, 0, 0, 1, NULL, NULL, 0),"
         // Template 3, for a pass holder's ticket.
         "  (9490031, 9490003, 'Tipo', 10, 0, 8, 0, 0, 0, 1, NULL, NULL, 0),"
         "  (9490032, 9490003, 'Passe', 10, 30, 8, 0, 0, 0, 1, 'Passe ', NULL, 0),"

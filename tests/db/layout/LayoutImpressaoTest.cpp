@@ -143,10 +143,28 @@ TEST_F(LayoutImpressaoDb, RunningFareValuesFollowTheTemplateOrder)
     const auto liquido = Novo("300");
     ASSERT_TRUE(liquido);
     EXPECT_EQ(liquido->LPP(), "44");
-    EXPECT_EQ(Campos(*liquido), (std::vector<std::string>{"0,00", "100,00", "90,00"}));
+    EXPECT_EQ(Campos(*liquido), (std::vector<std::string>{"0,00", "100,00", "90,00", ""}));
     const auto idoso = Novo("301");
     ASSERT_TRUE(idoso);
-    EXPECT_EQ(Campos(*idoso), (std::vector<std::string>{"0,00", "0,00", "0,00"}));
+    EXPECT_EQ(Campos(*idoso), (std::vector<std::string>{"0,00", "0,00", "0,00", ""}));
+}
+
+// A line listed in LinhaNaoImprimePrefixo (found without case): the layout object prints its code empty
+// and leaves its description out; the flat string prints both empty (an empty value starts its record
+// with "_").
+TEST_F(LayoutImpressaoDb, ALineListedWithoutPrefix)
+{
+    korvane::test::ExecRaw("DELETE FROM Parametro WHERE Nome = 'LinhaNaoImprimePrefixo';"
+                           " INSERT INTO Parametro (Nome, Valor) VALUES ('LinhaNaoImprimePrefixo', '1001;l949;2002')");
+    const auto l200 = Novo("200");
+    const auto l300 = Novo("300");
+    const Plano p = GerarPlano("300");
+    korvane::test::ExecRaw("DELETE FROM Parametro WHERE Nome = 'LinhaNaoImprimePrefixo'");
+    ASSERT_TRUE(l200 && l300);
+    EXPECT_EQ(Campos(*l200)[0], "");
+    EXPECT_EQ(Campos(*l300), (std::vector<std::string>{"0,00", "100,00", "90,00"}));
+    EXPECT_EQ(p.Layout, "0,00_10_0___8_False_False_False@90,00_20_0___8_False_False_False@"
+                        "0,00_30_0___8_False_False_False@_40_0___8_False_False_False@");
 }
 
 // The layout object never raises: no template for the number, no ticket, a tax text that is no number

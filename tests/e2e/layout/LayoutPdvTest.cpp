@@ -93,7 +93,8 @@ TEST_F(LayoutPdv, LayoutObjectAndFlatStringOverTcp)
                      "Dinheiro", "", ""});
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
     EXPECT_EQ(bj::serialize(r.at("result")),
-              R"(["0,00_10_0___8_False_False_False@90,00_20_0___8_False_False_False@0,00_30_0___8_False_False_False@",)"
+              R"(["0,00_10_0___8_False_False_False@90,00_20_0___8_False_False_False@0,00_30_0___8_False_False_False@)"
+              R"(_40_0___8_False_False_False@",)"
               R"("IMPRESSORA-A","44",500,700])");
 
     // Its refusal reaches the client unchanged.
