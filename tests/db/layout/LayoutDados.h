@@ -2,7 +2,8 @@
 // The print-layout fixture (ids 9490001 on): the computerised product 94901 / "LAY" / "9" with two
 // templates, numbers 100-200 and 201-900, its two printers at terminal 9490001, and tickets 100, 200
 // (the template's ends), 300 (a complement and a net discount) and 301 (a free senior ticket with a
-// complement); template 3 (901-950) serves ticket 901 of a pass holder (pass 9490001). Template 1 is stored out of print order, with a field not printed and a name that is
+// complement); template 3 (901-950) serves ticket 901 of a pass holder (pass 9490001); template 4
+// (951-999) the tickets 951 to 956 of kinds 05, 06, 11, 15, 18 and 22. Template 1 is stored out of print order, with a field not printed and a name that is
 // no ticket column; the passenger's name holds "_" and "@".
 #include "tests/support/TestEnv.h"
 
@@ -55,10 +56,10 @@ inline void Criar()
         "  VALUES (9490002, 9490001, 9490001, 'IMPRESSORA-B'), (9490001, 9490001, 9490001, 'IMPRESSORA-A');"
         " INSERT INTO Formulario (Id, Descricao, Altura, Largura, LPP)"
         "  VALUES (9490001, 'Bilhete', 600, 800, '66'), (9490002, 'Bilhete novo', 500, 700, '44'),"
-        "  (9490003, 'Passe', 400, 300, '33');"
+        "  (9490003, 'Passe', 400, 300, '33'), (9490004, 'Tipos', 400, 300, '33');"
         " INSERT INTO ProdutoFormulario (Id, Produto_Id, Formulario_Id, NumeroInicial, NumeroFinal)"
         "  VALUES (9490001, 9490001, 9490001, 100, 200), (9490002, 9490001, 9490002, 201, 900),"
-        "  (9490003, 9490001, 9490003, 901, 950);"
+        "  (9490003, 9490001, 9490003, 901, 950), (9490004, 9490001, 9490004, 951, 999);"
         " INSERT INTO FormularioCampo (Id, Formulario_Id, Nome, Superior, Esquerda, FonteTamanho, FonteNegrito,"
         "   FonteItalico, FonteSublinhado, Imprimir, Prefixo, Sufixo, FormatarValor) VALUES"
         "  (9490001, 9490001, 'Poltrona', 30, 10, 8, 0, 0, 0, 1, 'Poltrona: ', NULL, 0),"
@@ -83,7 +84,12 @@ inline void Criar()
         // Template 3, for a pass holder's ticket.
         "  (9490031, 9490003, 'Tipo', 10, 0, 8, 0, 0, 0, 1, NULL, NULL, 0),"
         "  (9490032, 9490003, 'Passe', 10, 30, 8, 0, 0, 0, 1, 'Passe ', NULL, 0),"
-        "  (9490033, 9490003, 'ValorTarifa', 20, 0, 8, 0, 0, 0, 1, NULL, NULL, 1);"
+        "  (9490033, 9490003, 'ValorTarifa', 20, 0, 8, 0, 0, 0, 1, NULL, NULL, 1),"
+        // Template 4, for the texts of the ticket kinds.
+        "  (9490041, 9490004, 'Tipo', 10, 0, 8, 0, 0, 0, 1, NULL, NULL, 0),"
+        "  (9490042, 9490004, 'VendaProibida', 10, 40, 8, 0, 0, 0, 1, NULL, NULL, 0),"
+        "  (9490043, 9490004, 'BilheteDeEmbarque', 10, 80, 8, 0, 0, 0, 1, NULL, NULL, 0),"
+        "  (9490044, 9490004, 'TipoPagamento', 10, 120, 8, 0, 0, 0, 1, NULL, NULL, 0);"
         " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, CodLin, TipLin, TipoBilh, Tipo,"
         "   Sentido, Poltrona, NomePass, NumDoc, Tarifa, Seguro, TaxaEmb, Pedagio, Balsa, Venda, Viagem, Saida,"
         "   HorInic, HorPart, SitBilh) VALUES"
@@ -98,6 +104,13 @@ inline void Criar()
         "   'DIRCE', '321', 0, 0, 0, 0, 0, '2027-03-01 10:00:00', '2027-03-02', '2027-03-02', '08:00:00', '08:00:00', 'N'),"
         "  (9490005, '94901', '94901', '       LAY', '    9', '0000000901', 'L949', '2', '11', '1', '1', '11',"
         "   'EDSON', '654', 0, 0, 0, 0, 0, '2027-03-01 10:00:00', '2027-03-02', '2027-03-02', '08:00:00', '08:00:00', 'N');"
+        // Tickets 951 to 956 for template 4, one per kind.
+        " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, CodLin, TipLin, TipoBilh, Tipo,"
+        "   Sentido, Poltrona, NomePass, Tarifa, SitBilh)"
+        " SELECT 9490050 + n, '94901', '94901', '       LAY', '    9', LPAD(950 + n, 10, '0'), 'L949', '3', k, '1', '1',"
+        "   '20', 'TIPO', 0, 'N'"
+        "   FROM (SELECT 1 n, '05' k UNION ALL SELECT 2, '06' UNION ALL SELECT 3, '11' UNION ALL SELECT 4, '15'"
+        "         UNION ALL SELECT 5, '18' UNION ALL SELECT 6, '22') t;"
         " INSERT INTO PessoaPasse (Id, DataEmissao, Numero, Tipo, Pessoa_Id_Instituicao, Pessoa_Id_Beneficiario)"
         "  VALUES (9490001, '2027-01-01', 'PL-77', 'Idoso', 0, 0);"
         " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, TarifaReal) VALUES (9490003, 100), (9490004, 50);"

@@ -215,6 +215,45 @@ TEST_F(LayoutImpressaoDb, FlatFormsFailAndThePassForm)
     EXPECT_EQ(Mensagem([&] { GerarPasse("200"); }), "Field 'CampoDesconhecido' not found");
 }
 
+// The ticket-kind texts (kind, gratuity or no-counter-sale, boarding, payment) of the layout object
+// and of the flat string, which has its gratuity texts and no rule for "18" and "22".
+TEST_F(LayoutImpressaoDb, TheTicketKindTexts)
+{
+    struct Caso {
+        const char* bilhete;
+        std::vector<std::string> novo;
+        std::string plano;
+    };
+    const Caso casos[] = {
+        {"951", {"PASSE LIVRE", "VENDA PROIBIDA", "BILHETE DE EMBARQUE GRATUIDADE", "Dinheiro"},
+         "PASSE LIVRE|Autorização de Viagem - Passe Livre|BILHETE DE EMBARQUE GRATUIDADE|Cartão"},
+        {"952", {"PASSE - Lei 8899", "", "BILHETE DE EMBARQUE GRATUIDADE", "Dinheiro"},
+         "PASSE - Lei 8899||Bilhete de embarque|Cartão"},
+        {"953", {"FED-Idoso Lei 10.741", "", "BILHETE DE VIAGEM DO IDOSO", "Dinheiro"},
+         "FED-Idoso Lei 10.741|Bilhete de Viagem do Idoso|BILHETE DE VIAGEM DO IDOSO|Cartão"},
+        {"954", {"FED-Voucher PD PASS WEB", "VENDA PROIBIDA BALCAO", "Bilhete de embarque", "CARTÃO DE CRÉDITO WEB/TELEVENDA"},
+         "FED-Voucher PD PASS WEB|VENDA PROIBIDA BALCAO|Bilhete de embarque|Cartão"},
+        {"955", {"FED-", "", "BILHETE DE VIAGEM DO ESTUDANTE", "Dinheiro"}, "FED-||Bilhete de embarque|Cartão"},
+        {"956", {"PASSE - Lei 8899", "", "BILHETE DE EMBARQUE PASSE DEFICIENTE PARCIAL", "Dinheiro"},
+         "FED-||Bilhete de embarque|Cartão"},
+    };
+    for (const Caso& c : casos) {
+        const auto l = Novo(c.bilhete, {}, "");
+        ASSERT_TRUE(l) << c.bilhete;
+        EXPECT_EQ(Campos(*l), c.novo) << c.bilhete;
+        // The values of the records (every field of template 4 is on row 10).
+        std::string plano;
+        const std::string texto = GerarPlano(c.bilhete).Layout;
+        for (std::size_t i = 0; i < texto.size();) {
+            const std::size_t fim = texto.find('@', i);
+            if (!plano.empty()) plano += "|";
+            plano += texto.substr(i, texto.find("_10_", i) - i);
+            i = fim + 1;
+        }
+        EXPECT_EQ(plano, c.plano) << c.bilhete;
+    }
+}
+
 // The token routine: the text up to the separator, upper-cased, moved out with the separator; a text
 // without it taken whole; an empty source leaves the target.
 TEST(ExtrairTokenMaiusculo, MovesTheFirstTokenUpperCased)
