@@ -4,6 +4,7 @@
 // special pass holder's ticket (GerarLayoutImpressaoPasse). Each call reads on the session's write
 // connection and writes nothing (apart from the result table of the replaced-ticket routine).
 #include "common/ZuDesconto.h"
+#include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
 #include "common/uCLPessoa.h"
 #include "common/uLayoutImpressao.h"
@@ -18,14 +19,12 @@
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/db/Query.h"
-#include "common/ZuDialogs.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <boost/json.hpp>
 
-#include <cmath>
 #include <exception>
 #include <limits>
 #include <memory>
