@@ -7,7 +7,7 @@
 //           fee 5, ferry 1, excess baggage 0.50, seat "12", with a complement; sale 9460001 (VendaItem);
 //   9460002 BPe 946011, 94601 → 94603 (one state), no seat (NULL), no complement; sale 9460002 (BPe item);
 //   9460003 ECF 946021, sale 9460003 (fiscal-printer item).
-// Sale 9460004 holds nothing and has customer 9460077. Every ticket row the tests write has Codigo
+// Sale 9460004 holds nothing and has customer 9460077. The setting OutrosTributos is 0. Every ticket row the tests write has Codigo
 // "94609", so the clean-up finds copies by it.
 #include "host/uSMContainer.h"
 #include "modules/vendas/uSMVendas.h"
@@ -51,7 +51,7 @@ inline const std::string kLimpar =
     " DELETE FROM PessoaEmpresa WHERE Id BETWEEN 9460000 AND 9469999;"
     " DELETE FROM Pessoa WHERE Id BETWEEN 9460000 AND 9469999;"
     " DELETE FROM Linha WHERE Id BETWEEN 9460000 AND 9469999;"
-    " DELETE FROM Parametro WHERE Nome = 'PedagioAdicionalIntegrado';";
+    " DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'OutrosTributos');";
 
 inline const std::string kPassagem =
     "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, Hora, Saida, Viagem, HorInic,"
@@ -61,6 +61,7 @@ inline const std::string kPassagem =
 inline std::string Mundo()
 {
     return kLimpar +
+           " INSERT INTO Parametro (Nome, Valor) VALUES ('OutrosTributos', '0');"
            " INSERT INTO UF (Id, Nome, Sigla) VALUES (9460001, 'Estado QX', 'QX'), (9460002, 'Estado QY', 'QY');"
            " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (9460001, 'Cidade QX', 9460001),"
            "  (9460002, 'Cidade QY', 9460002);"
