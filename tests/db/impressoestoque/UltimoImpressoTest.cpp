@@ -4,8 +4,8 @@
 #include "common/uTipo/Passagem.h"
 #include "host/uHistoricoPassagem.h"
 #include "host/uSMContainer.h"
-#include "platform/db/Query.h"
 #include "modules/vendas/uSMVendas.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/db/confirmacaofast/ConfirmacaoFastDados.h"
 #include "tests/support/AoMesmoTempo.h"
@@ -62,7 +62,15 @@ protected:
         FixtureFast::SetUp();
         ExecRaw(std::string(kApagar) + kFormulario);
     }
-    void TearDown() override { ExecRaw(kApagar); }
+    // The tickets, voucher copies, sale items and locks of these sales on the fixture's trip go too.
+    void TearDown() override
+    {
+        const std::string daViagem = " IN (SELECT Id FROM MyOrb.MSGPA50 WHERE CodLin = '1001' AND Saida = '2027-03-01')";
+        ExecRaw(std::string(kApagar) + "DELETE FROM VendaItem WHERE MSGPA50_Id" + daViagem + ";"
+                " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal" + daViagem + ";"
+                " DELETE FROM MyOrb.MSGPA50 WHERE CodLin = '1001' AND Saida = '2027-03-01';"
+                " DELETE FROM MyOrb.MSGPA90 WHERE Id BETWEEN 41 AND 43;");
+    }
 };
 
 // What the stock and the sale hold: the seats of the tickets on form 9, the five flags of forms 8 and
