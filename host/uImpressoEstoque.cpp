@@ -17,13 +17,9 @@ namespace {
 const char* const kSqlMarcarUtilizado =
     "UPDATE ProdutoIndividual"
     " JOIN Produto ON Produto.Id = ProdutoIndividual.Produto_Id"
-    " JOIN PessoaEmpresa ON PessoaEmpresa.Pessoa_Id = Produto.Pessoa_Id_Empresa"
-    " JOIN ProdutoImpresso ON ProdutoImpresso.Produto_Id = Produto.Id"
-    " JOIN ModeloImpresso ON ModeloImpresso.Id = ProdutoImpresso.ModeloImpresso_Id"
-    " JOIN SerieImpresso ON SerieImpresso.Id = ProdutoImpresso.SerieImpresso_Id"
+    ZU_PRODUTO_IMPRESSO
     " SET ProdutoIndividual.Utilizado = :Utilizado"
-    " WHERE PessoaEmpresa.Codigo = :Empresa AND ModeloImpresso.Codigo = :Modelo"
-    "   AND SerieImpresso.Codigo = :Serie AND ProdutoIndividual.Numero = :Numero";
+    " WHERE" ZU_CODIGOS_IMPRESSO " AND ProdutoIndividual.Numero = :Numero";
 
 // A legacy ticket row of the form's identity: company as stored or NULL, the rest padded.
 const char* const kSqlPassagemDoImpresso =
@@ -31,13 +27,14 @@ const char* const kSqlPassagemDoImpresso =
     " WHERE (Codigo IS NULL OR Codigo = :Codigo) AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
     " LIMIT 1";
 
-// The marking itself; FlagTexto is how the debug line shows the flag.
+// The marking itself, on Conexao or else the session's write connection; FlagTexto is how the debug
+// line shows the flag.
 bool Marcar(const std::string& Empresa, const std::string& Modelo, const std::string& Serie, std::int32_t Numero,
             db::Connection* Conexao, bool Utilizado, const std::string& FlagTexto, std::string* Erro)
 {
     try {
         db::Query q;
-        q.SetConnection(Conexao);
+        q.SetConnection(Conexao ? Conexao : KorvaneServidor->ConexaoMysqlGravacao());
         q.SetSQL(kSqlMarcarUtilizado);
         db::AssignParams(q.Params(), {{"Utilizado", Utilizado ? 1 : 0},
                                       {"Empresa", Empresa},
@@ -64,9 +61,16 @@ bool estoque::MarcarImpressoUtilizado(const std::string& Empresa, const std::str
     return Marcar(Empresa, Modelo, Serie, Numero, Conexao, Utilizado, rtl::BoolToStr(Utilizado), Erro);
 }
 
+bool estoque::MarcarImpressoUtilizado(const std::string& Empresa, const std::string& Modelo,
+                                       const std::string& Serie, std::int32_t Numero, bool Utilizado, std::string* Erro)
+{
+    return Marcar(Empresa, Modelo, Serie, Numero, nullptr, Utilizado, rtl::BoolToStr(Utilizado), Erro);
+}
+
 void estoque::MarcarImpressoComoUtilizado(const std::string& Empresa, const std::string& Modelo,
                                            const std::string& Serie, std::int32_t Numero, db::Connection* Conexao)
 {
+    if (!Conexao) Conexao = KorvaneServidor->ConexaoMysqlGravacao();
     try {
         db::Query q;
         q.SetConnection(Conexao);
@@ -94,15 +98,11 @@ const char* const kSqlExisteImpresso =
     "       ProdutoIndividual.Destruido, ProdutoIndividual.EmTransito, ProdutoIndividual.Extraviado,"
     "       Seccionamento.Codigo AS Seccionamento_Codigo, PessoaFuncionario.CodigoSAT AS Funcionario_CodigoSAT"
     " FROM Produto"
-    " JOIN PessoaEmpresa ON PessoaEmpresa.Pessoa_Id = Produto.Pessoa_Id_Empresa"
-    " JOIN ProdutoImpresso ON ProdutoImpresso.Produto_Id = Produto.Id"
-    " JOIN ModeloImpresso ON ModeloImpresso.Id = ProdutoImpresso.ModeloImpresso_Id"
-    " JOIN SerieImpresso ON SerieImpresso.Id = ProdutoImpresso.SerieImpresso_Id"
+    ZU_PRODUTO_IMPRESSO
     " LEFT JOIN ProdutoIndividual ON ProdutoIndividual.Produto_Id = Produto.Id AND ProdutoIndividual.Numero = :Numero"
     " LEFT JOIN Seccionamento ON Seccionamento.Id = ProdutoIndividual.Seccionamento_Id"
     " LEFT JOIN PessoaFuncionario ON PessoaFuncionario.Pessoa_Id = ProdutoIndividual.Pessoa_Id_Funcionario"
-    " WHERE Produto.Tipo = 'Impresso' AND PessoaEmpresa.Codigo = :Empresa AND ModeloImpresso.Codigo = :Modelo"
-    "   AND SerieImpresso.Codigo = :Serie"
+    " WHERE Produto.Tipo = 'Impresso' AND" ZU_CODIGOS_IMPRESSO
     " ORDER BY Produto.Id LIMIT 1";
 
 } // namespace
@@ -131,6 +131,54 @@ bool estoque::ExisteImpresso(const std::string& Empresa, const std::string& Mode
     Impresso.EmTransito = flag("EmTransito");
     Impresso.Extraviado = flag("Extraviado");
     return true;
+}
+
+namespace {
+
+const char* const kSqlSemTipo =
+    "SELECT 1 FROM Produto" ZU_PRODUTO_IMPRESSO " WHERE Produto.Tipo IS NULL AND" ZU_CODIGOS_IMPRESSO " LIMIT 1";
+
+// Validity dates of the confirmed, not reversed stock entries of the product whose range holds :Numero,
+// the earliest entry first.
+const char* const kSqlValidadeImpresso =
+    "SELECT EntradaEstoqueItem.DataValidade"
+    " FROM EntradaEstoqueItem"
+    " JOIN EntradaEstoque ON EntradaEstoque.Id = EntradaEstoqueItem.EntradaEstoque_Id"
+    " JOIN Produto ON Produto.Id = EntradaEstoqueItem.Produto_Id" ZU_PRODUTO_IMPRESSO
+    " WHERE EntradaEstoque.Confirmada = 1"
+    "   AND NOT EXISTS (SELECT 1 FROM EstornoEntradaEstoque WHERE EstornoEntradaEstoque.EntradaEstoque_Id = EntradaEstoque.Id)"
+    "   AND Produto.Tipo = 'Impresso' AND" ZU_CODIGOS_IMPRESSO
+    "   AND :Numero BETWEEN EntradaEstoqueItem.NumeroInicial AND EntradaEstoqueItem.NumeroFinal"
+    " ORDER BY EntradaEstoque.Id, EntradaEstoqueItem.Id LIMIT 1";
+
+const char* const kSqlSubTipo =
+    "SELECT ProdutoImpresso.SubTipo FROM Produto" ZU_PRODUTO_IMPRESSO " WHERE" ZU_CODIGOS_IMPRESSO
+    " ORDER BY Produto.Id, ProdutoImpresso.Id LIMIT 1";
+
+std::unique_ptr<db::Query> Ler(const char* sql, const db::TParamValues& valores)
+{
+    return KorvaneServidor->GetDataSet(sql, KorvaneServidor->ConexaoMysqlLeitura(), valores);
+}
+
+} // namespace
+
+bool estoque::ImpressoSemTipo(const std::string& Empresa, const std::string& Modelo, const std::string& Serie)
+{
+    return !Ler(kSqlSemTipo, {{"Empresa", Empresa}, {"Modelo", Modelo}, {"Serie", Serie}})->IsEmpty();
+}
+
+bool estoque::ValidadeImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                               std::int32_t Numero)
+{
+    auto q = Ler(kSqlValidadeImpresso, {{"Empresa", Empresa}, {"Modelo", Modelo}, {"Serie", Serie}, {"Numero", Numero}});
+    if (q->IsEmpty() || q->Fields(0).IsNull()) return false;
+    return rtl::Now().Value >= rtl::DateOf(q->Fields(0).AsDateTime()).Value;
+}
+
+std::string estoque::SubTipoImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie)
+{
+    auto q = Ler(kSqlSubTipo, {{"Empresa", Empresa}, {"Modelo", Modelo}, {"Serie", Serie}});
+    return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
 std::string estoque::ComIdentidade(const std::string& texto, const std::string& Empresa, const std::string& Modelo,

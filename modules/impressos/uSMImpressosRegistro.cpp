@@ -10,6 +10,13 @@ void RegistrarSMImpressos(rpc::TDSServer& server)
         // Printed-form stock
         .Method("MarcarImpressoUtilizado", &TSMImpressos::MarcarImpressoUtilizado,
                 {"Empresa", "Modelo", "Serie", "Numero", "Utilizado"})
+        .Method("ValidadeImpresso", &TSMImpressos::ValidadeImpresso, {"Empresa", "Modelo", "Serie", "Numero"})
+        .Method("VerificarSubTipoImpresso", &TSMImpressos::VerificarSubTipoImpresso, {"Empresa", "Modelo", "Serie"})
+        .Method("ImpressoBloqueadoVenda", &TSMImpressos::ImpressoBloqueadoVenda, {"Empresa", "Modelo", "Serie"})
+        .Method("VerificarProdutoImpressora", &TSMImpressos::VerificarProdutoImpressora,
+                {"Terminal_Id", "Empresa", "Serie", "Modelo"})
+        .Method("SeccionamentoDisponivelImpresso", &TSMImpressos::SeccionamentoDisponivelImpresso,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "sSeccionamento_Codigo", "sSeccionamento_Nome"})
         // Fiscal printers
         .Method("SerieECF", &TSMImpressos::SerieECF, {"pSeccionamento_Codigo", "pEmpresa", "pPDV"});
 }

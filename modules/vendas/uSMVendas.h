@@ -1040,6 +1040,29 @@ public:
     void ConfirmarPassagemEmAberto(const std::shared_ptr<TMSGPA50>& pMSGP50, const std::shared_ptr<TSessao>& pSessao,
                                    rpc::Out<std::int32_t>& MSGPA50_Id);
     // ---- end of the ticket clones and open-date tickets ---------------------------------------------
+    // ---- Printed-form stock records and checks (uSMVendasImpressoEstoque.cpp) ----------------------
+    // The published form of VerificarImpresso (the object travels in and out; no session: no grants).
+    void VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa, const std::string& Modelo,
+                           const std::string& Serie, std::int32_t Bilhete, bool BilheteIdoso,
+                           std::shared_ptr<TImpressoPersistent>& FImpresso, const std::shared_ptr<TSessao>& FSessao);
+    // ProdutoImpresso.SubTipo of the product of company, model and series; "" when none matches.
+    std::string VerificarSubTipoImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie);
+    // Packet of NumeroInicial, NumeroFinal of the product's ProdutoImpresso rows.
+    rtl::Variant IntervaloImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie);
+    // Updates printer row Id (non-zero) or inserts one (Id 0), on the write connection; a failing
+    // statement is logged and ignored: always true.
+    bool InserirAtualizarProdutoImpressora(std::int32_t Id, std::int32_t Produto_id, std::int32_t SeccionamentoPDV_Id,
+                                           const std::string& Impressora);
+    // False when a printer row of terminal Terminal (a Seccionamentopdv id) for a product of company,
+    // model and series has Produto_Id and exactly that printer name; true otherwise.
+    bool VerificarDuplicacao(std::int32_t Terminal, std::int32_t Produto_Id, const std::string& Empresa,
+                             const std::string& Modelo, const std::string& Serie, const std::string& Impressora);
+    // The highest Seccionamentopdv id of the agency and terminal name; 0 when none.
+    std::int32_t BuscaTerminal_Id(const std::string& Seccionamento_Codigo, const std::string& Terminal_Nome);
+    // BilheteMensagem of the latest confirmed VendaBilhete of that ticket kind that prints its text;
+    // "" when none (write connection).
+    std::string MensagemDeImpressaoAcaoPromocional(const std::string& pTipoBilhete);
+    // ---- end of the printed-form stock records --------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

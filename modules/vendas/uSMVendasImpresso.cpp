@@ -31,28 +31,6 @@ void TSMVendas::MarcarImpressoComoUtilizado(const std::string& Empresa, const st
 
 namespace {
 
-// Validity dates of the confirmed, not reversed stock entries of the product whose range holds :Numero,
-// the earliest entry first.
-const char* const kSqlValidadeImpresso =
-    "SELECT EntradaEstoqueItem.DataValidade"
-    " FROM EntradaEstoqueItem"
-    " JOIN EntradaEstoque ON EntradaEstoque.Id = EntradaEstoqueItem.EntradaEstoque_Id"
-    " JOIN Produto ON Produto.Id = EntradaEstoqueItem.Produto_Id"
-    " JOIN PessoaEmpresa ON PessoaEmpresa.Pessoa_Id = Produto.Pessoa_Id_Empresa"
-    " JOIN ProdutoImpresso ON ProdutoImpresso.Produto_Id = Produto.Id"
-    " JOIN ModeloImpresso ON ModeloImpresso.Id = ProdutoImpresso.ModeloImpresso_Id"
-    " JOIN SerieImpresso ON SerieImpresso.Id = ProdutoImpresso.SerieImpresso_Id"
-    " WHERE EntradaEstoque.Confirmada = 1"
-    "   AND NOT EXISTS (SELECT 1 FROM EstornoEntradaEstoque WHERE EstornoEntradaEstoque.EntradaEstoque_Id = EntradaEstoque.Id)"
-    "   AND Produto.Tipo = 'Impresso' AND PessoaEmpresa.Codigo = :Empresa AND ModeloImpresso.Codigo = :Modelo"
-    "   AND SerieImpresso.Codigo = :Serie AND :Numero BETWEEN EntradaEstoqueItem.NumeroInicial AND EntradaEstoqueItem.NumeroFinal"
-    " ORDER BY EntradaEstoque.Id, EntradaEstoqueItem.Id LIMIT 1";
-
-std::unique_ptr<db::Query> AbrirLeitura(const char* sql, const db::TParamValues& valores)
-{
-    return KorvaneServidor->GetDataSet(sql, KorvaneServidor->ConexaoMysqlLeitura(), valores);
-}
-
 [[noreturn]] void Recusar(const std::string& texto) { throw rtl::Exception(texto); }
 
 using estoque::ComIdentidade;
@@ -70,20 +48,25 @@ bool TSMVendas::ExisteImpresso(const std::string& Empresa, const std::string& Mo
 bool TSMVendas::ValidadeImpresso(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                                  std::int32_t Numero)
 {
-    auto q = AbrirLeitura(kSqlValidadeImpresso, {{"Empresa", Empresa}, {"Modelo", Modelo}, {"Serie", Serie}, {"Numero", Numero}});
-    if (q->IsEmpty() || q->Fields(0).IsNull()) return false;
-    return rtl::Now().Value >= rtl::DateOf(q->Fields(0).AsDateTime()).Value;
+    return estoque::ValidadeImpresso(Empresa, Modelo, Serie, Numero);
 }
 
 // The checks in order; the first that fails raises. Texts compare without regard to case, except the
-// holding agency's code, which must match exactly.
+// holding agency's code, which must match exactly. A user allowed to use expired forms costs no
+// validity read; a form already used passes the stock checks whatever its agency and transit state.
 void TSMVendas::VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa,
                                   const std::string& Modelo, const std::string& Serie, std::int32_t Bilhete,
                                   bool BilheteIdoso, TImpressoPersistent& FImpresso, const TSessao& FSessao)
 {
     const std::string naoCadastrado =
         ComIdentidade("Impresso não cadastrado ou indisponível.", Empresa, Modelo, Serie, Bilhete);
-    if (!ExisteImpresso(Empresa, Modelo, Serie, Bilhete, FImpresso)) Recusar(naoCadastrado);
+    if (!ExisteImpresso(Empresa, Modelo, Serie, Bilhete, FImpresso)) {
+        // A product entered before forms had a kind is not a printed form to the look-up: say so.
+        if (estoque::ImpressoSemTipo(Empresa, Modelo, Serie))
+            Recusar(ComIdentidade("Produto do impresso sem tipo cadastrado (o tipo deve ser \"Impresso\").", Empresa,
+                                  Modelo, Serie, Bilhete));
+        Recusar(naoCadastrado);
+    }
     if (!rtl::SameText(FImpresso.Tipo, "Passagem"))
         Recusar(ComIdentidade("Operação não permitida porque o impresso não é passagem.", Empresa, Modelo, Serie, Bilhete));
     if (rtl::SameText(Modelo, "CONEXAO") && !VerificarPermissao("actConfirmarPassagemConexao", FSessao.Usuario_Id))

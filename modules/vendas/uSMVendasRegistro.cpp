@@ -292,6 +292,22 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 static_cast<bool (TSMVendas::*)(const std::string&, const std::string&, const std::string&, std::int32_t,
                                                 std::shared_ptr<TImpressoPersistent>&)>(&TSMVendas::ExisteImpresso),
                 {"Empresa", "Modelo", "Serie", "Numero", "Impresso"})
+        // Printed-form stock records and checks
+        .Method("VerificarImpresso",
+                static_cast<void (TSMVendas::*)(const std::string&, const std::string&, const std::string&,
+                                                const std::string&, std::int32_t, bool,
+                                                std::shared_ptr<TImpressoPersistent>&, const std::shared_ptr<TSessao>&)>(
+                    &TSMVendas::VerificarImpresso),
+                {"Agencia_Codigo", "Empresa", "Modelo", "Serie", "Bilhete", "BilheteIdoso", "FImpresso", "FSessao"})
+        .Method("ValidadeImpresso", &TSMVendas::ValidadeImpresso, {"Empresa", "Modelo", "Serie", "Numero"})
+        .Method("VerificarSubTipoImpresso", &TSMVendas::VerificarSubTipoImpresso, {"Empresa", "Modelo", "Serie"})
+        .Method("IntervaloImpresso", &TSMVendas::IntervaloImpresso, {"Empresa", "Modelo", "Serie"})
+        .Method("InserirAtualizarProdutoImpressora", &TSMVendas::InserirAtualizarProdutoImpressora,
+                {"Id", "Produto_id", "SeccionamentoPDV_Id", "Impressora"})
+        .Method("VerificarDuplicacao", &TSMVendas::VerificarDuplicacao,
+                {"Terminal", "Produto_Id", "Empresa", "Modelo", "Serie", "Impressora"})
+        .Method("BuscaTerminal_Id", &TSMVendas::BuscaTerminal_Id, {"Seccionamento_Codigo", "Terminal_Nome"})
+        .Method("MensagemDeImpressaoAcaoPromocional", &TSMVendas::MensagemDeImpressaoAcaoPromocional, {"pTipoBilhete"})
         .Method("EstoqueInformatizadoDisponivel", &TSMVendas::EstoqueInformatizadoDisponivel, {"Sessao", "Impresso"})
         .Method("FinalizarVenda", &TSMVendas::FinalizarVenda, {"Venda_Id"})
         .Method("HistoricoPassagem", &TSMVendas::HistoricoPassagem, {"Passagem_Id", "Texto"})

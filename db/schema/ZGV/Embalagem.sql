@@ -6,3 +6,6 @@ CREATE TABLE Embalagem (
 -- Divisivel: units of the package can be handed out one by one.
 ALTER TABLE Embalagem
   ADD COLUMN IF NOT EXISTS Divisivel TINYINT(1) NOT NULL DEFAULT 0;
+-- Quantidade: forms per package.
+ALTER TABLE Embalagem
+  ADD COLUMN IF NOT EXISTS Quantidade INT NOT NULL DEFAULT 1;

@@ -12,3 +12,9 @@ CREATE TABLE ProdutoImpresso (
 ALTER TABLE ProdutoImpresso
   ADD COLUMN SubTipo VARCHAR(20) NULL,
   ADD COLUMN Informatizado TINYINT(1) NOT NULL DEFAULT 0;
+-- NumeroInicial..NumeroFinal: the product's number range; BloquearVenda: the product may not be sold
+-- on (1); NULL reads as 0.
+ALTER TABLE ProdutoImpresso
+  ADD COLUMN IF NOT EXISTS NumeroInicial INT NULL,
+  ADD COLUMN IF NOT EXISTS NumeroFinal INT NULL,
+  ADD COLUMN IF NOT EXISTS BloquearVenda TINYINT(1) NULL DEFAULT 0;

@@ -13,3 +13,6 @@ CREATE TABLE ProdutoIndividual (
   Extraviado TINYINT(1) NOT NULL DEFAULT 0,
   UNIQUE KEY UK_ProdutoIndividual_Numero (Produto_Id, Numero)
 ) ENGINE=InnoDB;
+-- The forms an agency holds.
+ALTER TABLE ProdutoIndividual
+  ADD KEY IF NOT EXISTS Seccionamento (Seccionamento_Id);

@@ -52,7 +52,7 @@ INSERT INTO Permissoes (IdUser, Modulo, ObjName, Bloqueio) VALUES (90, 'SISPDV',
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
 INSERT INTO ModeloImpresso (Id, Codigo) VALUES (80, 'ETQ');
 INSERT INTO SerieImpresso (Id, Codigo) VALUES (80, 'B');
-INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa) VALUES (80, 'ETQBAG', 'Etiqueta de bagagem', 1);
+INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (80, 'ETQBAG', 'Etiqueta de bagagem', 1, 'Impresso');
 INSERT INTO ProdutoImpresso (Id, Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES (80, 80, 80, 80);
 INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero) VALUES (8001, 80, 1), (8002, 80, 2), (8003, 80, 3), (8004, 80, 4),
   (8005, 80, 5);

@@ -8,13 +8,13 @@
 #include "platform/rpc/ServerClass.h"
 #include "platform/rpc/Session.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LogDepuracao.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -145,17 +145,7 @@ TEST_F(SMBPe, AnErrorEventWritesItsLineUnderModoDebug)
 {
     korvane::test::SessaoDeTeste sessao;
     const std::string pasta = korvane::test::HomeDeTeste() + "LogServidor";
-    auto log = [&] {
-        std::string texto;
-        if (std::filesystem::is_directory(pasta))
-            for (const auto& e : std::filesystem::directory_iterator(pasta)) {
-                std::ifstream in(e.path());
-                std::stringstream ss;
-                ss << in.rdbuf();
-                texto += ss.str();
-            }
-        return texto;
-    };
+    const auto log = korvane::test::LogDepuracao;
     std::filesystem::remove_all(pasta);
     TSMBPe bpe;
     ConfigLocal().SetSModoDebug(false);

@@ -45,7 +45,7 @@ DELETE FROM ProdutoIndividual; DELETE FROM DescontoAutorizado;
       .Viagem(111, "2027-03-01")
       .Sql() + R"SQL(
 INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (1, '00001', 1);
-INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa) VALUES (1, 'PASSAGEM', 'Passagem', 1);
+INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (1, 'PASSAGEM', 'Passagem', 1, 'Impresso');
 INSERT INTO ModeloImpresso (Id, Codigo) VALUES (1, 'MP');
 INSERT INTO SerieImpresso (Id, Codigo) VALUES (1, 'A');
 INSERT INTO ProdutoImpresso (Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES (1, 1, 1);

@@ -24,7 +24,7 @@ UPDATE Linha SET SeccionamentoOrigem_Id = 2, SeccionamentoDestino_Id = 5 WHERE I
 INSERT INTO PessoaFuncionario (Id, Pessoa_Id, Codigo, CodigoSAT, TipoRMD) VALUES (1, 1, '1234', '1234', '3');
 DELETE FROM ViagemPoltronaEspecial WHERE Id = 6;
 INSERT INTO ViagemPoltronaEspecial (Id, Viagem_Id, Tipo, Quantidade) VALUES (6, 11, 'Deficiente', 2);
-INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa) VALUES (1, 'PASSE', 'Passe livre', 1);
+INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (1, 'PASSE', 'Passe livre', 1, 'Impresso');
 INSERT INTO ModeloImpresso (Id, Codigo) VALUES (1, 'PASSE');
 INSERT INTO SerieImpresso (Id, Codigo) VALUES (1, '1');
 INSERT INTO ProdutoImpresso (Id, Produto_id, Tipo, ModeloImpresso_id, SerieImpresso_id) VALUES (1, 1, 'Passe', 1, 1);
