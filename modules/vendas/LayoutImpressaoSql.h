@@ -266,13 +266,6 @@ inline constexpr const char* kSqlICMSSaidaAgencia =
 inline constexpr const char* kSqlFuncionario =
     "SELECT Pessoa_Id FROM PessoaFuncionario WHERE CodigoSAT = :Codigo LIMIT 1";
 
-// The campaign text printed on tickets of a ticket kind: the latest confirmed sale rule that prints one.
-inline constexpr const char* kSqlMensagemCampanha =
-    "SELECT VB.BilheteMensagem FROM VendaBilhete VB"
-    "  JOIN TipoBilhete TB ON TB.Id = VB.TipoBilhete_Id"
-    " WHERE TB.Codigo = :TipoBilhete AND VB.Confirmado = 1 AND VB.ImprimirBilheteMensagem = 1"
-    " ORDER BY VB.Id DESC LIMIT 1";
-
 inline constexpr const char* kSqlConsPassagemOriginal = "CALL Proc_ConsPassagemOriginal(:Passagem_Id)";
 inline constexpr const char* kSqlPassagemOriginal =
     "SELECT Id, Venda, CAST(Codigo AS UNSIGNED) AS Codigo, Modelo, Serie, Bilhete, FormaPagamento"

@@ -237,8 +237,7 @@ void MotorLayout::Preparar()
             FTextoTipo += "-TARIFA PROMOCIONAL";
         }
         if (FVendas.TipoBilheteAcaoPromocional(TipoBilh()))
-            FTextoEmbarque = vendas::Consultar<std::string>(FConexao, kSqlMensagemCampanha,
-                                                            {{"TipoBilhete", TipoBilh()}}, "BilheteMensagem");
+            FTextoEmbarque = FVendas.MensagemDeImpressaoAcaoPromocional(TipoBilh());
     } else if (FGeracao == gPlano) {
         IdentificarPassageiroPlano();
         RegrasTipoBilhete();
