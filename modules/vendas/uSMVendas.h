@@ -968,8 +968,9 @@ public:
     // one must be this ticket's. A key with a BPe in force (or no status answer from the BPe service,
     // which is asked before the transaction) refuses; "9999" in CodAgExt keeps the ticket record (and its
     // satellites). A printed-form or fiscal ticket takes its computerised voucher with it; any other
-    // principal goes back to "N". Refusals after the service is asked raise "ExcluirItem - " + message
-    // + " " + class + trace, the sale whole.
+    // principal goes back to "N". The refusals before the transaction (no ticket, the BPe's, a BPe
+    // series) raise their text; any failure inside it raises "ExcluirItem - " + message + " " + class +
+    // trace after a rollback: the sale stays whole.
     void ExcluirItem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                      const std::string& TipoBilh, const std::string& Numero, std::int32_t VendaItem_Id);
     // The sale's items, payments, invoice requests, substitution (and its link), re-marking and the rest,

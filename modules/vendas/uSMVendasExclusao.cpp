@@ -214,6 +214,7 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
 
     // The BPe service is asked before any transaction: none is held while it answers. Only an answer
     // that the document is not in force lets the removal go on.
+    // No BPe sale item, or a NULL key (nothing sent yet): nothing to ask.
     const std::string chave = vendas::Consultar<std::string>(c, kSqlChaveAcesso, {{"Id", passagem_Id}}, "ChaveAcesso");
     if (!rtl::Trim(chave).empty() && !mantemRegistro) {
         std::string motivo;
