@@ -35,15 +35,15 @@ const char* const kSqlPassagem =
 const char* const kSqlChaveAcesso =
     "SELECT ChaveAcesso FROM VendaItemBPe WHERE MSGPA50_Id = :Id ORDER BY Id LIMIT 1";
 
-// The ticket's item in an open sale, the sale's row locked with it (a confirmation that holds the sale
-// is waited for, and its sale no longer matches).
+// The ticket's item in an open sale, read plainly: its sale is locked next (as the sale's confirmation
+// takes the sale first), and the item after it.
 const char* const kSqlItemAberto[] = {
     "SELECT I.Id, I.Venda_Id FROM VendaItemBPe I JOIN Venda V ON V.Id = I.Venda_Id"
-    " WHERE I.MSGPA50_Id = :Id AND V.Confirmada = 0 ORDER BY I.Id LIMIT 1 FOR UPDATE",
+    " WHERE I.MSGPA50_Id = :Id AND V.Confirmada = 0 ORDER BY I.Id LIMIT 1",
     "SELECT I.Id, I.Venda_Id FROM VendaItemECF I JOIN Venda V ON V.Id = I.Venda_Id"
-    " WHERE I.MSGPA50_Id = :Id AND V.Confirmada = 0 ORDER BY I.Id LIMIT 1 FOR UPDATE",
+    " WHERE I.MSGPA50_Id = :Id AND V.Confirmada = 0 ORDER BY I.Id LIMIT 1",
     "SELECT I.Id, I.Venda_Id FROM VendaItem I JOIN Venda V ON V.Id = I.Venda_Id"
-    " WHERE I.MSGPA50_Id = :Id AND V.Confirmada = 0 ORDER BY I.Id LIMIT 1 FOR UPDATE",
+    " WHERE I.MSGPA50_Id = :Id AND V.Confirmada = 0 ORDER BY I.Id LIMIT 1",
 };
 // Whether the ticket is an item of a confirmed sale (Confirmada is never NULL).
 const char* const kSqlItemConfirmado =
@@ -55,6 +55,7 @@ const char* const kSqlItemConfirmado =
 
 // The sale item tables, by the kind of the ticket.
 enum class Tabela { Terceiro, ECF, BPe, Impresso };
+const Tabela kTabelaDaBusca[] = {Tabela::BPe, Tabela::ECF, Tabela::Impresso};
 const char* NomeTabela(Tabela t)
 {
     switch (t) {
@@ -168,6 +169,13 @@ void TravarVendaAberta(db::Connection* c, std::int32_t Venda_Id)
     if (TravarVendaConfirmada(c, Venda_Id)) GerarErro(kVendaConfirmada);
 }
 
+// The item of the ticket in the table: its id and its sale, read plainly or locked.
+std::string SqlItem(Tabela t, bool travar)
+{
+    return std::string("SELECT Id, Venda_Id FROM ") + NomeTabela(t) + " WHERE Id = :VendaItem_Id AND MSGPA50_Id = :Id" +
+           (travar ? " FOR UPDATE" : "");
+}
+
 // The sale item of a ticket: its id and its sale, 0 and 0 when none.
 struct Item {
     std::int32_t Id = 0;
@@ -237,29 +245,33 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
         rtl::ExceptionTraceScope rastro;
         db::NivelTransacao transacao(c);
 
-        // The item and its sale, the sale's row locked and refused when confirmed.
+        // The item and its sale: the sale's row locked first and refused when confirmed, then the item,
+        // which must still be this ticket's in that sale.
         std::int32_t itemId = VendaItem_Id;
         std::int32_t venda_Id = 0;
+        Tabela tabelaDoItem = TabelaDoItem(tipos);
+        Item item;
         if (itemId == 0) {
-            Item item = LerItem(c, kSqlItemAberto[0], id);
-            tipos.Eletronico = item.Id != 0;
+            int achado = 0;
+            while (achado < 3 && (item = LerItem(c, kSqlItemAberto[achado], id)).Id == 0) ++achado;
+            tipos.Eletronico = achado == 0;
+            if (achado > 0) tipos.Fiscal = achado == 1;
             if (item.Id == 0) {
-                item = LerItem(c, kSqlItemAberto[1], id);
-                tipos.Fiscal = item.Id != 0;
+                if (vendas::Existe(c, kSqlItemConfirmado, id)) GerarErro(kVendaConfirmada);
+            } else {
+                tabelaDoItem = kTabelaDaBusca[achado];
             }
-            if (item.Id == 0) item = LerItem(c, kSqlItemAberto[2], id);
-            if (item.Id == 0 && vendas::Existe(c, kSqlItemConfirmado, id)) GerarErro(kVendaConfirmada);
-            itemId = item.Id;
-            venda_Id = item.Venda_Id;
         } else {
-            // Only an item of this ticket is taken out.
-            const Item item = LerItem(c,
-                                      std::string("SELECT Id, Venda_Id FROM ") + NomeTabela(TabelaDoItem(tipos)) +
-                                          " WHERE Id = :VendaItem_Id AND MSGPA50_Id = :Id FOR UPDATE",
-                                      {{"VendaItem_Id", itemId}, {"Id", passagem_Id}});
+            item = LerItem(c, SqlItem(tabelaDoItem, false), {{"VendaItem_Id", itemId}, {"Id", passagem_Id}});
             if (item.Id == 0) GerarErro("O item de venda " + rtl::IntToStr(itemId) + " não é desta passagem.");
-            venda_Id = item.Venda_Id;
-            TravarVendaAberta(c, venda_Id);
+        }
+        if (item.Id != 0) {
+            TravarVendaAberta(c, item.Venda_Id);
+            const Item travado = LerItem(c, SqlItem(tabelaDoItem, true), {{"VendaItem_Id", item.Id}, {"Id", passagem_Id}});
+            if (travado.Id == 0 || travado.Venda_Id != item.Venda_Id)
+                GerarErro("O item de venda " + rtl::IntToStr(item.Id) + " não é desta passagem.");
+            itemId = travado.Id;
+            venda_Id = travado.Venda_Id;
         }
 
         // Pre-paid voucher tickets.
@@ -341,21 +353,21 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
 
         // The sale item, only this ticket's.
         const Tabela tabela = TabelaDoItem(tipos);
-        const std::string item = rtl::IntToStr(itemId);
+        const std::string textoItem = rtl::IntToStr(itemId);
         const std::string excluirItem =
             std::string("DELETE FROM ") + NomeTabela(tabela) + " WHERE Id = :VendaItem_Id AND MSGPA50_Id = :Id";
         const db::TParamValues pItem = {{"VendaItem_Id", itemId}, {"Id", passagem_Id}};
         switch (tabela) {
         case Tabela::Terceiro:
-            Log("Excluindo venda item para viagem de turismo " + item);
+            Log("Excluindo venda item para viagem de turismo " + textoItem);
             vendas::Executar(c, excluirItem, pItem);
             break;
         case Tabela::ECF:
             vendas::Executar(c, excluirItem, pItem);
-            Log("Excluindo venda item ECF " + item);
+            Log("Excluindo venda item ECF " + textoItem);
             break;
         case Tabela::BPe:
-            Log("Excluindo venda item " + item);
+            Log("Excluindo venda item " + textoItem);
             vendas::Executar(c, excluirItem, pItem);
             break;
         case Tabela::Impresso: {
@@ -364,7 +376,7 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
                 GerarErro(erro);
             Log("Marcando impresso como não utilizado Bilhete " + Numero);
             vendas::Executar(c, excluirItem, pItem);
-            Log("Excluindo venda item " + item);
+            Log("Excluindo venda item " + textoItem);
             break;
         }
         }
