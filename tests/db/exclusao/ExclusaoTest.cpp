@@ -233,6 +233,29 @@ TEST_F(Exclusao, PrincipalsOfTheLinks)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada = 9470103"), "0");
 }
 
+// A fiscal-printer ticket found in the open sale takes its computerised voucher with it (the voucher is
+// an item of the same sale); a voucher that is another sale's item stays, in force again.
+TEST_F(Exclusao, AFiscalTicketTakesOnlyItsOwnSalesVoucher)
+{
+    for (const bool mesmaVenda : {true, false}) {
+        SCOPED_TRACE(mesmaVenda ? "this sale's voucher" : "another sale's voucher");
+        ReiniciarMundo();
+        ExecRaw(SqlPassagem({9470121, "ECF1", "1"}) + SqlPassagem({9470122, "VOUCHER", "7", "01", "9471", "E"}) +
+                " INSERT INTO VendaItemECF (Id, Venda_Id, MSGPA50_Id) VALUES (9470121, 9470001, 9470121);"
+                " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id) VALUES (9470122, " +
+                (mesmaVenda ? "9470001" : "9470002") + ", 9470122);"
+                " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (9470122, 9470121, 10)");
+        EXPECT_EQ(ExcluirItem("ECF1", "1", 9470121), "(sem erro)");
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItemECF WHERE Id = 9470121"), "0");
+        EXPECT_EQ(ColumnRaw("SELECT CONCAT(Id, '|', SitBilh) FROM MyOrb.MSGPA50 WHERE Id IN (9470121, 9470122)"),
+                  mesmaVenda ? V{} : V{"9470122|N"});
+        EXPECT_EQ(ScalarRaw("SELECT CONCAT((SELECT COUNT(*) FROM VendaItemBPe WHERE Id = 9470122), '|',"
+                            " (SELECT COUNT(*) FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id = 9470122), '|',"
+                            " (SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal = 9470122))"),
+                  mesmaVenda ? "0|0|0" : "1|1|0");
+    }
+}
+
 // ExcluirVenda_v2 tests every BPe item of the sale: an emitted second item refuses with the message of
 // its kind (protocol, or contingency), nothing deleted; a key without outcome does not count.
 TEST_F(Exclusao, EveryBPeItemOfTheSaleIsTested)
