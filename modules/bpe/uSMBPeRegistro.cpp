@@ -2,11 +2,39 @@
 // contract with the point of sale).
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "host/uSituacaoBPe.h"
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <string>
+
+namespace {
+
+// Valid for status 100 and 102; not valid only when the service gave another status; anything else
+// (no answer, a time-out, an error answer, a key that is not sent) is no answer.
+host::TSituacaoBPe ConsultaSituacaoBPe(const std::string& chave, std::string& motivo)
+{
+    TSMBPe bpe;
+    bpe.ZuBPE().SetTempoLeituraMs(host::TempoConsultaSituacaoBPe());
+    try {
+        if (bpe.BPe_Status(chave)) return host::TSituacaoBPe::Valido;
+    } catch (const rtl::EAbort&) {
+        motivo = "tempo de resposta esgotado";
+        return host::TSituacaoBPe::SemResposta;
+    }
+    if (bpe.ZuBPE().Resposta.CodigoStatus >= 100) return host::TSituacaoBPe::NaoValido;
+    motivo = bpe.ZuBPE().Resposta.Motivo;
+    return host::TSituacaoBPe::SemResposta;
+}
+
+} // namespace
 
 void RegistrarSMBPe(rpc::TDSServer& server)
 {
+    // The sales module asks the status of a ticket's key before it removes the ticket from an open
+    // sale: on a module instance of the calling session made for the call.
+    host::DefinirConsultaSituacaoBPe(ConsultaSituacaoBPe);
     host::CreateServerClass<TSMBPe>(server)
         // Numbering, ticket identity and additional information
         .Method("BPe_GerarNumero", &TSMBPe::BPe_GerarNumero, {"MAC", "CNPJ", "Serie"})

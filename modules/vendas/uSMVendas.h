@@ -1064,6 +1064,34 @@ public:
     std::string MensagemDeImpressaoAcaoPromocional(const std::string& pTipoBilhete);
     // ---- end of the printed-form stock records --------------------------------------------------------
 
+    // ---- Sale deletion while open (uSMVendasExclusao.cpp) ------------------------------------------
+    // Each deletion of a sale or of its ticket locks the sale's row and refuses a confirmed sale
+    // ("Não é possível excluir uma venda já confirmada!"), in its own failure shape.
+    // One ticket out of an open sale (short identity: company of five, model and series unpadded, number
+    // with or without zeros), with its side rows; VendaItem_Id 0 finds its item in an open sale, a given
+    // one must be this ticket's. A key with a BPe in force (or no status answer from the BPe service,
+    // which is asked before the transaction) refuses; "9999" in CodAgExt keeps the ticket record (and its
+    // satellites). A printed-form or fiscal ticket takes its computerised voucher with it; any other
+    // principal goes back to "N". The refusals before the transaction (no ticket, the BPe's, a BPe
+    // series) raise their text; any failure inside it raises "ExcluirItem - " + message + " " + class +
+    // trace after a rollback: the sale stays whole.
+    void ExcluirItem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                     const std::string& TipoBilh, const std::string& Numero, std::int32_t VendaItem_Id);
+    // The sale's items, payments, invoice requests, substitution (and its link), re-marking and the rest,
+    // then the sale itself; the tickets stay. True; failures raise "Erro ao excluir venda: " + message.
+    bool ExcluirVenda(std::int32_t Venda_Id);
+    // The same, but false with the reason in pMsg (nothing deleted) for a confirmed sale or when any BPe
+    // item of the sale is emitted (the module's one emitted test).
+    bool ExcluirVenda_v2(std::int32_t Venda_Id, rpc::Out<std::string>& pMsg);
+    // One discount line not yet in a cash closing, with the history note (none when Historico is null);
+    // failures raise "Erro ao excluir desconto item: " + message.
+    void ExcluirDescontoItem(std::int32_t DescontoItem_Id, const std::shared_ptr<THistoricoPassagem>& Historico);
+    // One use of an instalment exception by its Id; the printer assignments of a product at a terminal.
+    // Caller's transaction on the write connection.
+    bool ExcluirVendaParcelamentoExcecaoItem(std::int32_t iVendaParcelamentoExcecao_id);
+    void ExcluirProdutoImpressora(std::int32_t Produto_Id, std::int32_t SeccionamentoPDV_Id);
+    // ---- end of the sale deletion ------------------------------------------------------------------
+
 private:
     // The database server's clock (write connection).
     rtl::TDateTime DataHoraBanco();

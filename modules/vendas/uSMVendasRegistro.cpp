@@ -361,5 +361,13 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("AtualizarPassagemVoucher", &TSMVendas::AtualizarPassagemVoucher,
                 {"sError", "pPassagem_Id", "sCodigo", "sModelo", "sSerie", "sBilhete"})
         .Method("BPe_ConfirmarPassagemEmAberto_Voucher", &TSMVendas::BPe_ConfirmarPassagemEmAberto_Voucher,
-                {"pMSGP50", "pSessao", "pQtdPassagem", "iALPPassagem_Id"});
+                {"pMSGP50", "pSessao", "pQtdPassagem", "iALPPassagem_Id"})
+        // Sale deletion while open
+        .Method("ExcluirItem", &TSMVendas::ExcluirItem, {"Empresa", "Modelo", "Serie", "TipoBilh", "Numero", "VendaItem_Id"})
+        .Method("ExcluirVenda", &TSMVendas::ExcluirVenda, {"Venda_Id"})
+        .Method("ExcluirVenda_v2", &TSMVendas::ExcluirVenda_v2, {"Venda_Id", "pMsg"})
+        .Method("ExcluirDescontoItem", &TSMVendas::ExcluirDescontoItem, {"DescontoItem_Id", "Historico"})
+        .Method("ExcluirVendaParcelamentoExcecaoItem", &TSMVendas::ExcluirVendaParcelamentoExcecaoItem,
+                {"iVendaParcelamentoExcecao_id"})
+        .Method("ExcluirProdutoImpressora", &TSMVendas::ExcluirProdutoImpressora, {"Produto_Id", "SeccionamentoPDV_Id"});
 }

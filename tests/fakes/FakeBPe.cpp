@@ -67,6 +67,26 @@ public:
     // Runs one statement with its values bound as text (the server converts them to the columns' types).
     void Executar(const std::string& sql, const std::vector<std::string>& valores = {})
     {
+        Rodar(sql, valores, [](MYSQL_STMT*) { return true; });
+    }
+
+    // Whether the query with its values bound as text returns a row.
+    bool Existe(const std::string& sql, const std::vector<std::string>& valores)
+    {
+        bool existe = false;
+        Rodar(sql, valores, [&](MYSQL_STMT* st) {
+            if (mysql_stmt_store_result(st) != 0) return false;
+            existe = mysql_stmt_num_rows(st) > 0;
+            return true;
+        });
+        return existe;
+    }
+
+private:
+    // Prepares, binds and executes the statement, then lets depois read it (false: a failure).
+    template <class F>
+    void Rodar(const std::string& sql, const std::vector<std::string>& valores, F depois)
+    {
         MYSQL_STMT* st = mysql_stmt_init(m_);
         if (!st) throw std::runtime_error(std::string("FakeBPe: ") + mysql_error(m_));
         const auto falhar = [&] {
@@ -86,11 +106,10 @@ public:
             binds[i].length = &tamanhos[i];
         }
         if (!binds.empty() && mysql_stmt_bind_param(st, binds.data()) != 0) falhar();
-        if (mysql_stmt_execute(st) != 0) falhar();
+        if (mysql_stmt_execute(st) != 0 || !depois(st)) falhar();
         mysql_stmt_close(st);
     }
 
-private:
     MYSQL* m_;
 };
 
@@ -225,6 +244,17 @@ RespostaHttp FakeBPe::AtenderComBanco(const PedidoHttp& pedido)
         RespostaHttp r = RespostaHttp::Json(CorpoContingencia(chave));
         r.AtrasoMs = resposta_.AtrasoMs;
         return r;
+    }
+    // The status of a key, as the service knows it: in force (100) once authorised, else not known (217).
+    const std::string situacao = std::string(kBase) + "consultar/situacao/";
+    const bool emite = modo_ == RespostaBPe::Autorizada || modo_ == RespostaBPe::AutorizadaSemResposta ||
+                       modo_ == RespostaBPe::Contingencia;
+    if (emite && caminho.rfind(situacao, 0) == 0) {
+        Conexao c(banco_);
+        const bool autorizada = c.Existe("SELECT 1 FROM VendaItemBPe WHERE ChaveAcesso = ? AND Protocolo IS NOT NULL LIMIT 1",
+                                         {caminho.substr(situacao.size())});
+        return RespostaHttp::Json(autorizada ? R"({"codigo_status":100,"motivo":"Autorizado o uso do BP-e"})"
+                                             : R"({"codigo_status":217,"motivo":"Rejeição: BP-e não consta na base de dados da SEFAZ"})");
     }
     const bool cancelar = caminho == std::string(kBase) + "cancelar";
     if ((cancelar || caminho == std::string(kBase) + "nao-embarcou") && modo_ == RespostaBPe::EventoRegistrado && o &&

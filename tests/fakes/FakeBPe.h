@@ -8,7 +8,8 @@
 // writes: an authorised ticket gets a key of its own, the protocol and the time in its VendaItemBPe
 // (the request's "id") and the rows of BPe.ChaveAcesso, BPe.BPe and BPe.Transacao; a contingency
 // answer the key and DataHoraContingencia; a refusal nothing; an event answer a BPe.Evento row of the
-// request's key. Without a database the answers are the fixed ones above.
+// request's key; a status query of a key answers 100 once the key is authorised, else 217 (not known).
+// Without a database the answers are the fixed ones above.
 #include "tests/fakes/FakeHttp.h"
 
 #include <functional>
