@@ -505,7 +505,10 @@ struct Confirmacao {
 
     void Executar(const rtl::Variant& pacote)
     {
-        vendas::Existe(Conexao, kSqlTravarVenda, {{"Venda_Id", Venda_Id}});
+        // A sale removed meanwhile (its deletion took the lock first) is not confirmed: rewriting its
+        // tickets and answering True would tell the point of sale of a sale that no longer exists.
+        if (!vendas::Existe(Conexao, kSqlTravarVenda, {{"Venda_Id", Venda_Id}}) && Venda_Id > 0)
+            GerarErro("Venda não encontrada: " + rtl::IntToStr(Venda_Id));
         if (AlpId > 0) vendas::Existe(Conexao, kSqlTravarAlp, {{"Alp_Id", AlpId}});
         data::TClientDataSet linhas;
         linhas.SetData(pacote.AsBytes());

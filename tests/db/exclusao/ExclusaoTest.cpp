@@ -377,8 +377,8 @@ TEST_F(Exclusao, DeletionAndConfirmationOfOneSaleAtOnce)
         const std::string venda = ScalarRaw("SELECT IFNULL(MAX(Confirmada), 'nenhuma') FROM Venda WHERE Id = 9470001");
         const std::string itens = ScalarRaw("SELECT CONCAT((SELECT COUNT(*) FROM VendaItemBPe WHERE Venda_Id = 9470001), '|',"
                                             " (SELECT COUNT(*) FROM VendaPagamento WHERE Venda_Id = 9470001))");
-        EXPECT_EQ(respostas[1], "(sem erro)");
         if (venda == "1") {
+            EXPECT_EQ(respostas[1], "(sem erro)");
             ++confirmadas;
             EXPECT_EQ(itens, "2|1");
             EXPECT_EQ(respostas[0], "Não é possível excluir uma venda já confirmada!");
@@ -387,6 +387,8 @@ TEST_F(Exclusao, DeletionAndConfirmationOfOneSaleAtOnce)
             EXPECT_EQ(venda, "nenhuma");
             EXPECT_EQ(itens, "0|0");
             EXPECT_EQ(respostas[0], "(sem erro)");
+            // The header-only confirmation of a removed sale changes nothing; the full one refuses it.
+            EXPECT_EQ(respostas[1], pelaAgencia ? "(sem erro)" : "Venda não encontrada: 9470001");
         }
     }
     EXPECT_EQ(confirmadas + excluidas, 12);
