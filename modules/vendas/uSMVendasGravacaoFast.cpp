@@ -11,6 +11,8 @@
 // for one ticket take turns and the second finds the first's row. A ticket the call inserted has no
 // such rows yet and gets them without a look.
 #include "modules/vendas/ConfirmacaoFast.h"
+#include "modules/vendas/ImpressoVendaItem.h"
+#include "modules/vendas/PedagioPassagem.h"
 
 #include "common/ZuClientDataSet.h"
 #include "common/ZuDesconto.h"
@@ -146,16 +148,8 @@ const char* const kSqlUltimaVenda = "SELECT LAST_INSERT_ID() AS Venda_Id";
 
 const char* const kSqlItemECF = "INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id) VALUES (:Venda_Id, :MSGPA50_Id)";
 // The stock form of the ticket's company, model and series codes and number; NULL when there is none.
-const char* const kSqlItemImpresso =
-    "INSERT INTO VendaItem (Venda_Id, MSGPA50_Id, ProdutoIndividual_Id) VALUES (:Venda_Id, :MSGPA50_Id,"
-    " (SELECT PI.Id FROM ProdutoIndividual PI"
-    "   JOIN Produto PR ON PR.Id = PI.Produto_Id"
-    "   JOIN PessoaEmpresa PE ON PE.Pessoa_Id = PR.Pessoa_Id_Empresa"
-    "   JOIN ProdutoImpresso PIM ON PIM.Produto_Id = PR.Id"
-    "   JOIN ModeloImpresso MI ON MI.Id = PIM.ModeloImpresso_Id"
-    "   JOIN SerieImpresso SI ON SI.Id = PIM.SerieImpresso_Id"
-    "  WHERE PE.Codigo = :Empresa AND MI.Codigo = :Modelo AND SI.Codigo = :Serie AND PI.Numero = :Numero"
-    "  ORDER BY PI.Id LIMIT 1))";
+const char* const kSqlItemImpresso = "INSERT INTO VendaItem (Venda_Id, MSGPA50_Id, ProdutoIndividual_Id)"
+                                     " VALUES (:Venda_Id, :MSGPA50_Id, (" KORVANE_SQL_PRODUTO_INDIVIDUAL_IMPRESSO "))";
 
 // Written for the ticket just inserted, so without a look for an earlier row (see GravarVendaItemFast).
 const char* const kSqlEmbarqueInserir =
@@ -300,7 +294,7 @@ std::string CodigoPassagem(TEstadoFast& e, const data::TDataSet& l)
     if (regra == TRegraCodigo::EmpresaBilhete) return S(l, "Bilhete_Empresa");
     const bool voucher = ModeloVoucher(S(l, "Bilhete_Modelo"));
     if (regra == TRegraCodigo::Contrato && IgualTexto(rtl::Trim(S(l, "ForcarTipoDeBilhete")), "02")) {
-        const std::string codigo = voucher ? S(l, "Contrato_EmpresaCodigo") : S(l, "Empresa_Codigo");
+        const std::string codigo = voucher ? ColunaTexto(l, "Contrato_EmpresaCodigo") : S(l, "Empresa_Codigo");
         if (!rtl::Trim(codigo).empty()) return codigo;
     }
     return voucher ? KorvaneServidor->Empresa_CodigoVoucher(e.Agencia_Codigo) : S(l, "Empresa_Codigo");
@@ -445,23 +439,6 @@ THistoricoPassagem HistoricoVenda(TEstadoFast& e, const data::TDataSet& l)
     THistoricoPassagem h = HistoricoLinha(e, l, OperacaoHistorico(e));
     if (e.Param && e.Geracao->Historico == TRegraHistorico::Atendimento) h.Autorizacao = e.Param->TrocaTitularidade_Usuario;
     return h;
-}
-
-// The integrated toll of an interstate leg (PedagioAdicionalIntegrado): the packet's toll moves into
-// the fare, or the fares module's toll is recorded beside an unchanged fare. Whether to record, and
-// how much, comes back; the object's fare and toll change in the first case.
-bool PedagioIntegrado(TEstadoFast& e, TMSGPA50& m, rtl::Currency& pedagio)
-{
-    if (!Parametro().AsBoolean("PedagioAdicionalIntegrado")) return false;
-    if (rtl::SameText(SiglaUFAgencia(e, m.CodOrig), SiglaUFAgencia(e, m.CodDes))) return false;
-    if (m.Pedagio != rtl::Currency()) {
-        pedagio = m.Pedagio;
-        m.Pedagio = rtl::Currency();
-        m.Tarifa = m.Tarifa + pedagio;
-        return true;
-    }
-    pedagio = e.Vendas.SMTarifa().Func_ConsPedagio(m.CodLin, m.Categ, m.CodEmb, m.Desemb, m.Sentido, m.Venda);
-    return pedagio != rtl::Currency();
 }
 
 void GravarVendaItemImpresso(TEstadoFast& e, const data::TDataSet& l, std::int32_t venda_Id, std::int32_t passagem_Id)
@@ -655,13 +632,19 @@ void GravarPassagemFast(TEstadoFast& e, const data::TDataSet& linha, TMSGPA50& P
 {
     const TGeracaoConfirmacao& g = *e.Geracao;
     PreencherPassagem(e, linha, Passagem);
-    rtl::Currency pedagio;
-    const bool gravarPedagio = g.PedagioIntegrado && PedagioIntegrado(e, Passagem, pedagio);
+    // The confirmation records a looked-up toll beside the fare; only the packet's own toll is folded.
+    TPedagioIntegrado pedagio;
+    if (g.PedagioIntegrado)
+        pedagio = AplicarPedagioIntegrado(
+            e.Vendas,
+            {[&] { return std::pair(SiglaUFAgencia(e, Passagem.CodOrig), SiglaUFAgencia(e, Passagem.CodDes)); },
+             Passagem.CodLin, Passagem.Categ, Passagem.CodEmb, Passagem.Desemb, Passagem.Sentido, Passagem.Venda},
+            Passagem.Tarifa, Passagem.Pedagio, TPedagioConsultado::SoRegistrar);
     THistoricoPassagem historico = HistoricoVenda(e, linha);
     std::int32_t id = 0;
     e.Vendas.GravarMSGP50(Passagem, historico, id, e.Conexao);
     e.PassagensNovas.insert(id);
-    if (gravarPedagio) e.Vendas.GravarMSGPA50PedagioIntegrado(id, pedagio, e.Conexao);
+    if (pedagio.Valor != rtl::Currency()) e.Vendas.GravarMSGPA50PedagioIntegrado(id, pedagio.Valor, e.Conexao);
     if (g.ComponenteAVista)
         e.Vendas.GravarMSGPA50Componente(id, Passagem.DescontoAVistaValor, "Desconto à vista",
                                          Passagem.DescontoAVistaPercentual);
@@ -721,10 +704,15 @@ void ComplementoColunas(TEstadoFast& e, const data::TDataSet& l, TMSGPA50Complem
     c.DescontoBeneficio = C(l, "DescontoBeneficio");
     c.OutrosTributosValor = C(l, "Outros");
     if (v3) {
-        c.IntermediacaoValor = C(l, "IntermediacaoValor");
-        c.IntermediacaoPercentagem = C(l, "IntermediacaoPercentagem");
-        c.TaxaServicoValor = C(l, "TaxaServicoValor");
-        c.TaxaServicoPercentagem = C(l, "TaxaServicoPercentagem");
+        // Columns a generation-3 point of sale adds to the seat confirmation's packet: 0 without them.
+        const auto valor = [&](const char* nome) {
+            const data::TField* f = Opcional(l, nome);
+            return f ? f->AsCurrency() : rtl::Currency();
+        };
+        c.IntermediacaoValor = valor("IntermediacaoValor");
+        c.IntermediacaoPercentagem = valor("IntermediacaoPercentagem");
+        c.TaxaServicoValor = valor("TaxaServicoValor");
+        c.TaxaServicoPercentagem = valor("TaxaServicoPercentagem");
         c.Desconto_Id = I(l, "Desconto_Id");
         if (const data::TField* f = Opcional(l, "Passageiro_DataNascimento"))
             c.PassageiroDataNascimento = rtl::DateOf(f->AsDateTime());
@@ -1091,6 +1079,24 @@ void AtualizarPassagemConfirmacao(TEstadoFast& e, TLinhaFast& r)
     e.Vendas.GravarMSGP50(m, historico, id, e.Conexao);
     KorvaneServidor->InserirLog("Atualizando passagem - " + Identidade(m) +
                                 " Venda = " + std::to_string(e.VendaConfirmacao_Id));
+    // The fiscal-printer copy of the completed ticket, with the same trip, and its form marked used.
+    if (p.VinculoECF_Aberto && p.ImpressoClone) {
+        const TImpressoPersistent& clone = *p.ImpressoClone;
+        const std::string bilheteClone = std::to_string(clone.Bilhete_Numero);
+        e.Vendas.ClonarPassagem(m.Empresa, m.Serie, m.Modelo, m.Bilhete, clone.Empresa_Codigo, clone.Serie_Codigo,
+                                clone.Modelo_Codigo, bilheteClone, e.Conexao);
+        auto copia = e.Vendas.CarregarPassagemConfirmacao(clone.Empresa_Codigo, clone.Modelo_Codigo,
+                                                          clone.Serie_Codigo, bilheteClone, e.Conexao);
+        if (!copia || copia->Id == 0) GerarErro("Passagem não encontrada no sistema.");
+        PreencherViagem(e, l, *copia, clone.Empresa_Codigo);
+        THistoricoPassagem h = HistoricoLinha(e, l, "Confirmação de passagem em aberto modelo ECF");
+        std::int32_t idCopia = 0;
+        e.Vendas.GravarMSGP50(*copia, h, idCopia, e.Conexao);
+        KorvaneServidor->InserirLog("Atualizando passagem modelo ECF - " + Identidade(*copia) +
+                                    " Venda = " + std::to_string(e.VendaConfirmacao_Id));
+        e.Vendas.MarcarImpressoComoUtilizado(clone.Empresa_Codigo, clone.Modelo_Codigo, clone.Serie_Codigo,
+                                             clone.Bilhete_Numero, e.Conexao);
+    }
     const std::int32_t vinculada = m.PassagemVinculada_Id;
     // The linked ticket of the completed one gets the same trip.
     if (vinculada > 0 && p.PassagemVinculada_Gravar) {
