@@ -226,6 +226,32 @@ TEST_F(Geracoes, CompletingAnOpenDateTicketRefusesWhatMayNotBeCompleted)
     }
 }
 
+// With VinculoECF_Aberto the completed ticket is copied under the ECF form's identity and the copy gets
+// the same trip and seat, with its own history note; the ticket it is linked to gets them too.
+TEST_F(Geracoes, TheEcfCopyAndTheLinkedTicketOfACompletedTicketTakeItsTrip)
+{
+    ExecRaw("INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, SitBilh, TipoBilh, CodEmb, Desemb, Tarifa)"
+            " VALUES (9450101, '00001', '00001', '       BPE', '    1', '0000000150', 'N', '11', '0002', '0005', 0);"
+            "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, SitBilh, TipoBilh, CodEmb, Desemb,"
+            " Tarifa) VALUES (9450100, '00001', '00001', '       BPE', '    1', '0000000101', 'N', '11', '0002', '0005', 0);"
+            "INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (9450100, 9450101, 1)");
+    auto p = Parametros();
+    p->Impresso->Utilizado = true;
+    p->VinculoECF_Aberto = true;
+    p->ImpressoClone->Empresa_Codigo = "00001";
+    p->ImpressoClone->Modelo_Codigo = "ECF";
+    p->ImpressoClone->Serie_Codigo = "1";
+    p->ImpressoClone->Bilhete_Numero = 201;
+    p->PassagemVinculada_Gravar = true;
+    ASSERT_EQ(Confirmar(vendas, Geracao::V3, PacoteV3({Assento()}), p).Texto(), "True");
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(TRIM(Modelo), Bilhete + 0, ':', IFNULL(Poltrona, '-'), ':', IFNULL(CodLin, '-')"
+                        " ORDER BY Bilhete + 0) FROM MyOrb.MSGPA50"),
+              "BPE101:04:1001,BPE150:04:1001,ECF201:04:1001");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSATA63 WHERE mOp LIKE '%Confirmação de passagem em aberto modelo ECF%'"),
+              "1");
+    ExecRaw("DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal = 9450100");
+}
+
 // Fare 100.00 on 0002 x 0005 and no discount rule: the minimum is 100.00. A completed normal ticket
 // stored at 90.00 is refused, at 100.00 it passes, and MarcarTarifaMaior skips the check.
 TEST_F(Geracoes, TheMinimumFareOfACompletedTicket)
