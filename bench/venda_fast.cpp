@@ -429,7 +429,8 @@ void CompararGeracoes(int lugares)
         p->Sessao = std::make_shared<TSessao>(Sessao());
         rpc::Out<std::string> msg;
         rpc::Out<std::int32_t> pVenda, pPassagem;
-        if (!vendas.ConfirmarPassagem_v3(v.pacote, json::Marshal(p), msg, pVenda, pPassagem, false))
+        rtl::Variant pacote = v.pacote;
+        if (!vendas.ConfirmarPassagem_v3(pacote, json::Marshal(p), msg, pVenda, pPassagem, false))
             throw std::runtime_error("ConfirmarPassagem_v3: " + *msg);
     };
     fast(pools[0][0]);

@@ -127,14 +127,12 @@ case $VENDA in ''|0|*[!0-9]*) falhou GravarVenda "$VENDA" ;; esac
 echo "GravarVenda: $VENDA"
 
 if [ "${GERACAO:-}" = v3 ]; then
-  # The generation-3 point of sale: ConfirmarPassagem_v3 with its parameters object (sale mode, this sale).
+  # The generation-3 point of sale: ConfirmarPassagem_v3 with its parameters object (sale mode, this
+  # sale), over TCP: the packet is a var parameter and comes back first, then Msg (empty on success).
   PARAM=$(tr -d '\n' < confirmacao-v3.json | sed "s/\"Venda_Id\":0/\"Venda_Id\":$VENDA/")
-  R=$(./rest -d - TSMVendas/ConfirmarPassagem_v3 <<JSON
-{"_parameters":[$PACOTE,$PARAM,false]}
-JSON
-)
-  [ "$R" = '""' ] || falhou ConfirmarPassagem_v3 "$R"
-  echo "ConfirmarPassagem_v3: $R"
+  R=$(./tcp TSMVendas.ConfirmarPassagem_v3 "[$PACOTE,$PARAM,false]" | jq -c '.result[1:] // .')
+  case $R in '["",'*',true]') ;; *) falhou ConfirmarPassagem_v3 "$R" ;; esac
+  echo "ConfirmarPassagem_v3 (Msg, pVenda_Id, pPassagem_Id, resultado): $R"
 else
 R=$(./rest -d - TSMVendas/ConfirmarPassagemFast <<JSON
 {"_parameters":[$PACOTE,$SESSAO,$VENDA,false]}

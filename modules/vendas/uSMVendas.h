@@ -891,11 +891,12 @@ public:
     // client's Venda_Id) or confirmation mode (ctConfirmacao: the agent's open sale, or a new header,
     // and type "07"). One transaction; never raises: False with Msg after a rollback. pVenda_Id starts
     // as Venda_Id and follows the sale of every new ticket in confirmation mode; pPassagem_Id is the
-    // last new record (v2: in sale mode only). pSeccionamentoUFEmiteBPe is not used.
-    bool ConfirmarPassagem_v3(const rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
+    // last new record (v2: in sale mode only). Passagem is a var parameter of the point of sale's
+    // contract: it goes back as it came. pSeccionamentoUFEmiteBPe is not used.
+    bool ConfirmarPassagem_v3(rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
                               rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
                               rpc::Out<std::int32_t>& pPassagem_Id, bool pSeccionamentoUFEmiteBPe);
-    bool ConfirmarPassagem_v2(const rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
+    bool ConfirmarPassagem_v2(rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
                               rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
                               rpc::Out<std::int32_t>& pPassagem_Id);
     // ---- Sale confirmation (uSMVendasConfirmacaoVenda.cpp) ------------------------------------------

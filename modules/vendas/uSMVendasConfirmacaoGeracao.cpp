@@ -326,14 +326,14 @@ bool ConfirmarGeracao(TSMVendas& vendas, const TGeracaoConfirmacao& geracao, con
 
 } // namespace
 
-bool TSMVendas::ConfirmarPassagem_v3(const rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
+bool TSMVendas::ConfirmarPassagem_v3(rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
                                      rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
                                      rpc::Out<std::int32_t>& pPassagem_Id, bool /*pSeccionamentoUFEmiteBPe*/)
 {
     return ConfirmarGeracao(*this, GeracaoV3(), Passagem, pConfirmacaoJSON, Msg, pVenda_Id, pPassagem_Id);
 }
 
-bool TSMVendas::ConfirmarPassagem_v2(const rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
+bool TSMVendas::ConfirmarPassagem_v2(rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
                                      rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
                                      rpc::Out<std::int32_t>& pPassagem_Id)
 {

@@ -67,10 +67,11 @@ Resposta Confirmar(TSMVendas& vendas, Geracao g, const rtl::Variant& pacote,
     pPassagem = passagemAntes;
     Resposta r;
     const boost::json::value json = TZuBaseObject::ObjetoParaJSON(p);
+    rtl::Variant passagem = pacote;
     if (g == Geracao::V3)
-        r.Resultado = vendas.ConfirmarPassagem_v3(pacote, json, msg, pVenda, pPassagem, false);
+        r.Resultado = vendas.ConfirmarPassagem_v3(passagem, json, msg, pVenda, pPassagem, false);
     else if (g == Geracao::V2)
-        r.Resultado = vendas.ConfirmarPassagem_v2(pacote, json, msg, pVenda, pPassagem);
+        r.Resultado = vendas.ConfirmarPassagem_v2(passagem, json, msg, pVenda, pPassagem);
     else
         r.Resultado = vendas.ConfirmarPassagemFast(pacote, p->Sessao, 77, msg, pVenda, pPassagem, false);
     r.Msg = *msg;

@@ -2,7 +2,9 @@
 // them over TCP and a web client over REST: a seat of the demo trip (tomorrow's 08:00 trip 111 of line
 // 1001, cashier caixa.tiete at 0002) marked and priced, then confirmed with ConfirmarPassagem_v3 or
 // ConfirmarPassagem_v2 and a TConfirmacaoParam; the ticket recorded and the lock gone. One schedule
-// refusal per transport, in Msg's layout. REST answers a call with its first output (Msg) alone.
+// refusal per transport, in Msg's layout. The packet is a var parameter: over TCP it comes back first,
+// then Msg, pVenda_Id, pPassagem_Id and the result; REST answers a call with its first output (the
+// packet) alone, so a web client reads Msg's outcome from the records.
 #include "common/uCLPassagem.h"
 #include "common/uTipo/Comum.h"
 #include "platform/json/Marshal.h"
@@ -140,15 +142,16 @@ protected:
         if (v3) args.emplace_back(false);
         Resposta r = t("TSMVendas", metodo, args);
         ASSERT_EQ(r.Erro, "");
-        EXPECT_EQ(r.Saidas.at(0), bj::value("")); // Msg
+        EXPECT_EQ(r.Saidas.at(0), pacote); // the packet, as it came
         const std::string passagem = ScalarRaw(
             "SELECT IFNULL(MAX(Id), 0) FROM MyOrb.MSGPA50 WHERE TRIM(Modelo) = 'BPE0002SP' AND Bilhete = LPAD(" +
             std::to_string(numero) + ", 10, '0')");
-        if (r.Saidas.size() > 1) { // over TCP: pVenda_Id, pPassagem_Id, the result
-            ASSERT_EQ(r.Saidas.size(), 4u);
-            EXPECT_EQ(r.Saidas[1], bj::value(vendaId));
-            EXPECT_EQ(std::to_string(r.Saidas[2].to_number<int>()), passagem);
-            EXPECT_EQ(r.Saidas[3], bj::value(true));
+        if (r.Saidas.size() > 1) { // over TCP: Msg, pVenda_Id, pPassagem_Id, the result
+            ASSERT_EQ(r.Saidas.size(), 5u);
+            EXPECT_EQ(r.Saidas[1], bj::value(""));
+            EXPECT_EQ(r.Saidas[2], bj::value(vendaId));
+            EXPECT_EQ(std::to_string(r.Saidas[3].to_number<int>()), passagem);
+            EXPECT_EQ(r.Saidas[4], bj::value(true));
         }
         EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Poltrona, SitBilh, TipoBilh, CodLin) FROM MyOrb.MSGPA50 WHERE Id = " +
                             passagem),
@@ -186,8 +189,10 @@ protected:
         if (std::string(metodo) == "ConfirmarPassagem_v3") args.emplace_back(false);
         Resposta r = t("TSMVendas", metodo, args);
         ASSERT_EQ(r.Erro, "");
-        EXPECT_EQ(r.Saidas.at(0), bj::value(recusa + "Operation aborted EAbort"));
-        if (r.Saidas.size() > 1) EXPECT_EQ(r.Saidas.back(), bj::value(false));
+        if (r.Saidas.size() > 1) { // over TCP: Msg after the packet, then the result
+            EXPECT_EQ(r.Saidas.at(1), bj::value(recusa + "Operation aborted EAbort"));
+            EXPECT_EQ(r.Saidas.back(), bj::value(false));
+        }
         EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Bilhete = '0000000098'"), "0");
     }
 
