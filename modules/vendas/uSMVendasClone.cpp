@@ -76,7 +76,8 @@ std::string SqlInserir(bool comDataCaixa)
 }
 
 // The source by identity, the parts padded by the database, with the states of its origin and
-// destination agencies; locked, so that the copy is taken from the row as it stands.
+// destination agencies (NULL for an agency without one, read as an empty state: two unknown states
+// are no interstate leg); locked, so that the copy is taken from the row as it stands.
 std::string SqlOrigemIdentidade()
 {
     return "SELECT " + ListaColunas(true, "P.") +

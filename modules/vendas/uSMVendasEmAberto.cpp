@@ -249,8 +249,11 @@ const char* const kPrefixo = "4174 ConfirmarPassagemEmAberto - ";
 // Calls for one ticket identity take turns from the look-up to the commit (see the file's head).
 class TTravaIdentidade {
 public:
+    // A lock name holds at most 64 characters: a longer identity (which the record's columns would
+    // refuse anyway) shares its lock with those of the same first characters, which only makes them
+    // take turns.
     TTravaIdentidade(db::Connection* c, const std::string& identidade)
-        : c_(c), nome_("korvane.emaberto." + identidade)
+        : c_(c), nome_(("korvane.emaberto." + identidade).substr(0, 64))
     {
         const std::int32_t r = vendas::Consultar<std::int32_t>(c_, "SELECT GET_LOCK(:Nome, :Espera) AS Obtida",
                                                                {{"Nome", nome_}, {"Espera", kEsperaSegundos}}, "Obtida");

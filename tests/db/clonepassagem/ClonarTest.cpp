@@ -4,6 +4,7 @@
 #include "tests/db/clonepassagem/CloneFixture.h"
 
 #include "platform/db/NivelTransacao.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/RotinaSubstituta.h"
 
 namespace clonepassagem {
@@ -105,6 +106,28 @@ TEST_F(Clone, ChildCopyRefusalsLeaveNothing)
                         "), (SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal = 9460001),"
                         " (SELECT COUNT(*) FROM VendaItem WHERE Venda_Id = 9460001))"),
               "1|1|2");
+}
+
+TEST_F(Clone, ChildCopiesAtOnceOntoOneFormMakeOneChild)
+{
+    const int n = 5;
+    const auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(n, "clone", [](TSMVendas& v, int) {
+        v.ClonarPassagemTipoBilhete(9460001, 9460001, "08", "94609", "M946", "S946", "946002");
+    });
+    int certas = 0;
+    for (const std::string& r : respostas) {
+        if (r == "(sem erro)")
+            ++certas;
+        else
+            EXPECT_EQ(r.rfind("Erro ao clonar passagem tipo bilhete: ", 0), 0u) << r;
+    }
+    EXPECT_EQ(certas, 1);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM " + CopiaDe("0000946002") +
+                        "), (SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal = 9460001),"
+                        " (SELECT COUNT(*) FROM VendaItem WHERE Venda_Id = 9460001),"
+                        " (SELECT COUNT(*) FROM MyOrb.MSGPA50Complemento C JOIN MyOrb.MSGPA50 P ON P.Id = C.MSGPA50_Id"
+                        "   WHERE P.Bilhete = '0000946002'))"),
+              "1|1|2|1");
 }
 
 TEST_F(Clone, CopyFoldsTheIntegratedTollIntoTheFare)
