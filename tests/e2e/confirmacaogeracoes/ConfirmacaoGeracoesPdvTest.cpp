@@ -14,20 +14,18 @@
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TransportePdv.h"
 #include "tests/support/VendaDemo.h"
 
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace bj = boost::json;
-using namespace std::chrono_literals;
-using e2e::Basic;
 using e2e::Pdv;
 using e2e::TcpClient;
 using korvane::test::ExecRaw;
@@ -41,11 +39,8 @@ rtl::TDateTime Amanha() { return rtl::IncDay(rtl::Date(), 1); }
 rtl::TDateTime Partida() { return korvane::test::PartidaVendaDemo(); }
 std::string Texto(rtl::TDateTime d) { return rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", d); }
 
-struct Resposta {
-    bj::array Saidas;
-    std::string Erro;
-};
-using Transporte = std::function<Resposta(const std::string& classe, const std::string& metodo, bj::array entradas)>;
+using Resposta = e2e::RespostaPdv;
+using Transporte = e2e::TransportePdv;
 
 // The parameters of a sale-mode confirmation of sale `venda` by caixa.tiete at 0002.
 bj::value Parametros(int venda)
@@ -82,29 +77,8 @@ protected:
         servidor_ = nullptr;
     }
 
-    static Transporte PorTcp(TcpClient& pdv)
-    {
-        return [&pdv](const std::string& classe, const std::string& metodo, bj::array entradas) {
-            bj::value r = pdv.Execute(classe + "." + metodo, entradas);
-            if (r.as_object().contains("error")) return Resposta{{}, std::string(r.at("error").as_string())};
-            return Resposta{r.at("result").as_array(), ""};
-        };
-    }
-    static Transporte PorRest()
-    {
-        return [](const std::string& classe, const std::string& metodo, bj::array entradas) {
-            bj::object corpo;
-            corpo["_parameters"] = std::move(entradas);
-            auto r = e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/" + classe + "/%22" + metodo + "%22/",
-                                       {{"Authorization", Basic("pdvweb", "demo-senha")}}, bj::serialize(corpo), 30s);
-            boost::system::error_code ec;
-            const bj::value v = bj::parse(r.Body, ec);
-            if (r.Status == 200 && !ec) return Resposta{bj::array{v}, ""};
-            if (ec || !v.is_object() || !v.as_object().contains("error"))
-                return Resposta{{}, "HTTP " + std::to_string(r.Status) + ": " + r.Body.substr(0, 300)};
-            return Resposta{{}, std::string(v.at("error").as_string())};
-        };
-    }
+    static Transporte PorTcp(TcpClient& pdv) { return e2e::PorTcp(pdv); }
+    static Transporte PorRest() { return e2e::PorRest(servidor_->HttpPort); }
 
     // Seat `poltrona` marked by caixa.tiete and priced (over TCP: the packet is the confirmation's
     // second output), filled in as the point of sale fills it; its lock in `trava`, its number in `numero`.
