@@ -179,6 +179,20 @@ TEST_F(Geracoes, AnEmptyPacketCommitsNothingAndARefusalInTheLastRowLeavesNothing
     }
 }
 
+// An open-date row (no travel date) passes no schedule check, even on a day the schedule does not run,
+// and its seat "00" passes the seat check: a record without seat.
+TEST_F(Geracoes, AnOpenDateRowPassesNoScheduleCheck)
+{
+    const Valores aberta = {{"DataHoraViagem", rtl::Variant(rtl::NullTag{})}, {"DataHoraSaida", Saida(5)},
+                            {"Poltrona", 0}, {"Semaforo_Id", 0}};
+    for (Geracao g : {Geracao::V3, Geracao::V2}) {
+        SCOPED_TRACE(Nome(g));
+        SetUp();
+        EXPECT_EQ(Confirmar(vendas, g, PacoteV3({Assento(aberta)})).Texto(), "True");
+        EXPECT_EQ(ScalarRaw("SELECT CONCAT(Bilhete + 0, ':', IFNULL(Poltrona, '-')) FROM MyOrb.MSGPA50"), "101:-");
+    }
+}
+
 // An open-date ticket whose form is flagged used receives trip and seat; the refusals come in their
 // order, each in the silent abort's form, and leave the record as it was; a ticket whose form is not
 // flagged used is written as a new record.
