@@ -14,9 +14,12 @@
 // KORVANE_BENCH_CHAMADAS sets the measured calls of one session (16 sessions make a quarter as many each);
 // KORVANE_BENCH_BILHETES=N adds N tickets of another line first. A failed call (a deadlock) is counted,
 // warm-up calls included, and the session goes on with its next sale.
+// Before each seat count: the statements of the ticket confirmation alone, fast and ConfirmarPassagem_v3
+// on the same packet.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the demo sale's world is loaded
 // anew and the benchmark's trips (ids from 8470008) and their tickets are removed at the start and the end.
 #include "bench/LadoALado.h"
+#include "common/uCLPassagem.h"
 #include "common/uTipo/Comum.h"
 #include "common/uTipo/Horario.h"
 #include "common/uTipo/ImpressoraFiscal.h"
@@ -400,6 +403,43 @@ void Capturar(int lugares)
         }
 }
 
+// The ticket confirmation alone, fast and generation 3 (ConfirmarPassagem_v3 in sale mode), each on a
+// fresh sale of the same packet shape, captured once in process after a call that opens the connections:
+// the statements each sends, and the ratio.
+void CompararGeracoes(int lugares)
+{
+    auto pools = FazerVendas(1, 3, lugares);
+    korvane::test::SessaoDeTeste sessao("bench-venda-fast-geracoes");
+    TSMVendas vendas;
+    const auto fast = [&](const Venda& v) {
+        rpc::Out<std::string> msg;
+        rpc::Out<std::int32_t> pVenda, pPassagem;
+        if (!vendas.ConfirmarPassagemFast(v.pacote, std::make_shared<TSessao>(Sessao()), v.id, msg, pVenda, pPassagem, false))
+            throw std::runtime_error("ConfirmarPassagemFast: " + *msg);
+    };
+    const auto v3 = [&](const Venda& v) {
+        auto p = std::make_shared<TConfirmacaoParam>();
+        p->Agencia_Codigo = Sessao().Seccionamento_Codigo;
+        p->Agente_CodigoSAT = Sessao().Funcionario_CodigoSAT;
+        p->TipoConfirmacao = ctVenda;
+        p->Venda_Id = v.id;
+        p->Funcionario_Id = p->Usuario_Id = Sessao().Usuario_Id;
+        p->Impresso = std::make_shared<TImpressoPersistent>();
+        p->ImpressoClone = std::make_shared<TImpressoPersistent>();
+        p->Sessao = std::make_shared<TSessao>(Sessao());
+        rpc::Out<std::string> msg;
+        rpc::Out<std::int32_t> pVenda, pPassagem;
+        rtl::Variant pacote = v.pacote;
+        if (!vendas.ConfirmarPassagem_v3(pacote, json::Marshal(p), msg, pVenda, pPassagem, false))
+            throw std::runtime_error("ConfirmarPassagem_v3: " + *msg);
+    };
+    fast(pools[0][0]);
+    const std::size_t nFast = bench::Capturar([&] { fast(pools[0][1]); }).size();
+    const std::size_t nV3 = bench::Capturar([&] { v3(pools[0][2]); }).size();
+    std::printf("%d seat(s): ConfirmarPassagemFast sends %zu statements, ConfirmarPassagem_v3 %zu (%.2f×)\n", lugares,
+                nFast, nV3, nFast > 0 ? static_cast<double>(nV3) / static_cast<double>(nFast) : 0.0);
+}
+
 // A call that fails is counted and the session goes on with its next sale (never retried): a figure
 // with failures beside it is not a clean one.
 std::atomic<int> gFalhas{0};
@@ -457,6 +497,8 @@ int main()
     ExecRaw("DELETE FROM Seccionamentopdv WHERE Id = 7;"
             " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (7, 2, 'Caixa 1');"
             " INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitaPrecificacaoConexao', 'N'), ('FornecedorSeguroViagem', '1')");
+    // The settings the older generations' confirmation reads (570_ConfirmacaoV3.sql).
+    ExecRaw(korvane::test::ReadText(korvane::test::SourcePath("db/seed/ZGV/570_ConfirmacaoV3.sql")));
     ExecRaw(kLimpar);
     CriarViagens();
     const char* outros = std::getenv("KORVANE_BENCH_BILHETES");
@@ -468,6 +510,7 @@ int main()
     std::printf("| seats | side | sessions | p50 ms | p99 ms | calls/s | statements a call (sent / with routines) "
                 "| p50 vs replay | calls/s vs replay | failed |\n|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const int lugares : {1, 4}) {
+        CompararGeracoes(lugares);
         Capturar(lugares);
         for (const int sessoes : {1, 16}) {
             const int chamadas = sessoes == 1 ? Chamadas() : std::max(2, Chamadas() / 4);

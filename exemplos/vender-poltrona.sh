@@ -19,6 +19,7 @@
 # Every line printed is a call and its answer (REST answers with the call's first output: the lock,
 # ConfirmarPassagemFast its Msg, empty on success, GerarPagamento_EmpresaV2 1000, ConfirmarValidarVenda
 # FTotalDesconto). A call that fails stops the script with its answer.
+# GERACAO=v3 records the tickets with ConfirmarPassagem_v3 and exemplos/confirmacao-v3.json instead.
 # Ports: KORVANE_PORT (TCP, default 1414) and KORVANE_PORT + 100 (REST), as scripts/run takes them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -125,12 +126,21 @@ VENDA=$(./rest TSMVendas/GravarVenda/1/2/60001/60001)
 case $VENDA in ''|0|*[!0-9]*) falhou GravarVenda "$VENDA" ;; esac
 echo "GravarVenda: $VENDA"
 
+if [ "${GERACAO:-}" = v3 ]; then
+  # The generation-3 point of sale: ConfirmarPassagem_v3 with its parameters object (sale mode, this
+  # sale), over TCP: the packet is a var parameter and comes back first, then Msg (empty on success).
+  PARAM=$(tr -d '\n' < confirmacao-v3.json | sed "s/\"Venda_Id\":0/\"Venda_Id\":$VENDA/")
+  R=$(./tcp TSMVendas.ConfirmarPassagem_v3 "[$PACOTE,$PARAM,false]" | jq -c '.result[1:] // .')
+  case $R in '["",'*',true]') ;; *) falhou ConfirmarPassagem_v3 "$R" ;; esac
+  echo "ConfirmarPassagem_v3 (Msg, pVenda_Id, pPassagem_Id, resultado): $R"
+else
 R=$(./rest -d - TSMVendas/ConfirmarPassagemFast <<JSON
 {"_parameters":[$PACOTE,$SESSAO,$VENDA,false]}
 JSON
 )
 [ "$R" = '""' ] || falhou ConfirmarPassagemFast "$R"
 echo "ConfirmarPassagemFast: $R"
+fi
 
 total=0
 for ((i = 1; i <= N; i++)); do total=$((total + TOTAL[i])); done

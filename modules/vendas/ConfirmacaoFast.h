@@ -4,8 +4,10 @@
 // walks the priced-seat packet; for each row it hands the current record of the packet and the
 // row's ticket object to the writers (uSMVendasGravacaoFast.cpp), which run on the call's write
 // connection inside its transaction and raise on failure.
+#include "modules/vendas/ConfirmacaoGeracao.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 
 #include <cstdint>
 #include <map>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class TConfirmacaoParam;
 class TDetalhePassagem;
 class TMSGPA50;
 class TSMVendas;
@@ -36,7 +39,7 @@ struct TSeguroRegistrado {
     std::string Operacao;
 };
 
-// The state of one ConfirmarPassagemFast call.
+// The state of one confirmation call (any generation).
 struct TEstadoFast {
     TSMVendas& Vendas;
     db::Connection* Conexao;      // the session's write connection, inside the call's transaction
@@ -60,6 +63,17 @@ struct TEstadoFast {
     // their satellites are inserted without a look first (a locking look at a missing row would hold
     // the index gap other sessions' tickets insert into).
     std::set<std::int32_t> PassagensNovas;
+    // The generation's row, and its parameters object (null for the fast generation, which takes the
+    // session and the sale id as arguments).
+    const TGeracaoConfirmacao* Geracao = &GeracaoFast();
+    const TConfirmacaoParam* Param = nullptr;
+    // The selling agency and agent the records carry: the session's, or the parameters' Agencia_Codigo
+    // and Agente_CodigoSAT.
+    std::string Agencia_Codigo;
+    std::string Agente_CodigoSAT;
+    // Confirmation mode: the sale header of the current row (found, or written for it); 0 in sale mode.
+    std::int32_t VendaConfirmacao_Id{};
+    bool Confirmacao() const; // the parameters ask the confirmation mode (ctConfirmacao)
 };
 
 // The state of an agency (UF.Sigla through Seccionamento and Localidade), read once per call.
@@ -121,8 +135,38 @@ struct TPassoFast {
     void (*Executar)(TEstadoFast&, TLinhaFast&);
 };
 
-// The steps of ConfirmarPassagemFast, from the load of the ticket to the fare class, in their order.
+// The steps of each generation, in their order (the trip checks, the load of the ticket, the writers
+// and the side records): ConfirmarPassagemFast's, ConfirmarPassagem_v3's and ConfirmarPassagem_v2's.
 const std::vector<TPassoFast>& PassosConfirmarPassagemFast();
+const std::vector<TPassoFast>& PassosConfirmarPassagemV3();
+const std::vector<TPassoFast>& PassosConfirmarPassagemV2();
+
+// The frame every generation shares: the packet, one transaction on e.Conexao, the rows through the
+// generation's steps, the fast generation's closing links, one commit. Never raises: False with Msg
+// (the refusals collected, the message, a blank and the error's class) after the rollback. e comes
+// with its generation, agency, agent and sale id set.
+bool ConfirmarPacote(TEstadoFast& e, const rtl::Variant& Passagem, std::string& Msg);
+
+// Steps the generations' tables share (uSMVendasConfirmacaoFast.cpp).
+void CarregarPassagem(TEstadoFast& e, TLinhaFast& r);     // the row's ticket object; Existente by the generation
+void VerificarPoltrona(TEstadoFast& e, TLinhaFast& r);    // seat check of the detail
+void GravarPassagem(TEstadoFast& e, TLinhaFast& r);       // the new-ticket writer
+void SubstituirReserva(TEstadoFast& e, TLinhaFast& r);    // a reservation of the seat substituted
+void LiberarSemaforo(TEstadoFast& e, TLinhaFast& r);      // the seat lock deleted
+void ClasseTarifaria(TEstadoFast& e, TLinhaFast& r);      // fare-class markup
+bool Datada(const TEstadoFast& e, const TLinhaFast& r);
+bool ComPoltrona(const TEstadoFast& e, const TLinhaFast& r);
+bool ComClasseTarifaria(const TEstadoFast& e, const TLinhaFast& r);
+
+// Completion of an existing ticket by the older generations (uSMVendasGravacaoFast.cpp): the refusals,
+// the minimum fare, the rewrite, the ECF copy and the linked ticket.
+void AtualizarPassagemConfirmacao(TEstadoFast& e, TLinhaFast& r);
+void VerificarTarifaMinima(TEstadoFast& e, TLinhaFast& r);
+// percentual % of valor to the cent, computed exactly; an exact half goes to the even neighbour (par)
+// or away from zero.
+rtl::Currency PercentualDe(rtl::Currency percentual, rtl::Currency valor, bool par);
+// A refusal of the confirmation: its text into Msg, the result cleared, the silent abort.
+[[noreturn]] void Recusar(TEstadoFast& e, const std::string& texto);
 
 // Steps of the call, outside the rows (uSMVendasConfirmacaoFastPassos.cpp).
 // The sale's leg record (found or written); its id in e.VendaTrecho_Id.

@@ -888,6 +888,21 @@ public:
     // The lock, trip, seat and reservation steps of one ticket detail, in the caller's transaction on
     // its connection; the first refusal reaches the caller unchanged. Not published.
     void ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Conexao);
+    // ---- Ticket confirmation, generations 3 and 2 (uSMVendasConfirmacaoGeracao.cpp, on the fast
+    // confirmation's engine and writers) --------------------------------------------------------------
+    // The priced seats of the packet with a TConfirmacaoParam (JSON object): per row a new ticket, or the
+    // completion of an open-date ticket whose printed form is flagged used; sale mode (ctVenda, the
+    // client's Venda_Id) or confirmation mode (ctConfirmacao: the agent's open sale, or a new header,
+    // and type "07"). One transaction; never raises: False with Msg after a rollback. pVenda_Id starts
+    // as Venda_Id and follows the sale of every new ticket in confirmation mode; pPassagem_Id is the
+    // last new record (v2: in sale mode only). Passagem is a var parameter of the point of sale's
+    // contract: it goes back as it came. pSeccionamentoUFEmiteBPe is not used.
+    bool ConfirmarPassagem_v3(rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
+                              rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
+                              rpc::Out<std::int32_t>& pPassagem_Id, bool pSeccionamentoUFEmiteBPe);
+    bool ConfirmarPassagem_v2(rtl::Variant& Passagem, const boost::json::value& pConfirmacaoJSON,
+                              rpc::Out<std::string>& Msg, rpc::Out<std::int32_t>& pVenda_Id,
+                              rpc::Out<std::int32_t>& pPassagem_Id);
     // ---- Sale confirmation (uSMVendasConfirmacaoVenda.cpp) ------------------------------------------
     // Closes a sale whose tickets are recorded, in one transaction on the session's write connection
     // that first locks the sale's row (confirmations of one sale take turns). Per row of the packet:

@@ -1,10 +1,11 @@
-// TSMVendas: the fast ticket confirmation. ConfirmarPassagemFast turns the priced seats of one sale
-// into sold tickets in one transaction on the session's write connection: per packet row the ticket
-// detail, the trip check of a dated row, the load of the ticket, then the steps of the table below
-// (uSMVendasConfirmacaoFastPassos.cpp, and the record writers of uSMVendasGravacaoFast.cpp); the
-// closing links and one commit. It never raises: any failure rolls everything back and answers False
-// with the reason in Msg (the refusal texts collected, the message, a blank and the error's class; the
-// stack trace, when there is one, goes to the debug log, never to the client).
+// TSMVendas: the ticket confirmation engine. ConfirmarPassagemFast, ConfirmarPassagem_v3 and
+// ConfirmarPassagem_v2 (uSMVendasConfirmacaoGeracao.cpp) turn the priced seats of one sale into sold
+// tickets in one transaction on the session's write connection: per packet row the ticket detail, then
+// the steps of the generation's table (the trip checks, the load of the ticket, the record writers of
+// uSMVendasGravacaoFast.cpp and the local steps of uSMVendasConfirmacaoFastPassos.cpp); the fast
+// generation's closing links; one commit. It never raises: any failure rolls everything back and
+// answers False with the reason in Msg (the refusal texts collected, the message, a blank and the
+// error's class; the stack trace, when there is one, goes to the debug log, never to the client).
 //
 // ConfirmarPassagem: the lock, trip, seat and reservation steps of one ticket detail, in the caller's
 // transaction on the caller's connection; the first refusal reaches the caller unchanged.
@@ -13,6 +14,7 @@
 #include "common/ZuUtils.h"
 #include "common/uClassDetalhePassagem.h"
 #include "common/uTipo/Comum.h"
+#include "common/uCLPassagem.h"
 #include "common/uTipo/Passagem.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
@@ -38,6 +40,8 @@ TLinhaFast::TLinhaFast(const data::TDataSet& linha)
 TLinhaFast::~TLinhaFast() = default;
 std::int32_t TLinhaFast::Passagem_Id() const { return Passagem ? Passagem->Id : 0; }
 
+bool TEstadoFast::Confirmacao() const { return Param && Param->TipoConfirmacao == ctConfirmacao; }
+
 } // namespace vendas::fast
 
 namespace {
@@ -55,20 +59,22 @@ void PreencherDetalhe(TEstadoFast& e, TLinhaFast& r)
 {
     const data::TDataSet& l = r.Linha;
     TDetalhePassagem& d = *r.Detalhe;
-    const std::string empresa = ColunaTexto(l, "Empresa_Codigo");
+    const TConfirmacaoParam* p = e.Param;
+    const std::string empresa = ColunaTexto(l, p ? "Bilhete_Empresa" : "Empresa_Codigo");
     const std::int32_t poltrona = ColunaInteiro(l, "Poltrona");
     d.Sentido = rtl::SameText(ColunaTexto(l, "Sentido"), "Ida") ? "1" : "2";
     d.Poltrona = r.Datada ? std::to_string(poltrona) : IntZero(poltrona, 2);
     d.Codigo = empresa;
-    d.Empresa = r.Datada ? empresa : TSMEvento().CodigoEmpresaLInha(ColunaTexto(l, "Linha_Codigo"));
+    d.Empresa = r.Datada || p ? empresa : TSMEvento().CodigoEmpresaLInha(ColunaTexto(l, "Linha_Codigo"));
     d.Modelo = PadL(rtl::Trim(ColunaTexto(l, "Bilhete_Modelo")), 10, U' ');
     d.Serie = PadL(rtl::Trim(ColunaTexto(l, "Bilhete_Serie")), 5, U' ');
     d.Bilhete = IntZero(ColunaInteiro(l, "Bilhete_Numero"), 10);
-    if (r.Datada || !TipoSemPoltrona(r.TipoBilhete)) d.Semaforo_Id = ColunaInteiro(l, "Semaforo_Id");
-    d.CodAgExt = e.Sessao.Seccionamento_Codigo;
+    if (r.Datada || !e.Geracao->SemPoltronaSemTrava || !TipoSemPoltrona(r.TipoBilhete))
+        d.Semaforo_Id = ColunaInteiro(l, "Semaforo_Id");
+    d.CodAgExt = e.Agencia_Codigo;
     d.Agencia = e.Sessao.Seccionamento_Codigo;
-    d.Operador = e.Sessao.Funcionario_CodigoSAT;
-    d.PodeSobrepor = ColunaLogico(l, "PodeSobreporReserva");
+    d.Operador = e.Agente_CodigoSAT;
+    d.PodeSobrepor = p ? p->PodeSobreporReserva : ColunaLogico(l, "PodeSobreporReserva");
     d.CodLin = ColunaTexto(l, "Linha_Codigo");
     if (r.Datada) {
         const rtl::TDateTime saida = ColunaDataHora(l, "DataHoraSaida");
@@ -83,9 +89,10 @@ void PreencherDetalhe(TEstadoFast& e, TLinhaFast& r)
     d.Desemb = ColunaTexto(l, "Desembarque_Codigo");
     d.Categ = ColunaTexto(l, "Categoria_Codigo");
     if (r.Datada) {
-        d.MarcacaoIdosoParcial = r.TipoBilhete == "11" && ColunaValor(l, "TarifaGravar") != rtl::Currency{};
+        d.MarcacaoIdosoParcial = p ? p->TipoBilheteIdosoParcial
+                                   : r.TipoBilhete == "11" && ColunaValor(l, "TarifaGravar") != rtl::Currency{};
         d.Tipo = TTipoReserva::Confirmacao;
-        d.MelhorIdade = ColunaLogico(l, "MelhorIdade");
+        d.MelhorIdade = p ? p->TipoBilheteMelhorIdade : ColunaLogico(l, "MelhorIdade");
     }
 }
 
@@ -117,6 +124,10 @@ void VerificarViagem(TEstadoFast& e, TLinhaFast& r)
     if (!permissao) e.Vendas.VerificarHorarioPassagem(*r.Detalhe, e.Conexao, ColunaInteiro(r.Linha, "Conexao_Id"));
 }
 
+} // namespace
+
+namespace vendas::fast {
+
 void CarregarPassagem(TEstadoFast& e, TLinhaFast& r)
 {
     const data::TDataSet& l = r.Linha;
@@ -124,7 +135,10 @@ void CarregarPassagem(TEstadoFast& e, TLinhaFast& r)
                                                       ColunaTexto(l, "Bilhete_Modelo"),
                                                       ColunaTexto(l, "Bilhete_Serie"),
                                                       ColunaTexto(l, "Bilhete_Numero"), e.Conexao);
-    r.Existente = r.Passagem->Id != 0;
+    // The older generations complete a record only when the row's printed form is flagged used; any
+    // other row is recorded as a new ticket, also over an identity that has a record.
+    r.Existente = r.Passagem->Id != 0 &&
+                  (!e.Geracao->ExistentePorImpresso || (e.Param && e.Param->Impresso && e.Param->Impresso->Utilizado));
     r.TarifaCarregada = r.Passagem->Tarifa;
     r.TipoBilhCarregado = r.Passagem->TipoBilh;
 }
@@ -153,18 +167,31 @@ void SubstituirReserva(TEstadoFast& e, TLinhaFast& r)
 
 void LiberarSemaforo(TEstadoFast& e, TLinhaFast& r) { e.Vendas.LiberarSemaforoPoltrona(*r.Detalhe, e.Conexao); }
 
+void ClasseTarifaria(TEstadoFast& e, TLinhaFast& r) { GravarClasseTarifariaPassagem(e, r.Linha, r.Passagem_Id()); }
+
+bool Datada(const TEstadoFast&, const TLinhaFast& r) { return r.Datada; }
+bool ComPoltrona(const TEstadoFast& e, const TLinhaFast& r)
+{
+    return !e.Geracao->SemPoltronaSemTrava || !TipoSemPoltrona(r.TipoBilhete);
+}
+bool ComClasseTarifaria(const TEstadoFast&, const TLinhaFast& r)
+{
+    return TemColuna(r.Linha, "ClasseTarifaria_Id") && ColunaInteiro(r.Linha, "ClasseTarifaria_Id") != 0 &&
+           !TSMVendas::TipoBilheteSemClasseTarifaria(r.TipoBilhCarregado, r.TarifaCarregada);
+}
+
+} // namespace vendas::fast
+
+namespace {
+
 void Intermediacao(TEstadoFast& e, TLinhaFast& r) { GravarIntermediacao(e, r.Linha, r.Passagem_Id(), true); }
 
 void SeguroViagem(TEstadoFast& e, TLinhaFast& r) { GravarSeguroViagemFast(e, r.Linha, r.Passagem_Id()); }
 
 void Fidelidade(TEstadoFast& e, TLinhaFast& r) { GravarFidelidadePassagem(e, r.Linha, r.Passagem_Id()); }
 
-void ClasseTarifaria(TEstadoFast& e, TLinhaFast& r) { GravarClasseTarifariaPassagem(e, r.Linha, r.Passagem_Id()); }
-
 // ---- Switches -------------------------------------------------------------------------------------
 
-bool Datada(const TEstadoFast&, const TLinhaFast& r) { return r.Datada; }
-bool ComPoltrona(const TEstadoFast&, const TLinhaFast& r) { return !TipoSemPoltrona(r.TipoBilhete); }
 bool ComIntermediacao(const TEstadoFast& e, const TLinhaFast& r)
 {
     return r.Passagem_Id() > 0 && TSMEvento().VerificarIntermediacaoAtiva(e.Sessao.Seccionamento_Codigo);
@@ -175,12 +202,6 @@ bool ComFidelidade(const TEstadoFast&, const TLinhaFast& r)
     return TemColuna(r.Linha, "Fidelidade_Id") && ColunaInteiro(r.Linha, "Fidelidade_Id") > 0 &&
            ColunaValor(r.Linha, "Fidelidade_ValorDesconto") > rtl::Currency{};
 }
-bool ComClasseTarifaria(const TEstadoFast&, const TLinhaFast& r)
-{
-    return TemColuna(r.Linha, "ClasseTarifaria_Id") && ColunaInteiro(r.Linha, "ClasseTarifaria_Id") != 0 &&
-           !TSMVendas::TipoBilheteSemClasseTarifaria(r.TipoBilhCarregado, r.TarifaCarregada);
-}
-
 } // namespace
 
 namespace vendas::fast {
@@ -239,7 +260,7 @@ void ConfirmarLinha(TEstadoFast& e, TLinhaFast& r)
 {
     PreencherDetalhe(e, r);
     bool carregada = false;
-    for (const TPassoFast& passo : PassosConfirmarPassagemFast()) {
+    for (const TPassoFast& passo : e.Geracao->Passos()) {
         // Before the load every step is of both kinds; after it the kind is the loaded ticket's.
         if (carregada && passo.Passagem == TPassagemDoPasso::Nova && r.Existente) continue;
         if (carregada && passo.Passagem == TPassagemDoPasso::Existente && !r.Existente) continue;
@@ -251,21 +272,15 @@ void ConfirmarLinha(TEstadoFast& e, TLinhaFast& r)
 
 } // namespace
 
-bool TSMVendas::ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& Sessao,
-                                      std::int32_t FVenda_Id, rpc::Out<std::string>& Msg,
-                                      rpc::Out<std::int32_t>& pVenda_Id, rpc::Out<std::int32_t>& pPassagem_Id,
-                                      bool /*pSeccionamentoUFEmiteBPe*/)
+namespace vendas::fast {
+
+bool ConfirmarPacote(TEstadoFast& e, const rtl::Variant& Passagem, std::string& Msg)
 {
-    Msg = std::string();
-    pVenda_Id = 0;
-    KorvaneServidor->InserirLog("ConfirmarPassagem_v3 - Utilizado");
+    Msg.clear();
+    KorvaneServidor->InserirLog(e.Geracao->LinhaEntrada);
     // The raising point's stack, for the debug log when the call fails.
     rtl::ExceptionTraceScope rastro;
-    const TSessao sessaoVazia;
-    const TSessao& sessao = Sessao ? *Sessao : sessaoVazia;
-    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
-    std::int32_t passagem_Id = *pPassagem_Id;
-    TEstadoFast e{.Vendas = *this, .Conexao = c, .Sessao = sessao, .FVenda_Id = FVenda_Id, .pPassagem_Id = passagem_Id};
+    db::Connection* c = e.Conexao;
     bool emTransacao = false;
     try {
         TZuClientDataSet pacote;
@@ -278,10 +293,11 @@ bool TSMVendas::ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::s
         emTransacao = true;
         if (pacote.Active()) TravarViagensEPassagens(e, pacote, existentes);
         e.FornecedorSeguroViagem = Parametro().AsInteger("FornecedorSeguroViagem");
-        e.DataHoraAgencia = SMEvento().Seccionamento_DataHora(sessao.Seccionamento_Codigo);
+        e.DataHoraAgencia = e.Vendas.SMEvento().Seccionamento_DataHora(e.Agencia_Codigo);
         if (pacote.Active()) {
             pacote.First();
-            if (TemColuna(pacote, "eEmissaoTrechoATrecho") && ColunaLogico(pacote, "eEmissaoTrechoATrecho")) {
+            if (e.Geracao->TrechoEVinculos && TemColuna(pacote, "eEmissaoTrechoATrecho") &&
+                ColunaLogico(pacote, "eEmissaoTrechoATrecho")) {
                 e.TrechoATrecho = true;
                 GravarVendaTrecho(e, pacote);
             }
@@ -292,12 +308,12 @@ bool TSMVendas::ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::s
                 r.Modelo = rtl::Trim(ColunaTexto(pacote, "Bilhete_Modelo"));
                 ConfirmarLinha(e, r);
             }
-            GravarVinculoCrianca(e, pacote);
-            if (e.PasseTitular_Id != 0 && e.PasseAcompanhante_Id != 0) GravarVinculoAcompanhante(e);
+            if (e.Geracao->TrechoEVinculos) {
+                GravarVinculoCrianca(e, pacote);
+                if (e.PasseTitular_Id != 0 && e.PasseAcompanhante_Id != 0) GravarVinculoAcompanhante(e);
+            }
         }
         c->Commit();
-        emTransacao = false;
-        pPassagem_Id = passagem_Id;
         return e.Resultado;
     } catch (const std::exception& ex) {
         if (emTransacao) c->Rollback();
@@ -305,13 +321,38 @@ bool TSMVendas::ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::s
         const std::string texto = ex.what() + std::string(" ") + rtl::ExceptionClassName(ex);
         std::string rastroTexto;
         if (const auto* nosso = dynamic_cast<const rtl::Exception*>(&ex)) rastroTexto = nosso->StackTrace().ToString();
-        KorvaneServidor->InserirLog("ConfirmarPassagemFast - " + e.Msg + texto + (rastroTexto.empty() ? "" : " ") +
-                                    rastroTexto);
+        KorvaneServidor->InserirLog(std::string(e.Geracao->Nome) + " - " + e.Msg + texto +
+                                    (rastroTexto.empty() ? "" : " ") + rastroTexto);
         Msg = e.Msg + texto;
-        // The id of a record the rollback removed, as the caller saw it before.
-        pPassagem_Id = passagem_Id;
         return false;
     }
+}
+
+} // namespace vendas::fast
+
+bool TSMVendas::ConfirmarPassagemFast(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& Sessao,
+                                      std::int32_t FVenda_Id, rpc::Out<std::string>& Msg,
+                                      rpc::Out<std::int32_t>& pVenda_Id, rpc::Out<std::int32_t>& pPassagem_Id,
+                                      bool /*pSeccionamentoUFEmiteBPe*/)
+{
+    pVenda_Id = 0;
+    const TSessao sessaoVazia;
+    const TSessao& sessao = Sessao ? *Sessao : sessaoVazia;
+    std::int32_t passagem_Id = *pPassagem_Id;
+    TEstadoFast e{.Vendas = *this,
+                  .Conexao = KorvaneServidor->ConexaoMysqlGravacao(),
+                  .Sessao = sessao,
+                  .FVenda_Id = FVenda_Id,
+                  .pPassagem_Id = passagem_Id};
+    e.Geracao = &GeracaoFast();
+    e.Agencia_Codigo = sessao.Seccionamento_Codigo;
+    e.Agente_CodigoSAT = sessao.Funcionario_CodigoSAT;
+    std::string msg;
+    const bool resultado = ConfirmarPacote(e, Passagem, msg);
+    Msg = msg;
+    // On failure, the id of a record the rollback removed, as the caller saw it before.
+    pPassagem_Id = passagem_Id;
+    return resultado;
 }
 
 void TSMVendas::ConfirmarPassagem(TDetalhePassagem& Passagem, db::Connection* Conexao)

@@ -118,6 +118,14 @@ const char* const kSqlGravarCortesia =
     "INSERT INTO CortesiaAutorizacaoPassagem (CortesiaAutorizacao_Id, MSGPA50_Id)"
     " VALUES (:CortesiaAutorizacao_Id, :MSGPA50_Id) ON DUPLICATE KEY UPDATE Id = Id";
 
+const char* const kSqlGravarReciboCortesia =
+    "INSERT INTO MyOrb.Desconto (UsuarioSAT, Agencia, DataGravacao, HoraGravacao, DataImpressao, HoraImpressao, Nome,"
+    " Telefone) VALUES (:UsuarioSAT, :Agencia, CURRENT_DATE, CURRENT_TIME, CURRENT_DATE, CURRENT_TIME, :Nome, :Telefone)";
+const char* const kSqlUltimoRecibo = "SELECT LAST_INSERT_ID() AS Desconto_Id";
+const char* const kSqlGravarItemCortesia =
+    "INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto)"
+    " VALUES (:Desconto_Id, :Empresa, :Modelo, :Serie, :Bilhete, 'Autorizado', :ValorDesconto)";
+
 const char* const kSqlGravarLinhaPrefixo =
     "INSERT INTO PassagemLinhaPrefixo (Passagem_Id, Linha_Id, Prefixo) VALUES (:Passagem_Id, :Linha_Id, :Prefixo)"
     " ON DUPLICATE KEY UPDATE Id = Id";
@@ -217,22 +225,28 @@ void GravarVendaTrecho(TEstadoFast& e, data::TDataSet& pacote)
     if (e.VendaTrecho_Id == 0) e.VendaTrecho_Id = KorvaneServidor->GetLastInsertId(e.Conexao);
 }
 
+// The passenger type of the look-up: the fast generation's packet names it, the older ones give the
+// forced ticket type, whose description it is.
 void ConsultarPrefixosOperacaoSimultanea(TEstadoFast& e, TLinhaFast& r)
 {
     if (!ColunaLogico(r.Linha, "eOperacaoSimultanea")) return;
+    const std::string tipo = e.Param ? KorvaneServidor->TipoBilhete_Descricao(ColunaTexto(r.Linha, "ForcarTipoDeBilhete"))
+                                     : ColunaTexto(r.Linha, "OperacaoSimultanea_TipoBilhete");
     const rtl::Variant prefixos = e.Vendas.ConsultarPrefixoLinhaTrecho(
         ColunaInteiro(r.Linha, "Viagem_Id"), e.Vendas.SeccionamentoId(ColunaTexto(r.Linha, "Origem_Codigo")),
         e.Vendas.SeccionamentoId(ColunaTexto(r.Linha, "Destino_Codigo")), ColunaTexto(r.Linha, "Categoria_Codigo"),
-        ColunaTexto(r.Linha, "OperacaoSimultanea_TipoBilhete"));
+        tipo);
     r.Prefixos = std::make_unique<TZuClientDataSet>();
     r.Prefixos->SetData(prefixos.AsBytes());
 }
 
-// One row per line of the simultaneous operation: each line's prefix is recorded once for the ticket.
+// The fast generation records each line's prefix once for the ticket; the older ones one prefix row a
+// ticket, the first line of the look-up.
 void GravarPassagemLinhaPrefixo(TEstadoFast& e, TLinhaFast& r)
 {
     if (!ColunaLogico(r.Linha, "eOperacaoSimultanea") || !r.Prefixos) return;
-    for (r.Prefixos->First(); !r.Prefixos->Eof(); r.Prefixos->Next())
+    const bool um = e.Param != nullptr;
+    for (r.Prefixos->First(); !r.Prefixos->Eof() && (!um || r.Prefixos->RecNo() <= 1); r.Prefixos->Next())
         ExecutarComTexto(e.Conexao, kSqlGravarLinhaPrefixo,
                          {{"Passagem_Id", r.Passagem_Id()},
                           {"Linha_Id", r.Prefixos->FieldByName("Linha_Id").AsInteger()},
@@ -250,23 +264,36 @@ void MarcarImpresso(TEstadoFast& e, TLinhaFast& r)
 }
 
 // The return ticket of a combined sale linked to its outward ticket, found by its identity among the
-// records (never by its position: other sessions insert records at once). An outward ticket not
-// found is stored as 0 and only the return ticket gets the note.
+// records (never by its position: other sessions insert records at once): the fast generation's row
+// names the outward identity, the older ones its record id (PassagemVendaCasada_Id) and find the
+// return ticket by its own identity. An outward ticket not known (0) gets no link and no notes: a link
+// to ticket 0 ties the return ticket to nothing.
 bool ComVendaCasada(const TEstadoFast&, const TLinhaFast& r) { return ColunaLogico(r.Linha, "VendaCasada"); }
 void GravarVendaCasada(TEstadoFast& e, TLinhaFast& r)
 {
-    const std::int32_t volta = r.Passagem_Id();
-    const std::int32_t ida = vendas::Consultar<std::int32_t>(e.Conexao, kSqlPassagemPorCodigo,
-                                                             {{"Codigo", ColunaTexto(r.Linha, "VendaCasada_Empresa")},
-                                                              {"Modelo", ColunaTexto(r.Linha, "VendaCasada_Modelo")},
-                                                              {"Serie", ColunaTexto(r.Linha, "VendaCasada_Serie")},
-                                                              {"Bilhete", ColunaTexto(r.Linha, "VendaCasada_Bilhete")}},
-                                                             "Id");
+    const data::TDataSet& l = r.Linha;
+    const auto identidade = [&](const char* empresa, const char* modelo, const char* serie, const char* bilhete) {
+        return vendas::Consultar<std::int32_t>(e.Conexao, kSqlPassagemPorCodigo,
+                                               {{"Codigo", ColunaTexto(l, empresa)},
+                                                {"Modelo", ColunaTexto(l, modelo)},
+                                                {"Serie", ColunaTexto(l, serie)},
+                                                {"Bilhete", ColunaTexto(l, bilhete)}},
+                                               "Id");
+    };
+    const std::int32_t volta = e.Param ? identidade("Empresa_Codigo", "Bilhete_Modelo", "Bilhete_Serie", "Bilhete_Numero")
+                                       : r.Passagem_Id();
+    const std::int32_t ida = e.Param ? ColunaInteiro(l, "PassagemVendaCasada_Id")
+                                     : identidade("VendaCasada_Empresa", "VendaCasada_Modelo", "VendaCasada_Serie",
+                                                  "VendaCasada_Bilhete");
+    if (ida <= 0) {
+        KorvaneServidor->InserirLog("Passagem venda casada sem passagem de ida: volta " + std::to_string(volta));
+        return;
+    }
     vendas::Executar(e.Conexao, kSqlGravarVendaCasada, {{"Ida", ida}, {"Volta", volta}});
     THistoricoPassagem nota(ida, "Passagem venda casada", e.Sessao.Seccionamento_Codigo, e.Sessao.Seccionamento_Nome,
                             e.Sessao.Funcionario_CodigoSAT, e.Sessao.Usuario_Login, e.Sessao.Funcionario_NomeUsual, "",
                             "Id Ida.......: " + std::to_string(ida) + "\r\nId Volta.....: " + std::to_string(volta));
-    RegistrarHistoricoPassagem(e.Conexao, nota); // nothing for an outward ticket not found (0)
+    RegistrarHistoricoPassagem(e.Conexao, nota);
     nota.Passagem_Id = volta;
     RegistrarHistoricoPassagem(e.Conexao, nota);
 }
@@ -298,6 +325,20 @@ void GravarCortesiaPassagem(TEstadoFast& e, TLinhaFast& r)
     vendas::Executar(e.Conexao, kSqlGravarCortesia,
                      {{"CortesiaAutorizacao_Id", ColunaInteiro(r.Linha, "CortesiaAutorizacao_Id")},
                       {"MSGPA50_Id", r.Passagem_Id()}});
+    if (!e.Param) return;
+    // The older generations replace the line by a discount receipt of the whole ticket value.
+    const TMSGPA50& m = *r.Passagem;
+    vendas::Executar(e.Conexao, kSqlGravarReciboCortesia,
+                     {{"UsuarioSAT", e.Agente_CodigoSAT}, {"Agencia", e.Agencia_Codigo}, {"Nome", m.NomePass},
+                      {"Telefone", m.Fone}});
+    const std::int32_t recibo = vendas::Consultar<std::int32_t>(e.Conexao, kSqlUltimoRecibo, {}, "Desconto_Id");
+    vendas::Executar(e.Conexao, kSqlGravarItemCortesia,
+                     {{"Desconto_Id", recibo},
+                      {"Empresa", m.Empresa},
+                      {"Modelo", rtl::Trim(m.Modelo)},
+                      {"Serie", rtl::Trim(m.Serie)},
+                      {"Bilhete", m.Bilhete},
+                      {"ValorDesconto", m.Tarifa + m.TaxaEmb + m.Seguro + m.Pedagio + m.Balsa}});
 }
 
 // Printed-form, fiscal-printer and tourism tickets get their computerised voucher copy.

@@ -346,6 +346,11 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("GerarLayoutImpressaoPasse", &TSMVendas::GerarLayoutImpressaoPasse,
                 {"Empresa", "Modelo", "Serie", "Bilhete", "Terminal_Id", "Layout", "Impressora", "LPP", "Altura",
                  "Largura", "PessoaPasse_Id"})
+        // Ticket confirmation, generations 3 and 2
+        .Method("ConfirmarPassagem_v3", &TSMVendas::ConfirmarPassagem_v3,
+                {"Passagem", "pConfirmacaoJSON", "Msg", "pVenda_Id", "pPassagem_Id", "pSeccionamentoUFEmiteBPe"})
+        .Method("ConfirmarPassagem_v2", &TSMVendas::ConfirmarPassagem_v2,
+                {"Passagem", "pConfirmacaoJSON", "Msg", "pVenda_Id", "pPassagem_Id"})
         // BPe helpers: issue checks, the reprint check and the access key
         .Method("VerificaSeEmiteBPe", &TSMVendas::VerificaSeEmiteBPe,
                 {"Agencia_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})

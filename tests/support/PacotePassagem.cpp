@@ -130,6 +130,14 @@ rtl::TBytes PacotePassagemBytes(const OpcoesPacotePassagem& opcoes)
         }
         cds.FieldDefs().Add(def);
     }
+    for (const auto& [nome, tipo] : opcoes.Mais) {
+        TFieldDef def{nome, tipo, 0, false, 0};
+        if (tipo == ftBCD || tipo == ftFMTBcd) {
+            def.Size = 4;
+            def.Precision = 18;
+        }
+        cds.FieldDefs().Add(def);
+    }
     cds.CreateDataSet();
     return cds.Data();
 }

@@ -36,6 +36,7 @@ struct OpcoesPacotePassagem {
     std::vector<std::string> Sem;                       // fields left out of the definitions
     std::vector<std::string> Obrigatorios;              // fields defined as required
     std::map<std::string, data::TFieldType> Tipos;      // another type for a field (ftBCD, ftFMTBcd ...)
+    std::map<std::string, data::TFieldType> Mais;       // fields added after the layout's (a client's own)
 };
 
 // The empty packet (field definitions, no rows).

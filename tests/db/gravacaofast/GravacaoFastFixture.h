@@ -183,6 +183,9 @@ protected:
         auto e = std::unique_ptr<vendas::fast::TEstadoFast>(
             new vendas::fast::TEstadoFast{vendas, conexao, sessaoAgencia, venda,
                                           rtl::EncodeDateTime(2027, 3, 9, 14, 30, 0, 0), pPassagem_Id});
+        // The fast generation's records carry the session's agency and agent.
+        e->Agencia_Codigo = sessaoAgencia.Seccionamento_Codigo;
+        e->Agente_CodigoSAT = sessaoAgencia.Funcionario_CodigoSAT;
         return e;
     }
 
