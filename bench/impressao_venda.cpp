@@ -27,8 +27,8 @@ namespace {
 
 using namespace impressaovendatest;
 
-// Sale 9500200: four BPe tickets, cash and card, and the computerised form FRI/1 number 201 whose
-// template has 30 fields.
+// Sale 9500200: four BPe tickets, cash and card, and a ticket of 20.00 on the computerised form FRI/1
+// number 201 (the tests' product) whose template gets 30 fields.
 std::string Venda()
 {
     std::string sql =
@@ -42,13 +42,12 @@ std::string Venda()
         " INSERT INTO VendaPagamentoItem (Id, VendaPagamento_Id, Operacao, QtdParcela, CartaoBandeira, Comprovante1Via,"
         "  Comprovante2Via, AutorizacaoCodigo, ComprovanteNSU) VALUES"
         "  (9500201, 9500201, 'Crédito', 1, 'Visa', 'VIA CLIENTE', 'VIA LOJA', 'AUT', 'NSU');"
-        " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9500002, 'FRI');"
-        " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9500002, 'P95I',"
-        "  'Formulário informatizado', 9500001, 'Impresso');"
-        " INSERT INTO ProdutoImpresso (Id, Produto_id, ModeloImpresso_id, SerieImpresso_id, Informatizado)"
-        "  VALUES (9500002, 9500002, 9500002, 9500001, 1);"
         " INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero) VALUES (9500205, 9500002, 201);"
         " INSERT INTO VendaItem (Id, Venda_Id, MSGPA50_Id, ProdutoIndividual_Id) VALUES (9500205, 9500200, 9500205, 9500205);";
+    // 28 more fields on the form's template (two come with the tests' rows): 30 in all.
+    sql += " INSERT INTO FormularioCampo (Formulario_Id, Nome, Superior, Esquerda) SELECT 9500001,"
+           " ELT(1 + seq % 7, 'Linha_Codigo', 'Poltrona', 'DataViagem', 'ValorTarifa', 'ValorTotal', 'Sentido', 'ICMS'),"
+           " 30 + seq * 10, 10 FROM seq_1_to_28;";
     return sql;
 }
 

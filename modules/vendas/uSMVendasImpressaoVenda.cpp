@@ -17,6 +17,8 @@
 #include "common/ZuDesconto.h"
 #include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
+#include "common/uBaseObject.h"
+#include "common/uLayoutImpressao.h"
 #include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
@@ -31,6 +33,7 @@
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Classes.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/StrUtils.h"
@@ -716,6 +719,9 @@ void ImpressaoVenda::LinhasItens(const std::string& tipo)
             GerarErro("Erro ao gerar impressão! Passagen(s) não encontrada!");
         }
         if (!ecf) Log("Inserindo dados no Impresso informatizado...");
+        // A free ticket has no tax texts of its own: its layout gets none rather than the last ticket's.
+        textoICMS_.clear();
+        textoOutros_.clear();
         dados_.Append();
         CopiarCampos(dados_, *t, kCopiasItem);
         if (ecf)
@@ -844,15 +850,22 @@ void ImpressaoVenda::ComplementoECF(const db::Query& t)
         F("Msg").SetAsString(c->FieldByName("DescontoMsgPassagem").AsString());
 }
 
-// The positioned layout of a ticket on a computerised form.
+// The positioned layout of a ticket on a computerised form, from its form template, with the payment
+// descriptions met so far and the ticket's tax texts; its JSON joins the layout array (null when no
+// layout could be built).
 void ImpressaoVenda::Layout(const db::Query& t, const db::Query& s)
 {
     const std::string modelo = s.FieldByName("Modelo").AsString();
     const std::string serie = s.FieldByName("Serie").AsString();
     const std::string numero = s.FieldByName("Numero").AsString();
     Log("Gerando layout de impressão Bilhete Nº " + numero);
+    rtl::TStringList tipos;
+    for (const std::string& d : descricoes_) tipos.Add(d);
+    rpc::Out<std::shared_ptr<TLayout>> layout;
+    vendas_.GerarLayoutImpressao_NEW(t.FieldByName("Codigo").AsString(), modelo, serie, numero, terminal_, layout, tipos,
+                                     textoICMS_, textoOutros_, false);
     F("TituloImpressao").SetAsString(modelo + "-" + serie + "|" + numero);
-    (void)t;
+    layouts_.push_back(TZuBaseObject::ObjetoParaJSON(*layout));
 }
 
 // ---- Payments --------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 //     sale 9500030: two BPe of 50, cash 50 and a MASTERCARD credit card 50 in 2 (NSU95, AUT95);
 //     sale 9500040: a senior's BPe of fare 0, no payment; sale 9500050: a BPe of fare 0 type 01, cash 10;
 //     sale 9500060: the form FRM/1 number 61 (not computerised), fare 30, cash 30;
+//     sale 9500065: a senior's free ticket on the computerised form FRI/1 number 65 (template 9500001
+//     of two fields for numbers 1 to 500);
 //     sale 9500070, not confirmed: the form number 71 boarding at 9503 and the form number 72 whose
 //     ticket does not exist; sale 9500080, not confirmed, without items; sale 9500090 without items;
 //   - the settings OutrosTributos 0, the Curitiba turnstile on for CWB95, its terminal boarding
@@ -35,6 +37,9 @@ inline const std::string kLimpar =
     " DELETE FROM ModeloImpresso WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM SerieImpresso WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM TicketEmbarque WHERE Id BETWEEN 9500000 AND 9509999;"
+    " DELETE FROM Formulario WHERE Id BETWEEN 9500000 AND 9509999;"
+    " DELETE FROM FormularioCampo WHERE Formulario_Id BETWEEN 9500000 AND 9509999;"
+    " DELETE FROM ProdutoFormulario WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM TicketEmbarqueEstoque WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM Parametro WHERE Nome IN ('OutrosTributos', 'HabilitarQRCodeCatracaCuritiba',"
     "  'ListaCodigoInstalacaoANTTCatracaCuritiba', 'HabilitarCodigoBarraCatracaCuritiba',"
@@ -71,11 +76,12 @@ inline const std::string kDados = kLimpar +
     "  ('HabilitarCatracaEletronicaEmitente', 'N');"
     " INSERT INTO Venda (Id, Seccionamento_Id, Confirmada) VALUES (9500010, 9500001, 1), (9500020, 9500001, 1),"
     "  (9500030, 9500001, 1), (9500040, 9500001, 1), (9500050, 9500001, 1), (9500060, 9500001, 1),"
-    "  (9500070, 9500001, 0), (9500080, 9500001, 0), (9500090, 9500001, 1);" +
+    "  (9500065, 9500001, 1), (9500070, 9500001, 0), (9500080, 9500001, 0), (9500090, 9500001, 1);" +
     kColunas + Bpe(9500011, "60") + "," + Bpe(9500012, "40") + "," + Bpe(9500021, "10") + "," + Bpe(9500022, "10") +
     "," + Bpe(9500023, "10") + "," + Bpe(9500031, "50") + "," + Bpe(9500032, "50") + "," + Bpe(9500041, "0", "11") +
     "," + Bpe(9500051, "0") + "," + Passagem(9500061, "       FRM", "0000000061", "30") + "," +
-    Passagem(9500071, "       FRM", "0000000071", "30", "01", "9503") + ";" +
+    Passagem(9500071, "       FRM", "0000000071", "30", "01", "9503") + "," +
+    Passagem(9500066, "       FRI", "0000000065", "0", "11") + ";" +
     " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id) VALUES (9500011, 9500010, 9500011),"
     "  (9500012, 9500010, 9500012), (9500021, 9500020, 9500021), (9500022, 9500020, 9500022),"
     "  (9500023, 9500020, 9500023), (9500031, 9500030, 9500031), (9500032, 9500030, 9500032),"
@@ -87,18 +93,25 @@ inline const std::string kDados = kLimpar +
     " INSERT INTO VendaPagamentoItem (Id, VendaPagamento_Id, Operacao, QtdParcela, CartaoBandeira, Comprovante1Via,"
     "  Comprovante2Via, AutorizacaoCodigo, ComprovanteNSU) VALUES"
     "  (9500031, 9500031, 'Crédito', 2, 'MASTERCARD', 'VIA CLIENTE 95', 'VIA LOJA 95', 'AUT95', 'NSU95');"
-    " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9500001, 'FRM');"
+    " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9500001, 'FRM'), (9500002, 'FRI');"
     " INSERT INTO SerieImpresso (Id, Codigo) VALUES (9500001, '1');"
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (9500001, 'Empresa Impressão', 'Impressão');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (9500001, '00095', 9500001);"
     " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9500001, 'P95', 'Formulário 95',"
     "  9500001, 'Impresso');"
+    " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9500002, 'P95I',"
+    "  'Formulário informatizado', 9500001, 'Impresso');"
     " INSERT INTO ProdutoImpresso (Id, Produto_id, ModeloImpresso_id, SerieImpresso_id, Informatizado)"
-    "  VALUES (9500001, 9500001, 9500001, 9500001, 0);"
+    "  VALUES (9500001, 9500001, 9500001, 9500001, 0), (9500002, 9500002, 9500002, 9500001, 1);"
+    " INSERT INTO Formulario (Id, Descricao, Altura, Largura, LPP) VALUES (9500001, 'Formulário 95', 600, 800, '66');"
+    " INSERT INTO FormularioCampo (Id, Formulario_Id, Nome, Superior, Esquerda) VALUES"
+    "  (9500001, 9500001, 'NomePassageiro', 10, 10), (9500002, 9500001, 'TipoPagamento', 20, 10);"
+    " INSERT INTO ProdutoFormulario (Id, Produto_Id, Formulario_Id, NumeroInicial, NumeroFinal)"
+    "  VALUES (9500001, 9500002, 9500001, 1, 500);"
     " INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero) VALUES (9500061, 9500001, 61), (9500071, 9500001, 71),"
-    "  (9500072, 9500001, 72);"
+    "  (9500072, 9500001, 72), (9500066, 9500002, 65);"
     " INSERT INTO VendaItem (Id, Venda_Id, MSGPA50_Id, ProdutoIndividual_Id) VALUES (9500061, 9500060, 9500061, 9500061),"
-    "  (9500071, 9500070, 9500071, 9500071), (9500072, 9500070, 9500072, 9500072);"
+    "  (9500071, 9500070, 9500071, 9500071), (9500072, 9500070, 9500072, 9500072), (9500066, 9500065, 9500066, 9500066);"
     // A stocked boarding ticket at 9503 (bound by the boarding-fee step of the form ticket 9500071).
     " INSERT INTO TicketEmbarque (Id, TipoImpressao, Seccionamento_Id_Embarque, Confirmado)"
     "  VALUES (9500003, 0, 9500003, 1), (9500009, 0, 9500009, 1);"

@@ -242,3 +242,21 @@ TEST_F(ImpressaoVenda, ManyPrintsAtOnceNeverBindOneTerminalBoardingTicketTwice)
                   std::to_string(sequenciais[static_cast<std::size_t>(i)]));
     }
 }
+
+TEST_F(ImpressaoVenda, AComputerisedFormAddsItsLayoutWithThePrintsDescriptions)
+{
+    Resultado r = Imprimir(vendas, 9500065);
+    ASSERT_TRUE(r.ok) << r.msg;
+    ASSERT_EQ(r.dados->RecordCount(), 1);
+    EXPECT_EQ(r.dados->FieldByName("TituloImpressao").AsString(), "FRI-1|65");
+    EXPECT_EQ(r.dados->FieldByName("Informatizado").AsBoolean(), true);
+    EXPECT_EQ(r.dados->FieldByName("TipoPagamento").AsString(), "Bilhete de viagem do idoso");
+    ASSERT_EQ(r.layout.size(), 1u);
+    const boost::json::value& layout = r.layout[0];
+    EXPECT_EQ(layout.at("type"), "uLayoutImpressao.TLayout");
+    std::vector<std::string> campos;
+    for (const boost::json::value& item : layout.at("fields").at("FDados").at("fields").at("FItems").as_array())
+        if (!item.is_null()) campos.emplace_back(item.at("fields").at("FCampo").as_string());
+    // The passenger, then the free ticket's reason as the payment description.
+    EXPECT_EQ(campos, (std::vector<std::string>{"Passageiro 9500066", "Bilhete de viagem do idoso"}));
+}
