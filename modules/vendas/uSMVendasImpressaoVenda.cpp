@@ -16,6 +16,7 @@
 // Venda.Confirmada, TicketEmbarqueEstoque.Passagem_Id.
 #include "common/ZuDesconto.h"
 #include "common/ZuDialogs.h"
+#include "common/ZuTarifa.h"
 #include "common/ZuUtils.h"
 #include "common/uBaseObject.h"
 #include "common/uLayoutImpressao.h"
@@ -35,7 +36,6 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Math.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <boost/json.hpp>
@@ -338,8 +338,8 @@ bool NaLista(const std::string& valor, std::initializer_list<std::string_view> l
 // The ticket types that never carry a boarding-fee code.
 bool SemTaxaEmbarque(const std::string& tipoBilh) { return NaLista(tipoBilh, {"04", "13", "24", "25", "27"}); }
 
-// Half to even at cents.
-double Centavos(long double v) { return static_cast<double>(rtl::RoundTo(v, -2)); }
+// Half to even at cents, from the amount's four decimals (so floating-point noise never decides a tie).
+double Centavos(long double v) { return ArredondarCentavosMetadePar(rtl::Currency(v)).ToDouble(); }
 
 // The card brand code of a payment item.
 std::int32_t CodigoBandeira(const std::string& b)
@@ -827,7 +827,7 @@ void ImpressaoVenda::TributosItem(const db::Query& t)
     F("Outros").SetAsFloat(taxaOutros_);
     F("OutrosVlr").SetAsFloat(Centavos(tarifa / 100 * taxaOutros_));
     auto texto = [&](double taxa) {
-        const long double valor = std::trunc(tarifa / 100 * taxa * 100) / 100;
+        const long double valor = Truncar(tarifa / 100 * taxa, 2);
         return rtl::CurrToStr(rtl::Currency(static_cast<long double>(taxa))) + ";" +
                rtl::CurrToStr(rtl::Currency(valor)) + ";";
     };
@@ -991,11 +991,10 @@ void ImpressaoVenda::PagamentosAlp(bool comRegistro, rtl::Currency& acerto, rtl:
     }
     Log("Buscando Formas de pagamento ALP WEB: " + std::to_string(alp_));
     if (comRegistro) {
-        auto valor = [&](const char* nome) {
-            return F(nome).IsNull() ? 0.0L : F(nome).AsCurrency().ToExtended();
-        };
-        const rtl::Currency total(static_cast<long double>(
-            rtl::RoundTo(valor("Tarifa") + valor("TaxaEmbarque") + valor("Seguro") + valor("Adicional"), -2)));
+        auto valor = [&](const char* nome) { return F(nome).IsNull() ? rtl::Currency() : F(nome).AsCurrency(); };
+        // The ticket's amounts at four decimals, to cents with a tie to the even cent.
+        const rtl::Currency total =
+            ArredondarCentavosMetadePar(valor("Tarifa") + valor("TaxaEmbarque") + valor("Seguro") + valor("Adicional"));
         acerto = total;
         pago = total;
     }

@@ -11,7 +11,8 @@
 //     sale 9500065: a senior's free ticket on the computerised form FRI/1 number 65 (template 9500001
 //     of two fields for numbers 1 to 500);
 //     sale 9500070, not confirmed: the form number 71 boarding at 9503 and the form number 72 whose
-//     ticket does not exist; sale 9500080, not confirmed, without items; sale 9500090 without items;
+//     ticket does not exist; sale 9500080, not confirmed, without items; sale 9500090: a BPe of 10.25
+//     to 9504 (state XR, ICMS equivalence 10 % from XQ) whose complement gives no ICMS rate;
 //   - the settings OutrosTributos 0, the Curitiba turnstile on for CWB95, its terminal boarding
 //     tickets on, the electronic turnstile by boarding agency.
 #include <string>
@@ -26,11 +27,12 @@ inline const std::string kLimpar =
     " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM VendaPagamento WHERE Venda_Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM VendaPagamentoItem WHERE Id BETWEEN 9500000 AND 9509999;"
-    " DELETE FROM Seccionamento WHERE Id BETWEEN 9500000 AND 9509999 OR Codigo IN ('9501', '9502', '9503', '0209');"
+    " DELETE FROM Seccionamento WHERE Id BETWEEN 9500000 AND 9509999 OR Codigo IN ('9501', '9502', '9503', '9504', '0209');"
     " DELETE FROM Localidade WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM Pessoa WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM PessoaEmpresa WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM UF WHERE Id BETWEEN 9500000 AND 9509999;"
+    " DELETE FROM ICMSUFEquivalencia WHERE UF_Origem = 'XQ';"
     " DELETE FROM Produto WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM ProdutoImpresso WHERE Id BETWEEN 9500000 AND 9509999;"
     " DELETE FROM ProdutoIndividual WHERE Id BETWEEN 9500000 AND 9509999;"
@@ -66,11 +68,15 @@ inline std::string Bpe(int id, const std::string& tarifa, const std::string& tip
 }
 
 inline const std::string kDados = kLimpar +
-    "INSERT INTO UF (Id, Nome, Sigla, ICMSSaida) VALUES (9500001, 'Estado Impressão', 'XQ', 12);"
-    " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (9500001, 'Cidade Impressão', 9500001);"
+    "INSERT INTO UF (Id, Nome, Sigla, ICMSSaida) VALUES (9500001, 'Estado Impressão', 'XQ', 12),"
+    "  (9500002, 'Outro Estado', 'XR', 7);"
+    " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (9500001, 'Cidade Impressão', 9500001),"
+    "  (9500002, 'Cidade Vizinha', 9500002);"
+    " INSERT INTO ICMSUFEquivalencia (UF_Origem, UF_Destino, Equivalencia) VALUES ('XQ', 'XR', 10);"
     " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, CodigoInstalacaoANTT) VALUES"
     "  (9500001, '9501', 'Origem Impressão', 9500001, NULL), (9500002, '9502', 'Destino Impressão', 9500001, NULL),"
-    "  (9500003, '9503', 'Embarque Estoque', 9500001, NULL), (9500009, '0209', 'Terminal', 9500001, 'CWB95');"
+    "  (9500003, '9503', 'Embarque Estoque', 9500001, NULL), (9500009, '0209', 'Terminal', 9500001, 'CWB95'),"
+    "  (9500004, '9504', 'Destino Vizinho', 9500002, NULL);"
     " INSERT INTO Parametro (Nome, Valor) VALUES ('OutrosTributos', '0'), ('HabilitarQRCodeCatracaCuritiba', 'S'),"
     "  ('ListaCodigoInstalacaoANTTCatracaCuritiba', 'CWB95'), ('HabilitarCodigoBarraCatracaCuritiba', 'S'),"
     "  ('HabilitarCatracaEletronicaEmitente', 'N');"
@@ -81,11 +87,14 @@ inline const std::string kDados = kLimpar +
     "," + Bpe(9500023, "10") + "," + Bpe(9500031, "50") + "," + Bpe(9500032, "50") + "," + Bpe(9500041, "0", "11") +
     "," + Bpe(9500051, "0") + "," + Passagem(9500061, "       FRM", "0000000061", "30") + "," +
     Passagem(9500071, "       FRM", "0000000071", "30", "01", "9503") + "," +
-    Passagem(9500066, "       FRI", "0000000065", "0", "11") + ";" +
+    Passagem(9500066, "       FRI", "0000000065", "0", "11") + "," + Bpe(9500091, "10.25") + ";" +
+    " UPDATE MyOrb.MSGPA50 SET CodDes = '9504', Desemb = '9504' WHERE Id = 9500091;"
+    " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, TarifaReal, TarifaTipo, ICMSPercentagem)"
+    "  VALUES (9500091, 10.25, 'Normal', 0);" +
     " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id) VALUES (9500011, 9500010, 9500011),"
     "  (9500012, 9500010, 9500012), (9500021, 9500020, 9500021), (9500022, 9500020, 9500022),"
     "  (9500023, 9500020, 9500023), (9500031, 9500030, 9500031), (9500032, 9500030, 9500032),"
-    "  (9500041, 9500040, 9500041), (9500051, 9500050, 9500051);"
+    "  (9500041, 9500040, 9500041), (9500051, 9500050, 9500051), (9500091, 9500090, 9500091);"
     " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (9500010, 9500010, 'Dinheiro', 100),"
     "  (9500020, 9500020, 'Dinheiro', 10), (9500030, 9500030, 'Dinheiro', 50),"
     "  (9500031, 9500030, 'Cartão de crédito', 50), (9500050, 9500050, 'Dinheiro', 10),"

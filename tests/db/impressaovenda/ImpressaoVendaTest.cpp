@@ -260,3 +260,15 @@ TEST_F(ImpressaoVenda, AComputerisedFormAddsItsLayoutWithThePrintsDescriptions)
     // The passenger, then the free ticket's reason as the payment description.
     EXPECT_EQ(campos, (std::vector<std::string>{"Passageiro 9500066", "Bilhete de viagem do idoso"}));
 }
+
+TEST_F(ImpressaoVenda, WithoutARateOfItsOwnABPeTicketTakesTheEquivalenceRateAtCentsHalfToEven)
+{
+    Resultado r = Imprimir(vendas, 9500090);
+    ASSERT_TRUE(r.ok) << r.msg;
+    ASSERT_EQ(r.dados->RecordCount(), 1);
+    // 10.25 at 10 % is 1.025: the even cent, 1.02.
+    EXPECT_EQ(r.dados->FieldByName("ICMS").AsFloat(), 10.0);
+    EXPECT_EQ(r.dados->FieldByName("ICMSVlr").AsFloat(), 1.02);
+    EXPECT_EQ(r.dados->FieldByName("Outros").AsFloat(), 0.0);
+    EXPECT_EQ(r.dados->FieldByName("TarifaReal").AsCurrency(), rtl::Currency::FromRaw(102500));
+}
