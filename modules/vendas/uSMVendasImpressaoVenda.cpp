@@ -628,18 +628,19 @@ void ImpressaoVenda::GratuidadeBPe(const db::Query& q)
 {
     const std::string t = q.FieldByName("TipoBilh").AsString();
     struct Razao {
-        std::initializer_list<std::string_view> Tipos;
+        const char* Tipo;
         const char* Texto;
     };
     static const Razao razoes[] = {
-        {{"06"}, "Autorização de viagem - Passe livre"}, {{"08"}, "Gratuidade de criança"},
-        {{"05"}, "Passe livre empresarial"}, {{"09"}, "Passe livre auditores e Agente de trabalho"},
-        {{"10"}, "Bilhete de viagem do jovem"}, {{"11"}, "Bilhete de viagem do idoso"},
-        {{"16", "26"}, "Transporte militar gratuito"}, {{"17"}, "Cortesia"}, {{"23"}, "Gratuidade de criança"},
+        {"06", "Autorização de viagem - Passe livre"}, {"08", "Gratuidade de criança"},
+        {"05", "Passe livre empresarial"}, {"09", "Passe livre auditores e Agente de trabalho"},
+        {"10", "Bilhete de viagem do jovem"}, {"11", "Bilhete de viagem do idoso"},
+        {"16", "Transporte militar gratuito"}, {"26", "Transporte militar gratuito"}, {"17", "Cortesia"},
+        {"23", "Gratuidade de criança"},
     };
     bool achou = false;
     for (const Razao& r : razoes)
-        if (NaLista(t, r.Tipos)) {
+        if (rtl::SameText(t, r.Tipo)) {
             Descrever(r.Texto);
             achou = true;
             break;
