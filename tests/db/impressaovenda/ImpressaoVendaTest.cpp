@@ -234,13 +234,19 @@ TEST_F(ImpressaoVenda, ManyPrintsAtOnceNeverBindOneTerminalBoardingTicketTwice)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(DISTINCT Passagem_Id) FROM TicketEmbarqueEstoque"
                         " WHERE TicketEmbarque_Id = 9500009 AND Passagem_Id IS NOT NULL"),
               "5");
-    // Each print's number is the one bound to its ticket.
+    // Each print's number is the one bound to its ticket, and printing again keeps it.
     for (int i = 0; i < kSessoes; ++i) {
         if (sequenciais[static_cast<std::size_t>(i)] == 0) continue;
         EXPECT_EQ(ScalarRaw("SELECT Numero FROM TicketEmbarqueEstoque WHERE Passagem_Id = " +
                             std::to_string(9500100 + i * 10 + 1)),
                   std::to_string(sequenciais[static_cast<std::size_t>(i)]));
+        Resultado de_novo = Imprimir(vendas, 9500100 + i * 10);
+        ASSERT_TRUE(de_novo.ok) << de_novo.msg;
+        EXPECT_EQ(de_novo.dados->FieldByName("Sequencial").AsInteger(), sequenciais[static_cast<std::size_t>(i)]);
     }
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TicketEmbarqueEstoque WHERE TicketEmbarque_Id = 9500009"
+                        " AND Passagem_Id IS NOT NULL"),
+              "5");
 }
 
 TEST_F(ImpressaoVenda, AComputerisedFormAddsItsLayoutWithThePrintsDescriptions)
