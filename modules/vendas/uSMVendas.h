@@ -978,6 +978,15 @@ public:
                                                const std::shared_ptr<TSessao>& pSessao, std::int32_t pQtdPassagem,
                                                std::int32_t iALPPassagem_Id);
     // ---- end of the BPe helpers ---------------------------------------------------------------------
+    // ---- Print data of a sale (w3p-print: uSMVendasImpressaoVenda.cpp; fields in ImpressaoVendaCampos.h) --
+    // The ticket packet, the payment packet (each payment apportioned over the sale's BPe tickets) and
+    // one layout per ticket on a computerised form, in one transaction on the session's write
+    // connection. False with the refusal in pMsg when the sale is not confirmed, unless ALP_Id is -1,
+    // which confirms it first (that confirmation stays). A failure rolls back and raises
+    // "Erro ao imprimir venda: " + the message. Layout is always replaced by a new array.
+    bool ImprimirVendaPassagemFormaPagamentoRateio(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
+                                                   rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
+                                                   boost::json::array& Layout, rpc::Out<std::string>& pMsg);
     // ---- Print layout from form templates (uSMVendasLayout.cpp, TokenMaiusculo.h) -----------------
     // The layout of the ticket of company, model, series and number on its computerised form, from the
     // template of its product whose number range holds the number (codes compared as given), printed

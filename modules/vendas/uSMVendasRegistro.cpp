@@ -326,6 +326,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"pSessao", "pEmpresaCodigo", "pPassagem_Id", "pVenda_Id", "pValor"})
         .Method("GravarVOUCHERInformatizadoECF", &TSMVendas::GravarVOUCHERInformatizadoECF, {"pPassagem_Id", "pVenda_Id"})
         .Method("ExcluirTaxaRemarcacao", &TSMVendas::ExcluirTaxaRemarcacao, {"pPassagem_Id_Principal"})
+        // Print data of a sale
+        .Method("ImprimirVendaPassagemFormaPagamentoRateio", &TSMVendas::ImprimirVendaPassagemFormaPagamentoRateio,
+                {"Venda_Id", "ALP_Id", "Terminal_Id", "pDados", "pPagamento", "Layout", "pMsg"})
         .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"})
         // Fast ticket confirmation (ConfirmarPassagem takes a connection and is not published)
         .Method("ConfirmarPassagemFast", &TSMVendas::ConfirmarPassagemFast,
