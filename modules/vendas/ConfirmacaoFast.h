@@ -167,6 +167,10 @@ void VerificarTarifaMinima(TEstadoFast& e, TLinhaFast& r);
 rtl::Currency PercentualDe(rtl::Currency percentual, rtl::Currency valor, bool par);
 // A refusal of the confirmation: its text into Msg, the result cleared, the silent abort.
 [[noreturn]] void Recusar(TEstadoFast& e, const std::string& texto);
+// The refresh of an existing record is for the same ticket confirmed again: a record that holds another
+// seat, or the same seat of another departure, is another sale's ticket (two sellers on one printed
+// form), and refreshing it would write this sale's passenger and fares over it. Refused as marked.
+void RecusarPoltronaDeOutraVenda(TEstadoFast& e, const TLinhaFast& r);
 
 // Steps of the call, outside the rows (uSMVendasConfirmacaoFastPassos.cpp).
 // The sale's leg record (found or written); its id in e.VendaTrecho_Id.

@@ -154,7 +154,11 @@ void GravarPassagem(TEstadoFast& e, TLinhaFast& r)
     r.TipoBilhCarregado = r.Passagem->TipoBilh;
 }
 
-void AtualizarPassagem(TEstadoFast& e, TLinhaFast& r) { AtualizarPassagemFast(e, r.Linha, *r.Passagem); }
+void AtualizarPassagem(TEstadoFast& e, TLinhaFast& r)
+{
+    RecusarPoltronaDeOutraVenda(e, r);
+    AtualizarPassagemFast(e, r.Linha, *r.Passagem);
+}
 
 // A dated row's trip was locked when the transaction began (TravarViagensEPassagens).
 void SubstituirReserva(TEstadoFast& e, TLinhaFast& r)

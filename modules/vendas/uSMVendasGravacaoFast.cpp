@@ -971,6 +971,23 @@ void Recusar(TEstadoFast& e, const std::string& texto)
     rtl::Abort();
 }
 
+void RecusarPoltronaDeOutraVenda(TEstadoFast& e, const TLinhaFast& r)
+{
+    const data::TDataSet& l = r.Linha;
+    const TMSGPA50& m = *r.Passagem;
+    const std::int32_t poltrona = PoltronaNumero(m.Poltrona);
+    if (poltrona <= 0) return;
+    const data::TField& dataHora = l.FieldByName("DataHoraSaida");
+    const rtl::TDateTime saida = dataHora.IsNull() ? rtl::TDateTime{} : dataHora.AsDateTime();
+    const bool mesma = !dataHora.IsNull() && poltrona == I(l, "Poltrona") &&
+                       rtl::Trim(m.CodLin) == rtl::Trim(S(l, "Linha_Codigo")) &&
+                       m.Sentido == (IgualTexto(S(l, "Sentido"), "Ida") ? "1" : "2") &&
+                       rtl::FormatDateTime("yyyy-mm-dd", m.Saida) == rtl::FormatDateTime("yyyy-mm-dd", saida) &&
+                       rtl::FormatDateTime("hh:nn", m.HorInic) == rtl::FormatDateTime("hh:nn", saida);
+    if (!mesma)
+        Recusar(e, ComNumero("A passagem %d não pode ser confirmada porque já está marcada.", I(l, "Bilhete_Numero")));
+}
+
 void VerificarTarifaMinima(TEstadoFast& e, TLinhaFast& r)
 {
     const TConfirmacaoParam& p = *e.Param;

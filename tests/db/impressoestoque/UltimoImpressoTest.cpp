@@ -165,11 +165,9 @@ TEST_F(UltimoImpresso, ThreeConfirmationsOfTheLastFormLeaveOneTicketOnIt)
     EXPECT_EQ(estado.substr(2), " | 8:10000,9:10000 | 1 | " + estado.substr(estado.size() - 1)) << estado;
 }
 
-// The sellers who lose the last form should hear a refusal and leave the winner's ticket as it is.
-// Disabled: the fast confirmation takes a packet whose identity it finds committed for a
-// reconfirmation of that ticket and refreshes its fare and passenger, so the later sellers succeed
-// and overwrite the first seller's passenger; the identity key is never reached on that path.
-TEST_F(UltimoImpresso, DISABLED_TheSellersWhoLoseTheLastFormAreRefused)
+// The sellers who lose the last form hear a refusal and leave the winner's ticket as it is: the record
+// they find committed holds another seat, so it is not theirs to refresh.
+TEST_F(UltimoImpresso, TheSellersWhoLoseTheLastFormAreRefused)
 {
     const auto pacotes = Pacotes();
     const auto respostas = AoMesmoTempo<TSMVendas>(
