@@ -11,6 +11,7 @@
 // for one ticket take turns and the second finds the first's row. A ticket the call inserted has no
 // such rows yet and gets them without a look.
 #include "modules/vendas/ConfirmacaoFast.h"
+#include "modules/vendas/PedagioPassagem.h"
 
 #include "common/ZuDescontoPassagem.h"
 #include "common/ZuDialogs.h"
@@ -284,23 +285,6 @@ THistoricoPassagem HistoricoVenda(TEstadoFast& e, const data::TDataSet& l)
     return h;
 }
 
-// The integrated toll of an interstate leg (PedagioAdicionalIntegrado): the packet's toll moves into
-// the fare, or the fares module's toll is recorded beside an unchanged fare. Whether to record, and
-// how much, comes back; the object's fare and toll change in the first case.
-bool PedagioIntegrado(TEstadoFast& e, TMSGPA50& m, rtl::Currency& pedagio)
-{
-    if (!Parametro().AsBoolean("PedagioAdicionalIntegrado")) return false;
-    if (rtl::SameText(SiglaUFAgencia(e, m.CodOrig), SiglaUFAgencia(e, m.CodDes))) return false;
-    if (m.Pedagio != rtl::Currency()) {
-        pedagio = m.Pedagio;
-        m.Pedagio = rtl::Currency();
-        m.Tarifa = m.Tarifa + pedagio;
-        return true;
-    }
-    pedagio = e.Vendas.SMTarifa().Func_ConsPedagio(m.CodLin, m.Categ, m.CodEmb, m.Desemb, m.Sentido, m.Venda);
-    return pedagio != rtl::Currency();
-}
-
 // The sale item of the ticket's model, for the ticket just inserted (it has none yet).
 void GravarVendaItemFast(TEstadoFast& e, const data::TDataSet& l, std::int32_t passagem_Id)
 {
@@ -450,13 +434,17 @@ const std::string& SiglaUFAgencia(TEstadoFast& e, const std::string& Seccionamen
 void GravarPassagemFast(TEstadoFast& e, const data::TDataSet& linha, TMSGPA50& Passagem)
 {
     PreencherPassagem(e, linha, Passagem);
-    rtl::Currency pedagio;
-    const bool gravarPedagio = PedagioIntegrado(e, Passagem, pedagio);
+    // The confirmation records a looked-up toll beside the fare; only the packet's own toll is folded.
+    const TPedagioIntegrado pedagio = AplicarPedagioIntegrado(
+        e.Vendas,
+        {[&] { return std::pair(SiglaUFAgencia(e, Passagem.CodOrig), SiglaUFAgencia(e, Passagem.CodDes)); },
+         Passagem.CodLin, Passagem.Categ, Passagem.CodEmb, Passagem.Desemb, Passagem.Sentido, Passagem.Venda},
+        Passagem.Tarifa, Passagem.Pedagio, TPedagioConsultado::SoRegistrar);
     THistoricoPassagem historico = HistoricoVenda(e, linha);
     std::int32_t id = 0;
     e.Vendas.GravarMSGP50(Passagem, historico, id, e.Conexao);
     e.PassagensNovas.insert(id);
-    if (gravarPedagio) e.Vendas.GravarMSGPA50PedagioIntegrado(id, pedagio, e.Conexao);
+    if (pedagio.Valor != rtl::Currency()) e.Vendas.GravarMSGPA50PedagioIntegrado(id, pedagio.Valor, e.Conexao);
     e.Vendas.GravarMSGPA50Componente(id, Passagem.DescontoAVistaValor, "Desconto à vista",
                                      Passagem.DescontoAVistaPercentual);
     GravarComplementoFast(e, linha, Passagem, id);

@@ -17,6 +17,14 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("GravarHistoricoSubstituicaoPassagem", &TSMVendas::GravarHistoricoSubstituicaoPassagem,
                 {"iPassagem_Id_Antiga", "iPassagem_Id_Nova", "sOperacao", "sSeccionamento_Codigo",
                  "sSeccionamento_Nome", "sFuncionario_CodigoSAT", "sFuncionario_NomeUsual"})
+        // Ticket clones and open-date tickets (ClonarPassagem takes a connection and is not published)
+        .Method("ClonarPassagemTipoBilhete", &TSMVendas::ClonarPassagemTipoBilhete,
+                {"pPassagem_Id", "pVenda_Id", "pTipoBilhete", "pEmpresaDestino", "pModeloDestino", "pSerieDestino",
+                 "pBilheteDestino"})
+        .Method("ClienteIdVenda", &TSMVendas::ClienteIdVenda, {"iVenda_Id"})
+        .Method("ConfirmarPassagemEmAberto_v2", &TSMVendas::ConfirmarPassagemEmAberto_v2,
+                {"pMSGP50", "pSessao", "MSGPA50_Id"})
+        .Method("ConfirmarPassagemEmAberto", &TSMVendas::ConfirmarPassagemEmAberto, {"pMSGP50", "pSessao", "MSGPA50_Id"})
         // Sale records (GravarVendaItemReserva and GravarVendaItemTerceiro take a connection,
         // BuscarECFItem_Id is asked in process: not published)
         // Sale confirmation
