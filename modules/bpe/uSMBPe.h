@@ -228,7 +228,8 @@ public:
     // before the sending is one transaction, so a failure there leaves the voucher as it was; a refusal
     // of the service leaves the unsent ticket, which the next call removes whole before starting again.
     // Calls for one voucher take turns (a named lock held across the sending). sMsgRetorno: the
-    // agency's missing data on success, else "Problemas ao gerar emissão: " + the reason; False.
+    // agency's missing data on success, else "Problemas ao gerar emissão: " + the reason; False, with
+    // iBPe_Id 0 when nothing was written and the unsent ticket's id when the service refused it.
     bool BPe_GerarEmissaoFisco(std::int32_t iVoucher_Id, const std::shared_ptr<TSessao>& Sessao,
                                rpc::Out<std::int32_t>& iBPe_Id, rpc::Out<std::string>& sMsgRetorno);
     // In process, inside the voucher flow's transaction: the component filled from the ticket's row of

@@ -474,6 +474,8 @@ bool TSMBPe::BPe_GerarEmissaoFisco(std::int32_t iVoucher_Id, const std::shared_p
                 }
             }
         } catch (const std::exception& e) {
+            // Rolled back: no ticket stands as BPe.
+            *iBPe_Id = 0;
             registrar("Exception");
             registrar(std::string("Problemas ao gerar emissão: ") + e.what());
             throw rtl::Exception(std::string("Problemas ao gerar emissão: ") + e.what());

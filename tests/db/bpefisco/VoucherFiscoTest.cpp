@@ -217,7 +217,9 @@ TEST_F(VoucherFisco, EarlyEndsAndRefusalsWriteAndSendNothing)
         const Conversao c = Converter(k.voucher);
         EXPECT_EQ(c.ok, k.ok);
         EXPECT_EQ(c.msg, k.msg);
-        if (k.ok) EXPECT_EQ(c.bpe, k.bpe);
+        if (k.ok) {
+            EXPECT_EQ(c.bpe, k.bpe);
+        }
         EXPECT_EQ(Clones(), "0");
         EXPECT_EQ(Vinculos(9530000), "0");
         EXPECT_EQ(Itens(), "2");
@@ -353,7 +355,9 @@ TEST_F(VoucherFisco, FillingCasesReachTheBody)
         EXPECT_EQ(Str(icms, "cst"), k.cst);
         EXPECT_EQ(Num(icms, "base_de_calculo"), k.base);
         EXPECT_EQ(Num(icms, "valor"), k.base * 12 / 100);
-        if (std::string(k.cst) == "20") EXPECT_EQ(Num(icms, "percentual_reducao_base_de_calculo"), 60);
+        if (std::string(k.cst) == "20") {
+            EXPECT_EQ(Num(icms, "percentual_reducao_base_de_calculo"), 60);
+        }
         ASSERT_TRUE(modelo_);
         EXPECT_EQ(modelo_->Msg, k.msg);
         EXPECT_EQ(modelo_->TipoMsg, k.tipoMsg);
