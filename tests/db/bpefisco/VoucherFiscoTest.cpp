@@ -264,6 +264,26 @@ TEST_F(VoucherFisco, RefusalThenRetryLeavesOneCloneLinkAndSaleItem)
     EXPECT_EQ(Corpos().size(), 2u);
 }
 
+// The service issues but answers after the read time-out: the call reports that the emission was not
+// confirmed; the next call finds the BPe the service recorded and neither removes nor sends it again.
+TEST_F(VoucherFisco, TimeOutThenRetryFindsTheIssuedBPe)
+{
+    // The service records the outcome before it holds the answer back, well inside the client's second.
+    TSMBPe::DefinirTempoLeituraEmissao(1000);
+    fake_.Silenciar(2500);
+    const Conversao c = Converter(9530000);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.msg.rfind("Problemas ao gerar emissão: Problemas ao emitir BP-e ao fisco: ", 0), 0u) << c.msg;
+    EXPECT_NE(c.msg.find("não respondeu a tempo"), std::string::npos) << c.msg;
+    fake_.Silenciar(0);
+    const Conversao retry = Converter(9530000);
+    EXPECT_TRUE(retry.ok) << retry.msg;
+    EXPECT_EQ(retry.bpe, c.bpe);
+    EXPECT_EQ(Clones(), "1");
+    EXPECT_EQ(Itens(), "3");
+    EXPECT_EQ(Corpos().size(), 1u);
+}
+
 // A failure inside the transaction (the filling's parameter missing) leaves nothing of the
 // conversion: the voucher "N", no clone, link or sale item, the BPe number given back.
 TEST_F(VoucherFisco, FailureInTheTransactionLeavesNothing)
