@@ -5,7 +5,9 @@
 -- sale item or a category without vehicle type. The voucher-to-BPe filling reads it; the argument
 -- is the ticket id as text.
 --
--- Amounts NULL read as 0; texts of missing rows as empty. Embarque_Id is the boarding agency's id.
+-- Amounts NULL read as 0; texts of missing rows as empty. Embarque_Id is the boarding agency's id. The
+-- state's web-service addresses (ConsultaPublica, URLQRCode, URLConsultaPublica), the CST codes and the
+-- ticket message are empty: their tables do not hold them yet.
 DROP PROCEDURE IF EXISTS Proc_ConsDadosVendaBPe_Passagem;
 DELIMITER $$
 CREATE PROCEDURE Proc_ConsDadosVendaBPe_Passagem(pPassagem_Id VARCHAR(20))
@@ -43,7 +45,7 @@ BEGIN
     IF(P.Viagem IS NULL, NULL, P.HorInic) AS Viagem_HoraSaida,
     IFNULL(LO.CodigoIBGE, '') AS Viagem_SeccInicioIBGE, IFNULL(UO.Sigla, '') AS Viagem_SeccInicioUF,
     IFNULL(LD.CodigoIBGE, '') AS Viagem_SeccFimIBGE, IFNULL(UD.Sigla, '') AS Viagem_SeccFimUF,
-    IFNULL(WS.ConsultaPublica, '') AS ConsultaPublica, IFNULL(WS.URLQRCode, '') AS URLQRCode,
+    '' AS ConsultaPublica, '' AS URLQRCode,
     CASE WHEN P.Viagem IS NULL THEN '00' WHEN V.Tipo IS NULL OR V.Tipo = 'Normal' THEN '00' ELSE '01' END AS Viagem_Tipo,
     IF(P.Viagem IS NULL OR C.Viagem_Id IS NULL, '', IFNULL(Func_ViagemItemPlataforma(C.Viagem_Id, SO.Id), ''))
       AS Viagem_Plataforma,
@@ -97,7 +99,7 @@ BEGIN
     VE.DataRegistro, VE.HoraRegistro,
     IFNULL(VI.ChaveAcesso, '') AS ChaveAcesso, IFNULL(VI.Protocolo, '') AS Protocolo,
     VI.DataHoraAutorizacao AS DataHoraRegistroBPe, VI.DataHoraContingencia,
-    IFNULL(WS.ConsultaPublica, '') AS URLConsultaPublica,
+    '' AS URLConsultaPublica,
     (SELECT IF(CA.Tipo = 0, 'Funcionário', 'Terceiro')
        FROM CortesiaAutorizacaoPassagem CAP JOIN CortesiaAutorizacao CA ON CA.Id = CAP.CortesiaAutorizacao_Id
       WHERE CAP.MSGPA50_Id = P.Id
@@ -126,7 +128,6 @@ BEGIN
   LEFT JOIN Localidade LD ON LD.Id = SD.Localidade_Id
   LEFT JOIN UF UD ON UD.Id = LD.UF_Id
   LEFT JOIN BPe.UF BU ON BU.Sigla = UO.Sigla
-  LEFT JOIN BPe.WebService WS ON WS.Id = (SELECT MIN(W.Id) FROM BPe.WebService W WHERE W.UF_CodigoIBGE = BU.CodigoIBGE)
   LEFT JOIN Pessoa PAG ON PAG.Id = IFNULL(SE.Pessoa_Id_Emitente, SE.Pessoa_Id)
   LEFT JOIN PessoaJuridica PJA ON PJA.Id = (SELECT MIN(J.Id) FROM PessoaJuridica J WHERE J.Pessoa_Id = PAG.Id)
   LEFT JOIN PessoaEndereco EA
