@@ -62,6 +62,9 @@ rtl::Currency ImpostoSobre(rtl::Currency Aliquota, rtl::Currency Base);
 rtl::Currency BaseReduzidaICMS(rtl::Currency Tarifa, rtl::Currency AliquotaReducao);
 // The fare was sold net: "Líquida" (case ignored) or empty.
 bool TarifaLiquida(const std::string& TarifaTipo);
+// The service's payment-form code of a payment-form text (exact): "Dinheiro" 01, "Cartão de crédito"
+// 03, "Cartão de débito" 04, any other 99.
+std::string CodigoFormaPagamento(const std::string& Forma);
 
 // A contingency answer of the service put into the identification and the ticket's series and number,
 // entered now with the answer's motive as its justification (the voucher flow and the emission flow).

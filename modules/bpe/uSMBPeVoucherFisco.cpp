@@ -172,15 +172,6 @@ std::string TextoTempo(Relogio::time_point desde)
     return "Tempo: " + rtl::FormatFloat("0.0", static_cast<long double>(ms) / 1000) + "s";
 }
 
-// The payment-form code of the service for a payment-form text (exact).
-std::string CodigoForma(const std::string& forma)
-{
-    return forma == "Dinheiro"            ? "01"
-           : forma == "Cartão de débito"  ? "04"
-           : forma == "Cartão de crédito" ? "03"
-                                          : "99";
-}
-
 // What step 4 found of the ticket the voucher substitutes.
 struct TSubstituicaoVoucher {
     std::int32_t Tipo = 0;
@@ -787,7 +778,7 @@ void TSMBPe::CarregarComponenteVoucherBPe(TZuBPE& c, std::int32_t iBPe_Id, std::
                 seguroDescontado = true;
             }
             TZuBPe_Pagamento p;
-            p.Forma = CodigoForma(forma);
+            p.Forma = bpe::CodigoFormaPagamento(forma);
             p.Valor = bpe::Centavos(valor).ToDouble();
             if (forma != "Dinheiro") {
                 p.Cartao.TipoIntegracao = 1;
