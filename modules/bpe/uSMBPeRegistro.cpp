@@ -80,5 +80,8 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         // Emission flow
         .Method("GerarEmissaoBPe", &TSMBPe::GerarEmissaoBPe,
                 {"fcds_ole", "fcdsPagamento_ole", "DadosEmisao", "Dados", "DadosBPe", "Sessao", "eReimpressao",
-                 "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"});
+                 "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"})
+        // Voucher to BPe
+        .Method("BPe_GerarEmissaoFisco", &TSMBPe::BPe_GerarEmissaoFisco,
+                {"iVoucher_Id", "Sessao", "iBPe_Id", "sMsgRetorno"});
 }

@@ -62,6 +62,14 @@ Currency BaseReduzidaICMS(Currency Tarifa, Currency AliquotaReducao)
 
 bool TarifaLiquida(const std::string& TarifaTipo) { return TarifaTipo.empty() || IgualTexto(TarifaTipo, "Líquida"); }
 
+std::string CodigoFormaPagamento(const std::string& Forma)
+{
+    return Forma == "Dinheiro"            ? "01"
+           : Forma == "Cartão de débito"  ? "04"
+           : Forma == "Cartão de crédito" ? "03"
+                                          : "99";
+}
+
 } // namespace bpe
 
 namespace {
@@ -192,7 +200,7 @@ void RegraPagamento(TZuBPE& c, data::TDataSet* pagamento, const TBPeMapeamento& 
         cartao = formaId == 14 || formaId == 15;
     } else {
         const std::string texto = Texto(*pagamento, "Forma");
-        forma = texto == "Dinheiro" ? "01" : texto == "Cartão de débito" ? "04" : texto == "Cartão de crédito" ? "03" : "99";
+        forma = bpe::CodigoFormaPagamento(texto);
         cartao = forma != "01";
     }
     TZuBPe_Pagamento p;
@@ -512,12 +520,7 @@ void TSMBPe::CarregarValoresBPe(TZuBPE& ZuBPE, data::TClientDataSet& P, data::TD
         if (Pagamento && Pagamento->Active() && !Pagamento->IsEmpty()) {
             for (Pagamento->First(); !Pagamento->Eof(); Pagamento->Next()) {
                 const std::string forma = Texto(*Pagamento, "Forma");
-                Pagar(c,
-                      forma == "Dinheiro"            ? "01"
-                      : forma == "Cartão de crédito" ? "03"
-                      : forma == "Cartão de débito"  ? "04"
-                                                     : "99",
-                      Moeda(*Pagamento, "ValorPago"));
+                Pagar(c, bpe::CodigoFormaPagamento(forma), Moeda(*Pagamento, "ValorPago"));
             }
         } else {
             // Without payment rows the ticket still states who paid its total.
