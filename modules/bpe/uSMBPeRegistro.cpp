@@ -52,5 +52,10 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         // Emission flow
         .Method("GerarEmissaoBPe", &TSMBPe::GerarEmissaoBPe,
                 {"fcds_ole", "fcdsPagamento_ole", "DadosEmisao", "Dados", "DadosBPe", "Sessao", "eReimpressao",
-                 "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"});
+                 "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"})
+        // BPe ticket and payment packets
+        .Method("BPe_CarregarDadosPassagem", &TSMBPe::BPe_CarregarDadosPassagem,
+                {"iPassagem_Id", "fcds", "fcdsPagamento"})
+        .Method("BPe_CarregarDadosPassagemPagamentoRateio", &TSMBPe::BPe_CarregarDadosPassagemPagamentoRateio,
+                {"iPassagem_Id", "fcds", "fcdsPagamento"});
 }
