@@ -211,8 +211,31 @@ public:
     void CarregarRespostaArmazenada(TZuBPE& ZuBPE, data::TDataSet& Passagem);
     // The read time-out of the emission's exchange with the service (90 s unless set; tests shorten it).
     static void DefinirTempoLeituraEmissao(long ms);
-    // For tests: called with the emission's filled model when a call ends on its main road (empty: none).
+    // For tests: called with the emission's filled model when a call ends on its main road (empty: none);
+    // the voucher flow's too.
     static void DefinirInspecaoEmissao(std::function<void(const TZuBPE&)> inspecao);
+    // The read time-out the emissions give their exchange with the service.
+    static long TempoLeituraEmissao();
+    // Hands the filled model of a call that ended on its main road to the test's inspection, if any.
+    static void InspecionarEmissao(const TZuBPE& c);
+
+    // ---- Voucher to BPe (uSMBPeVoucherFisco.cpp) ----
+    // The voucher (a ticket id) turned into a BPe ticket and sent: a clone under the BPe series and
+    // number of the session's agency in the voucher's state, with its discounts, complement,
+    // simultaneous-use line, a link of type 10 and a sale item, the voucher in situation "E"; a ticket
+    // already of a BPe model is sent as it is. iBPe_Id: the ticket that now stands as BPe (the voucher
+    // itself when it is issued, its type is not in ListaTipoBilheteBPe or it is no voucher). Everything
+    // before the sending is one transaction, so a failure there leaves the voucher as it was; a refusal
+    // of the service leaves the unsent ticket, which the next call removes whole before starting again.
+    // Calls for one voucher take turns (a named lock held across the sending). sMsgRetorno: the
+    // agency's missing data on success, else "Problemas ao gerar emissão: " + the reason; False.
+    bool BPe_GerarEmissaoFisco(std::int32_t iVoucher_Id, const std::shared_ptr<TSessao>& Sessao,
+                               rpc::Out<std::int32_t>& iBPe_Id, rpc::Out<std::string>& sMsgRetorno);
+    // In process, inside the voucher flow's transaction: the component filled from the ticket's row of
+    // Proc_ConsDadosVendaBPe_Passagem and the sale's payments apportioned per passenger; the agency's
+    // missing data go to sMsgRetorno. Raises "Passagem não encontrada: " + id without a row.
+    void CarregarComponenteVoucherBPe(TZuBPE& ZuBPE, std::int32_t iBPe_Id, std::int32_t Venda_Id,
+                                      const TBPeMapeamento& Mapa, std::string& sMsgRetorno);
 
     // ---- BPe ticket and payment packets (uSMBPeDadosPassagem.cpp), on the write connection ----
     // The ticket data (variant A of modules/bpe/DadosPassagemSql.h; no row for a ticket that is not

@@ -12,7 +12,7 @@
 #include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
-#include "modules/bpe/Logs.Register.Client.h"
+#include "modules/bpe/LogEmissaoBPe.h"
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/bpe/uSMBPeSql.h"
@@ -37,6 +37,10 @@
 
 namespace {
 
+using bpe::Decorrido;
+using bpe::LogEmissao;
+using bpe::Relogio;
+
 std::atomic<long> gTempoLeituraMs{90000};
 std::mutex gInspecaoMutex;
 std::function<void(const TZuBPE&)> gInspecao;
@@ -48,62 +52,6 @@ const char* const kTextoTempoEsgotado =
     "O serviço do BP-e não respondeu a tempo: a emissão não foi confirmada. Uma nova chamada verifica se a "
     "passagem foi emitida antes de enviá-la de novo.";
 
-using Relogio = std::chrono::steady_clock;
-
-// "hh:mm:ss:zzz" of the time since `inicio`.
-std::string Decorrido(Relogio::time_point inicio)
-{
-    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld:%03lld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
-                  ms % 1000);
-    return buf;
-}
-
-// The daily emission log: "<home>/Logs/DD_MM_YYYY_Emissao_BPe.txt", each line dated when it is said
-// and carrying the user's login. A call's lines are kept and written as one block through the text
-// log (Descarregar): before the exchange with the service, so that a call waiting on it shows how far
-// it came, and when the call ends, however it ends. One append a block instead of one a line keeps
-// the sessions from queueing on the file's lock, and a call's lines stay together. Lines that cannot
-// be written are lost: the log never fails an emission. Copies share the lines.
-class LogEmissao {
-public:
-    explicit LogEmissao(std::string login) : linhas_(std::make_shared<Linhas>(std::move(login))) {}
-
-    void operator()(const std::string& texto) const
-    {
-        try {
-            Linhas& l = *linhas_;
-            if (!l.texto.empty()) l.texto += '\n';
-            l.texto += rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", zulog::Now()) + " - " + l.login + ": " + texto;
-        } catch (...) {
-            // the line is lost; the emission goes on
-        }
-    }
-
-    void Descarregar() const noexcept
-    {
-        Linhas& l = *linhas_;
-        if (l.texto.empty()) return;
-        try {
-            const std::string arquivo = (std::filesystem::path(PastaAplicacao()) / "Logs" /
-                                         (rtl::FormatDateTime("dd_mm_yyyy", rtl::Now()) + "_Emissao_BPe.txt"))
-                                            .string();
-            LogsRegisterClient::TLog::Instance()->WriteLog(arquivo, l.texto, true, false, false);
-        } catch (...) {
-            // the lines are lost; the emission goes on
-        }
-        l.texto.clear();
-    }
-
-private:
-    struct Linhas {
-        explicit Linhas(std::string l) : login(std::move(l)) {}
-        std::string login, texto;
-    };
-    std::shared_ptr<Linhas> linhas_;
-};
-
 std::string SimNao(bool v) { return v ? "SIM" : "NÃO"; }
 
 // The flags the call raises, copied to DadosEmisao when it ends well.
@@ -114,6 +62,14 @@ struct Flags {
 } // namespace
 
 void TSMBPe::DefinirTempoLeituraEmissao(long ms) { gTempoLeituraMs = ms; }
+
+long TSMBPe::TempoLeituraEmissao() { return gTempoLeituraMs; }
+
+void TSMBPe::InspecionarEmissao(const TZuBPE& c)
+{
+    std::lock_guard<std::mutex> trava(gInspecaoMutex);
+    if (gInspecao) gInspecao(c);
+}
 
 void TSMBPe::DefinirInspecaoEmissao(std::function<void(const TZuBPE&)> inspecao)
 {
@@ -314,16 +270,8 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
         c.Identificacao.URLConsulta = c.Resposta.URLConsulta;
         if (c.Resposta.Contingencia) {
             registrar("Contingência");
-            c.Identificacao.TipoEmissao = 2;
-            c.Identificacao.DataHoraEntradaContingencia = rtl::Now();
-            c.Identificacao.JustificativaContingencia = c.Resposta.Motivo;
-            c.Identificacao.ChaveAcesso = c.Resposta.ChaveAcesso;
-            c.Identificacao.Serie = std::to_string(c.Resposta.Serie);
-            c.Identificacao.Numero = static_cast<std::int32_t>(c.Resposta.Numero);
-            c.Resposta.DataHoraRecebimento = rtl::Now();
+            bpe::AplicarContingencia(c);
             registrar("Número: " + std::to_string(c.Resposta.Numero));
-            c.Passagem.BilheteSerie = std::to_string(c.Resposta.Serie);
-            c.Passagem.BilheteNumero = std::to_string(c.Resposta.Numero);
             flags.PrimeiraVia = true;
         }
         if (Imprimir) {
@@ -421,10 +369,7 @@ bool TSMBPe::GerarEmissaoBPe(const rtl::Variant& fcds_ole, const rtl::Variant& f
     if (flags.PrimeiraVia) emissao.ImprimePrimeiraVia = true;
     if (flags.SegundaVia) emissao.ImprimeSegundaVia = true;
     registrar("Tempo Total: " + Decorrido(inicio));
-    {
-        std::lock_guard<std::mutex> trava(gInspecaoMutex);
-        if (gInspecao) gInspecao(c);
-    }
+    InspecionarEmissao(c);
     return emissao.ImprimePrimeiraVia;
 }
 

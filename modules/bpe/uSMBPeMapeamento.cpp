@@ -201,7 +201,8 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
 
     // A reprint of a BPe shows the answer already stored; a contingency key (emission-type digit 2,
     // the 35th of the 44) also puts the contingency number, series and entry time in the identification.
-    if (Mapa.eReimpressao && !Mapa.eVoucher) {
+    const bool temChave = !rtl::Trim(Texto(P, "ChaveAcesso")).empty();
+    if ((Mapa.eReimpressao || (Mapa.eVoucherFisco && temChave)) && !Mapa.eVoucher) {
         Registrar(Mapa.Log, "Carregando dados para reeimpressão...");
         TZuBPe_Resposta& r = c.Resposta;
         const std::string chave = Texto(P, "ChaveAcesso");
@@ -211,7 +212,8 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
         r.DataHoraRecebimento = P.FieldByName("DataHoraRegistroBPe").AsDateTime();
         r.Serie = NumeroArmazenado(P, "Serie");
         r.Numero = NumeroArmazenado(P, "Bilhete");
-        if (!chave.empty()) {
+        // A stored key of another length has no emission-type digit: the voucher flow keeps its type.
+        if (!chave.empty() && (!Mapa.eVoucherFisco || chave.size() == 44)) {
             // A key too short or a non-digit there is a stored key that cannot be: the conversion error.
             id.TipoEmissao = rtl::StrToInt(chave.size() >= 35 ? chave.substr(34, 1) : std::string());
             if (id.TipoEmissao == 2) {
@@ -253,7 +255,9 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
     const std::string procon = Parametro().AsString("DadosContatoProconMT");
     pa.MensagemProcon = IgualTexto(pa.OrigemUF, "MT") && !procon.empty() ? procon : std::string();
     pa.InformacaoSAC = Parametro().AsString("InformacaoSAC");
-    pa.MensagemIntransferivel = Inteiro(P, "TipoBilheteIntransferivel") == 1 ? "Este bilhete é intransferível" : "";
+    const std::int32_t intransferivel =
+        Mapa.eVoucherFisco ? VerificaBilheteIntransferivel(pa.PassagemId) : Inteiro(P, "TipoBilheteIntransferivel");
+    pa.MensagemIntransferivel = intransferivel == 1 ? "Este bilhete é intransferível" : "";
     pa.MensagemRemarcacao.clear();
     if (Parametro().AsFloat("PercentMultaRemarcacao") > 0)
         pa.MensagemRemarcacao = "A partir de 3 (três) horas antes do horário do início da viagem até a data de validade "
@@ -274,8 +278,8 @@ void TSMBPe::CarregarDadosEmissaoBPe(TZuBPE& ZuBPE, data::TDataSet& P, const TBP
     px.CPF = Texto(P, "Passageiro_CPF");
     px.Nome = Texto(P, "Passageiro_Nome");
     px.Telefone = Texto(P, "Passageiro_Telefone");
-    const std::string documento = Texto(P, "Passageiro_NumeroDocto");
-    const std::string tipoDocumento = Texto(P, "Passageiro_OrgExpDocto");
+    const std::string documento = Texto(P, Mapa.eVoucherFisco ? "Passageiro_NumDocto" : "Passageiro_NumeroDocto");
+    const std::string tipoDocumento = Texto(P, Mapa.eVoucherFisco ? "Passageiro_TipoDocto" : "Passageiro_OrgExpDocto");
     px.NumeroDocumento = ApenasNumeros(documento);
     if (tipoDocumento == "RG") {
         px.TipoDocumento = 1;

@@ -15,6 +15,7 @@
 #include <string>
 
 class TSessao;
+class TZuBPE;
 class TDadosPassagemSubstituicao;
 
 // One line of the emission log; the flow passes its daily log writer. Empty: the debug log.
@@ -29,6 +30,11 @@ struct TBPeMapeamento {
     const TSessao* Sessao = nullptr;                   // the child fare's agency and employee
     const TDadosPassagemSubstituicao* Dados = nullptr; // substitution data for the payment rule
     TBPeLogEmissao Log;
+    // The voucher-to-BPe filling over the row of Proc_ConsDadosVendaBPe_Passagem: the passenger's
+    // document under its columns Passageiro_NumDocto and Passageiro_TipoDocto, the intransferable
+    // notice by look-up of the ticket, and the stored answer whenever the row has a key (its
+    // emission-type digit read from a 44-character key only).
+    bool eVoucherFisco = false;
 };
 
 // The tax working values the values step starts from (ReducaoBaseICMSBPe).
@@ -56,5 +62,9 @@ rtl::Currency ImpostoSobre(rtl::Currency Aliquota, rtl::Currency Base);
 rtl::Currency BaseReduzidaICMS(rtl::Currency Tarifa, rtl::Currency AliquotaReducao);
 // The fare was sold net: "Líquida" (case ignored) or empty.
 bool TarifaLiquida(const std::string& TarifaTipo);
+
+// A contingency answer of the service put into the identification and the ticket's series and number,
+// entered now with the answer's motive as its justification (the voucher flow and the emission flow).
+void AplicarContingencia(TZuBPE& c);
 
 } // namespace bpe

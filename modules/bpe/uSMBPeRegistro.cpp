@@ -57,5 +57,8 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         .Method("BPe_CarregarDadosPassagem", &TSMBPe::BPe_CarregarDadosPassagem,
                 {"iPassagem_Id", "fcds", "fcdsPagamento"})
         .Method("BPe_CarregarDadosPassagemPagamentoRateio", &TSMBPe::BPe_CarregarDadosPassagemPagamentoRateio,
-                {"iPassagem_Id", "fcds", "fcdsPagamento"});
+                {"iPassagem_Id", "fcds", "fcdsPagamento"})
+        // Voucher to BPe
+        .Method("BPe_GerarEmissaoFisco", &TSMBPe::BPe_GerarEmissaoFisco,
+                {"iVoucher_Id", "Sessao", "iBPe_Id", "sMsgRetorno"});
 }

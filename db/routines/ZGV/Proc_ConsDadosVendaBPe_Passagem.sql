@@ -3,7 +3,8 @@
 -- (BPe_CarregarDadosPassagemPagamentoRateio): simultaneous line configured for the leg, stop codes
 -- and names through the boarding state's BPe mapping, substituted ticket as the principal of the
 -- ticket's substitution link. No row for a ticket that is not "N", has no VendaItemBPe row or whose
--- category has no vehicle type. Kept column for column equal to modules/bpe/DadosPassagemSql.h.
+-- category has no vehicle type. Its first 164 columns are kept equal to modules/bpe/DadosPassagemSql.h;
+-- a last column, Embarque_Id (the boarding agency's id), is the voucher filling's own.
 DROP PROCEDURE IF EXISTS Proc_ConsDadosVendaBPe_Passagem;
 DELIMITER $$
 CREATE PROCEDURE Proc_ConsDadosVendaBPe_Passagem(pPassagem_Id INT)
@@ -112,7 +113,8 @@ SELECT P.Id,
                 OR (FER.Id IS NOT NULL AND F.Feriado = 'Incluir'))
            AND NOT (FER.Id IS NOT NULL AND F.Feriado = 'Excluir'))
     ORDER BY VBL.Id DESC LIMIT 1) AS VendaBilheteMensagem,
-  IFNULL(TB.Intransferivel, 0) AS TipoBilheteIntransferivel
+  IFNULL(TB.Intransferivel, 0) AS TipoBilheteIntransferivel,
+  SE.Id AS Embarque_Id
 FROM VendaItemBPe VB FORCE INDEX (IDXVendaItemBPe_MSGPA50)
 JOIN Venda V ON V.Id = VB.Venda_Id
 JOIN Pessoa PV ON PV.Id = V.Pessoa_Id_Vendedor

@@ -4,7 +4,8 @@ CREATE TABLE WebService (
   UF_CodigoIBGE INT NOT NULL,
   ContingenciaManual TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
--- The state's public query address of a BPe and the base address of its QR code.
+-- ConsultaPublica: the state's public consultation address of a BPe; URLQRCode: the base of the
+-- document's QR code address (the key and environment are appended).
 ALTER TABLE WebService
   ADD COLUMN IF NOT EXISTS ConsultaPublica VARCHAR(255) NULL,
   ADD COLUMN IF NOT EXISTS URLQRCode VARCHAR(255) NULL;

@@ -4,6 +4,6 @@ CREATE TABLE CortesiaAutorizacao (
   CortesiaTipo_Id INT NOT NULL,
   KEY IX_CortesiaAutorizacao_Tipo (CortesiaTipo_Id)
 ) ENGINE=InnoDB;
--- Who the courtesy is for: 0 an employee of the company, any other value a third party.
-ALTER TABLE CortesiaAutorizacao
-  ADD COLUMN IF NOT EXISTS Tipo INT NOT NULL DEFAULT 1;
+-- Tipo: who the courtesy is for, 0 an employee of the company, any other value a third party; NULL
+-- reads as a third party.
+ALTER TABLE CortesiaAutorizacao ADD COLUMN IF NOT EXISTS Tipo INT NULL;

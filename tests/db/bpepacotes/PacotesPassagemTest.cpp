@@ -265,8 +265,10 @@ TEST_F(BPePacotes, ProcedureEqualsVariantB)
     q->Params().ParamByName("Id").SetAsInteger(bpepacotes::kDatada);
     q->Open();
     ASSERT_EQ(q->RecordCount(), 1);
-    ASSERT_EQ(q->FieldCount(), b.passagem->FieldCount());
-    for (int i = 0; i < q->FieldCount(); ++i) {
+    // The voucher filling's own last column, the boarding agency's id, follows the packet's.
+    ASSERT_EQ(q->FieldCount(), b.passagem->FieldCount() + 1);
+    EXPECT_EQ(q->FieldByName("Embarque_Id").AsInteger(), 9540001);
+    for (int i = 0; i < b.passagem->FieldCount(); ++i) {
         EXPECT_EQ(q->Fields(i).FieldName(), b.passagem->Fields(i).FieldName());
         EXPECT_EQ(q->Fields(i).AsString(), b.passagem->Fields(i).AsString()) << q->Fields(i).FieldName();
     }
