@@ -940,6 +940,30 @@ public:
     // connection. A seat that is no number raises the conversion error after the update.
     void IncluirChaveAcesso(std::int32_t pPassagem_Id, const std::string& sChaveAcesso,
                             std::shared_ptr<TDadosChaveAcesso>& vChaveAcesso);
+    // ---- Requisitioned sales: contracts, itineraries and voucher requisitions (uSMVendasRequisitada.cpp).
+    // On the read connection (ValidarAlpRequisicao on the write one, in the caller's transaction).
+    // A valid contract is of type "Passagem Requisitada" or "Cliente com desconto", "Aprovado" and
+    // valid today (ValidoAte NULL or not past); a counted pending ticket is a PassagemTemp row "Normal".
+    // The valid contract's state, one row (none otherwise): terms, what it has (value, itineraries,
+    // states, passenger quotas), its pending and voucher totals, the four-digit Combinacao and its balance.
+    rtl::Variant VerificarContratoRequisitada(std::int32_t Contrato_Id);
+    // The contract's non-partial itineraries still open (used by passenger quotas and live vouchers), by
+    // origin code.
+    rtl::Variant BuscarContratoRequisitadaItinerario(std::int32_t Contrato_Id);
+    // The same for customer contracts, used by passenger quotas and this month's pending tickets.
+    rtl::Variant BuscarContratoClienteItinerario(std::int32_t Contrato_Id);
+    // Every ordered pair of the contract's states (a state with itself included), by first state.
+    rtl::Variant BuscarContratoRequisitadaUF(std::int32_t Contrato_Id);
+    // 1 when the agency may sell under contracts on the date (a third-party or tourism agency with no
+    // contract rows or an active one covering the date; any other agency); 0 otherwise and for an
+    // unknown code.
+    std::int32_t VerificarSeccionamentoContrato(const std::string& Codigo, rtl::TDateTime DataOperacao);
+    // Contrato.Id := the contract of the voucher's requisition; the object untouched without one.
+    void CarregarContratoRequisitada(std::shared_ptr<TContrato>& Contrato, std::int32_t Alp_Id);
+    // Links each ticket line of a "Requisitada" voucher to its requisition once (AlpRequisicao); the
+    // voucher row is locked first; a voucher without lines or requisition, or of another type, links
+    // nothing.
+    void ValidarAlpRequisicao(std::int32_t Alp_id);
     // ---- BPe helpers: a voucher's BPe undone and open-date vouchers (uSMVendasBPeVoucher.cpp) ---------
     // The BPe issued for a voucher turned back, in one transaction on the write connection: the ticket
     // renamed to the identity given (padded by the database) and cancelled, its issue link (type 10)

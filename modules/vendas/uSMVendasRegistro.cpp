@@ -326,5 +326,13 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("AtualizarPassagemVoucher", &TSMVendas::AtualizarPassagemVoucher,
                 {"sError", "pPassagem_Id", "sCodigo", "sModelo", "sSerie", "sBilhete"})
         .Method("BPe_ConfirmarPassagemEmAberto_Voucher", &TSMVendas::BPe_ConfirmarPassagemEmAberto_Voucher,
-                {"pMSGP50", "pSessao", "pQtdPassagem", "iALPPassagem_Id"});
+                {"pMSGP50", "pSessao", "pQtdPassagem", "iALPPassagem_Id"})
+        // Requisitioned sales: contracts, itineraries and voucher requisitions
+        .Method("VerificarContratoRequisitada", &TSMVendas::VerificarContratoRequisitada, {"Contrato_Id"})
+        .Method("BuscarContratoRequisitadaItinerario", &TSMVendas::BuscarContratoRequisitadaItinerario, {"Contrato_Id"})
+        .Method("BuscarContratoClienteItinerario", &TSMVendas::BuscarContratoClienteItinerario, {"Contrato_Id"})
+        .Method("BuscarContratoRequisitadaUF", &TSMVendas::BuscarContratoRequisitadaUF, {"Contrato_Id"})
+        .Method("VerificarSeccionamentoContrato", &TSMVendas::VerificarSeccionamentoContrato, {"Codigo", "DataOperacao"})
+        .Method("CarregarContratoRequisitada", &TSMVendas::CarregarContratoRequisitada, {"Contrato", "Alp_Id"})
+        .Method("ValidarAlpRequisicao", &TSMVendas::ValidarAlpRequisicao, {"Alp_id"});
 }
