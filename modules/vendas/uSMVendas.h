@@ -964,6 +964,18 @@ public:
     // voucher row is locked first; a voucher without lines or requisition, or of another type, links
     // nothing.
     void ValidarAlpRequisicao(std::int32_t Alp_id);
+    // ---- Open-ticket typing: the requisition of a contract sale and the reservation's log entry
+    // (uSMVendasDigitacao.cpp), on the write connection in the caller's transaction, if any ----
+    // Opens the contract's requisition ("Normal", confirmed, at the session's agency and agent, today)
+    // and sets Contrato.Requisicao_Id; a contract that has one is left as it is. AlpPassagem_Id is not used.
+    void GravarRequisicao(std::shared_ptr<TContrato>& Contrato, const std::shared_ptr<TSessao>& Sessao,
+                          const std::string& AlpPassagem_Id);
+    // The system-log entry of a reservation confirmation, for the user of the employee with that SAT
+    // code; nothing without such a user. pPassagem_Id is not used.
+    void GravarReservarHistorico(rtl::TDateTime pDataHoraExpiracao, rtl::TDateTime pDataHoraSaida,
+                                 const std::string& pSeccionamentoCodigo, const std::string& pSeccionamentoNome,
+                                 const std::string& pUsuarioCodSAT, const std::string& pUsuarioNome,
+                                 const std::string& pLinha, std::int32_t pPassagem_Id);
     // ---- BPe helpers: a voucher's BPe undone and open-date vouchers (uSMVendasBPeVoucher.cpp) ---------
     // The BPe issued for a voucher turned back, in one transaction on the write connection: the ticket
     // renamed to the identity given (padded by the database) and cancelled, its issue link (type 10)

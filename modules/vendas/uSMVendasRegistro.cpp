@@ -334,5 +334,10 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("BuscarContratoRequisitadaUF", &TSMVendas::BuscarContratoRequisitadaUF, {"Contrato_Id"})
         .Method("VerificarSeccionamentoContrato", &TSMVendas::VerificarSeccionamentoContrato, {"Codigo", "DataOperacao"})
         .Method("CarregarContratoRequisitada", &TSMVendas::CarregarContratoRequisitada, {"Contrato", "Alp_Id"})
-        .Method("ValidarAlpRequisicao", &TSMVendas::ValidarAlpRequisicao, {"Alp_id"});
+        .Method("ValidarAlpRequisicao", &TSMVendas::ValidarAlpRequisicao, {"Alp_id"})
+        // Open-ticket typing: requisition and reservation history
+        .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
+        .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,
+                {"pDataHoraExpiracao", "pDataHoraSaida", "pSeccionamentoCodigo", "pSeccionamentoNome",
+                 "pUsuarioCodSAT", "pUsuarioNome", "pLinha", "pPassagem_Id"});
 }
