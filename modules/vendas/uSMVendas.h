@@ -28,6 +28,7 @@
 #include <string_view>
 
 class TAcertoTEFNew;
+class TLayout;
 class TContrato;
 class TSMDesconto;
 class TSMEvento;
@@ -59,6 +60,9 @@ namespace seguro {
 struct TClienteHttp;
 enum class TIdStatus;
 enum class TWorkMode;
+}
+namespace rtl {
+class TStringList;
 }
 namespace db {
 class Connection;
@@ -1032,6 +1036,46 @@ public:
     void ConfirmarPassagemEmAberto(const std::shared_ptr<TMSGPA50>& pMSGP50, const std::shared_ptr<TSessao>& pSessao,
                                    rpc::Out<std::int32_t>& MSGPA50_Id);
     // ---- end of the ticket clones and open-date tickets ---------------------------------------------
+    // ---- Print layout from form templates (uSMVendasLayout.cpp, TokenMaiusculo.h) -----------------
+    // The layout of the ticket of company, model, series and number on its computerised form, from the
+    // template of its product whose number range holds the number (codes compared as given), printed
+    // fields only, by top then left position. All read on the session's write connection.
+    // The layout object, owned by the caller; the sale print asks it in process with its payment
+    // descriptions (first one first), the ICMS and other-tax texts ("rate;amount;", or empty) and the
+    // reprint mark. Never raises: nil when no layout could be built (no template, no ticket, a tax text
+    // that is no number), else the fields built so far; a field that fails is logged and left out; the
+    // printer is empty when the terminal has none.
+    void GerarLayoutImpressao_NEW(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                  const std::string& Bilhete, std::int32_t Terminal_Id,
+                                  rpc::Out<std::shared_ptr<TLayout>>& LayoutImpressao,
+                                  const rtl::TStringList& pTipoPagamento, const std::string& pICMS,
+                                  const std::string& pOutros, bool bReimpressao);
+    // The published form: the payment descriptions as a JSON array of texts (or a text, one a line).
+    void GerarLayoutImpressao_NEW(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                  const std::string& Bilhete, std::int32_t Terminal_Id,
+                                  rpc::Out<std::shared_ptr<TLayout>>& LayoutImpressao,
+                                  const boost::json::value& pTipoPagamento, const std::string& pICMS,
+                                  const std::string& pOutros, bool bReimpressao);
+    // The flat layout string (one "value_top_left_prefix_suffix_size_bold_italic_underline@" record a
+    // field, nothing escaped), the printer (lowest id), lines per page, height and width. Fails with
+    // "Formulário não disponivel para esse modelo e série.", "Bilhete não encontrado." or
+    // "Impressora não cadastrada ou indisponível."; a field that fails is logged and left out.
+    void GerarLayoutImpressao(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                              const std::string& Bilhete, std::int32_t Terminal_Id, rpc::Out<std::string>& Layout,
+                              rpc::Out<std::string>& Impressora, rpc::Out<std::string>& LPP,
+                              rpc::Out<std::int32_t>& Altura, rpc::Out<std::int32_t>& Largura,
+                              const std::string& pTipoPagamento, const std::string& pICMS, const std::string& pOutros);
+    // The same for a special pass holder's ticket: the pass's number and end date as fields, the printer
+    // of the highest id, and any field error fails the call.
+    void GerarLayoutImpressaoPasse(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                   const std::string& Bilhete, std::int32_t Terminal_Id, rpc::Out<std::string>& Layout,
+                                   rpc::Out<std::string>& Impressora, rpc::Out<std::string>& LPP,
+                                   rpc::Out<std::int32_t>& Altura, rpc::Out<std::int32_t>& Largura,
+                                   std::int32_t PessoaPasse_Id);
+    // The token routine (TokenMaiusculo.h): the text before the first separator, upper-cased, moved from
+    // Origem into Destino; an empty Origem leaves Destino as it was. Not published.
+    void ExtrairTokenMaiusculo(std::string& Origem, char Separador, std::string& Destino);
+    // ---- end of the print layout --------------------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

@@ -7,6 +7,9 @@
 #include "host/uHistoricoPassagem.h"
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
+#include "common/uLayoutImpressao.h"
+
+#include <boost/json/value.hpp>
 
 void RegistrarSMVendas(rpc::TDSServer& server)
 {
@@ -311,6 +314,22 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Fast ticket confirmation (ConfirmarPassagem takes a connection and is not published)
         .Method("ConfirmarPassagemFast", &TSMVendas::ConfirmarPassagemFast,
                 {"Passagem", "Sessao", "FVenda_Id", "Msg", "pVenda_Id", "pPassagem_Id", "pSeccionamentoUFEmiteBPe"})
+        // Print layout from form templates (the in-process form of GerarLayoutImpressao_NEW, with the
+        // payment descriptions as a string list, and ExtrairTokenMaiusculo are not published)
+        .Method("GerarLayoutImpressao_NEW",
+                static_cast<void (TSMVendas::*)(const std::string&, const std::string&, const std::string&,
+                                                const std::string&, std::int32_t,
+                                                rpc::Out<std::shared_ptr<TLayout>>&, const boost::json::value&,
+                                                const std::string&, const std::string&, bool)>(
+                    &TSMVendas::GerarLayoutImpressao_NEW),
+                {"Empresa", "Modelo", "Serie", "Bilhete", "Terminal_Id", "LayoutImpressao", "pTipoPagamento", "pICMS",
+                 "pOutros", "bReimpressao"})
+        .Method("GerarLayoutImpressao", &TSMVendas::GerarLayoutImpressao,
+                {"Empresa", "Modelo", "Serie", "Bilhete", "Terminal_Id", "Layout", "Impressora", "LPP", "Altura",
+                 "Largura", "pTipoPagamento", "pICMS", "pOutros"})
+        .Method("GerarLayoutImpressaoPasse", &TSMVendas::GerarLayoutImpressaoPasse,
+                {"Empresa", "Modelo", "Serie", "Bilhete", "Terminal_Id", "Layout", "Impressora", "LPP", "Altura",
+                 "Largura", "PessoaPasse_Id"})
         // BPe helpers: issue checks, the reprint check and the access key
         .Method("VerificaSeEmiteBPe", &TSMVendas::VerificaSeEmiteBPe,
                 {"Agencia_Id", "Viagem_Id", "TipoBilhete_Codigo", "Tarifa"})

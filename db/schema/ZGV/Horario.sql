@@ -16,3 +16,6 @@ CREATE TABLE Horario (
   VendaMelhorIdade TINYINT(1) NOT NULL DEFAULT 0,
   KEY IX_Horario_Linha (Linha_Id, Sentido, HoraSaida)
 ) ENGINE=InnoDB;
+-- HoraSaidaRef: the schedule's departure from the line's first agency, printed on tickets sold from an
+-- intermediate agency (whose own departure is HoraSaida); NULL when the two are the same.
+ALTER TABLE Horario ADD COLUMN IF NOT EXISTS HoraSaidaRef TIME NULL;
