@@ -238,6 +238,20 @@ public:
     void CarregarComponenteVoucherBPe(TZuBPE& ZuBPE, std::int32_t iBPe_Id, std::int32_t Venda_Id,
                                       const TBPeMapeamento& Mapa, std::string& sMsgRetorno);
 
+    // ---- BPe ticket and payment packets (uSMBPeDadosPassagem.cpp), on the write connection ----
+    // The ticket data (variant A of modules/bpe/DadosPassagemSql.h; no row for a ticket that is not
+    // "N", has no sale item or whose category has no vehicle type) and the sale's payments, one row
+    // per payment item; True. Failures raise "Problemas ao carregar dados para impressão: " or
+    // "Problemas ao carregar pagamentos para impressão: " + message.
+    bool BPe_CarregarDadosPassagem(std::int32_t iPassagem_Id, rpc::Out<rtl::Variant>& fcds,
+                                   rpc::Out<rtl::Variant>& fcdsPagamento);
+    // The ticket data (variant B) and the sale's payments, one row per payment form with the
+    // passenger's share of the sale's voucher tickets (to the cent); True. A ticket without sale
+    // item raises "Venda não encontrada para o bilhete informado."; every failure is prefixed
+    // "Problemas ao gerar dados para impressão passagem e formas de pagamento: ".
+    bool BPe_CarregarDadosPassagemPagamentoRateio(std::int32_t iPassagem_Id, rpc::Out<rtl::Variant>& fcds,
+                                                  rpc::Out<rtl::Variant>& fcdsPagamento);
+
 private:
     void DSServerModuleCreate();
 

@@ -81,6 +81,11 @@ void RegistrarSMBPe(rpc::TDSServer& server)
         .Method("GerarEmissaoBPe", &TSMBPe::GerarEmissaoBPe,
                 {"fcds_ole", "fcdsPagamento_ole", "DadosEmisao", "Dados", "DadosBPe", "Sessao", "eReimpressao",
                  "eRetransmitir", "AProtocolo", "AChaveAcesso", "ABPeTipoEvento", "Imprimir"})
+        // BPe ticket and payment packets
+        .Method("BPe_CarregarDadosPassagem", &TSMBPe::BPe_CarregarDadosPassagem,
+                {"iPassagem_Id", "fcds", "fcdsPagamento"})
+        .Method("BPe_CarregarDadosPassagemPagamentoRateio", &TSMBPe::BPe_CarregarDadosPassagemPagamentoRateio,
+                {"iPassagem_Id", "fcds", "fcdsPagamento"})
         // Voucher to BPe
         .Method("BPe_GerarEmissaoFisco", &TSMBPe::BPe_GerarEmissaoFisco,
                 {"iVoucher_Id", "Sessao", "iBPe_Id", "sMsgRetorno"});

@@ -959,6 +959,42 @@ public:
     // connection. A seat that is no number raises the conversion error after the update.
     void IncluirChaveAcesso(std::int32_t pPassagem_Id, const std::string& sChaveAcesso,
                             std::shared_ptr<TDadosChaveAcesso>& vChaveAcesso);
+    // ---- Requisitioned sales: contracts, itineraries and voucher requisitions (uSMVendasRequisitada.cpp).
+    // On the read connection (ValidarAlpRequisicao on the write one, in the caller's transaction).
+    // A valid contract is of type "Passagem Requisitada" or "Cliente com desconto", "Aprovado" and
+    // valid today (ValidoAte NULL or not past); a counted pending ticket is a PassagemTemp row "Normal".
+    // The valid contract's state, one row (none otherwise): terms, what it has (value, itineraries,
+    // states, passenger quotas), its pending and voucher totals, the four-digit Combinacao and its balance.
+    rtl::Variant VerificarContratoRequisitada(std::int32_t Contrato_Id);
+    // The contract's non-partial itineraries still open (used by passenger quotas and live vouchers), by
+    // origin code.
+    rtl::Variant BuscarContratoRequisitadaItinerario(std::int32_t Contrato_Id);
+    // The same for customer contracts, used by passenger quotas and this month's pending tickets.
+    rtl::Variant BuscarContratoClienteItinerario(std::int32_t Contrato_Id);
+    // Every ordered pair of the contract's states (a state with itself included), by first state.
+    rtl::Variant BuscarContratoRequisitadaUF(std::int32_t Contrato_Id);
+    // 1 when the agency may sell under contracts on the date (a third-party or tourism agency with no
+    // contract rows or an active one covering the date; any other agency); 0 otherwise and for an
+    // unknown code.
+    std::int32_t VerificarSeccionamentoContrato(const std::string& Codigo, rtl::TDateTime DataOperacao);
+    // Contrato.Id := the contract of the voucher's requisition; the object untouched without one.
+    void CarregarContratoRequisitada(std::shared_ptr<TContrato>& Contrato, std::int32_t Alp_Id);
+    // Links each ticket line of a "Requisitada" voucher to its requisition once (AlpRequisicao); the
+    // voucher row is locked first; a voucher without lines or requisition, or of another type, links
+    // nothing.
+    void ValidarAlpRequisicao(std::int32_t Alp_id);
+    // ---- Open-ticket typing: the requisition of a contract sale and the reservation's log entry
+    // (uSMVendasDigitacao.cpp), on the write connection in the caller's transaction, if any ----
+    // Opens the contract's requisition ("Normal", confirmed, at the session's agency and agent, today)
+    // and sets Contrato.Requisicao_Id; a contract that has one is left as it is. AlpPassagem_Id is not used.
+    void GravarRequisicao(std::shared_ptr<TContrato>& Contrato, const std::shared_ptr<TSessao>& Sessao,
+                          const std::string& AlpPassagem_Id);
+    // The system-log entry of a reservation confirmation, for the user of the employee with that SAT
+    // code; nothing without such a user. pPassagem_Id is not used.
+    void GravarReservarHistorico(rtl::TDateTime pDataHoraExpiracao, rtl::TDateTime pDataHoraSaida,
+                                 const std::string& pSeccionamentoCodigo, const std::string& pSeccionamentoNome,
+                                 const std::string& pUsuarioCodSAT, const std::string& pUsuarioNome,
+                                 const std::string& pLinha, std::int32_t pPassagem_Id);
     // ---- BPe helpers: a voucher's BPe undone and open-date vouchers (uSMVendasBPeVoucher.cpp) ---------
     // The BPe issued for a voucher turned back, in one transaction on the write connection: the ticket
     // renamed to the identity given (padded by the database) and cancelled, its issue link (type 10)
@@ -987,6 +1023,43 @@ public:
     bool ImprimirVendaPassagemFormaPagamentoRateio(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
                                                    rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
                                                    boost::json::array& Layout, rpc::Out<std::string>& pMsg);
+    // ---- Ticket clones and open-date tickets (uSMVendasClone.cpp, uSMVendasEmAberto.cpp) -----------
+    // A copy of the ticket of the origin identity (each part trimmed, then padded by the database) under
+    // the destination identity, on the caller's connection inside its transaction: the sale date and
+    // time are the database's now, an interstate toll under PedagioAdicionalIntegrado is folded into
+    // the fare (a looked-up one too) and recorded beside the copy. No link, complement, note or sale
+    // item. A missing source raises "Passagem não encontrada no sistema."; any failure reaches the
+    // caller unchanged. Not published: a connection does not travel.
+    void ClonarPassagem(const std::string& pEmpresaOrigem, const std::string& pSerieOrigem,
+                        const std::string& pModeloOrigem, const std::string& pBilheteOrigem,
+                        const std::string& pEmpresaDestino, const std::string& pSerieDestino,
+                        const std::string& pModeloDestino, const std::string& pBilheteDestino,
+                        db::Connection* pConexao);
+    // The sold ticket copied as ticket type pTipoBilhete under the destination identity, in one
+    // transaction on the write connection: a child "08" pays nothing (fare, toll, insurance, boarding
+    // fee, ferry and excess baggage 0), any other type keeps the amounts; a link of type 2 from the
+    // source, a history note, the source's complement, and a sale item of the kind the sale pVenda_Id
+    // already holds (a printed form, marked used; a BPe item; a fiscal-printer item; none). True. A
+    // missing source, an identity already recorded or any other failure rolls back and raises
+    // "Erro ao clonar passagem tipo bilhete: " + message.
+    bool ClonarPassagemTipoBilhete(std::int32_t pPassagem_Id, std::int32_t pVenda_Id, const std::string& pTipoBilhete,
+                                   const std::string& pEmpresaDestino, const std::string& pModeloDestino,
+                                   const std::string& pSerieDestino, const std::string& pBilheteDestino);
+    // The customer of the sale; 0 when it has none or there is no such sale (write connection).
+    std::int32_t ClienteIdVenda(std::int32_t iVenda_Id);
+    // An open-date ticket recorded from the point of sale's ticket object, in one transaction on the
+    // write connection: the legacy record (inserted, or updated when it exists), its history note,
+    // the printed form marked used and its sale item (not for a fiscal-printer model), the discount
+    // receipt and, in the second generation, its complement and one net-discount row. The second
+    // generation finds an existing record by the object's identity (locked, so that calls for one
+    // identity take turns and update one record); the first updates only when the object carries an
+    // Id. MSGPA50_Id and the object's Id are the record's id. A failure rolls back and raises
+    // "4174 ConfirmarPassagemEmAberto - " + message + " " + the error's class + where it was raised.
+    void ConfirmarPassagemEmAberto_v2(const std::shared_ptr<TMSGPA50_v2>& pMSGP50,
+                                      const std::shared_ptr<TSessao>& pSessao, rpc::Out<std::int32_t>& MSGPA50_Id);
+    void ConfirmarPassagemEmAberto(const std::shared_ptr<TMSGPA50>& pMSGP50, const std::shared_ptr<TSessao>& pSessao,
+                                   rpc::Out<std::int32_t>& MSGPA50_Id);
+    // ---- end of the ticket clones and open-date tickets ---------------------------------------------
     // ---- Print layout from form templates (uSMVendasLayout.cpp, TokenMaiusculo.h) -----------------
     // The layout of the ticket of company, model, series and number on its computerised form, from the
     // template of its product whose number range holds the number (codes compared as given), printed

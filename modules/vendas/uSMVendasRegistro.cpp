@@ -377,5 +377,18 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ExcluirDescontoItem", &TSMVendas::ExcluirDescontoItem, {"DescontoItem_Id", "Historico"})
         .Method("ExcluirVendaParcelamentoExcecaoItem", &TSMVendas::ExcluirVendaParcelamentoExcecaoItem,
                 {"iVendaParcelamentoExcecao_id"})
-        .Method("ExcluirProdutoImpressora", &TSMVendas::ExcluirProdutoImpressora, {"Produto_Id", "SeccionamentoPDV_Id"});
+        .Method("ExcluirProdutoImpressora", &TSMVendas::ExcluirProdutoImpressora, {"Produto_Id", "SeccionamentoPDV_Id"})
+        // Requisitioned sales: contracts, itineraries and voucher requisitions
+        .Method("VerificarContratoRequisitada", &TSMVendas::VerificarContratoRequisitada, {"Contrato_Id"})
+        .Method("BuscarContratoRequisitadaItinerario", &TSMVendas::BuscarContratoRequisitadaItinerario, {"Contrato_Id"})
+        .Method("BuscarContratoClienteItinerario", &TSMVendas::BuscarContratoClienteItinerario, {"Contrato_Id"})
+        .Method("BuscarContratoRequisitadaUF", &TSMVendas::BuscarContratoRequisitadaUF, {"Contrato_Id"})
+        .Method("VerificarSeccionamentoContrato", &TSMVendas::VerificarSeccionamentoContrato, {"Codigo", "DataOperacao"})
+        .Method("CarregarContratoRequisitada", &TSMVendas::CarregarContratoRequisitada, {"Contrato", "Alp_Id"})
+        .Method("ValidarAlpRequisicao", &TSMVendas::ValidarAlpRequisicao, {"Alp_id"})
+        // Open-ticket typing: requisition and reservation history
+        .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
+        .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,
+                {"pDataHoraExpiracao", "pDataHoraSaida", "pSeccionamentoCodigo", "pSeccionamentoNome",
+                 "pUsuarioCodSAT", "pUsuarioNome", "pLinha", "pPassagem_Id"});
 }

@@ -17,3 +17,12 @@ ALTER TABLE Contrato
   ADD COLUMN IF NOT EXISTS ValidoAte DATE NULL,
   ADD COLUMN IF NOT EXISTS Complemento VARCHAR(200) NULL,
   ADD COLUMN IF NOT EXISTS CupomDesctoUnico TINYINT(1) NOT NULL DEFAULT 0;
+-- The contract's terms: an increase and a discount, each on the ticket ("Passagem") or on the invoice
+-- ("Fatura"), the total value it may reach (0: none) and whether the sale's own discount rules apply.
+ALTER TABLE Contrato
+  ADD COLUMN IF NOT EXISTS TipoAcrescimo VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS Acrescimo DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS TipoDesconto VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS Desconto DECIMAL(18,4) NULL,
+  ADD COLUMN IF NOT EXISTS TotalContrato DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS AssumeRegraDescto TINYINT(1) NOT NULL DEFAULT 0;

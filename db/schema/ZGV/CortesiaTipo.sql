@@ -5,3 +5,6 @@ CREATE TABLE CortesiaTipo (
   Descricao VARCHAR(60) NULL,
   IsentarGeral TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
+-- Whether courtesy tickets of this type are exempt from ICMS (1).
+ALTER TABLE CortesiaTipo
+  ADD COLUMN IF NOT EXISTS IsentarICMS TINYINT(1) NOT NULL DEFAULT 0;

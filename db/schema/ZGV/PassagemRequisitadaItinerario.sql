@@ -11,3 +11,9 @@ ALTER TABLE PassagemRequisitadaItinerario
   ADD COLUMN IF NOT EXISTS Seccionamento_id_Destino INT NULL,
   ADD COLUMN IF NOT EXISTS Valor DECIMAL(18,4) NULL,
   ADD KEY IF NOT EXISTS IX_PassagemRequisitadaItinerario_Contrato (Contrato_Id, Seccionamento_id_Origem, Seccionamento_id_Destino);
+-- The vehicle type, the number of tickets the itinerary covers (0: unlimited) and whether it is a
+-- partial leg.
+ALTER TABLE PassagemRequisitadaItinerario
+  ADD COLUMN IF NOT EXISTS TipoVeiculo_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS Quantidade INT NULL,
+  ADD COLUMN IF NOT EXISTS Parcial TINYINT(1) NOT NULL DEFAULT 0;

@@ -32,3 +32,6 @@ CREATE TABLE PassagemTemp (
 ALTER TABLE PassagemTemp
   DROP KEY IF EXISTS IX_PassagemTemp_Identidade,
   ADD UNIQUE KEY IF NOT EXISTS UX_PassagemTemp_Identidade (A50Codigo, A50cModelo, A50cSerie, A50cBilhete);
+-- The passenger quota a pending requisitioned ticket was sold on.
+ALTER TABLE PassagemTemp
+  ADD COLUMN IF NOT EXISTS PassagemRequisitadaPassageiro_Id INT NULL;

@@ -11,3 +11,6 @@ ALTER TABLE TipoBilhete
 -- Whether a ticket of this type may not be transferred to another passenger (1); NULL reads as 0.
 ALTER TABLE TipoBilhete
   ADD COLUMN IF NOT EXISTS Intransferivel TINYINT(1) NULL;
+-- The BPe operation type of tickets of this type (the document's tpOperacao code).
+ALTER TABLE TipoBilhete
+  ADD COLUMN IF NOT EXISTS TipoOperacaoBPe VARCHAR(10) NULL;

@@ -6,3 +6,6 @@ CREATE TABLE TipoVeiculo (
   CategoriaSAT VARCHAR(2) NULL,
   Convencional TINYINT(1) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
+-- The BPe service type (TipoServicoBpe) of trips in vehicles of this type.
+ALTER TABLE TipoVeiculo
+  ADD COLUMN IF NOT EXISTS TipoServicoBpe_Id INT NULL;
