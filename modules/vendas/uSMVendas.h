@@ -1014,7 +1014,7 @@ public:
                                                const std::shared_ptr<TSessao>& pSessao, std::int32_t pQtdPassagem,
                                                std::int32_t iALPPassagem_Id);
     // ---- end of the BPe helpers ---------------------------------------------------------------------
-    // ---- Print data of a sale (w3p-print: uSMVendasImpressaoVenda.cpp; fields in ImpressaoVendaCampos.h) --
+    // ---- Print data of a sale (uSMVendasImpressaoVenda.cpp; fields in ImpressaoVendaCampos.h) -----------
     // The ticket packet, the payment packet (each payment apportioned over the sale's BPe tickets) and
     // one layout per ticket on a computerised form, in one transaction on the session's write
     // connection. False with the refusal in pMsg when the sale is not confirmed, unless ALP_Id is -1,
@@ -1100,43 +1100,6 @@ public:
     // Origem into Destino; an empty Origem leaves Destino as it was. Not published.
     void ExtrairTokenMaiusculo(std::string& Origem, char Separador, std::string& Destino);
     // ---- end of the print layout --------------------------------------------------------------------
-    // ---- Ticket clones and open-date tickets (uSMVendasClone.cpp, uSMVendasEmAberto.cpp) -----------
-    // A copy of the ticket of the origin identity (each part trimmed, then padded by the database) under
-    // the destination identity, on the caller's connection inside its transaction: the sale date and
-    // time are the database's now, an interstate toll under PedagioAdicionalIntegrado is folded into
-    // the fare (a looked-up one too) and recorded beside the copy. No link, complement, note or sale
-    // item. A missing source raises "Passagem não encontrada no sistema."; any failure reaches the
-    // caller unchanged. Not published: a connection does not travel.
-    void ClonarPassagem(const std::string& pEmpresaOrigem, const std::string& pSerieOrigem,
-                        const std::string& pModeloOrigem, const std::string& pBilheteOrigem,
-                        const std::string& pEmpresaDestino, const std::string& pSerieDestino,
-                        const std::string& pModeloDestino, const std::string& pBilheteDestino,
-                        db::Connection* pConexao);
-    // The sold ticket copied as ticket type pTipoBilhete under the destination identity, in one
-    // transaction on the write connection: a child "08" pays nothing (fare, toll, insurance, boarding
-    // fee, ferry and excess baggage 0), any other type keeps the amounts; a link of type 2 from the
-    // source, a history note, the source's complement, and a sale item of the kind the sale pVenda_Id
-    // already holds (a printed form, marked used; a BPe item; a fiscal-printer item; none). True. A
-    // missing source, an identity already recorded or any other failure rolls back and raises
-    // "Erro ao clonar passagem tipo bilhete: " + message.
-    bool ClonarPassagemTipoBilhete(std::int32_t pPassagem_Id, std::int32_t pVenda_Id, const std::string& pTipoBilhete,
-                                   const std::string& pEmpresaDestino, const std::string& pModeloDestino,
-                                   const std::string& pSerieDestino, const std::string& pBilheteDestino);
-    // The customer of the sale; 0 when it has none or there is no such sale (write connection).
-    std::int32_t ClienteIdVenda(std::int32_t iVenda_Id);
-    // An open-date ticket recorded from the point of sale's ticket object, in one transaction on the
-    // write connection: the legacy record (inserted, or updated when it exists), its history note,
-    // the printed form marked used and its sale item (not for a fiscal-printer model), the discount
-    // receipt and, in the second generation, its complement and one net-discount row. The second
-    // generation finds an existing record by the object's identity (locked, so that calls for one
-    // identity take turns and update one record); the first updates only when the object carries an
-    // Id. MSGPA50_Id and the object's Id are the record's id. A failure rolls back and raises
-    // "4174 ConfirmarPassagemEmAberto - " + message + " " + the error's class + where it was raised.
-    void ConfirmarPassagemEmAberto_v2(const std::shared_ptr<TMSGPA50_v2>& pMSGP50,
-                                      const std::shared_ptr<TSessao>& pSessao, rpc::Out<std::int32_t>& MSGPA50_Id);
-    void ConfirmarPassagemEmAberto(const std::shared_ptr<TMSGPA50>& pMSGP50, const std::shared_ptr<TSessao>& pSessao,
-                                   rpc::Out<std::int32_t>& MSGPA50_Id);
-    // ---- end of the ticket clones and open-date tickets ---------------------------------------------
     // ---- Printed-form stock records and checks (uSMVendasImpressoEstoque.cpp) ----------------------
     // The published form of VerificarImpresso (the object travels in and out; no session: no grants).
     void VerificarImpresso(const std::string& Agencia_Codigo, const std::string& Empresa, const std::string& Modelo,

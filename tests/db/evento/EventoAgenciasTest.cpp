@@ -67,7 +67,7 @@ INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'Geral', ' com espaços '), (
   (6, 'TempoVencSenhaTerceiros', '60'), (7, 'APIv4Authorization', 'Bearer segredo');
 INSERT INTO ParametroSeccionamento VALUES (1, 2, 3);
 INSERT INTO BPe.UF VALUES (1, 'SP', 35), (2, 'AM', 13);
-INSERT INTO BPe.WebService VALUES (1, 35, 0), (2, 13, 1);
+INSERT INTO BPe.WebService (Id, UF_CodigoIBGE, ContingenciaManual) VALUES (1, 35, 0), (2, 13, 1);
 )SQL";
 
 using Evento = EventoComDados<kDados>;
