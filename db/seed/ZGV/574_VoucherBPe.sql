@@ -1,6 +1,6 @@
 -- Vouchers to turn into BPe tickets (TSMBPe.BPe_GerarEmissaoFisco, ids 57401-57402):
---   sale 57401 of the Campinas agency (0003, Id 3), confirmed, of two vouchers of company 00001 (which
---   issues its BPe everywhere, 180) from Campinas (0003) to Belo Horizonte (0005), fare 112.40 each:
+--   sale 57401 of the Campinas agency (0003, Id 3) by its agent 60007, confirmed, of two vouchers of
+--   company 00001 (which issues its BPe everywhere, 180) from Campinas (0003) to Belo Horizonte (0005), fare 112.40 each:
 --     MyOrb.MSGPA50 57401, a VOUCHER of series 1 number 57401, seat 09, Caio Troca (RG);
 --     MyOrb.MSGPA50 57402, a VOUCHER of series 1 number 57402, seat 10, Lia Troca (RG);
 --   each with its complement and its BPe sale item (57401, 57402), nothing issued;
@@ -20,8 +20,9 @@ ON DUPLICATE KEY UPDATE Nome = Nome;
 INSERT INTO BPeNumeracao (Id, Empresa, Agencia, Modelo, Serie, UltimoBilhete) VALUES
   (57401, '00001', '0003', 'BPE0003SP', '3', 0);
 
-INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataHora, DataOperacao) VALUES
-  (57401, 3, 'Venda', 1, CURRENT_DATE - INTERVAL 2 DAY + INTERVAL '09:40' HOUR_MINUTE, CURRENT_DATE - INTERVAL 2 DAY);
+INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataHora, DataOperacao, Pessoa_Id_Vendedor, Usuarios_Id)
+VALUES (57401, 3, 'Venda', 1, CURRENT_DATE - INTERVAL 2 DAY + INTERVAL '09:40' HOUR_MINUTE, CURRENT_DATE - INTERVAL 2 DAY,
+  60007, 60007);
 INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, Saida, Viagem, CodLin, Linha, Sentido,
   HorInic, HorPart, Categ, Poltrona, CodOrig, CodDes, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Balsa, Pedagio, ExcBag,
   CodAgExt, Agencia, TipoBilh, SitBilh, Tipo, NomePass, NumDoc, OrgExp, Hora, TipVenda, Operador)
