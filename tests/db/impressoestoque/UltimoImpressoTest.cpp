@@ -145,10 +145,14 @@ TEST_F(UltimoImpresso, ThreeSellersWritingTheLastFormCommitOnce)
         });
         ASSERT_EQ(std::count(respostas.begin(), respostas.end(), "(sem erro)"), 1) << Juntas(respostas);
         const auto vencedor = std::find(respostas.begin(), respostas.end(), "(sem erro)") - respostas.begin();
+        // A loser hears the identity key's refusal; with three inserts of one key waiting at once, InnoDB
+        // may instead pick one of the waiting two as a deadlock victim. Either way it rolls back whole.
         for (const auto& r : respostas)
             if (r != "(sem erro)")
-                EXPECT_NE(r.find("Passagem já gravada: empresa 00001, modelo EST, série 1, bilhete 0000000009"),
-                          std::string::npos) << r;
+                EXPECT_TRUE(r.find("Passagem já gravada: empresa 00001, modelo EST, série 1, bilhete 0000000009") !=
+                                std::string::npos ||
+                            r.find("Deadlock found") != std::string::npos)
+                    << r;
         EXPECT_EQ(Estado(), "0" + std::to_string(kPoltronas[vencedor]) + " | 8:10000,9:10000 | 0 | 2");
     }
 }
