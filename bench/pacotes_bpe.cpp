@@ -7,6 +7,7 @@
 // tests (ids 9540001..9540099) are written and removed.
 #include "bench/Carga.h"
 #include "bench/Comparacao.h"
+#include "bench/LadosCarregador.h"
 #include "bench/RastroSql.h"
 #include "modules/bpe/uSMBPe.h"
 #include "platform/rpc/Out.h"
@@ -26,38 +27,17 @@ namespace {
 
 e2e::Servidor* gServidor = nullptr;
 
-// The statements of one call, after a call that opens the connections and prepares them.
 std::vector<bench::Comando> Capturar(const std::function<void(TSMBPe&)>& chamada)
 {
-    korvane::test::SessaoDeTeste sessao("bench-pacotes-bpe-captura");
-    TSMBPe modulo;
-    chamada(modulo);
-    auto comandos = bench::Capturar([&] { chamada(modulo); });
-    std::printf("one call: %zu statements\n", comandos.size());
-    return comandos;
-}
-
-std::function<bool()> AbrirDireto(const std::vector<bench::Comando>& capturados, std::size_t linhas)
-{
-    struct Estado {
-        std::vector<bench::Comando> comandos;
-        bench::Repeticao r;
-    };
-    auto e = std::make_shared<Estado>();
-    e->comandos = capturados;
-    return [e, linhas] { return e->r.Executar(e->comandos) >= linhas; };
+    return bench::CapturarChamada<TSMBPe>("bench-pacotes-bpe-captura", chamada);
 }
 
 std::function<bool()> AbrirRest(const std::string& alvo, std::size_t minimo)
 {
-    auto http = carga::AbrirSessaoHttp(gServidor->HttpPort, "web", "Senha");
-    return [http, alvo, minimo] {
-        const auto& r = http->Get(alvo);
-        if (r.result_int() == 200 && r.body().size() >= minimo) return true;
-        std::fprintf(stderr, "REST status %d: %s\n", r.result_int(), r.body().substr(0, 200).c_str());
-        return false;
-    };
+    return bench::AbrirRest(gServidor->HttpPort, alvo, minimo);
 }
+
+using bench::AbrirDireto;
 
 } // namespace
 
