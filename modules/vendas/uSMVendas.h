@@ -30,6 +30,7 @@
 class TAcertoTEFNew;
 class TLayout;
 class TContrato;
+class TVendaPassagemAberta_v3;
 class TSMDesconto;
 class TSMEvento;
 class TSMHorarios;
@@ -995,6 +996,13 @@ public:
                                  const std::string& pSeccionamentoCodigo, const std::string& pSeccionamentoNome,
                                  const std::string& pUsuarioCodSAT, const std::string& pUsuarioNome,
                                  const std::string& pLinha, std::int32_t pPassagem_Id);
+    // ---- Open-ticket typing: completing the typed record (uSMVendasDigitacao.cpp) ---------------------
+    // Completes the open-date ticket in place: the line resource's ends, the direction, the operating
+    // company, the employee's RMD type, the outward ticket of the same sale it returns from, and
+    // (unless TemExcesso) the fare, discounts, taxes (to the cent, half away from zero) and totals.
+    // Raises on a line blocked for sales here (before any fare is searched) and on a fare not found;
+    // steps done before a refusal stay done.
+    void CompletarDigitacao_v3(std::shared_ptr<TVendaPassagemAberta_v3>& pPA);
     // ---- BPe helpers: a voucher's BPe undone and open-date vouchers (uSMVendasBPeVoucher.cpp) ---------
     // The BPe issued for a voucher turned back, in one transaction on the write connection: the ticket
     // renamed to the identity given (padded by the database) and cancelled, its issue link (type 10)

@@ -1,6 +1,7 @@
 // The server class DSCVendas and the published methods of TSMVendas, with their parameter names (the
 // wire contract with the point of sale). MarcarImpressoUtilizado takes a connection, which does not
 // travel, and is not published; nor is VerificarHorarioMelhorIdade, which the sale steps call in process.
+#include "common/uCLVendaPassagemAberta.h"
 #include "common/uClassDetalhePassagem.h"
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
@@ -390,5 +391,7 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,
                 {"pDataHoraExpiracao", "pDataHoraSaida", "pSeccionamentoCodigo", "pSeccionamentoNome",
-                 "pUsuarioCodSAT", "pUsuarioNome", "pLinha", "pPassagem_Id"});
+                 "pUsuarioCodSAT", "pUsuarioNome", "pLinha", "pPassagem_Id"})
+        // Open-ticket typing: completing the typed record
+        .Method("CompletarDigitacao_v3", &TSMVendas::CompletarDigitacao_v3, {"pPA"});
 }
