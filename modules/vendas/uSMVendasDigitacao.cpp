@@ -58,11 +58,12 @@ std::unique_ptr<db::Query> AbrirLeitura(const char* sql, const db::TParamValues&
 }
 
 // A tax of `aliquota` percent on `base`, to the cent with a half cent away from zero, from the exact
-// product of the two amounts (1e-8 units), never through a binary fraction.
+// product of the two amounts in ten-thousandths (never through a binary fraction): that product
+// counts hundred-millionths of a cent of the tax.
 double ImpostoEmCentavos(rtl::Currency base, double aliquota)
 {
     const __int128 produto = static_cast<__int128>(base.Raw()) * rtl::Currency(aliquota).Raw();
-    constexpr __int128 porCentavo = 100000000; // 1e-8 units of (base x aliquota / 100) in a cent
+    constexpr __int128 porCentavo = 100000000;
     const __int128 modulo = produto < 0 ? -produto : produto;
     __int128 centavos = (modulo + porCentavo / 2) / porCentavo;
     if (produto < 0) centavos = -centavos;
@@ -70,7 +71,8 @@ double ImpostoEmCentavos(rtl::Currency base, double aliquota)
 }
 
 // The sale's rows that are the outward leg of a ticket from `origem` to `destino`: not of type "02"
-// or "14", the reverse stops, and in no combined sale yet. The last one wins; 0 when none.
+// or "14" (a ticket without type counts), the reverse stops, and in no combined sale yet (the loader
+// gives 0 for none). The last one wins; 0 when none.
 std::int32_t PassagemIdaDaVenda(const rtl::Variant& passagens, const std::string& origem, const std::string& destino)
 {
     if (passagens.IsNull() || passagens.IsEmpty()) return 0;

@@ -2,6 +2,7 @@
 // resource, the direction, the operating company and RMD type, the outward ticket of the same sale,
 // the fare with taxes to the cent, TemExcesso, the blocked line and the fare refusal.
 #include "common/uCLVendaPassagemAberta.h"
+#include "host/uConfigLocal.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/json/Marshal.h"
 #include "platform/rtl/Currency.h"
@@ -9,12 +10,14 @@
 #include "tests/db/digitacao/MundoDigitacao.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LogDepuracao.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -179,6 +182,30 @@ TEST_F(CompletarDigitacao, RefusalsLeaveTheStepsDoneSoFar)
     auto foraDaLinha = Digitada("9551L", "9551", "9554", 0);
     EXPECT_EQ(ErrorMessage([&] { vendas_.CompletarDigitacao_v3(foraDaLinha); }),
               "Seccionamento não disponível na linha: 9554");
+}
+
+// A user allowed to mark a partial senior out of time gets the debug-log line; another does not.
+TEST_F(CompletarDigitacao, PermissionLogLine)
+{
+    const std::string pasta = korvane::test::HomeDeTeste() + "LogServidor";
+    ConfigLocal().SetSModoDebug(true);
+    const struct {
+        int usuario;
+        bool linha;
+    } casos[] = {{9550002, true}, {9550003, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        std::filesystem::remove_all(pasta);
+        auto pa = Digitada("9550L", "9551", "9552", 0);
+        pa->SetUsuario_Id(c.usuario);
+        vendas_.CompletarDigitacao_v3(pa);
+        const std::string log = korvane::test::LogDepuracao();
+        const std::string texto =
+            "Usuário " + std::to_string(c.usuario) + " com permissão para marcar idoso parcial - Bilhete 955";
+        EXPECT_EQ(log.find(texto) != std::string::npos, c.linha) << log;
+    }
+    ConfigLocal().SetSModoDebug(false);
+    std::filesystem::remove_all(pasta);
 }
 
 // The completed object travels in the platform's object form under its unit's type name and comes

@@ -6,7 +6,8 @@
 // an ICMS rate of 10 %; other taxes are 7,5 %; the toll is not part of additional fares.
 //   Fares of 9550L: Alfa x Beta 10.25 (either way), Gama x Delta 40.00; none for Alfa x Gama. Boarding
 //   fee at Alfa 2.50; toll at km 50 3.00; insurance 1.20 on any leg of the line.
-//   Employee SAT955 (RMD type 0955 "Motorista Digitação"), user 9550002 of profile 9550009.
+//   Employee SAT955 (RMD type 0955 "Motorista Digitação"), users 9550002 (granted
+//   "actMarcarPassagemIdosoParcialForaPrazo" of its own) and 9550003 of profile 9550009.
 //   Sale 9550001: ticket 9550011 Alfa -> Beta type "01" without combined sale; 9550012 Alfa -> Beta of
 //   type "02"; 9550013 Alfa -> Beta already in a combined sale; 9550014 Beta -> Alfa type "01".
 namespace digitacao {
@@ -16,11 +17,14 @@ inline const char* const kLimpar =
     " DELETE FROM Seccionamento WHERE Id BETWEEN 9550001 AND 9550004;"
     " DELETE FROM Pessoa WHERE Id IN (9550001, 9550002); DELETE FROM PessoaEmpresa WHERE Id = 9550001;"
     " DELETE FROM PessoaFuncionario WHERE Pessoa_Id = 9550002; DELETE FROM MyOrb.MSATA18 WHERE cCodAg = '0955';"
-    " DELETE FROM Usuarios WHERE IdUser IN (9550002, 9550009);"
+    " DELETE FROM Usuarios WHERE IdUser IN (9550002, 9550003, 9550009);"
+    " DELETE FROM Permissoes WHERE IdUser IN (9550002, 9550003, 9550009);"
     " DELETE FROM Linha WHERE Id IN (9550001, 9550002); DELETE FROM ItinerarioLinhaRota WHERE Id IN (9550001, 9550002);"
     " DELETE FROM ComplementoRota WHERE Id BETWEEN 9550001 AND 9550004;"
     " DELETE FROM LinhaKmTempo WHERE ItinerarioLinhaRota_Id IN (9550001, 9550002);"
     " DELETE FROM LinhaRecurso WHERE Id = 9550001; DELETE FROM LinhaBloqueadaZGV WHERE Id = 9550001;"
+    // Other suites number their line resources from the counter: give it back.
+    " ALTER TABLE LinhaRecurso AUTO_INCREMENT = 1;"
     " DELETE FROM TipoVeiculo WHERE Id = 9550001; DELETE FROM Tarifa WHERE Linha_Id = 9550001;"
     " DELETE FROM TaxaEmbarque WHERE Seccionamento_id = 9550001; DELETE FROM Pedagio WHERE Linha_Id = 9550001;"
     " DELETE FROM TarifaSeguro WHERE Linha_Id = 9550001; DELETE FROM Parametro WHERE Nome IN ('OutrosTributos', 'PedagioAdicionalIntegrado');"
@@ -39,7 +43,9 @@ inline const char* const kMundo =
     " INSERT INTO MyOrb.MSATA18 (cCodAg, cDescri) VALUES ('0955', 'Motorista Digitação');"
     " INSERT INTO Usuarios (IdUser, Login, Nome, Perfil, Pessoa_Id_Funcionario, Tipo) VALUES"
     "  (9550009, NULL, 'Perfil Digitação', NULL, NULL, 'P'), (9550002, 'caixa.digitacao955', 'Caixa Digitação', 9550009,"
-    "  9550002, 'U');"
+    "  9550002, 'U'), (9550003, 'caixa2.digitacao955', 'Outro Caixa', 9550009, NULL, 'U');"
+    " INSERT INTO Permissoes (IdUser, Modulo, ObjName, Bloqueio) VALUES"
+    "  (9550002, 'SISPDV', 'actMarcarPassagemIdosoParcialForaPrazo', 0);"
     " INSERT INTO Linha (Id, Codigo, Pessoa_Id, SeccionamentoOrigem_Id, SeccionamentoDestino_Id) VALUES"
     "  (9550001, '9550L', 9550001, 9550001, 9550004), (9550002, '9551L', 9550001, 9550001, 9550002);"
     " INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (9550001, 9550001), (9550002, 9550002);"
