@@ -76,23 +76,6 @@ std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>&
     return parcelas;
 }
 
-std::vector<PagamentoDisponivel> DescontarOutrasPassagens(std::vector<PagamentoDisponivel> pagamentos,
-                                                          const ValoresDevolver& outros)
-{
-    rtl::Currency agencia = outros.ViaAgencia;
-    rtl::Currency fatura = outros.ViaFatura;
-    rtl::Currency cashback = outros.Cashback;
-    for (PagamentoDisponivel& p : pagamentos) {
-        if (TipoPagamentoAgencia(p.Tipo))
-            Tomar(p.ValorDisponivel, agencia);
-        else if (TipoPagamentoCredito(p.Tipo))
-            Tomar(p.ValorDisponivel, fatura);
-        else if (TipoPagamentoCashback(p.Tipo))
-            Tomar(p.ValorDisponivel, cashback);
-    }
-    return pagamentos;
-}
-
 std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id)
 {
     auto q = KorvaneServidor->CriarADQueryGravacao(kConsultarPagamentos);

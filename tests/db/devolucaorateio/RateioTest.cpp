@@ -281,18 +281,4 @@ TEST_F(Rateio, ConcurrentSplitsOfOneSaleNeverOvertake)
         << "three of 30 and one of 10";
 }
 
-// The unit rule behind the eligibility walk: the refund's other tickets lower the payments in list
-// order, each kind by its own amount.
-TEST(RateioLista, OtherTicketsLowerPaymentsInListOrder)
-{
-    using devolucao::PagamentoDisponivel;
-    const std::vector<PagamentoDisponivel> lista = {{1, "Dinheiro", C("30")}, {2, "Pix", C("20")},
-                                                    {3, "Cartão de crédito", C("50")}, {4, "Cashback", C("5")},
-                                                    {5, "Cheque", C("9")}};
-    const auto depois = devolucao::DescontarOutrasPassagens(lista, {C("40"), C("10"), C("8")});
-    V valores;
-    for (const auto& p : depois) valores.push_back(rtl::CurrToStr(p.ValorDisponivel, rtl::TFormatSettings::Invariant()));
-    EXPECT_EQ(valores, (V{"0", "10", "40", "0", "9"}));
-}
-
 } // namespace
