@@ -181,6 +181,16 @@ TEST_F(Rateio, RequestModeBooksTheRefundAccount)
     EXPECT_EQ(conta->VendaPagamentoReembolso_Id(),
               std::stoi(ScalarRaw("SELECT MAX(Id) FROM VendaPagamentoReembolso WHERE DevolucaoPassagem_Id = 9580301")));
 
+    // The account writer's refusal reaches the caller, and the refund's rows go with the rollback.
+    auto invalida = std::make_shared<TContaReembolso>(*conta);
+    invalida->SetTipoChave(99);
+    invalida->SetChavePix("outra-chave");
+    EXPECT_EQ(korvane::test::Mensagem([&] {
+                  Ratear(devolucao::kRateioV4, kDevolucao + 2, kItem + 2, kPassagem, "0", "10", "0", invalida);
+              }),
+              "Problemas ao gravar conta reembolso: Tipo de chave inválido: 99");
+    EXPECT_EQ(Parcelas(kDevolucao + 2), V{});
+
     // V3 books nothing, with or without an account.
     Ratear(devolucao::kRateioV3, kDevolucao + 1, kItem + 1, kPassagem, "0", "20", "0");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), '/', COUNT(ContaReembolso_Id)) FROM VendaPagamentoReembolso"
