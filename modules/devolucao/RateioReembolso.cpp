@@ -113,13 +113,12 @@ void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32
         q->ParamByName("VendaPagamento_Id").SetAsInteger(p.VendaPagamento_Id);
         q->ParamByName("Valor").SetAsCurrency(p.Valor);
         q->ParamByName("DevolucaoPassagem_Id").SetAsInteger(DevolucaoPassagem_Id);
+        db::TParam& item = q->ParamByName("DevolucaoPassagemItem_Id");
+        item.DataType = data::ftInteger;
         if (membro.GravaItem)
-            q->ParamByName("DevolucaoPassagemItem_Id").SetAsInteger(DevolucaoPassagemItem_Id);
-        else {
-            db::TParam& item = q->ParamByName("DevolucaoPassagemItem_Id");
-            item.DataType = data::ftInteger;
-            item.Clear();
-        }
+            item.SetAsInteger(DevolucaoPassagemItem_Id);
+        else
+            item.Clear(); // the V3 split names no item
         q->ExecSQL();
         if (reservarConta) {
             conta->SetVendaPagamentoReembolso_Id(KorvaneServidor->GetLastInsertId(conexao));

@@ -41,7 +41,6 @@ struct PagamentoDisponivel {
 struct ParcelaRateio {
     std::int32_t VendaPagamento_Id = 0;
     rtl::Currency Valor;
-    bool operator==(const ParcelaRateio&) const = default;
 };
 
 // The amounts of one ticket to spread.
