@@ -15,3 +15,6 @@ ALTER TABLE DevolucaoPassagemItem
 ALTER TABLE DevolucaoPassagemItem
   ADD COLUMN IF NOT EXISTS Credito TINYINT(1) NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS eForaDoPrazo TINYINT(1) NULL DEFAULT 0;
+-- What of the ticket goes back as cash-back (the receipts read it).
+ALTER TABLE DevolucaoPassagemItem
+  ADD COLUMN IF NOT EXISTS ValorCashback DECIMAL(18,4) NOT NULL DEFAULT 0;
