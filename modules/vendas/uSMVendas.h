@@ -1044,6 +1044,23 @@ public:
                                const std::string& Serie, const std::string& Bilhete, std::int32_t Venda_Id,
                                std::int32_t Terminal_Id, rpc::Out<std::shared_ptr<TLayout>>& Layout, double Tarifa,
                                bool pSubistituicao);
+    // The tourism trip voucher of a sale (uSMVendasVoucherTurismo.cpp): one row of 21 columns per
+    // other-company ticket whose stops, sale agency and seller exist, by departure, seat and passenger;
+    // "CONSUMIDOR FINAL" for a sale without a customer; TotalPago over every such ticket of the sale.
+    // Read connection; a sale without them gives the columns and no row.
+    rtl::Variant ImprimirVoucherDeViagemDeTurismo(std::int32_t Venda_Id);
+    // The sale print data by card settlement (uSMVendasImpressaoTEF.cpp, the engine of the sale print):
+    // the results, refusal, transaction and Layout handling of ImprimirVendaPassagemFormaPagamentoRateio,
+    // but the payment lines are the sale's settlement plans (else its whole payments), written by the
+    // first ticket record's pass only. The first generation: 171 ticket fields with the older issuer
+    // fields from Proc_ConsVendaBPe2, the boarding-fee module only, no promotional free-ticket reason;
+    // _v2: the 176 ticket fields of the sale print. Both: 17 payment fields.
+    bool ImprimirVendaPassagemTEF(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
+                                  rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
+                                  boost::json::array& Layout, rpc::Out<std::string>& pMsg);
+    bool ImprimirVendaPassagemTEF_v2(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
+                                     rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
+                                     boost::json::array& Layout, rpc::Out<std::string>& pMsg);
     // ---- end of the single-ticket print data --------------------------------------------------------
     // ---- Ticket clones and open-date tickets (uSMVendasClone.cpp, uSMVendasEmAberto.cpp) -----------
     // A copy of the ticket of the origin identity (each part trimmed, then padded by the database) under

@@ -56,6 +56,8 @@ inline const std::string kLimpar =
     " DELETE FROM Formulario WHERE Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM FormularioCampo WHERE Formulario_Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM ProdutoFormulario WHERE Id BETWEEN 9590000 AND 9599999;"
+    " DELETE FROM AlpRecebimento WHERE Id BETWEEN 9590000 AND 9599999;"
+    " DELETE FROM ALPPlanoAcerto WHERE Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM VendaItemTerceiro WHERE Venda_Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM VendaPlanoAcerto WHERE Venda_Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM PlanoAcerto WHERE Id BETWEEN 9590000 AND 9599999;"
@@ -165,6 +167,9 @@ inline const std::string kDados = kLimpar +
     " INSERT INTO AcertoTEF (Id, BandeiraTEF_Id, NSU, CodigoAutorizacao, NSUComprovante, QtdParcela, Comprovante1Via,"
     "  Comprovante2Via, Valor) VALUES (9590102, 9590001, 'NSU959', ' ', 'NSUC959', 3, 'TEF 1', 'TEF 2', 50);"
     " INSERT INTO PlanoAcertoTEF (Id, PlanoAcerto_Id, AcertoTEF_Id) VALUES (9590102, 9590102, 9590102);"
+    // Receipt codes: voucher 9590001 has one recorded, voucher 9590002 only the card settlement.
+    " INSERT INTO AlpRecebimento (Id, ALP_Id, CodigoRecebimento) VALUES (9590001, 9590001, 'REC959');"
+    " INSERT INTO ALPPlanoAcerto (Id, ALP_Id, PlanoAcerto_Id) VALUES (9590002, 9590002, 9590102);"
     " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (9590111, 9590110, 'Dinheiro', 10),"
     "  (9590112, 9590110, 'Cartão de crédito', 20);"
     " INSERT INTO VendaPagamentoItem (Id, VendaPagamento_Id, Operacao, QtdParcela, CartaoBandeira, Comprovante1Via,"
