@@ -2,7 +2,9 @@
 // ticket of the sale: BPe items from Proc_ConsDadosVendaBPe, fiscal-printer, pre-printed-form and
 // other-company items from the legacy ticket rows), the payment packet (every payment of the sale
 // apportioned over its BPe tickets in proportion to each ticket's total, or the voucher's payment) and
-// one layout per ticket on a computerised form.
+// one layout per ticket on a computerised form. The same engine serves the two card-settlement
+// generations (ImpressaoVendaGeracao.h): their payment lines come from the sale's settlement plans in a
+// pass per ticket record instead of the apportionment.
 //
 // The call is read-mostly but runs in one transaction on the session's write connection: it may bind
 // a stocked boarding ticket to a ticket, and the boarding-fee module it calls may issue e-tickets. A
