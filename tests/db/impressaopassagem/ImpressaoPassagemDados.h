@@ -56,6 +56,7 @@ inline const std::string kLimpar =
     " DELETE FROM Formulario WHERE Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM FormularioCampo WHERE Formulario_Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM ProdutoFormulario WHERE Id BETWEEN 9590000 AND 9599999;"
+    " DELETE FROM ALP WHERE Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM AlpRecebimento WHERE Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM ALPPlanoAcerto WHERE Id BETWEEN 9590000 AND 9599999;"
     " DELETE FROM VendaItemTerceiro WHERE Venda_Id BETWEEN 9590000 AND 9599999;"
@@ -170,6 +171,8 @@ inline const std::string kDados = kLimpar +
     // Receipt codes: voucher 9590001 has one recorded, voucher 9590002 only the card settlement.
     " INSERT INTO AlpRecebimento (Id, ALP_Id, CodigoRecebimento) VALUES (9590001, 9590001, 'REC959');"
     " INSERT INTO ALPPlanoAcerto (Id, ALP_Id, PlanoAcerto_Id) VALUES (9590002, 9590002, 9590102);"
+    // Voucher 9590002 pays on one credit plan of 50 (no web transaction).
+    " INSERT INTO ALP (Id) VALUES (9590002);"
     " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (9590111, 9590110, 'Dinheiro', 10),"
     "  (9590112, 9590110, 'Cartão de crédito', 20);"
     " INSERT INTO VendaPagamentoItem (Id, VendaPagamento_Id, Operacao, QtdParcela, CartaoBandeira, Comprovante1Via,"

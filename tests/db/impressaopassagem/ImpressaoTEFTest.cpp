@@ -302,3 +302,30 @@ TEST_F(ImpressaoTEF, TheReceiptCodeOfACardPayment)
                   c.codigo)
             << c.tipo << " " << c.id;
 }
+
+// A voucher without a web transaction: every ticket that runs the payment pass takes the voucher's
+// whole totals, and the call writes its one payment line once.
+TEST_F(ImpressaoTEF, AVoucherSettlesEveryTicketButWritesOneLine)
+{
+    for (Geracao g : kGeracoes) {
+        SCOPED_TRACE(Nome(g));
+        rpc::Out<rtl::Variant> dados, pagamento;
+        rpc::Out<std::string> msg;
+        boost::json::array layout;
+        const bool ok = g == Geracao::TEF
+                            ? vendas.ImprimirVendaPassagemTEF(9590100, 9590002, kTerminal, dados, pagamento, layout, msg)
+                            : vendas.ImprimirVendaPassagemTEF_v2(9590100, 9590002, kTerminal, dados, pagamento, layout, msg);
+        ASSERT_TRUE(ok) << *msg;
+        auto d = korvane::test::Abrir(*dados);
+        auto p = korvane::test::Abrir(*pagamento);
+        ASSERT_EQ(p->RecordCount(), 1);
+        p->First();
+        EXPECT_EQ(Texto(*p, "Forma"), "Cartão de crédito");
+        EXPECT_TRUE(p->FieldByName("Forma_Id").IsNull());
+        ASSERT_EQ(d->RecordCount(), 2);
+        for (d->First(); !d->Eof(); d->Next()) {
+            EXPECT_EQ(Valor(d->FieldByName("Acerto_Valor")), C(5000));
+            EXPECT_EQ(Valor(d->FieldByName("Acerto_ValorPago")), C(5000));
+        }
+    }
+}
