@@ -29,14 +29,14 @@ const char* const kLinhasDeAcerto =
     " LEFT JOIN PlanoAcerto PA ON PA.Id = VPA.PlanoAcerto_Id"
     " LEFT JOIN PlanoAcertoTEF PAT ON PAT.PlanoAcerto_Id = PA.Id"
     " LEFT JOIN AcertoTEF T ON T.Id = PAT.AcertoTEF_Id"
-    " WHERE VPA.Venda_Id = :Venda_Id";
+    " WHERE VPA.Venda_Id = :Venda_Id ORDER BY VPA.Id, PAT.Id";
 
 const char* const kPagamentos =
     "SELECT VP.Id AS VendaPagamento_Id, VPI.Id AS VendaPagamentoItem_Id, VP.Tipo, VPI.Operacao, VPI.Operadora,"
     " VPI.QtdParcela, VPI.AutorizacaoCodigo, VPI.ComprovanteNSU, VPI.Comprovante1Via, VPI.Comprovante2Via, VP.Valor,"
     " VP.DataHoraRegistro"
     " FROM VendaPagamento VP LEFT JOIN VendaPagamentoItem VPI ON VPI.VendaPagamento_Id = VP.Id"
-    " WHERE VP.Venda_Id = :Venda_Id";
+    " WHERE VP.Venda_Id = :Venda_Id ORDER BY VP.Id, VPI.Id";
 
 const char* const kSituacoes =
     "SELECT DataHoraRegistro, Situacao, Mensagem, SituacaoAntifraude, RecomendacaoAntifraude"

@@ -1031,6 +1031,45 @@ public:
     bool ImprimirVendaPassagemFormaPagamentoRateio(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
                                                    rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
                                                    boost::json::array& Layout, rpc::Out<std::string>& pMsg);
+    // ---- Single-ticket print data, discount receipt, reprint, card-settlement print data and tourism
+    // voucher (uSMVendasImpressaoPassagem.cpp, uSMVendasReimpressao.cpp, uSMVendasImpressaoTEF.cpp) -----
+    // One record of 63 fields (ImpressaoPassagemCampos.h) per form item of the sale, with the sale's
+    // payment description (lines joined by " | "; a free ticket keeps the last paying ticket's), the
+    // receipts of the last payment line and, for a computerised form, the flat layout and its printer
+    // settings. A form item without its ticket fails with "Erro ao gerar layout de impressão!
+    // Quantidade de itens..."; a sale without form items gives the fields and no record. Reads only.
+    rtl::Variant ImprimirPassagem_NEW(std::int32_t Venda_Id, std::int32_t Terminal_Id);
+    // One row per discount item of a ticket of the sale: its BPe tickets when it has any, else its
+    // fiscal-printer tickets, else its forms; "Lages/SC, 5 de Março de 2024" as the receipt's place and
+    // date. A sale without discounts gives an empty packet (write connection).
+    rtl::Variant ImprimirReciboDesconto(std::int32_t Venda_Id);
+    // The reprint layout of one ticket of a confirmed sale ("/R" in DescricaoSAT), on the write
+    // connection: the sale's payment lines (the web or phone-sale text for a kind "15") and the tax
+    // texts of the boarding agency for a paying Tarifa, the kind of gratuity for a free one. A sale
+    // missing or not confirmed fails with "Venda não confirmada!"; a ticket not found leaves Layout nil.
+    // Agencia and pSubistituicao are accepted and not used. True.
+    bool GerarReImpressaoVenda(const std::string& Agencia, const std::string& Empresa, const std::string& Modelo,
+                               const std::string& Serie, const std::string& Bilhete, std::int32_t Venda_Id,
+                               std::int32_t Terminal_Id, rpc::Out<std::shared_ptr<TLayout>>& Layout, double Tarifa,
+                               bool pSubistituicao);
+    // The tourism trip voucher of a sale (uSMVendasVoucherTurismo.cpp): one row of 21 columns per
+    // other-company ticket whose stops, sale agency and seller exist, by departure, seat and passenger;
+    // "CONSUMIDOR FINAL" for a sale without a customer; TotalPago over every such ticket of the sale.
+    // Read connection; a sale without them gives the columns and no row.
+    rtl::Variant ImprimirVoucherDeViagemDeTurismo(std::int32_t Venda_Id);
+    // The sale print data by card settlement (uSMVendasImpressaoTEF.cpp, the engine of the sale print):
+    // the results, refusal, transaction and Layout handling of ImprimirVendaPassagemFormaPagamentoRateio,
+    // but the payment lines are the sale's settlement plans (else its whole payments), written by the
+    // first ticket record's pass only. The first generation: 171 ticket fields with the older issuer
+    // fields from Proc_ConsVendaBPe2, the boarding-fee module only, no promotional free-ticket reason;
+    // _v2: the 176 ticket fields of the sale print. Both: 17 payment fields.
+    bool ImprimirVendaPassagemTEF(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
+                                  rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
+                                  boost::json::array& Layout, rpc::Out<std::string>& pMsg);
+    bool ImprimirVendaPassagemTEF_v2(std::int32_t Venda_Id, std::int32_t ALP_Id, std::int32_t Terminal_Id,
+                                     rpc::Out<rtl::Variant>& pDados, rpc::Out<rtl::Variant>& pPagamento,
+                                     boost::json::array& Layout, rpc::Out<std::string>& pMsg);
+    // ---- end of the single-ticket print data --------------------------------------------------------
     // ---- Ticket clones and open-date tickets (uSMVendasClone.cpp, uSMVendasEmAberto.cpp) -----------
     // A copy of the ticket of the origin identity (each part trimmed, then padded by the database) under
     // the destination identity, on the caller's connection inside its transaction: the sale date and

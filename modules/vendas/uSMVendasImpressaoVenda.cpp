@@ -2,7 +2,9 @@
 // ticket of the sale: BPe items from Proc_ConsDadosVendaBPe, fiscal-printer, pre-printed-form and
 // other-company items from the legacy ticket rows), the payment packet (every payment of the sale
 // apportioned over its BPe tickets in proportion to each ticket's total, or the voucher's payment) and
-// one layout per ticket on a computerised form.
+// one layout per ticket on a computerised form. The same engine serves the two card-settlement
+// generations (ImpressaoVendaGeracao.h): their payment lines come from the sale's settlement plans in a
+// pass per ticket record instead of the apportionment.
 //
 // The call is read-mostly but runs in one transaction on the session's write connection: it may bind
 // a stocked boarding ticket to a ticket, and the boarding-fee module it calls may issue e-tickets. A
@@ -30,6 +32,8 @@
 #include "modules/vendas/CarregadorPacote.h"
 #include "modules/vendas/CarregadorSql.h"
 #include "modules/vendas/ImpressaoVendaCampos.h"
+#include "modules/vendas/ImpressaoVendaGeracao.h"
+#include "modules/vendas/ImpressaoVendaTEFCampos.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/data/ClientDataSet.h"
@@ -66,6 +70,8 @@ const char* const kSqlTiposItem =
     " EXISTS(SELECT 1 FROM VendaItemTerceiro WHERE Venda_Id = :Venda_Id) AS VendaItemTerceiro";
 
 const char* const kSqlDadosVendaBPe = "CALL Proc_ConsDadosVendaBPe(:Venda_Id)";
+// The card-settlement generation's BPe rows, with the older issuer columns.
+const char* const kSqlDadosVendaBPe2 = "CALL Proc_ConsVendaBPe2(:Venda_Id)";
 
 const char* const kSqlSeguroViagem =
     "SELECT Passagem_Id_Principal FROM MyOrb.PassagemVinculo"
@@ -170,6 +176,7 @@ const char* const kSqlPassagemItem =
     " " ZU_SENTIDO_TEXTO " AS Sentido, P.Categ, P.Poltrona, P.CodOrig, P.CodDes, P.CodEmb, P.Desemb,"
     " CAST(IFNULL(P.Tarifa, 0) AS DECIMAL(18,4)) AS Tarifa,"
     " CAST(IFNULL(P.Balsa, 0) AS DECIMAL(18,4)) AS Balsa, CAST(IFNULL(P.Pedagio, 0) AS DECIMAL(18,4)) AS Pedagio,"
+    " IF(:ECF = 1, SO.Id, SE.Id) AS Embarque_Id, IF(:ECF = 1, SD.Id, SDE.Id) AS Desembarque_Id,"
     " IF(:ECF = 1, UO.Sigla, UE.Sigla) AS Embarque_UF, IF(:ECF = 1, UO.Id, UE.Id) AS UFEmb_Id,"
     " IF(:ECF = 1, UD.Sigla, UDE.Sigla) AS Desembarque_UF, IF(:ECF = 1, UD.Id, UDE.Id) AS UFDesemb_Id,"
     " Func_LinhaPrefixoANTT(P.Linha, P.Categ, TIMESTAMP(DATE(P.Venda), IFNULL(P.Hora, '00:00:00'))) AS Linha_Prefixo,"
@@ -221,6 +228,29 @@ const char* const kSqlPagamentosVenda =
     " LEFT JOIN CarteiraDigital CD ON CD.Id = CDI.CarteiraDigital_Id"
     " LEFT JOIN Pessoa CP ON CP.Id = CD.Pessoa_Id"
     " WHERE VP.Venda_Id = :Venda_Id ORDER BY VP.Id, VPI.Id, L.Id";
+
+// The card-settlement generations' settlement plans of a confirmed sale, one row per payment plan (its
+// lowest settlement and that settlement's lowest card record), by plan; a sale without plans gives one
+// row with a NULL plan. The plan is the settlement's own (a plan without its Planopagto row still
+// counts). The authorisation code is the receipt NSU when the stored code is one blank or
+// NULL.
+const char* const kSqlPlanosVenda =
+    "SELECT V.Id, PA.Planopagto_Id AS PlanoPagamento_Id, PP.Descricao AS FormaDePagamento, PA.Valor, PA.ValorPago,"
+    " IFNULL(T.QtdParcela, 0) AS QtdParcelaTEF, B.Descricao AS Bandeira, T.BandeiraTEF_Id, T.Comprovante1Via,"
+    " T.Comprovante2Via,"
+    " IF(T.CodigoAutorizacao = ' ' OR T.CodigoAutorizacao IS NULL, T.NSUComprovante, T.CodigoAutorizacao)"
+    "   AS CodigoAutorizacao, T.NSU"
+    " FROM Venda V"
+    " LEFT JOIN VendaPlanoAcerto VPA ON VPA.Venda_Id = V.Id"
+    " LEFT JOIN PlanoAcerto PA ON PA.Id = VPA.PlanoAcerto_Id"
+    " LEFT JOIN Planopagto PP ON PP.Id = PA.Planopagto_Id"
+    " LEFT JOIN PlanoAcertoTEF PT ON PT.Id = (SELECT MIN(X.Id) FROM PlanoAcertoTEF X WHERE X.PlanoAcerto_Id = PA.Id)"
+    " LEFT JOIN AcertoTEF T ON T.Id = PT.AcertoTEF_Id"
+    " LEFT JOIN BandeiraTEF B ON B.Id = T.BandeiraTEF_Id"
+    " WHERE V.Id = :Venda_Id AND V.Confirmada = 1"
+    "   AND (VPA.Id IS NULL OR VPA.Id = (SELECT MIN(X.Id) FROM VendaPlanoAcerto X JOIN PlanoAcerto Y ON Y.Id = X.PlanoAcerto_Id"
+    "     WHERE X.Venda_Id = V.Id AND Y.Planopagto_Id <=> PA.Planopagto_Id))"
+    " ORDER BY PA.Planopagto_Id, VPA.Id";
 
 const char* const kSqlAlpTransacaoWeb =
     "SELECT Situacao, TipoPagamento FROM AlpTransacaoWeb WHERE ALP_Id = :ALP_Id ORDER BY Id LIMIT 1";
@@ -295,6 +325,16 @@ const Copia kCopiasItem[] = {
     {"VendaTrecho_Id"}, {"VendaTrechoItem_Id"},
 };
 const Copia kCopiasItemECF[] = {{"DescontoPercentual"}, {"ExisteComplemento"}};
+// The card-settlement generation: the stops' agencies of every kind of item, and the older issuer
+// fields of a BPe row.
+const Copia kCopiasItemParadas[] = {{"Embarque_Id"}, {"Desembarque_Id"}};
+const Copia kCopiasBPeEmitente[] = {
+    {"Empresa_TAR"}, {"EmpresaEmitenteJuridica_Id"}, {"EmpresaEmitente_Nome"}, {"EmpresaEmitente_NomeUsual"},
+    {"EmpresaEmitenteJuridica_CNPJ"}, {"EmpresaEmitenteJuridica_IE"}, {"EmpresaEmitenteJuridica_IM"},
+    {"EmpresaEmitenteEndereco_Logradouro"}, {"EmpresaEmitenteEndereco_Numero"}, {"EmpresaEmitenteEndereco_Bairro"},
+    {"EmpresaEmitenteEndereco_CEP"}, {"EmpresaEmitenteLocalidade_Nome"}, {"EmpresaEmitenteLocalidade_CodigoIBGE"},
+    {"EmpresaEmitenteUF_UF"},
+};
 const Copia kCopiasItemOutros[] = {{"Embarque_Nome"}, {"Desembarque_Nome"}, {"Desconto_Id"}};
 
 // The fields filled from the sale-items row.
@@ -379,12 +419,18 @@ PassagemTaxa LerPassagemTaxa(const db::Query& q)
 // and the tax rates and texts of the current ticket.
 class ImpressaoVenda {
 public:
-    ImpressaoVenda(TSMVendas& vendas, std::int32_t venda, std::int32_t alp, std::int32_t terminal,
-                   db::Connection* conexao)
-        : vendas_(vendas), venda_(venda), alp_(alp), terminal_(terminal), c_(conexao)
+    ImpressaoVenda(TSMVendas& vendas, GeracaoImpressao geracao, std::int32_t venda, std::int32_t alp,
+                   std::int32_t terminal, db::Connection* conexao)
+        : vendas_(vendas), geracao_(geracao), venda_(venda), alp_(alp), terminal_(terminal), c_(conexao)
     {
-        DefinirCampos(dados_, kCamposImpressaoPassagem);
-        DefinirCampos(pagamento_, kCamposImpressaoPagamento);
+        if (geracao_ == GeracaoImpressao::TEF)
+            DefinirCampos(dados_, CamposImpressaoPassagemTEF());
+        else
+            DefinirCampos(dados_, kCamposImpressaoPassagem);
+        if (geracao_ == GeracaoImpressao::Rateio)
+            DefinirCampos(pagamento_, kCamposImpressaoPagamento);
+        else
+            DefinirCampos(pagamento_, CamposImpressaoPagamentoTEF());
     }
 
     void Executar();
@@ -417,10 +463,16 @@ private:
     void Pagamentos(bool comRegistro);
     void PagamentosVenda(bool comRegistro, rtl::Currency& acerto, rtl::Currency& pago);
     void PagamentosAlp(bool comRegistro, rtl::Currency& acerto, rtl::Currency& pago);
+    void PagamentosAcerto(rtl::Currency& acerto, rtl::Currency& pago);
+    void LinhaPagamentoVenda(const db::Query& p, std::int32_t passagem, rtl::Currency valor, bool comRegistro);
+    // The card-settlement generations: a payment pass per ticket record, no apportionment.
+    bool PorAcerto() const { return geracao_ != GeracaoImpressao::Rateio; }
+    bool Tef() const { return geracao_ == GeracaoImpressao::TEF; }
     void Descrever(const std::string& texto) { descricoes_.push_back(texto); }
     std::string PrimeiraDescricao() const { return descricoes_.empty() ? std::string(" ") : descricoes_.front(); }
 
     TSMVendas& vendas_;
+    GeracaoImpressao geracao_;
     std::int32_t venda_, alp_, terminal_;
     db::Connection* c_;
     TClientDataSet dados_, pagamento_;
@@ -444,7 +496,7 @@ void ImpressaoVenda::Executar()
         else
             LinhasItens(tipo);
     }
-    if (algum) {
+    if (algum && !PorAcerto()) {
         // The sale-wide pass writes its totals into the last ticket record, when there is one.
         const bool comRegistro = !dados_.IsEmpty();
         if (comRegistro) {
@@ -463,13 +515,14 @@ void ImpressaoVenda::Executar()
 void ImpressaoVenda::LinhasBPe()
 {
     // The sale id travels as a bound text.
-    auto q = Abrir(kSqlDadosVendaBPe, {{"Venda_Id", std::to_string(venda_)}});
+    auto q = Abrir(Tef() ? kSqlDadosVendaBPe2 : kSqlDadosVendaBPe, {{"Venda_Id", std::to_string(venda_)}});
     const rtl::TDateTime agora = KorvaneServidor->GetDataHoraServidor();
     for (q->First(); !q->Eof(); q->Next()) {
         const std::int32_t id = q->FieldByName("Id").AsInteger();
         const std::string tipoBilh = q->FieldByName("TipoBilh").AsString();
         dados_.Append();
         CopiarCampos(dados_, *q, kCopiasBPe);
+        if (Tef()) CopiarCampos(dados_, *q, kCopiasBPeEmitente);
         const data::TField& numero = q->FieldByName("AgenciaEmitente_EnderecoNumero");
         F("AgenciaEmitente_EnderecoNumero").SetAsInteger(numero.IsNull() ? 0 : rtl::StrToIntDef(rtl::Trim(numero.AsString()), 0));
         F("DataRegistro").SetAsDateTime(rtl::TDateTime(std::floor(agora.Value)));
@@ -501,8 +554,10 @@ void ImpressaoVenda::LinhasBPe()
             if (q->FieldByName("TaxaEmb").AsCurrency() == rtl::Currency() &&
                 q->FieldByName("Adicional").AsCurrency() == rtl::Currency())
                 GratuidadeBPe(*q);
-        } else if (!complemento) {
-            DescontoRegra(*q);
+        } else {
+            // The card-settlement generations settle while the record is built.
+            if (PorAcerto()) Pagamentos(true);
+            if (!complemento) DescontoRegra(*q);
         }
         NumeroDAV(id, q->FieldByName("Modelo").AsString());
         dados_.Post();
@@ -515,7 +570,10 @@ void ImpressaoVenda::TaxaEmbarque(const PassagemTaxa& p)
 {
     if (SemTaxaEmbarque(p.TipoBilh)) return;
     TSMEmbarqueVirtual embarque;
-    if (embarque.ValidarEmbarqueCatracaCuritiba(p.Id)) {
+    // The card-settlement generation asks only the boarding-fee module, for any fee but 0 (a negative
+    // one too), and marks no QR code.
+    const bool reduzido = Tef();
+    if (!reduzido && embarque.ValidarEmbarqueCatracaCuritiba(p.Id)) {
         try {
             F("QRCode_TaxaVirtual").SetAsString(embarque.GerarQRCodeCuritiba(p.Empresa, p.TipoBilh));
             F("QRCode_DescricaoTaxa").SetAsString(std::string());
@@ -529,7 +587,7 @@ void ImpressaoVenda::TaxaEmbarque(const PassagemTaxa& p)
     rpc::Out<std::string> ticket;
     rpc::Out<bool> qr;
     rpc::Out<std::int32_t> estoque;
-    if (embarque.ValidarTicketEmbarque(p.CodEmb, p.Id, ticket, qr, estoque)) {
+    if (!reduzido && embarque.ValidarTicketEmbarque(p.CodEmb, p.Id, ticket, qr, estoque)) {
         F("QRCode_TaxaVirtual").SetAsString(*ticket);
         F("QRCode_DescricaoTaxa").SetAsString(std::string());
         F("QRCode_Erro").SetAsString(std::string());
@@ -537,7 +595,8 @@ void ImpressaoVenda::TaxaEmbarque(const PassagemTaxa& p)
         embarque.AtualizarTicketEmbarqueEstoque(*estoque, p.Id);
         return;
     }
-    if (p.TaxaEmb > rtl::Currency() && KorvaneServidor->VerificarEmissaoTaxaVirtual(p.Empresa, p.CodEmb, p.CodAgExt)) {
+    const bool comTaxa = reduzido ? p.TaxaEmb != rtl::Currency() : p.TaxaEmb > rtl::Currency();
+    if (comTaxa && KorvaneServidor->VerificarEmissaoTaxaVirtual(p.Empresa, p.CodEmb, p.CodAgExt)) {
         const std::string orgao = KorvaneServidor->RetornaOrgaoReguladorPassagem(p.Id);
         rpc::Out<std::shared_ptr<TRespostaEmbarqueVirtual>> resposta;
         const bool ok = embarque.QRCode(p.Empresa, p.CodEmb, orgao, std::trunc(p.KMPercurso), p.Id, resposta);
@@ -546,7 +605,7 @@ void ImpressaoVenda::TaxaEmbarque(const PassagemTaxa& p)
         if (ok) {
             F("QRCode_TaxaVirtual").SetAsString(r->Bilhete);
             F("QRCode_DescricaoTaxa").SetAsString(r->TarifaDescricao);
-            F("eQRCode").SetAsBoolean(true);
+            if (!reduzido) F("eQRCode").SetAsBoolean(true);
         } else {
             F("QRCode_Erro").SetAsString(r->Erro);
         }
@@ -645,7 +704,7 @@ void ImpressaoVenda::GratuidadeBPe(const db::Query& q)
             achou = true;
             break;
         }
-    if (!achou && vendas_.TipoBilheteAcaoPromocional(t)) Descrever("Ação promocional");
+    if (!achou && !Tef() && vendas_.TipoBilheteAcaoPromocional(t)) Descrever("Ação promocional");
     F("TipoPagamento").SetAsString(PrimeiraDescricao());
     F("Acerto_Valor").SetAsCurrency(rtl::Currency());
     F("Acerto_ValorPago").SetAsCurrency(rtl::Currency());
@@ -730,6 +789,10 @@ void ImpressaoVenda::LinhasItens(const std::string& tipo)
         else
             CopiarCampos(dados_, *t, kCopiasItemOutros);
         CopiarCampos(dados_, *s, kCopiasVendaItem);
+        if (Tef()) {
+            CopiarCampos(dados_, *t, kCopiasItemParadas);
+            if (!ecf) Copiar(F("EmpresaEmitente_NomeUsual"), s->FieldByName("Empresa_NomeUsual"));
+        }
         Copiar(F("HoraSaida"), t->FieldByName("HorInic"));
         Copiar(F("HoraViagem"), t->FieldByName("HorPart"));
         const rtl::Currency tarifa = t->FieldByName("Tarifa").AsCurrency();
@@ -877,7 +940,9 @@ void ImpressaoVenda::Pagamentos(bool comRegistro)
 {
     Log("Venda: " + std::to_string(venda_) + " ALP: " + std::to_string(alp_));
     rtl::Currency acerto, pago;
-    if (venda_ != 0 && alp_ == 0)
+    if (venda_ != 0 && alp_ == 0 && PorAcerto())
+        PagamentosAcerto(acerto, pago);
+    else if (venda_ != 0 && alp_ == 0)
         PagamentosVenda(comRegistro, acerto, pago);
     else
         PagamentosAlp(comRegistro, acerto, pago);
@@ -907,52 +972,127 @@ void ImpressaoVenda::PagamentosVenda(bool comRegistro, rtl::Currency& acerto, rt
     }
     auto p = Abrir(kSqlPagamentosVenda, {{"Venda_Id", venda_}});
     for (p->First(); !p->Eof(); p->Next()) {
-        const std::string tipo = p->FieldByName("Tipo").AsString();
         const rtl::Currency valor = p->FieldByName("Valor").AsCurrency();
         for (const Rateio& passagem : passagens) {
             // Four decimals, half to even, each share on its own: the lines of one payment may differ
             // from its value by those roundings. Tickets that total nothing take nothing.
             const rtl::Currency razao = totalVenda == rtl::Currency() ? rtl::Currency() : passagem.Total / totalVenda;
             const rtl::Currency parte = valor * razao;
-            pagamento_.Append();
-            auto P = [&](std::string_view nome) -> data::TField& { return pagamento_.FieldByName(nome); };
-            P("Passagem_Id").SetAsInteger(passagem.Id);
-            P("Forma_Id").SetAsInteger(0);
-            P("CarteiraDigital_Id").SetAsInteger(0);
-            P("CarteiraDigital_Nome").SetAsString(std::string());
-            P("CarteiraDigitalItem_Id").SetAsInteger(0);
-            P("CarteiraDigital_Valor").SetAsCurrency(rtl::Currency());
-            P("Forma").SetAsString(tipo);
-            if (comRegistro) F("TipoPagamento").SetAsString(tipo);
-            Descrever(tipo);
-            if (rtl::SameText(tipo, "Dinheiro") || rtl::SameText(tipo, "Carteira digital")) {
-                P("Cartao").SetAsBoolean(false);
-                if (rtl::SameText(tipo, "Carteira digital")) {
-                    Copiar(P("CarteiraDigital_Id"), p->FieldByName("CarteiraDigital_Id"));
-                    Copiar(P("CarteiraDigital_Nome"), p->FieldByName("CarteiraDigital_Nome"));
-                    Copiar(P("CarteiraDigitalItem_Id"), p->FieldByName("CarteiraDigitalItem_Id"));
-                    P("CarteiraDigital_Valor").SetAsCurrency(valor);
-                }
-            } else {
-                P("Cartao").SetAsBoolean(true);
-                Copiar(P("Bandeira"), p->FieldByName("CartaoBandeira"));
-                Copiar(P("NSU"), p->FieldByName("ComprovanteNSU"));
-                P("Bandeira_Id").SetAsInteger(CodigoBandeira(p->FieldByName("CartaoBandeira").AsString()));
-                Copiar(P("CodigoAutorizacao"), p->FieldByName("AutorizacaoCodigo"));
-                Copiar(P("Parcelas"), p->FieldByName("QtdParcela"));
-                Copiar(P("Comprovante1Via"), p->FieldByName("Comprovante1Via"));
-                Copiar(P("Comprovante2Via"), p->FieldByName("Comprovante2Via"));
-                if (comRegistro) {
-                    Copiar(F("Comprovante1Via"), p->FieldByName("Comprovante1Via"));
-                    Copiar(F("Comprovante2Via"), p->FieldByName("Comprovante2Via"));
-                }
-            }
-            P("Valor").SetAsCurrency(parte);
-            P("ValorPago").SetAsCurrency(parte);
-            pagamento_.Post();
+            LinhaPagamentoVenda(*p, passagem.Id, parte, comRegistro);
             acerto += parte;
             pago += parte;
         }
+    }
+}
+
+// One payment line of a sale payment with the amount given: the wallet, cash or card fields by its type,
+// the type into the ticket record and the descriptions. passagem 0: a line without a ticket (the
+// card-settlement generations have no Passagem_Id).
+void ImpressaoVenda::LinhaPagamentoVenda(const db::Query& p, std::int32_t passagem, rtl::Currency valor, bool comRegistro)
+{
+    const std::string tipo = p.FieldByName("Tipo").AsString();
+    pagamento_.Append();
+    auto P = [&](std::string_view nome) -> data::TField& { return pagamento_.FieldByName(nome); };
+    if (passagem != 0) P("Passagem_Id").SetAsInteger(passagem);
+    P("Forma_Id").SetAsInteger(0);
+    P("CarteiraDigital_Id").SetAsInteger(0);
+    P("CarteiraDigital_Nome").SetAsString(std::string());
+    P("CarteiraDigitalItem_Id").SetAsInteger(0);
+    P("CarteiraDigital_Valor").SetAsCurrency(rtl::Currency());
+    P("Forma").SetAsString(tipo);
+    if (comRegistro) F("TipoPagamento").SetAsString(tipo);
+    Descrever(tipo);
+    if (rtl::SameText(tipo, "Dinheiro") || rtl::SameText(tipo, "Carteira digital")) {
+        P("Cartao").SetAsBoolean(false);
+        if (rtl::SameText(tipo, "Carteira digital")) {
+            Copiar(P("CarteiraDigital_Id"), p.FieldByName("CarteiraDigital_Id"));
+            Copiar(P("CarteiraDigital_Nome"), p.FieldByName("CarteiraDigital_Nome"));
+            Copiar(P("CarteiraDigitalItem_Id"), p.FieldByName("CarteiraDigitalItem_Id"));
+            P("CarteiraDigital_Valor").SetAsCurrency(p.FieldByName("Valor").AsCurrency());
+        }
+    } else {
+        P("Cartao").SetAsBoolean(true);
+        Copiar(P("Bandeira"), p.FieldByName("CartaoBandeira"));
+        Copiar(P("NSU"), p.FieldByName("ComprovanteNSU"));
+        P("Bandeira_Id").SetAsInteger(CodigoBandeira(p.FieldByName("CartaoBandeira").AsString()));
+        Copiar(P("CodigoAutorizacao"), p.FieldByName("AutorizacaoCodigo"));
+        Copiar(P("Parcelas"), p.FieldByName("QtdParcela"));
+        Copiar(P("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
+        Copiar(P("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
+        if (comRegistro) {
+            Copiar(F("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
+            Copiar(F("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
+        }
+    }
+    P("Valor").SetAsCurrency(valor);
+    P("ValorPago").SetAsCurrency(valor);
+    pagamento_.Post();
+}
+
+// The card-settlement generations' sale path: the settlement plans of the sale, else its whole sale
+// payments. The payment-lines flag lets only the first pass of the call write lines (and count them in
+// its totals); later passes leave the totals 0.
+void ImpressaoVenda::PagamentosAcerto(rtl::Currency& acerto, rtl::Currency& pago)
+{
+    Log("Buscando Formas de pagamento Venda: " + std::to_string(venda_));
+    auto planos = Abrir(kSqlPlanosVenda, {{"Venda_Id", venda_}});
+    // A NULL plan, like an empty result, is no settlement.
+    const bool acertado = !planos->IsEmpty() && !planos->FieldByName("PlanoPagamento_Id").IsNull() &&
+                          planos->FieldByName("PlanoPagamento_Id").AsInteger() != 0;
+    if (!acertado) {
+        auto p = Abrir(kSqlPagamentosVenda, {{"Venda_Id", venda_}});
+        if (linhaVoucher_) return;
+        linhaVoucher_ = true;
+        for (p->First(); !p->Eof(); p->Next()) {
+            const rtl::Currency valor = p->FieldByName("Valor").AsCurrency();
+            LinhaPagamentoVenda(*p, 0, valor, true);
+            acerto += valor;
+            pago += valor;
+        }
+        return;
+    }
+    if (linhaVoucher_) return;
+    linhaVoucher_ = true;
+    for (planos->First(); !planos->Eof(); planos->Next()) {
+        const std::int32_t plano = planos->FieldByName("PlanoPagamento_Id").AsInteger();
+        const std::string parcelas = std::to_string(planos->FieldByName("QtdParcelaTEF").AsInteger());
+        pagamento_.Append();
+        auto P = [&](std::string_view nome) -> data::TField& { return pagamento_.FieldByName(nome); };
+        P("Forma_Id").SetAsInteger(plano);
+        std::string forma, descricao;
+        if (plano == 10) {
+            forma = descricao = "Dinheiro";
+        } else if (plano == 15) {
+            forma = "Cartão débito";
+            descricao = "Cartão de débito";
+        } else {
+            forma = "Cartão crédito " + parcelas + "x";
+            descricao = "Cartão de crédito " + parcelas + "x";
+        }
+        P("Forma").SetAsString(forma);
+        F("TipoPagamento").SetAsString(descricao);
+        Descrever(descricao);
+        if (plano != 10) {
+            if (plano == 28 || plano == 38 || plano == 39) {
+                P("Cartao").SetAsBoolean(false);
+            } else {
+                P("Cartao").SetAsBoolean(true);
+                Copiar(P("Bandeira"), planos->FieldByName("Bandeira"));
+                Copiar(P("NSU"), planos->FieldByName("NSU"));
+                Copiar(P("Bandeira_Id"), planos->FieldByName("BandeiraTEF_Id"));
+                Copiar(P("CodigoAutorizacao"), planos->FieldByName("CodigoAutorizacao"));
+                Copiar(P("Parcelas"), planos->FieldByName("QtdParcelaTEF"));
+                Copiar(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                Copiar(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                Copiar(F("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                Copiar(F("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+            }
+        }
+        Copiar(P("Valor"), planos->FieldByName("Valor"));
+        Copiar(P("ValorPago"), planos->FieldByName("ValorPago"));
+        pagamento_.Post();
+        acerto += planos->FieldByName("Valor").AsCurrency();
+        pago += planos->FieldByName("ValorPago").AsCurrency();
     }
 }
 
@@ -1011,10 +1151,10 @@ void ImpressaoVenda::PagamentosAlp(bool comRegistro, rtl::Currency& acerto, rtl:
 
 } // namespace
 
-bool TSMVendas::ImprimirVendaPassagemFormaPagamentoRateio(std::int32_t Venda_Id, std::int32_t ALP_Id,
-                                                          std::int32_t Terminal_Id, rpc::Out<rtl::Variant>& pDados,
-                                                          rpc::Out<rtl::Variant>& pPagamento,
-                                                          boost::json::array& Layout, rpc::Out<std::string>& pMsg)
+bool vendas::ImprimirVendaGeracao(TSMVendas& vendas, GeracaoImpressao geracao, std::int32_t Venda_Id,
+                                  std::int32_t ALP_Id, std::int32_t Terminal_Id, rpc::Out<rtl::Variant>& pDados,
+                                  rpc::Out<rtl::Variant>& pPagamento, boost::json::array& Layout,
+                                  rpc::Out<std::string>& pMsg)
 {
     KorvaneServidor->InserirLog("ImprimirValidarPassagem_New -  12270");
     Layout = boost::json::array();
@@ -1030,10 +1170,19 @@ bool TSMVendas::ImprimirVendaPassagemFormaPagamentoRateio(std::int32_t Venda_Id,
     }
     if (!pMsg->empty()) return false;
 
-    ImpressaoVenda impressao(*this, Venda_Id, ALP_Id, Terminal_Id, c);
+    ImpressaoVenda impressao(vendas, geracao, Venda_Id, ALP_Id, Terminal_Id, c);
     vendas::TransacaoPropria("Erro ao imprimir venda: ", [&](db::Connection*) { impressao.Executar(); });
     pDados = impressao.Dados();
     pPagamento = impressao.Pagamento();
     Layout = std::move(impressao.Layouts());
     return true;
+}
+
+bool TSMVendas::ImprimirVendaPassagemFormaPagamentoRateio(std::int32_t Venda_Id, std::int32_t ALP_Id,
+                                                          std::int32_t Terminal_Id, rpc::Out<rtl::Variant>& pDados,
+                                                          rpc::Out<rtl::Variant>& pPagamento,
+                                                          boost::json::array& Layout, rpc::Out<std::string>& pMsg)
+{
+    return vendas::ImprimirVendaGeracao(*this, vendas::GeracaoImpressao::Rateio, Venda_Id, ALP_Id, Terminal_Id, pDados,
+                                        pPagamento, Layout, pMsg);
 }

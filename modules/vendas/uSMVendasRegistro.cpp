@@ -330,6 +330,17 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Print data of a sale
         .Method("ImprimirVendaPassagemFormaPagamentoRateio", &TSMVendas::ImprimirVendaPassagemFormaPagamentoRateio,
                 {"Venda_Id", "ALP_Id", "Terminal_Id", "pDados", "pPagamento", "Layout", "pMsg"})
+        // Single-ticket print data, discount receipt, reprint, card-settlement print data, tourism voucher
+        .Method("ImprimirPassagem_NEW", &TSMVendas::ImprimirPassagem_NEW, {"Venda_Id", "Terminal_Id"})
+        .Method("ImprimirReciboDesconto", &TSMVendas::ImprimirReciboDesconto, {"Venda_Id"})
+        .Method("GerarReImpressaoVenda", &TSMVendas::GerarReImpressaoVenda,
+                {"Agencia", "Empresa", "Modelo", "Serie", "Bilhete", "Venda_Id", "Terminal_Id", "Layout", "Tarifa",
+                 "pSubistituicao"})
+        .Method("ImprimirVoucherDeViagemDeTurismo", &TSMVendas::ImprimirVoucherDeViagemDeTurismo, {"Venda_Id"})
+        .Method("ImprimirVendaPassagemTEF", &TSMVendas::ImprimirVendaPassagemTEF,
+                {"Venda_Id", "ALP_Id", "Terminal_Id", "pDados", "pPagamento", "Layout", "pMsg"})
+        .Method("ImprimirVendaPassagemTEF_v2", &TSMVendas::ImprimirVendaPassagemTEF_v2,
+                {"Venda_Id", "ALP_Id", "Terminal_Id", "pDados", "pPagamento", "Layout", "pMsg"})
         .Method("ConfirmarReserva", &TSMVendas::ConfirmarReserva, {"Reserva"})
         // Fast ticket confirmation (ConfirmarPassagem takes a connection and is not published)
         .Method("ConfirmarPassagemFast", &TSMVendas::ConfirmarPassagemFast,
