@@ -1,0 +1,215 @@
+// TSMImpressos against the database: the look-ups of a sold ticket (ids by either company, numbers,
+// history with its refund block, the ticket search and its filters) and the second copy.
+#include "common/uTipo/Comum.h"
+#include "common/uTipo/Passagem.h"
+#include "common/uTipo/Pessoa.h"
+#include "modules/impressos/uSMImpressos.h"
+#include "platform/rpc/Out.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/LinhasDoPacote.h"
+#include "tests/support/Mensagem.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using korvane::test::ExecRaw;
+using korvane::test::Mensagem;
+using korvane::test::ScalarRaw;
+using V = std::vector<std::string>;
+
+// Tickets 9600001.. of issuing company 09601 (Codigo) and numbering company 09602 (Empresa).
+const char* const kApagar =
+    "DELETE FROM MyOrb.MSGPA50 WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM MyOrb.MSATA63 WHERE CCODIGO IN ('09601', '09602');"
+    " DELETE FROM MyOrb.DevolvePassagemItem WHERE DevolvePassagem_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM MyOrb.DevolvePassagem WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM Pessoa WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM Seccionamento WHERE Id BETWEEN 9600000 AND 9600099;";
+
+const std::string kMundo = std::string(kApagar) +
+    " INSERT INTO Seccionamento (Id, Codigo, Nome) VALUES (9600001, 'Q961', 'Agência Documentos'),"
+    "  (9600002, 'Q962', 'Destino Documentos');"
+    " INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, Hora, Viagem, HorPart, SitBilh,"
+    "  Sentido, Tarifa, Seguro, TaxaEmb, Pedagio, Balsa, ExcBag, CodAgExt, CodOrig, CodDes, NomePass, TipoBilh) VALUES"
+    "  (9600001, '09601', '09602', '       DOC', '    1', '0000000100', '2026-03-01 10:00:00', '10:00:00', NULL,"
+    "   '08:30:00', 'D', '1', 50, 1.5, 3, 2, 0, 0, 'Q961', 'Q961', 'Q962', 'Maria da Silva', '01'),"
+    "  (9600002, '09601', '09601', '       DOC', '    1', '0000000101', '2026-03-01 10:00:00', '10:00:00', '2026-03-10',"
+    "   '08:30:00', 'N', '2', 40, 0, 3, 0, 0, 0, 'Q961', 'Q961', 'Q962', 'João Pereira', '01'),"
+    // Numbers of model SEQ in the order written: 10, 50, 30 (the newest), 20.
+    "  (9600010, '09601', '09601', '       SEQ', '    1', '0000000010', NULL, NULL, NULL, NULL, 'N', '1', 0, 0, 0, 0, 0, 0,"
+    "   NULL, NULL, NULL, 'A', '01'),"
+    "  (9600011, '09601', '09601', '       SEQ', '    1', '0000000050', NULL, NULL, NULL, NULL, 'N', '1', 0, 0, 0, 0, 0, 0,"
+    "   NULL, NULL, NULL, 'B', '01'),"
+    "  (9600012, '09601', '09601', '       SEQ', '    1', '0000000030', NULL, NULL, NULL, NULL, 'N', '1', 0, 0, 0, 0, 0, 0,"
+    "   NULL, NULL, NULL, 'C', '01');"
+    " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, IntermediacaoValor, TaxaServicoValor, Pessoa_Id) VALUES"
+    "  (9600001, 4, 1, 9600001), (9600002, NULL, NULL, 9600002);"
+    " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (9600001, 'Maria da Silva', 'Maria'), (9600002, 'João Pereira', 'João');"
+    " INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (9600001, '111.111.111-11'), (9600002, '222.222.222-22');"
+    // Three history notes of ticket 100, written out of order ("100" after "02").
+    " INSERT INTO MyOrb.MSATA63 (CCODIGO, CMOD, CSERIE, CBILHET, cOrdem, MOP) VALUES"
+    "  ('09601', '       DOC', '    1', '0000000100', '100', '  Terceira  '),"
+    "  ('09601', '       DOC', '    1', '0000000100', '01', 'Primeira\r\nlinha dois'),"
+    "  ('09601', '       DOC', '    1', '0000000100', '02', 'Segunda');"
+    " INSERT INTO MyOrb.DevolvePassagem (Id, NumeroGuia, DataDevolucao, Passageiro, Endereco, Bairro, Localidade, UF, RG,"
+    "  OrgaoEmissor, Telefone, Operador_Codigo, Operador_Nome, Agencia_Codigo, Agencia_Nome, Confirmada) VALUES"
+    "  (9600001, 'G-77', '2026-03-05', 'Maria da Silva', 'Rua das Flores, 10', 'Centro', 'Lages', 'SC', '1234567', 'SSP',"
+    "   '4999', '77', 'Operadora', 'Q961', 'Agência Documentos', 1),"
+    "  (9600002, 'G-00', '2026-03-04', 'Não confirmada', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);"
+    " INSERT INTO MyOrb.DevolvePassagemItem (DevolvePassagem_Id, Empresa, Modelo, Serie, Bilhete) VALUES"
+    "  (9600002, '09601', 'DOC', '1', '0000000100'), (9600001, '09601', 'DOC', '1', '0000000100');"
+    // Ticket 101 substituted ticket 100.
+    " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (9600001, 9600002, 3);";
+
+class DocumentosPassagemDb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ExecRaw(kMundo); }
+    static void TearDownTestSuite() { ExecRaw(kApagar); }
+    static V Linhas(const rtl::Variant& pacote) { return korvane::test::LinhasDoPacote(pacote.AsBytes()); }
+    korvane::test::SessaoDeTeste sessao;
+    TSMImpressos impressos;
+};
+
+// Three notes give five lines (trimmed, ordered by their number, 65 "-" between); a situation
+// "devolvida" in lower case adds the confirmed refund's block, labels padded with "." to 15.
+TEST_F(DocumentosPassagemDb, TheHistoryWithItsRefundBlock)
+{
+    const std::string traco(65, '-');
+    const V notas = {"Primeira\r\nlinha dois", traco, "Segunda", traco, "Terceira"};
+    EXPECT_EQ(Linhas(impressos.BuscarHistorico("09601", "DOC", "1", "100", "Normal")), notas);
+
+    V comDevolucao = notas;
+    for (const char* l : {"", "DEVOLUÇÃO", "Id.............: 9600001", "Nº da guia.....: G-77",
+                          "Data devolução.: 05/03/2026", "Passageiro.....: MARIA DA SILVA",
+                          "Endereço.......: RUA DAS FLORES, 10", "Bairro.........: CENTRO", "Localidade.....: LAGES/SC",
+                          "RG.............: 1234567 SSP", "Telefone.......: 4999", "Operador.......: 77 - OPERADORA",
+                          "Agência........: Q961 - AGÊNCIA DOCUMENTOS"})
+        comDevolucao.push_back(*l ? l : traco);
+    EXPECT_EQ(Linhas(impressos.BuscarHistorico("09601", "DOC", "1", "100", "devolvida")), comDevolucao);
+    // No refund of another ticket, and no note: the block alone, without a separator.
+    EXPECT_EQ(Linhas(impressos.BuscarHistorico("09601", "DOC", "1", "101", "DEVOLVIDA")), V{});
+}
+
+// BuscarPassagemId matches the numbering company, IdPassagem and its kin the issuing one; both pad a
+// short company code with zeros.
+TEST_F(DocumentosPassagemDb, TheIdLookUpsOnTheTwoCompanies)
+{
+    EXPECT_EQ(impressos.BuscarPassagemId("9602", "DOC", "1", "100"), 9600001);
+    EXPECT_EQ(impressos.BuscarPassagemId("9601", "DOC", "1", "100"), 0);
+    EXPECT_EQ(impressos.IdPassagem("9601", "DOC", "1", "100"), 9600001);
+    EXPECT_EQ(impressos.IdPassagem("9602", "DOC", "1", "100"), 0);
+    EXPECT_EQ(impressos.SituacaoBilhete("9601", "DOC", "1", "100"), "D");
+    EXPECT_EQ(impressos.SituacaoBilhete("9602", "DOC", "1", "100"), "");
+
+    rpc::Out<bool> emAberto;
+    EXPECT_EQ(impressos.BuscarPassagemId_Codigo("9601", "DOC", "1", "100", emAberto), 9600001);
+    EXPECT_TRUE(*emAberto); // no travel date
+    EXPECT_EQ(impressos.BuscarPassagemId_Codigo("9601", "DOC", "1", "101", emAberto), 9600002);
+    EXPECT_FALSE(*emAberto);
+    EXPECT_EQ(impressos.BuscarPassagemId_Codigo("9601", "DOC", "1", "999", emAberto), 0);
+    EXPECT_FALSE(*emAberto);
+}
+
+// The newest ticket of the model carries 30 though 50 was written before it: the highest at or above
+// 30 is 50; a model without tickets gives 0.
+TEST_F(DocumentosPassagemDb, TheRemoteTicketNumber)
+{
+    EXPECT_EQ(impressos.NumeroBilhetePassagemRemoto("09601", "SEQ", "1"), 50);
+    EXPECT_EQ(impressos.NumeroBilhetePassagemRemoto("09601", "NADA", "1"), 0);
+    EXPECT_EQ(impressos.NumeroBilhetePassagem(9600012), 30);
+    EXPECT_EQ(impressos.NumeroBilhetePassagem(9600099), 0);
+}
+
+// Every filter is a bound value: a quote in a name is only a name that no ticket has. Without a
+// filter nothing is listed; the CPF list takes each value on its own.
+TEST_F(DocumentosPassagemDb, TheTicketSearch)
+{
+    auto filtro = std::make_shared<TConsultaPassagem>();
+    EXPECT_EQ(Mensagem([&] { impressos.ConsultarPassagem(filtro); }),
+              "Informe ao menos um filtro para a consulta de passagens.");
+
+    auto ids = [&](const std::shared_ptr<TConsultaPassagem>& f) {
+        data::TClientDataSet cds;
+        cds.SetData(impressos.ConsultarPassagem(f).AsBytes());
+        V r;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            r.push_back(cds.FieldByName("Id").AsString() + " " + cds.FieldByName("Situacao").AsString() + " " +
+                        cds.FieldByName("Passageiro_CPF").AsString());
+        return r;
+    };
+    filtro->Passageiro_NomeContendo = "da Sil";
+    EXPECT_EQ(ids(filtro), V({"9600001 Devolvida 111.111.111-11"}));
+    filtro->Passageiro_NomeContendo.clear();
+    filtro->Passageiro_CPF = "222.222.222-22, 111.111.111-11";
+    EXPECT_EQ(ids(filtro), V({"9600001 Devolvida 111.111.111-11", "9600002 Normal 222.222.222-22"}));
+    filtro->Modelo_Codigo = "DOC";
+    filtro->Bilhete = "0000000101";
+    EXPECT_EQ(ids(filtro), V({"9600002 Normal 222.222.222-22"}));
+
+    auto injecao = std::make_shared<TConsultaPassagem>();
+    injecao->Passageiro_NomeComecado = "x' OR '1'='1";
+    EXPECT_EQ(Mensagem([&] { impressos.ConsultarPassagem(injecao); }), "Nenhum registro encontrado.");
+    injecao->Passageiro_NomeComecado.clear();
+    injecao->DataVendaInicial = "amanhã";
+    EXPECT_EQ(Mensagem([&] { impressos.ConsultarPassagem(injecao); }),
+              "Data inválida na consulta de passagens: amanhã");
+}
+
+// By identity the copy carries the substituted ticket and the complement's fees (in Total too); by
+// id neither. A history note is written only when a reason is given.
+TEST_F(DocumentosPassagemDb, TheSecondCopies)
+{
+    auto notas = [] { return ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSATA63 WHERE CCODIGO = '09601' AND CBILHET = '0000000101'"); };
+    auto s = std::make_shared<TSessao>();
+    s->Seccionamento_Codigo = "Q961";
+    s->Seccionamento_Nome = "Agência Documentos";
+    s->Funcionario_CodigoSAT = "77";
+    s->Funcionario_NomeUsual = "Operadora";
+
+    auto ident = impressos.ImprimirSegundaViaBilhete("09601", "DOC", "1", "100", s, "");
+    const TMSGPA50& p = *ident->DadosPassagem();
+    EXPECT_EQ(p.Id, 9600001);
+    EXPECT_EQ(p.Codigo, "09601");
+    EXPECT_EQ(p.Bilhete, "0000000100");
+    EXPECT_EQ(p.SitBilh, "Devolvida");
+    EXPECT_EQ(p.Sentido, "Ida");
+    EXPECT_EQ(p.CodOrig, "Q961 - Agência Documentos");
+    EXPECT_EQ(p.IntermediacaoValor.ToDouble(), 4);
+    EXPECT_EQ(p.TaxaServicoValor.ToDouble(), 1);
+    EXPECT_DOUBLE_EQ(ident->Total(), 50 + 1.5 + 3 + 2 + 4 + 1);
+    EXPECT_EQ(ident->DadosPassagemSubstituida()->Bilhete, "");
+
+    const std::string antes = notas();
+    auto copia = impressos.ImprimirSegundaViaBilhete("09601", "DOC", "1", "101", s, "Rasurada");
+    ASSERT_TRUE(copia->DadosPassagemSubstituida());
+    EXPECT_EQ(copia->DadosPassagemSubstituida()->Bilhete, "0000000100");
+    EXPECT_EQ(copia->DadosPassagemSubstituida()->Tarifa.ToDouble(), 50 + 3 + 1.5);
+    EXPECT_EQ(std::stoi(notas()), std::stoi(antes) + 1);
+    const std::string nota = ScalarRaw("SELECT MOP FROM MyOrb.MSATA63 WHERE CCODIGO = '09601' AND CBILHET = '0000000101'"
+                                       " ORDER BY Id DESC LIMIT 1");
+    EXPECT_EQ(nota.rfind("Operação.....: Impressão 2ª Via - Bilhete de embarque\r\nData e hora..: ", 0), 0u) << nota;
+    EXPECT_NE(nota.find(" ( Servidor ) \r\nSeccionamento: Q961 - Agência Documentos\r\nUsuário......: 77 - Operadora\r\n"
+                        "Motivo.......: Rasurada"),
+              std::string::npos)
+        << nota;
+
+    auto porId = impressos.ImprimirSegundaViaBilhetePorID(9600001, s, "");
+    EXPECT_EQ(porId->DadosPassagem()->Codigo, "09601");
+    EXPECT_EQ(porId->DadosPassagem()->IntermediacaoValor.ToDouble(), 0);
+    EXPECT_DOUBLE_EQ(porId->Total(), 50 + 1.5 + 3 + 2);
+    EXPECT_EQ(porId->DadosPassagemSubstituida()->Bilhete, "");
+    // A ticket that does not exist: an empty copy and no note.
+    auto nenhuma = impressos.ImprimirSegundaViaBilhetePorID(9600098, s, "Motivo");
+    EXPECT_EQ(nenhuma->DadosPassagem()->Id, 0);
+    EXPECT_EQ(std::stoi(notas()), std::stoi(antes) + 1);
+}
+
+} // namespace
