@@ -17,6 +17,8 @@
 #include <string_view>
 
 class TECF;
+class TImpresso;
+class TMSGPA50;
 class TConsultaPassagem;
 class TSegundaViaBilhete;
 class TSessao;
@@ -145,6 +147,42 @@ public:
     db::Query QECFItem;
     db::TDataSetProvider dspECF;
     // ---- end of the fiscal printers ----------------------------------------------------------------
+
+    // ---- Excess-baggage tickets (uSMImpressosExcesso.cpp) ------------------------------------------
+    // The excess ticket (type "13") of the passenger's ticket, numbered by Impresso, tied by
+    // ExcessoBagagem, in one transaction; True, or raises "1250 ConfirmarExcessoBagagem - " + the
+    // failure (a base ticket that does not exist included, before anything is written). The current
+    // generation copies the complement and returns the new id; the older two confirm the sale, the
+    // second returns the new ticket's identity.
+    bool ConfirmarExcessoBagagem_v3(std::shared_ptr<TMSGPA50>& Passagem, std::shared_ptr<TImpresso>& Impresso,
+                                    std::int32_t Passagem_Marcada_Id, rpc::Out<std::string>& Layout,
+                                    rpc::Out<std::string>& Impressora, rpc::Out<std::string>& LPP,
+                                    rpc::Out<std::int32_t>& Altura, rpc::Out<std::int32_t>& Largura,
+                                    std::shared_ptr<TSessao>& Sessao, bool pObserver, const std::string& pECF,
+                                    bool ECFHabilitada, std::int32_t pVenda_Id, rpc::Out<std::int32_t>& pPassagem_Id);
+    bool ConfirmarExcessoBagagem_v2(std::shared_ptr<TMSGPA50>& Passagem, std::shared_ptr<TImpresso>& Impresso,
+                                    std::int32_t Passagem_Marcada_Id, rpc::Out<std::string>& Layout,
+                                    rpc::Out<std::string>& Impressora, rpc::Out<std::string>& LPP,
+                                    rpc::Out<std::int32_t>& Altura, rpc::Out<std::int32_t>& Largura,
+                                    std::shared_ptr<TSessao>& Sessao, bool pObserver, const std::string& pECF,
+                                    bool ECFHabilitada, std::int32_t pVenda_Id, rpc::Out<std::string>& pEmpresa,
+                                    rpc::Out<std::string>& pModelo, rpc::Out<std::string>& pSerie,
+                                    rpc::Out<std::string>& pBilhete);
+    bool ConfirmarExcessoBagagem(std::shared_ptr<TMSGPA50>& Passagem, std::shared_ptr<TImpresso>& Impresso,
+                                 std::int32_t Passagem_Marcada_Id, rpc::Out<std::string>& Layout,
+                                 rpc::Out<std::string>& Impressora, rpc::Out<std::string>& LPP,
+                                 rpc::Out<std::int32_t>& Altura, rpc::Out<std::int32_t>& Largura,
+                                 std::shared_ptr<TSessao>& Sessao, bool pObserver, const std::string& pECF,
+                                 bool ECFHabilitada, std::int32_t pVenda_Id);
+    // Deletes an excess ticket with its link, complement, BPe sale items and history; "Erro ao realizar
+    // exclusão de passagem: " + the failure ("Passagem não encontrada." for an unknown id).
+    bool ExcluirExcessoBagagem(std::int32_t pPassagem_Id);
+    // The live ("N") excess tickets of a passenger's ticket (write connection).
+    rtl::Variant VerificarExcessoBagagem(std::int32_t pPassagem_Id);
+    // Whether a baggage label of that form number was recorded at boarding.
+    bool ImpressoEtiquetaDeBagagemJaInformado(const std::string& sEmpresa, const std::string& sModelo,
+                                              const std::string& sSerie, std::int32_t iNumero);
+    // ---- end of the excess-baggage tickets ---------------------------------------------------------
 
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;

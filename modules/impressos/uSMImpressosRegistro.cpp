@@ -3,6 +3,7 @@
 #include "common/uTipo/ImpressoraFiscal.h"
 #include "common/uTipo/Passagem.h"
 #include "common/uTipo/Comum.h"
+#include "common/uTipo/Impresso.h"
 #include "host/ServerClasses.h"
 #include "modules/impressos/uSMImpressos.h"
 
@@ -57,5 +58,20 @@ void RegistrarSMImpressos(rpc::TDSServer& server)
         .Method("ImprimirSegundaViaBilhete", &TSMImpressos::ImprimirSegundaViaBilhete,
                 {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao", "pMotivo"})
         .Method("ImprimirSegundaViaBilhetePorID", &TSMImpressos::ImprimirSegundaViaBilhetePorID,
-                {"pPassagem_Id", "pSessao", "pMotivo"});
+                {"pPassagem_Id", "pSessao", "pMotivo"})
+        // Excess-baggage tickets
+        .Method("ConfirmarExcessoBagagem_v3", &TSMImpressos::ConfirmarExcessoBagagem_v3,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "pObserver", "pECF", "ECFHabilitada", "pVenda_Id", "pPassagem_Id"})
+        .Method("ConfirmarExcessoBagagem_v2", &TSMImpressos::ConfirmarExcessoBagagem_v2,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "pObserver", "pECF", "ECFHabilitada", "pVenda_Id", "pEmpresa", "pModelo", "pSerie",
+                 "pBilhete"})
+        .Method("ConfirmarExcessoBagagem", &TSMImpressos::ConfirmarExcessoBagagem,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "pObserver", "pECF", "ECFHabilitada", "pVenda_Id"})
+        .Method("ExcluirExcessoBagagem", &TSMImpressos::ExcluirExcessoBagagem, {"pPassagem_Id"})
+        .Method("VerificarExcessoBagagem", &TSMImpressos::VerificarExcessoBagagem, {"pPassagem_Id"})
+        .Method("ImpressoEtiquetaDeBagagemJaInformado", &TSMImpressos::ImpressoEtiquetaDeBagagemJaInformado,
+                {"sEmpresa", "sModelo", "sSerie", "iNumero"});
 }
