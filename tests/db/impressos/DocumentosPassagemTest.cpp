@@ -10,7 +10,14 @@
 #include "tests/support/Mensagem.h"
 #include "tests/support/TestEnv.h"
 
+#include "common/ZuUtils.h"
+#include "platform/data/ClientDataSet.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -30,6 +37,8 @@ const char* const kApagar =
     " DELETE FROM MyOrb.DevolvePassagemItem WHERE DevolvePassagem_Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM MyOrb.DevolvePassagem WHERE Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM Venda WHERE Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM Pessoa WHERE Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM Seccionamento WHERE Id BETWEEN 9600000 AND 9600099;";
@@ -66,6 +75,9 @@ const std::string kMundo = std::string(kApagar) +
     "  (9600002, 'G-00', '2026-03-04', 'Não confirmada', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);"
     " INSERT INTO MyOrb.DevolvePassagemItem (DevolvePassagem_Id, Empresa, Modelo, Serie, Bilhete) VALUES"
     "  (9600002, '09601', 'DOC', '1', '0000000100'), (9600001, '09601', 'DOC', '1', '0000000100');"
+    // Ticket 101 belongs to sale 9600001, not confirmed.
+    " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (9600001, 9600001, 'Venda', 0);"
+    " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (9600001, 9600002);"
     // Ticket 101 substituted ticket 100.
     " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (9600001, 9600002, 3);";
 
@@ -210,6 +222,63 @@ TEST_F(DocumentosPassagemDb, TheSecondCopies)
     auto nenhuma = impressos.ImprimirSegundaViaBilhetePorID(9600098, s, "Motivo");
     EXPECT_EQ(nenhuma->DadosPassagem()->Id, 0);
     EXPECT_EQ(std::stoi(notas()), std::stoi(antes) + 1);
+}
+
+// A second copy of a ticket whose sale is not confirmed (or that has no sale) is logged in the home
+// folder's ImpressaoSegundaVia.log with a four-digit year; a confirmed sale writes nothing.
+TEST_F(DocumentosPassagemDb, TheUnconfirmedSaleLog)
+{
+    const std::filesystem::path pasta = std::filesystem::temp_directory_path() / "w3s-documentos-log";
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    SetPastaAplicacao(pasta.string());
+    auto log = [&] {
+        std::ifstream f(pasta / "ImpressaoSegundaVia.log", std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    EXPECT_TRUE(impressos.VendaNaoConfirmada("09601", "DOC", "1", "101", "77"));
+    EXPECT_TRUE(impressos.VendaNaoConfirmada("09601", "DOC", "1", "100", "78"));
+    const std::string linhas = log();
+    const std::string ano = ScalarRaw("SELECT YEAR(CURRENT_DATE)");
+    EXPECT_EQ(linhas.substr(0, 13), "Data e hora: ");
+    EXPECT_EQ(linhas.substr(18, 6), "/" + ano + " ") << linhas;
+    EXPECT_NE(linhas.find(" - Código: 77 : Dados do bilhete: 09601 / DOC / 1 / 101\r\n"), std::string::npos) << linhas;
+    EXPECT_NE(linhas.find(" - Código: 78 : Dados do bilhete: 09601 / DOC / 1 / 100\r\n"), std::string::npos) << linhas;
+
+    ExecRaw("UPDATE Venda SET Confirmada = 1 WHERE Id = 9600001");
+    EXPECT_FALSE(impressos.VendaNaoConfirmada("09601", "DOC", "1", "101", "79"));
+    EXPECT_EQ(log(), linhas);
+    ExecRaw("UPDATE Venda SET Confirmada = 0 WHERE Id = 9600001");
+    SetPastaAplicacao("");
+    std::filesystem::remove_all(pasta);
+}
+
+// The sale's printed-form packet keeps the print packet's order without its left-out fields, the older
+// issuing-company fields standing where the sixteen newer ones stood; a requisition of another
+// contract type answers nothing; the detail routine finds the ticket by its short identity.
+TEST_F(DocumentosPassagemDb, TheOtherLookUps)
+{
+    data::TClientDataSet cds;
+    cds.SetData(impressos.BuscarPassagemDetalhadaVenda(9600099).AsBytes());
+    EXPECT_EQ(cds.FieldCount(), 176 - 21 - 16 + 14);
+    EXPECT_EQ(cds.FindField("IntermediacaoValor"), nullptr);
+    EXPECT_EQ(cds.FindField("EmpresaEmitente_CNPJ"), nullptr);
+    const int tar = cds.FieldByName("Empresa_TAR").Index();
+    EXPECT_EQ(cds.Fields(tar - 1).FieldName(), "Viagem_HoraSaida");
+    EXPECT_EQ(cds.Fields(tar + 13).FieldName(), "EmpresaEmitenteUF_UF");
+    EXPECT_EQ(cds.Fields(tar + 14).FieldName(), "ChaveAcesso");
+    EXPECT_EQ(cds.FieldByName("EmpresaEmitente_Nome").Size(), 70);
+
+    EXPECT_TRUE(impressos.BuscarItensRequisicao(9600099).IsEmptyOrNull());
+
+    data::TClientDataSet detalhe;
+    detalhe.SetData(impressos.BuscarPassagemDetalhada("9601", "DOC", "1", "101").AsBytes());
+    ASSERT_EQ(detalhe.RecordCount(), 1);
+    EXPECT_EQ(detalhe.FieldByName("Id").AsInteger(), 9600002);
+    EXPECT_EQ(detalhe.FieldByName("Origem_Nome").AsString(), "Agência Documentos");
+    EXPECT_EQ(detalhe.FieldByName("Venda_Id").AsInteger(), 9600001);
 }
 
 } // namespace
