@@ -38,6 +38,26 @@ const char* const kApagar =
     " DELETE FROM MyOrb.DevolvePassagem WHERE Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada BETWEEN 9600000 AND 9600099;"
     " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM VendaItemECF WHERE Venda_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM MyOrb.DescontoAgencia WHERE Empresa = '09601';"
+    " DELETE FROM MyOrb.DescontoItem WHERE Empresa = '09601'; DELETE FROM MyOrb.Desconto WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM MyOrb.DescontoLiquido WHERE MSGPA50_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM CupomDescontoItem WHERE MSGPA50_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM CupomDesconto WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM AcertoTEF WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM VendaPagamentoItem WHERE VendaPagamento_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM VendaPagamento WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM BandeiraTEF WHERE Id BETWEEN 9600000 AND 9600099; DELETE FROM RedeTEF WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM PassagemTemp WHERE Requisicao_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM Requisicao WHERE Id BETWEEN 9600000 AND 9600099; DELETE FROM Contrato WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM ProdutoIndividual WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM ProdutoImpresso WHERE Id BETWEEN 9600000 AND 9600099; DELETE FROM Produto WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM ModeloImpresso WHERE Id BETWEEN 9600000 AND 9600099; DELETE FROM SerieImpresso WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM PessoaEmpresa WHERE Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM BaixaEstoqueItem WHERE BaixaEstoque_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM EstornoBaixaEstoque WHERE BaixaEstoque_Id BETWEEN 9600000 AND 9600099;"
+    " DELETE FROM BaixaEstoque WHERE Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM Venda WHERE Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 9600000 AND 9600099;"
     " DELETE FROM Pessoa WHERE Id BETWEEN 9600000 AND 9600099;"
@@ -75,9 +95,54 @@ const std::string kMundo = std::string(kApagar) +
     "  (9600002, 'G-00', '2026-03-04', 'Não confirmada', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);"
     " INSERT INTO MyOrb.DevolvePassagemItem (DevolvePassagem_Id, Empresa, Modelo, Serie, Bilhete) VALUES"
     "  (9600002, '09601', 'DOC', '1', '0000000100'), (9600001, '09601', 'DOC', '1', '0000000100');"
-    // Ticket 101 belongs to sale 9600001, not confirmed.
+    // Ticket 101 belongs to sale 9600001 (as a BPe) and to sale 9600002 (as a printed form, below),
+    // neither confirmed.
     " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (9600001, 9600001, 'Venda', 0);"
     " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (9600001, 9600002);"
+    // The discounts of ticket 100: at the agency's till, its coupon (net fare) and a ticket discount.
+    " INSERT INTO MyOrb.DescontoAgencia (Empresa, Modelo, Serie, Bilhete, TipoDesconto, NumeroRecibo, Desconto, Agencia,"
+    "  Usuario, CodAutorizou, NomeAutorizou, DataGravou, HoraGravou) VALUES"
+    "  ('09601', 'DOC', '1', '0000000100', 1, 5, 7.5, 'Q961', '77', '12', 'Gerente', '2026-03-01', '10:05:00');"
+    " INSERT INTO CupomDesconto (Id, Cupom, TipoDesconto, DataVigenciaInicial, DataVigenciaFinal, Seccionamento_Id)"
+    "  VALUES (9600001, 'CUP96', 1, '2026-01-01', '2026-12-31', 9600001);"
+    " INSERT INTO CupomDescontoItem (CupomDesconto_Id, MSGPA50_Id, DataHoraRegistro) VALUES (9600001, 9600001, '2026-03-01 10:01:00');"
+    " INSERT INTO MyOrb.DescontoLiquido (MSGPA50_Id, ValorDesconto) VALUES (9600001, 2.25);"
+    " INSERT INTO MyOrb.Desconto (Id, Agencia, UsuarioSAT, DataGravacao, HoraGravacao) VALUES"
+    "  (9600001, 'Q961', '77', '2026-03-01', '10:02:00');"
+    " INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES"
+    "  (9600001, '09601', 'DOC', '1', '0000000100', 'Recurso', 3);"
+    // Sale 9600001's card settlement and card payment; ticket 101's fiscal-printer data.
+    " INSERT INTO BandeiraTEF (Id, Descricao) VALUES (9600001, 'VISA'); INSERT INTO RedeTEF (Id, Descricao) VALUES (9600001, 'REDE');"
+    " INSERT INTO AcertoTEF (Id, BandeiraTEF_Id, RedeTEF_Id, NSU, CodigoAutorizacao, Valor, QtdParcela, Venda_Id,"
+    "  DataRegistro, HoraRegistro) VALUES (9600001, 9600001, 9600001, '998877', 'AUT1', 1234.5, 2, 9600001, '2026-03-01', '10:03:00');"
+    " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (9600002, 9600001, 'Cartão', 50);"
+    " INSERT INTO VendaPagamentoItem (VendaPagamento_Id, Operadora, AutorizacaoCodigo, ComprovanteNSU, EstabelecimentoCodigo,"
+    "  QtdParcela, DataHoraRegistro) VALUES (9600002, 'Cielo', 'A1', 'N1', 'E1', 1, '2026-03-01 10:04:00');"
+    " INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id, COO, CCF, NumeroECF, DataImpressao) VALUES"
+    "  (9600001, 9600002, 77, 8, 'X1', '2026-03-01');"
+    // A requisition of a requisitioned-ticket contract with two tickets, one cancelled.
+    " INSERT INTO Contrato (Id, Pessoa_Id_Cliente, TipoContrato) VALUES (9600001, 1, 'Passagem Requisitada'), (9600002, 1, 'Fatura');"
+    " INSERT INTO Requisicao (Id, Contrato_Id) VALUES (9600001, 9600001), (9600002, 9600002);"
+    " INSERT INTO PassagemTemp (Contrato_Id, Requisicao_Id, A50Codigo, A50cModelo, A50cSerie, A50cBilhete, A50cCodOrig,"
+    "  A50cCodDes, A50nTarifa, Seguro, Adicionais, TaxaEmbarque, ValorDesconto, ValorAcrescimo, Situacao) VALUES"
+    "  (9600001, 9600001, '09601', '  DOC', '1', '0000000500', 'Q961', 'Q962', 100, 2, NULL, 5, 10, 1, 'Normal'),"
+    "  (9600001, 9600001, '09601', '  DOC', '1', '0000000501', 'Q961', 'Q962', 100, 0, 0, 0, 0, 0, 'Cancelada');"
+    // The form DOC / 1 of company 09601: ticket 101 is the printed-form item of sale 9600002, and
+    // form 100 was written off (cancelled) twice, the newer reversed.
+    " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (9600003, 'Viação Documentos', 'Documentos');"
+    " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (9600003, '09601', 9600003);"
+    " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9600001, 'DOC'); INSERT INTO SerieImpresso (Id, Codigo) VALUES (9600001, '1');"
+    " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9600001, 'DOC09601', 'Bilhete', 9600003, 'Impresso');"
+    " INSERT INTO ProdutoImpresso (Id, Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES (9600001, 9600001, 9600001, 9600001);"
+    " INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero) VALUES (9600001, 9600001, 101);"
+    " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (9600002, 9600001, 'Venda', 0);"
+    " INSERT INTO VendaItem (Venda_Id, MSGPA50_Id, ProdutoIndividual_Id) VALUES (9600002, 9600002, 9600001);"
+    " INSERT INTO BaixaEstoque (Id, DataBaixa, HoraBaixa, Confirmada, Motivo, Seccionamento_Id, Obs) VALUES"
+    "  (9600001, '2026-03-02', '09:00:00', 1, 'Cancelamento', 9600001, 'Rasurado'),"
+    "  (9600002, '2026-03-03', '09:00:00', 1, 'Cancelamento', 9600001, 'Estornada');"
+    " INSERT INTO BaixaEstoqueItem (BaixaEstoque_Id, Produto_Id, NumeroInicial, NumeroFinal) VALUES"
+    "  (9600001, 9600001, 90, 110), (9600002, 9600001, 100, 100);"
+    " INSERT INTO EstornoBaixaEstoque (BaixaEstoque_Id) VALUES (9600002);"
     // Ticket 101 substituted ticket 100.
     " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (9600001, 9600002, 3);";
 
@@ -247,10 +312,10 @@ TEST_F(DocumentosPassagemDb, TheUnconfirmedSaleLog)
     EXPECT_NE(linhas.find(" - Código: 77 : Dados do bilhete: 09601 / DOC / 1 / 101\r\n"), std::string::npos) << linhas;
     EXPECT_NE(linhas.find(" - Código: 78 : Dados do bilhete: 09601 / DOC / 1 / 100\r\n"), std::string::npos) << linhas;
 
-    ExecRaw("UPDATE Venda SET Confirmada = 1 WHERE Id = 9600001");
+    ExecRaw("UPDATE Venda SET Confirmada = 1 WHERE Id = 9600002"); // the ticket's newest sale
     EXPECT_FALSE(impressos.VendaNaoConfirmada("09601", "DOC", "1", "101", "79"));
     EXPECT_EQ(log(), linhas);
-    ExecRaw("UPDATE Venda SET Confirmada = 0 WHERE Id = 9600001");
+    ExecRaw("UPDATE Venda SET Confirmada = 0 WHERE Id = 9600002");
     SetPastaAplicacao("");
     std::filesystem::remove_all(pasta);
 }
@@ -278,7 +343,66 @@ TEST_F(DocumentosPassagemDb, TheOtherLookUps)
     ASSERT_EQ(detalhe.RecordCount(), 1);
     EXPECT_EQ(detalhe.FieldByName("Id").AsInteger(), 9600002);
     EXPECT_EQ(detalhe.FieldByName("Origem_Nome").AsString(), "Agência Documentos");
-    EXPECT_EQ(detalhe.FieldByName("Venda_Id").AsInteger(), 9600001);
+    EXPECT_EQ(detalhe.FieldByName("Venda_Id").AsInteger(), 9600002); // the newest of its two sales
+}
+
+// The three sources of the discounts, a sale's card settlements both ways, the fiscal data, a
+// requisition's tickets and the write-off block of a cancelled ticket's history.
+TEST_F(DocumentosPassagemDb, DiscountsSettlementsRequisitionAndWriteOff)
+{
+    EXPECT_EQ(Linhas(impressos.BuscarDesconto("09601", "DOC", "1", "100")),
+              V({"0|1|1|5||7,5||Q961 - Agência Documentos|77 - |12 - Gerente|01/03/2026|10:05:00",
+                 "0|1|Líquida|9600001|CUP96|2,25||Q961 - Agência Documentos| - ||01/03/2026|10:01:00",
+                 "1|1|Recurso|" + ScalarRaw("SELECT Id FROM MyOrb.DescontoItem WHERE Empresa = '09601'") +
+                     "|CUP96|3||Q961 - Agência Documentos|77 - ||01/03/2026|10:02:00"}));
+
+    EXPECT_EQ(impressos.DadosAcertoTEF(9600001, true),
+              "Acerto n.º 9600001\r\n----------\r\nData da operação: 01/03/2026 10:03:00\r\n"
+              "Tipo de operação: VISA - REDE\r\nAutorização.....: AUT1\r\nNSU.............: 998877\r\n"
+              "Parcelas........: 2\r\nValor...........: 1.234,50\r\n----------\r\n");
+    const std::string item = ScalarRaw("SELECT Id FROM VendaPagamentoItem WHERE VendaPagamento_Id = 9600002");
+    EXPECT_EQ(impressos.DadosAcertoTEF(9600002, false),
+              "Acerto n.º " + item + "\r\n----------\r\nData da operação: 01/03/2026 10:04:00\r\n"
+              "Tipo de operação: Cielo\r\nAutorização.....: A1\r\nNSU.............: N1\r\nEstabelecimento.: E1\r\n"
+              "Parcelas........: 1\r\nValor...........: 50,00\r\n----------\r\n");
+    // Not a payment: the settlement's sale, read as payments.
+    EXPECT_EQ(impressos.DadosAcertoTEF(9600001, false).rfind("Acerto n.º " + item + "\r\n", 0), 0u);
+
+    EXPECT_EQ(Linhas(impressos.BuscarPassagemDetalhadaECF("09601", "DOC", "1", "101")), V({"77|8|01/03/2026|X1"}));
+
+    const V itens = Linhas(impressos.BuscarItensRequisicao(9600001));
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0], "1|Passagem Requisitada|0000000500 - Agência Documentos X Destino Documentos - DOC / 1|100|2|0|5|107,0000|10|1|98,0000|Normal");
+    EXPECT_EQ(itens[1].substr(itens[1].rfind('|')), "|(Cancelada)");
+    EXPECT_TRUE(impressos.BuscarItensRequisicao(9600002).IsEmptyOrNull());
+
+    V historico = Linhas(impressos.BuscarHistorico("09601", "DOC", "1", "100", "Cancelada"));
+    historico.erase(historico.begin(), historico.begin() + 6);
+    EXPECT_EQ(historico, V({"CANCELAMENTO", "Id.............: 9600001", "Data...........: 02/03/2026",
+                            "Hora...........: 09:00:00", "Seccionamento..: Q961 - AGÊNCIA DOCUMENTOS",
+                            "Usuário........: ", "Observação.....: RASURADO"}));
+}
+
+// The sale's printed-form ticket, and a re-marking of the ticket or of the voucher it came from.
+TEST_F(DocumentosPassagemDb, TheSalesPrintedTicketAndReMarking)
+{
+    data::TClientDataSet cds;
+    cds.SetData(impressos.BuscarPassagemDetalhadaVenda(9600002).AsBytes());
+    ASSERT_EQ(cds.RecordCount(), 1);
+    EXPECT_EQ(cds.FieldByName("Id").AsInteger(), 9600002);
+    EXPECT_EQ(cds.FieldByName("Sentido").AsString(), "Volta");
+    EXPECT_EQ(cds.FieldByName("Embarque").AsString(), "-");
+    EXPECT_EQ(cds.FieldByName("Tarifa").AsFloat(), 40);
+    EXPECT_EQ(cds.FieldByName("Adicional").AsFloat(), 0);
+    EXPECT_EQ(cds.FieldByName("Passageiro_Nome").AsString(), "João Pereira");
+    EXPECT_TRUE(cds.FieldByName("EmpresaEmitente_Nome").IsNull());
+
+    ExecRaw("UPDATE MyOrb.MSGPA50 SET TipoBilh = '25' WHERE Id = 9600010;"
+            " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES"
+            "  (9600001, 9600010, 9), (9600001, 9600011, 10)");
+    EXPECT_TRUE(impressos.PassagemJaRemarcada(9600001));
+    EXPECT_TRUE(impressos.PassagemJaRemarcada(9600011)); // through the voucher it came from
+    EXPECT_FALSE(impressos.PassagemJaRemarcada(9600012));
 }
 
 } // namespace
