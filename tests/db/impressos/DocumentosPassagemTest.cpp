@@ -5,6 +5,7 @@
 #include "common/uTipo/Pessoa.h"
 #include "modules/impressos/uSMImpressos.h"
 #include "platform/rpc/Out.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/Mensagem.h"
@@ -312,9 +313,26 @@ TEST_F(DocumentosPassagemDb, TheUnconfirmedSaleLog)
     EXPECT_NE(linhas.find(" - Código: 77 : Dados do bilhete: 09601 / DOC / 1 / 101\r\n"), std::string::npos) << linhas;
     EXPECT_NE(linhas.find(" - Código: 78 : Dados do bilhete: 09601 / DOC / 1 / 100\r\n"), std::string::npos) << linhas;
 
+    // Sixteen sessions at once each append whole lines, none lost or interleaved.
+    const V respostas = korvane::test::AoMesmoTempo<TSMImpressos>(16, "segunda-via-", [](TSMImpressos& m, int i) {
+        for (int k = 0; k < 5; ++k)
+            m.VendaNaoConfirmada("09601", "DOC", "1", "101", "S" + std::to_string(i) + "-" + std::to_string(k));
+    });
+    EXPECT_EQ(respostas, V(16, "(sem erro)"));
+    const std::string todas = log();
+    std::istringstream leitor(todas.substr(linhas.size()));
+    int contadas = 0;
+    for (std::string l; std::getline(leitor, l); ++contadas)
+        EXPECT_NE(l.find(" : Dados do bilhete: 09601 / DOC / 1 / 101\r"), std::string::npos) << l;
+    EXPECT_EQ(contadas, 80);
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NE(todas.find(" - Código: S" + std::to_string(i) + "-" + std::to_string(k) + " : "), std::string::npos);
+    const std::string antes = log();
+
     ExecRaw("UPDATE Venda SET Confirmada = 1 WHERE Id = 9600002"); // the ticket's newest sale
     EXPECT_FALSE(impressos.VendaNaoConfirmada("09601", "DOC", "1", "101", "79"));
-    EXPECT_EQ(log(), linhas);
+    EXPECT_EQ(log(), antes);
     ExecRaw("UPDATE Venda SET Confirmada = 0 WHERE Id = 9600002");
     SetPastaAplicacao("");
     std::filesystem::remove_all(pasta);
