@@ -25,6 +25,7 @@ namespace {
 const char* const kCpf =
     "IFNULL((SELECT F.CPF FROM PessoaFisica F WHERE F.Pessoa_Id = C.Passageiro_Id ORDER BY F.Id LIMIT 1),"
     " (SELECT F.CPF FROM PessoaFisica F WHERE F.Pessoa_Id = C.Pessoa_Id ORDER BY F.Id LIMIT 1))";
+// A boarding or alighting point of unknown state counts as another state ("Federal").
 const char* const kLinhaTipo = "IF(UFE.Id <=> UFD.Id AND UFE.Id IS NOT NULL, 'Estadual', 'Federal')";
 // The line's direction (Linha.Direcao) read with the ticket's: north-bound outward or south-bound back.
 const char* const kViagemSentido =

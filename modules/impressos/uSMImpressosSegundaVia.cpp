@@ -195,7 +195,7 @@ std::shared_ptr<TSegundaViaBilhete> TSMImpressos::SegundaVia(bool porIdentidade,
         resultado->SetVenda_Id(q->FieldByName("Venda_Id").AsInteger());
         resultado->SetALP_Id(q->FieldByName("ALP_Id").AsInteger());
     }
-    passagem->Codigo = codigo;
+    if (existe) passagem->Codigo = codigo; // a ticket that does not exist leaves every member empty
 
     // 2. The issuing company.
     auto e = porIdentidade ? KorvaneServidor->GetDataSet(kSqlEmpresaDoProduto, KorvaneServidor->ConexaoMysqlLeitura(),

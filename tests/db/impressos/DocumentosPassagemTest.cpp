@@ -287,6 +287,8 @@ TEST_F(DocumentosPassagemDb, TheSecondCopies)
     // A ticket that does not exist: an empty copy and no note.
     auto nenhuma = impressos.ImprimirSegundaViaBilhetePorID(9600098, s, "Motivo");
     EXPECT_EQ(nenhuma->DadosPassagem()->Id, 0);
+    EXPECT_EQ(nenhuma->DadosPassagem()->Codigo, "");
+    EXPECT_EQ(impressos.ImprimirSegundaViaBilhete("09601", "DOC", "1", "999", s, "Motivo")->DadosPassagem()->Codigo, "");
     EXPECT_EQ(std::stoi(notas()), std::stoi(antes) + 1);
 }
 
