@@ -34,6 +34,7 @@ const char* const kApagar =
     " DELETE FROM MyOrb.MSGPA50 WHERE Codigo = '96020';"
     " DELETE FROM MyOrb.MSATA63 WHERE CCODIGO = '96020';"
     " DELETE FROM VendaItemBPe WHERE Venda_Id = 9602001; DELETE FROM VendaItemECF WHERE Venda_Id = 9602001;"
+    " DELETE FROM VendaItem WHERE Venda_Id = 9602001;"
     " DELETE FROM Venda WHERE Id = 9602001;"
     " DELETE FROM BPeNumeracao WHERE Agencia = 'E962';"
     " DELETE FROM ECFItem WHERE Id BETWEEN 9602000 AND 9602099; DELETE FROM ECF WHERE Id BETWEEN 9602000 AND 9602099;"
@@ -240,6 +241,19 @@ TEST_F(ExcessoBagagemDb, ListAndDeletion)
               "0000");
     EXPECT_EQ(Mensagem([&] { impressos.ExcluirExcessoBagagem(vivo); }),
               "Erro ao realizar exclusão de passagem: Passagem não encontrada.");
+}
+
+// "voucher" in lower case is no voucher: a printed form, recorded as the sale's form item under the
+// form's company, with the computerised voucher beside it.
+TEST_F(ExcessoBagagemDb, ALowerCaseVoucherIsAPrintedForm)
+{
+    const std::int32_t id = Confirmar("0000000001", 9602001, "voucher", 71);
+    EXPECT_EQ(Linha(id).rfind("96020|96020|[   voucher]|[    1]|0000000071|", 0), 0u) << Linha(id);
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItem WHERE Venda_Id = 9602001 AND MSGPA50_Id = " + std::to_string(id)), "1");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItemBPe WHERE Venda_Id = 9602001 AND MSGPA50_Id = " + std::to_string(id)), "0");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Tipo = 10 AND Passagem_Id_Vinculada = " +
+                        std::to_string(id)),
+              "1");
 }
 
 TEST_F(ExcessoBagagemDb, TheBaggageLabelCheck)
