@@ -6,9 +6,22 @@
 #include "host/uImpressoraFiscal.h"
 #include "host/uSMContainer.h"
 
-TSMImpressos::TSMImpressos() = default;
+// The provider dspECF is served by the provider calls; its queries are bound to the calling session's
+// write connection before each call.
+TSMImpressos::TSMImpressos()
+{
+    MontarProviderECF();
+    RegisterProvider("dspECF", &dspECF);
+}
 
-TSMImpressos::~TSMImpressos() = default;
+TSMImpressos::~TSMImpressos()
+{
+    for (db::Query* q : {&QECF, &QECFItem})
+        try {
+            q->Close();
+        } catch (...) {
+        }
+}
 
 std::shared_ptr<TECF> TSMImpressos::SerieECF(const std::string& pSeccionamento_Codigo, const std::string& pEmpresa,
                                              std::int32_t pPDV)

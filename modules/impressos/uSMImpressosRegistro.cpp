@@ -1,6 +1,9 @@
 // The server class DSCImpressos and the published methods of TSMImpressos, with their parameter names
 // (the wire contract with the point of sale).
 #include "common/uTipo/ImpressoraFiscal.h"
+#include "common/uTipo/Passagem.h"
+#include "common/uTipo/Comum.h"
+#include "common/uTipo/Impresso.h"
 #include "host/ServerClasses.h"
 #include "modules/impressos/uSMImpressos.h"
 
@@ -18,5 +21,57 @@ void RegistrarSMImpressos(rpc::TDSServer& server)
         .Method("SeccionamentoDisponivelImpresso", &TSMImpressos::SeccionamentoDisponivelImpresso,
                 {"pEmpresa", "pModelo", "pSerie", "pBilhete", "sSeccionamento_Codigo", "sSeccionamento_Nome"})
         // Fiscal printers
-        .Method("SerieECF", &TSMImpressos::SerieECF, {"pSeccionamento_Codigo", "pEmpresa", "pPDV"});
+        .Method("SerieECF", &TSMImpressos::SerieECF, {"pSeccionamento_Codigo", "pEmpresa", "pPDV"})
+        .Method("ImpressorasECF", &TSMImpressos::ImpressorasECF, {"pSeccionamento_Codigo", "pPDV"})
+        .Method("CarregarDadosEmissaoECF", &TSMImpressos::CarregarDadosEmissaoECF, {"pPassagem_Id"})
+        // Ticket documents, queries and second copies
+        .Method("BuscarDesconto", &TSMImpressos::BuscarDesconto, {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("BuscarHistorico", &TSMImpressos::BuscarHistorico,
+                {"Empresa_Codigo", "Modelo", "Serie", "Bilhete", "SituacaoBilhete"})
+        .Method("BuscarItensRequisicao", &TSMImpressos::BuscarItensRequisicao, {"Requisicao_Id"})
+        .Method("BuscarPassagemDetalhada", &TSMImpressos::BuscarPassagemDetalhada,
+                {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("BuscarPassagemDetalhadaECF", &TSMImpressos::BuscarPassagemDetalhadaECF,
+                {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("BuscarPassagemDetalhadaVenda", &TSMImpressos::BuscarPassagemDetalhadaVenda, {"pVenda_Id"})
+        .Method("BuscarPassagemId", &TSMImpressos::BuscarPassagemId, {"Empresa_Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("BuscarPassagemId_Codigo", &TSMImpressos::BuscarPassagemId_Codigo,
+                {"Codigo", "Modelo", "Serie", "Bilhete", "eEmAberto"})
+        .Method("IdPassagem", &TSMImpressos::IdPassagem, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("SituacaoBilhete", &TSMImpressos::SituacaoBilhete, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("NumeroBilhetePassagem", &TSMImpressos::NumeroBilhetePassagem, {"pPassagem_Id"})
+        .Method("NumeroBilhetePassagemRemoto", &TSMImpressos::NumeroBilhetePassagemRemoto,
+                {"pEmpresa", "pModelo", "pSerie"})
+        .Method("PassagemJaRemarcada", &TSMImpressos::PassagemJaRemarcada, {"pPassagem_Id"})
+        .Method("VendaNaoConfirmada", &TSMImpressos::VendaNaoConfirmada,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pCodigoFuncionario"})
+        .Method("CarregarTiposBilhete", &TSMImpressos::CarregarTiposBilhete, {})
+        .Method("ConsultarPassagem", &TSMImpressos::ConsultarPassagem, {"pConsultaPassagem"})
+        .Method("DadosAcertoTEF", &TSMImpressos::DadosAcertoTEF, {"pAcerto", "pXE"})
+        .Method("Empresa_CodigoVoucher", &TSMImpressos::Empresa_CodigoVoucher, {"sSeccionamento_Codigo"})
+        .Method("HistoricoGerarPDFVoucherBPe", &TSMImpressos::HistoricoGerarPDFVoucherBPe,
+                {"iPassagem", "sSeccionamento_Codigo", "sSeccionamento_Nome", "sFuncionario_CodigoSAT",
+                 "sFuncionario_NomeUsual"})
+        .Method("HistoricoReimpressaoVoucherBPe", &TSMImpressos::HistoricoReimpressaoVoucherBPe,
+                {"iPassagem", "sSeccionamento_Codigo", "sSeccionamento_Nome", "sFuncionario_CodigoSAT",
+                 "sFuncionario_NomeUsual"})
+        .Method("ImprimirSegundaViaBilhete", &TSMImpressos::ImprimirSegundaViaBilhete,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao", "pMotivo"})
+        .Method("ImprimirSegundaViaBilhetePorID", &TSMImpressos::ImprimirSegundaViaBilhetePorID,
+                {"pPassagem_Id", "pSessao", "pMotivo"})
+        // Excess-baggage tickets
+        .Method("ConfirmarExcessoBagagem_v3", &TSMImpressos::ConfirmarExcessoBagagem_v3,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "pObserver", "pECF", "ECFHabilitada", "pVenda_Id", "pPassagem_Id"})
+        .Method("ConfirmarExcessoBagagem_v2", &TSMImpressos::ConfirmarExcessoBagagem_v2,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "pObserver", "pECF", "ECFHabilitada", "pVenda_Id", "pEmpresa", "pModelo", "pSerie",
+                 "pBilhete"})
+        .Method("ConfirmarExcessoBagagem", &TSMImpressos::ConfirmarExcessoBagagem,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "pObserver", "pECF", "ECFHabilitada", "pVenda_Id"})
+        .Method("ExcluirExcessoBagagem", &TSMImpressos::ExcluirExcessoBagagem, {"pPassagem_Id"})
+        .Method("VerificarExcessoBagagem", &TSMImpressos::VerificarExcessoBagagem, {"pPassagem_Id"})
+        .Method("ImpressoEtiquetaDeBagagemJaInformado", &TSMImpressos::ImpressoEtiquetaDeBagagemJaInformado,
+                {"sEmpresa", "sModelo", "sSerie", "iNumero"});
 }

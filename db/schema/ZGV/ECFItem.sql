@@ -16,3 +16,14 @@ ALTER TABLE ECFItem
   ADD COLUMN IF NOT EXISTS Sequencial INT NULL,
   ADD COLUMN IF NOT EXISTS Serie VARCHAR(5) NULL,
   ADD COLUMN IF NOT EXISTS NumeroBilhete INT NULL;
+-- The printer's identification as the maintenance screen keeps it: kind, model and make, the user's
+-- order number, the additional memory letter, the encrypted serial and grand total, and the ICMS rate.
+ALTER TABLE ECFItem
+  ADD COLUMN IF NOT EXISTS TipoECF VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS ModeloECF VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS MarcaECF VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS NumeroOrdemUsuarioECF INT NULL,
+  ADD COLUMN IF NOT EXISTS MFAdicional VARCHAR(1) NULL,
+  ADD COLUMN IF NOT EXISTS NSerieCrip VARCHAR(100) NULL,
+  ADD COLUMN IF NOT EXISTS GTCrip VARCHAR(100) NULL,
+  ADD COLUMN IF NOT EXISTS ICMS DECIMAL(18,4) NULL;

@@ -16,3 +16,6 @@ CREATE TABLE Linha (
   TipoServicoBpe_Id INT NULL,
   UNIQUE KEY UK_Linha_Codigo (Codigo)
 ) ENGINE=InnoDB;
+-- Direcao: the line's compass direction ("Norte" or "Sul") outward; the ticket search tells a ticket's
+-- travel direction by it.
+ALTER TABLE Linha ADD COLUMN IF NOT EXISTS Direcao VARCHAR(5) NULL;
