@@ -23,6 +23,7 @@
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/principal/uSMPrincipal.h"
+#include "modules/remessa/uSMRemessaEstoque.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "modules/usuario/uSMUsuario.h"
 #include "modules/vendas/uSMVendas.h"
@@ -50,6 +51,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
         &RegistrarSMPrincipal,
+        &RegistrarSMRemessaEstoque, // DSCRemessaEstoque and DSRemessaEstoqueOO
         &RegistrarSMTarifa,
         &RegistrarSMUsuario,
         &RegistrarSMVendas,
