@@ -177,8 +177,9 @@ void GerarInventarioEstoque(const std::vector<Faixa>& faixas, const std::string&
 std::string ColunasCodigos(const char* produto, const char* empresa, const char* modelo, const char* serie)
 {
     const std::string p = produto;
-    return "(SELECT pe.Codigo FROM PessoaEmpresa pe WHERE pe.Pessoa_Id = " + p + ".Pessoa_Id_Empresa LIMIT 1) AS " + empresa +
-           ", (SELECT mo.Codigo FROM ProdutoImpresso im JOIN ModeloImpresso mo ON mo.Id = im.ModeloImpresso_id WHERE im.Produto_id = " +
+    std::string r;
+    if (empresa) r = "(SELECT pe.Codigo FROM PessoaEmpresa pe WHERE pe.Pessoa_Id = " + p + ".Pessoa_Id_Empresa LIMIT 1) AS " + empresa + ", ";
+    return r + "(SELECT mo.Codigo FROM ProdutoImpresso im JOIN ModeloImpresso mo ON mo.Id = im.ModeloImpresso_id WHERE im.Produto_id = " +
            p + ".Id ORDER BY im.Id LIMIT 1) AS " + modelo +
            ", (SELECT se.Codigo FROM ProdutoImpresso im JOIN SerieImpresso se ON se.Id = im.SerieImpresso_id WHERE im.Produto_id = " +
            p + ".Id ORDER BY im.Id LIMIT 1) AS " + serie;

@@ -110,7 +110,8 @@ void GerarInventarioEstoque(const std::vector<Faixa>& faixas, const std::string&
                             std::int32_t agencia_Id, const std::string& tipo);
 
 // The printed-form codes of a product (alias `produto`): its company's code and the model and series of
-// its first printed-form row, as correlated look-ups named as given.
+// its first printed-form row, as correlated look-ups named as given (no company column when `empresa`
+// is null).
 std::string ColunasCodigos(const char* produto, const char* empresa, const char* modelo, const char* serie);
 // The reversal row of a header (alias `cabecalho`) as the columns Estorno_Data, Estorno_Hora, Estorno_Obs
 // and Estorno_Usuario (the user's name).

@@ -2,7 +2,7 @@
 // TSMRemessaEstoque: the provider-based remittance module. Receipt of every kind of remittance
 // ("ctAgencia", "ctAgente", "ctCobrador"), the whole life of agent remittances (edited through the
 // provider dspRemessaAgente, confirmed, reversed), the collector's assignment and in-transit switch,
-// the received/reversed guard.
+// the received/reversed guard, and the read-only lists and interval stock.
 //
 // Conventions of every method:
 //   - the design-time queries are bound to the calling session's connections at creation and before
@@ -14,7 +14,8 @@
 //
 // Families, one source file each: the design-time queries and providers (uSMRemessaEstoqueProvider.cpp),
 // receipt and the guard (uSMRemessaEstoqueRecebimento.cpp), agent remittances (uSMRemessaEstoqueAgente.cpp),
-// collector remittances (uSMRemessaEstoqueCobrador.cpp). Both server classes of the folder are registered in
+// collector remittances (uSMRemessaEstoqueCobrador.cpp), items and interval stock
+// (uSMRemessaEstoqueListas.cpp), remittance lists, headers and notes (uSMRemessaEstoqueConsultas.cpp). Both server classes of the folder are registered in
 // uSMRemessaEstoqueRegistro.cpp.
 #include "platform/db/DataSetProvider.h"
 #include "platform/db/Query.h"
@@ -28,6 +29,8 @@
 #include <string>
 #include <string_view>
 
+class TConsEstoqueIntervalo;
+class TRemessaEstoqueClass;
 
 class TSMRemessaEstoque : public rpc::TDSServerModule {
 public:
@@ -82,6 +85,39 @@ public:
     void GerarEstornoRemessaEstoqueCobrador(std::int32_t RemessaEstoqueCob_Id, std::int32_t Usuario_Id, const std::string& Obs);
     std::int32_t VerificaDuplicacaoDeIntervalo(std::int32_t RemesaEstoqueCob_Id, std::int32_t Item_Id, std::int32_t Produto_Id,
                                                std::int32_t NumeroInicial, std::int32_t NumeroFinal);
+
+    // ---- Lists and interval stock ---------------------------------------------------------------
+    // The live remittances (confirmed, unreceived, unreversed) to the agency of pSeccDestino_Codigo:
+    // "ctCobrador" with items; "ctAgente" to the destination agent of that code (empty: to the agency's
+    // own stock); "ctAgencia" from pSeccOrigem_Codigo and with an item of pProduto_Codigo when given.
+    rtl::Variant CarregarRemessa(const std::string& pSeccOrigem_Codigo, const std::string& pSeccDestino_Codigo,
+                                 const std::string& pAgenteDestino_Codigo, const std::string& pProduto_Codigo,
+                                 const std::string& TipoRemessa);
+    // Agency and agent remittances by filter (-1: any state; a date 0: no bound; receipt dates only
+    // with Recebido 1), by remittance date and time.
+    rtl::Variant CarregarConsRemessaEstoque(const std::shared_ptr<TRemessaEstoqueClass>& pRemessaEstoque);
+    rtl::Variant CarregarRemessaEstoqueAgente(const std::shared_ptr<TRemessaEstoqueClass>& pRemessaEstoque);
+    // The items of an agency or agent remittance, by item key.
+    rtl::Variant ItensConsRemessaEstoque(std::int32_t pRemessaEstoque_Id);
+    rtl::Variant ItensRemessaEstoqueAgente(std::int32_t pRemessaEstoqueAgente_Id);
+    // Headers with the user of the newest change-history row of Confirmada.
+    rtl::Variant DetalhesRemessaEstoqueAgente(std::int32_t pRemessaEstoqueAgente_Id);
+    rtl::Variant DetalhesRemessaEstoqueCob(std::int32_t RemessaEstoqueCob_Id);
+    rtl::Variant RemessaEstoqueCobrador(std::int32_t RemessaEstoqueCob_Id);
+    // The trips of a collector remittance by departure.
+    rtl::Variant CarregarRemessaViagem(std::int32_t pRemessaEstoqueCob_Id);
+    // The free forms (not used, cancelled or in transit) an agent holds at an agency.
+    rtl::Variant CarregarProdutoAutomaticoAgente(const std::string& pAgencia_Codigo, const std::string& pAgenteOrigem_Codigo);
+    // The items of any kind, each range split into runs of one lost flag (ascending, alternating).
+    rtl::Variant CarregarItensRemessa(std::int32_t pRemessa_Id, const std::string& TipoRemessa);
+    // The stock by runs of consecutive numbers (Proc_EstoqueIntervalo): masters by product ("ctProduto")
+    // or agency, their intervals as details.
+    void CarregarConsEstoqueIntervalo(const std::shared_ptr<TConsEstoqueIntervalo>& pConsEstoqueIntervalo,
+                                      rpc::Out<rtl::Variant>& pProduto, rpc::Out<rtl::Variant>& pIntervalo);
+    // The same stock summed per agency and product, with the filter's texts, for printing.
+    rtl::Variant ImprimirConsEstoqueIntervalo(const std::shared_ptr<TConsEstoqueIntervalo>& pConsEstoqueIntervalo);
+    // One row per item of an agent remittance note.
+    rtl::Variant ImprimirRemessaEstoqueAgente(std::int32_t pRemessaEstoqueAgente_Id);
 
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;

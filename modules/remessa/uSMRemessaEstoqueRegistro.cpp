@@ -30,6 +30,24 @@ void RegistrarSMRemessaEstoque(rpc::TDSServer& server)
         .Method("GerarEstornoRemessaEstoqueCobrador", &TSMRemessaEstoque::GerarEstornoRemessaEstoqueCobrador,
                 {"RemessaEstoqueCob_Id", "Usuario_Id", "Obs"})
         .Method("VerificaDuplicacaoDeIntervalo", &TSMRemessaEstoque::VerificaDuplicacaoDeIntervalo,
-                {"RemesaEstoqueCob_Id", "Item_Id", "Produto_Id", "NumeroInicial", "NumeroFinal"});
+                {"RemesaEstoqueCob_Id", "Item_Id", "Produto_Id", "NumeroInicial", "NumeroFinal"})
+        // Lists and interval stock
+        .Method("CarregarRemessa", &TSMRemessaEstoque::CarregarRemessa,
+                {"pSeccOrigem_Codigo", "pSeccDestino_Codigo", "pAgenteDestino_Codigo", "pProduto_Codigo", "TipoRemessa"})
+        .Method("CarregarConsRemessaEstoque", &TSMRemessaEstoque::CarregarConsRemessaEstoque, {"pRemessaEstoque"})
+        .Method("CarregarRemessaEstoqueAgente", &TSMRemessaEstoque::CarregarRemessaEstoqueAgente, {"pRemessaEstoque"})
+        .Method("ItensConsRemessaEstoque", &TSMRemessaEstoque::ItensConsRemessaEstoque, {"pRemessaEstoque_Id"})
+        .Method("ItensRemessaEstoqueAgente", &TSMRemessaEstoque::ItensRemessaEstoqueAgente, {"pRemessaEstoqueAgente_Id"})
+        .Method("DetalhesRemessaEstoqueAgente", &TSMRemessaEstoque::DetalhesRemessaEstoqueAgente, {"pRemessaEstoqueAgente_Id"})
+        .Method("DetalhesRemessaEstoqueCob", &TSMRemessaEstoque::DetalhesRemessaEstoqueCob, {"RemessaEstoqueCob_Id"})
+        .Method("RemessaEstoqueCobrador", &TSMRemessaEstoque::RemessaEstoqueCobrador, {"RemessaEstoqueCob_Id"})
+        .Method("CarregarRemessaViagem", &TSMRemessaEstoque::CarregarRemessaViagem, {"pRemessaEstoqueCob_Id"})
+        .Method("CarregarProdutoAutomaticoAgente", &TSMRemessaEstoque::CarregarProdutoAutomaticoAgente,
+                {"pAgencia_Codigo", "pAgenteOrigem_Codigo"})
+        .Method("ImprimirConsEstoqueIntervalo", &TSMRemessaEstoque::ImprimirConsEstoqueIntervalo, {"pConsEstoqueIntervalo"})
+        .Method("ImprimirRemessaEstoqueAgente", &TSMRemessaEstoque::ImprimirRemessaEstoqueAgente, {"pRemessaEstoqueAgente_Id"})
+        .Method("CarregarItensRemessa", &TSMRemessaEstoque::CarregarItensRemessa, {"pRemessa_Id", "TipoRemessa"})
+        .Method("CarregarConsEstoqueIntervalo", &TSMRemessaEstoque::CarregarConsEstoqueIntervalo,
+                {"pConsEstoqueIntervalo", "pProduto", "pIntervalo"});
     PublicarSMRemessaEstoqueOO(server);
 }
