@@ -16,8 +16,8 @@ constexpr const char* kSqlDisponivelAgente =
     " IFNULL(pr.Consumivel, 0), i.NumeroInicial, i.NumeroFinal, r.Seccionamento_Id, r.Pessoa_Id_AgenteOrigem,"
     " r.Pessoa_Id_AgenteDestino) AS QtdDisponivel"
     " FROM RemessaEstoqueAgenteItem i JOIN RemessaEstoqueAgente r ON r.Id = i.RemessaEstoqueAgente_Id"
-    " JOIN Produto pr ON pr.Id = i.Produto_Id WHERE i.RemessaEstoqueAgente_Id = :Id) d"
-    " JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdRemessa <> d.QtdDisponivel ORDER BY d.Id";
+    " LEFT JOIN Produto pr ON pr.Id = i.Produto_Id WHERE i.RemessaEstoqueAgente_Id = :Id) d"
+    " LEFT JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdRemessa <> d.QtdDisponivel ORDER BY d.Id";
 
 } // namespace
 

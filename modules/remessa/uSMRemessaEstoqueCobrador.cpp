@@ -28,9 +28,13 @@ void TSMRemessaEstoque::GravarCobrador(std::int32_t pRemessaEstoque_Id, std::int
     if (!q->FieldByName("DataRecebimento").IsNull()) GerarErro(kRecebida);
     Executar("UPDATE RemessaEstoqueCob SET Pessoa_Id_Cobrador = :Cobrador_Id WHERE Id = :Remessa_Id",
              {{"Cobrador_Id", pCobrador_Id}, {"Remessa_Id", pRemessaEstoque_Id}});
-    for (const Faixa& f : Faixas(TipoRemessa::Cobrador, pRemessaEstoque_Id))
-        Executar(kSqlFuncionarioFaixa, {{"Funcionario", pCobrador_Id}, {"Produto_Id", f.Produto_Id},
-                                        {"NumeroInicial", f.NumeroInicial}, {"NumeroFinal", f.NumeroFinal}});
+    // Only a live remittance's forms are its own: before the confirmation they are the origin's stock
+    // (the confirmation hands them to the collector), after a reversal they are back there.
+    const Estado e = TravarRemessa(TipoRemessa::Cobrador, pRemessaEstoque_Id);
+    if (e.Confirmada && !e.Estornada)
+        for (const Faixa& f : Faixas(TipoRemessa::Cobrador, pRemessaEstoque_Id))
+            Executar(kSqlFuncionarioFaixa, {{"Funcionario", pCobrador_Id}, {"Produto_Id", f.Produto_Id},
+                                            {"NumeroInicial", f.NumeroInicial}, {"NumeroFinal", f.NumeroFinal}});
     t.Confirmar();
 }
 

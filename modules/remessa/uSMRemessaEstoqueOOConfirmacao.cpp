@@ -49,8 +49,8 @@ const std::string& SqlDisponivelAgencia()
         " i.NumeroFinal, i.NumeroFinal - i.NumeroInicial + 1 AS QtdRemessa, Func_QtdProdutoDisponivel_Agencia(i.Produto_Id,"
         " IFNULL(pr.Consumivel, 0), i.NumeroInicial, i.NumeroFinal, r.Seccionamento_Id_Origem) AS QtdDisponivel"
         " FROM RemessaEstoqueItem i JOIN RemessaEstoque r ON r.Id = i.RemessaEstoque_Id"
-        " JOIN Produto pr ON pr.Id = i.Produto_Id WHERE i.RemessaEstoque_Id = :Id) d"
-        " JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdRemessa <> d.QtdDisponivel ORDER BY d.Id";
+        " LEFT JOIN Produto pr ON pr.Id = i.Produto_Id WHERE i.RemessaEstoque_Id = :Id) d"
+        " LEFT JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdRemessa <> d.QtdDisponivel ORDER BY d.Id";
     return sql;
 }
 
@@ -68,7 +68,7 @@ const std::string& SqlUtilizadosAgencia()
         " FROM RemessaEstoqueItem i JOIN RemessaEstoque r ON r.Id = i.RemessaEstoque_Id"
         " JOIN Seccionamento dst ON dst.Id = r.Seccionamento_Id_Destino"
         " WHERE i.RemessaEstoque_Id = :Id AND NOT (dst.Administrativo = 1 AND dst.Tipo IN ('Garagem', 'Departamento'))) d"
-        " JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdIndisponivel > 0 ORDER BY d.Id";
+        " LEFT JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdIndisponivel > 0 ORDER BY d.Id";
     return sql;
 }
 
@@ -80,8 +80,8 @@ const std::string& SqlDisponivelCobrador()
         " i.NumeroFinal - i.NumeroInicial + 1 AS QtdRemessa, Func_QtdProdutoDisponivel_Cobrador(i.Produto_Id,"
         " IFNULL(pr.Consumivel, 0), i.NumeroInicial, i.NumeroFinal, r.Seccionamento_Id_Origem) AS QtdDisponivel"
         " FROM RemessaEstoqueCobItem i JOIN RemessaEstoqueCob r ON r.Id = i.RemessaEstoqueCob_Id"
-        " JOIN Produto pr ON pr.Id = i.Produto_Id WHERE i.RemessaEstoqueCob_Id = :Id) d"
-        " JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdRemessa <> d.QtdDisponivel ORDER BY d.Id";
+        " LEFT JOIN Produto pr ON pr.Id = i.Produto_Id WHERE i.RemessaEstoqueCob_Id = :Id) d"
+        " LEFT JOIN Produto p ON p.Id = d.Produto_Id WHERE d.QtdRemessa <> d.QtdDisponivel ORDER BY d.Id";
     return sql;
 }
 

@@ -27,9 +27,11 @@ protected:
     static void TearDownTestSuite() { korvane::test::ExecRaw(kApagar); }
 
     static std::string N(int v) { return std::to_string(v); }
+    // The newest remittance of a table at this world's origin agency (other tests may write the table).
     static int Ultimo(const char* tabela)
     {
-        return std::stoi(korvane::test::ScalarRaw(std::string("SELECT MAX(Id) FROM ") + tabela));
+        const std::string agencia = std::string(tabela) == "RemessaEstoqueAgente" ? "Seccionamento_Id" : "Seccionamento_Id_Origem";
+        return std::stoi(korvane::test::ScalarRaw(std::string("SELECT MAX(Id) FROM ") + tabela + " WHERE " + agencia + " = 9610001"));
     }
     static void Itens(const char* tabela, const char* chave, int id, const std::vector<Faixa>& faixas)
     {

@@ -29,7 +29,14 @@ protected:
         if (ajuste) ajuste(*f);
         rpc::Out<rtl::Variant> mestre, detalhe;
         m.CarregarConsEstoqueIntervalo(f, mestre, detalhe);
-        return {LinhasDoPacote(mestre.Value.AsBytes()), LinhasDoPacote(detalhe.Value.AsBytes())};
+        // Other tests' stock may share the database: the rows of this world's agencies and products.
+        auto deste = [](const Linhas& l) {
+            Linhas r;
+            for (const auto& x : l)
+                if (x.rfind("961000", 0) == 0) r.push_back(x);
+            return r;
+        };
+        return {deste(LinhasDoPacote(mestre.Value.AsBytes())), deste(LinhasDoPacote(detalhe.Value.AsBytes()))};
     }
     TSMRemessaEstoque m;
 };

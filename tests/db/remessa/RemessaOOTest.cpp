@@ -59,22 +59,22 @@ TEST_F(RemessaOO, LifeCycleOfEveryKind)
 {
     struct Tipo {
         const char* nome;
-        const char *cabecalho, *estorno, *recebido;
+        const char *cabecalho, *estorno, *chave, *item;
         std::function<int(const std::vector<Faixa>&)> criar;
         std::function<void(int)> confirmar, estornar;
         const char *confirmada, *recebida, *estornada;
     };
     const Tipo tipos[] = {
-        {"ctAgencia", "RemessaEstoque", "EstornoRemessaEstoque", "RemessaEstoqueItemRec",
+        {"ctAgencia", "RemessaEstoque", "EstornoRemessaEstoque", "RemessaEstoque_Id", "RemessaEstoqueItem",
          [](const auto& f) { return Agencia(kDestino, f); },
          [this](int id) { ASSERT_TRUE(Confirmar(id).ok); }, [this](int id) { Estornar(id); },
          "9610001/-/1", "9610002/-/0", "9610001/-/0"},
-        {"ctCobrador", "RemessaEstoqueCob", "EstornoRemessaEstoqueCob", "RemessaEstoqueCobItemRec",
+        {"ctCobrador", "RemessaEstoqueCob", "EstornoRemessaEstoqueCob", "RemessaEstoqueCob_Id", "RemessaEstoqueCobItem",
          [](const auto& f) { return Cobrador(kCobrador, f); },
          [this](int id) { ASSERT_TRUE(ConfirmarCob(id)); },
          [this](int id) { EXPECT_TRUE(oo.GerarEstornoRemessaEstoqueCobrador(id, kUsuario, "Viagem cancelada")); },
          "9610001/9610001/1", "9610005/9610001/0", "9610001/9610001/0"},
-        {"ctAgente", "RemessaEstoqueAgente", "EstornoRemessaEstoqueAgente", "RemessaEstoqueAgenteItemRec",
+        {"ctAgente", "RemessaEstoqueAgente", "EstornoRemessaEstoqueAgente", "RemessaEstoqueAgente_Id", "RemessaEstoqueAgenteItem",
          [](const auto& f) { return Agente(0, kAgente2, f); },
          [this](int id) { pr.ConfirmarRemessaEstoqueAgente(id); },
          [this](int id) { pr.EstornarRemessaEstoqueAgente(id, kUsuario, "Agente ausente"); },
@@ -94,7 +94,9 @@ TEST_F(RemessaOO, LifeCycleOfEveryKind)
         pr.BaixarRemessaEstoqueRec(id, kUsuario, t.nome);
         for (int n : {11, 20, 41, 50}) EXPECT_EQ(Forma(n), t.recebida) << n;
         EXPECT_EQ(EmTransito(), 0);
-        EXPECT_EQ(Sql(std::string("SELECT GROUP_CONCAT(CONCAT(NumeroInicial, '-', NumeroFinal) ORDER BY Id) FROM ") + t.recebido), "11-20,41-50");
+        EXPECT_EQ(Sql(std::string("SELECT GROUP_CONCAT(CONCAT(r.NumeroInicial, '-', r.NumeroFinal) ORDER BY r.Id) FROM ") + t.item + "Rec r JOIN " +
+                      t.item + " i ON i.Id = r." + t.item + "_Id WHERE i." + t.chave + " = " + N(id)),
+                  "11-20,41-50");
         EXPECT_EQ(Sql(std::string("SELECT CONCAT(DataRecebimento = CURRENT_DATE, '/', Usuario_Id_Recebimento) FROM ") + t.cabecalho +
                       " WHERE Id = " + N(id)),
                   "1/9610001");
@@ -106,7 +108,7 @@ TEST_F(RemessaOO, LifeCycleOfEveryKind)
         EXPECT_EQ(Forma(31), t.estornada);
         EXPECT_EQ(Forma(40), t.estornada);
         EXPECT_EQ(EmTransito(), 0);
-        EXPECT_EQ(Sql(std::string("SELECT COUNT(*) FROM ") + t.estorno), "1");
+        EXPECT_EQ(Sql(std::string("SELECT COUNT(*) FROM ") + t.estorno + " WHERE " + t.chave + " = " + N(outra)), "1");
     }
 }
 

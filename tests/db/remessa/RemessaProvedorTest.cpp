@@ -194,7 +194,7 @@ TEST_F(RemessaProvedor, AgentRemittanceChecks)
               (std::vector<std::string>{"RMA961|Bilhete de remessa|81|85|5|0"}));
 }
 
-// The collector: assigned once, to a confirmed remittance without one, the forms given with it; the
+// The collector: assigned once, the forms of a confirmed remittance given with it; the
 // in-transit switch sets a live remittance's forms and clears a reversed one's, never a live one's;
 // range overlap among its items.
 TEST_F(RemessaProvedor, CollectorAssignmentAndInTransitSwitch)
@@ -219,6 +219,13 @@ TEST_F(RemessaProvedor, CollectorAssignmentAndInTransitSwitch)
     m.ConfirmarRemessaEstoqueCobrador(id, false);
     EXPECT_EQ(Forma(20), "9610001/9610001/0");
     EXPECT_EQ(Mensagem([&] { m.GerarEstornoRemessaEstoqueCobrador(id, kUsuario, "De novo"); }), "Este registro já foi estornado.");
+
+    // Assigned before its confirmation, the collector gets the forms from the confirmation.
+    const int antes = Cobrador(0, {{kProduto, 31, 40}});
+    m.GravarCobrador(antes, kCobrador);
+    EXPECT_EQ(Forma(31), "9610001/-/0");
+    ConfirmarCob(antes);
+    EXPECT_EQ(Forma(31), "9610001/9610001/1");
 
     const int item = std::stoi(Sql("SELECT MIN(Id) FROM RemessaEstoqueCobItem WHERE RemessaEstoqueCob_Id = " + N(id)));
     const struct {

@@ -48,7 +48,7 @@ protected:
     {
         ExecRaw("INSERT INTO RemessaEstoque (Lote, Seccionamento_Id_Origem, Seccionamento_Id_Destino, DataRemessa, HoraRemessa)"
                 " VALUES ('L961', 9610001, 9610002, '2027-01-10', '08:00:00')");
-        const std::string id = ScalarRaw("SELECT MAX(Id) FROM RemessaEstoque");
+        const std::string id = ScalarRaw("SELECT MAX(Id) FROM RemessaEstoque WHERE Seccionamento_Id_Origem = 9610001");
         ExecRaw("INSERT INTO RemessaEstoqueItem (RemessaEstoque_Id, Produto_Id, NumeroInicial, NumeroFinal) VALUES (" + id +
                 ", 9610001, " + N(de) + ", " + N(ate) + ")");
         return std::stoi(id);
@@ -129,7 +129,7 @@ TEST_F(RemessaPdv, ProviderModuleOverTcpAndRest)
 {
     ExecRaw("INSERT INTO RemessaEstoqueCob (Seccionamento_Id_Origem, Seccionamento_Id_Destino, Pessoa_Id_Cobrador, DataRemessa, HoraRemessa)"
             " VALUES (9610001, 9610005, 9610001, '2027-01-10', '08:00:00')");
-    const std::string cob = ScalarRaw("SELECT MAX(Id) FROM RemessaEstoqueCob");
+    const std::string cob = ScalarRaw("SELECT MAX(Id) FROM RemessaEstoqueCob WHERE Seccionamento_Id_Origem = 9610001");
     ExecRaw("INSERT INTO RemessaEstoqueCobItem (RemessaEstoqueCob_Id, Produto_Id, NumeroInicial, NumeroFinal) VALUES (" + cob +
             ", 9610001, 1, 10), (" + cob + ", 9610002, 1, 5); INSERT INTO RemessaEstoqueCobViagem (RemessaEstoqueCob_Id, Viagem_Id) VALUES (" +
             cob + ", 9619999)");
@@ -196,7 +196,7 @@ TEST_F(RemessaPdv, ProviderModuleOverTcpAndRest)
                     {"dspRemessaAgente", rpc::BytesToJson(data::packet::WriteBinary(d.Pacote())), -1, nullptr});
     ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
     EXPECT_EQ(r.at("result").at(0).to_number<int>(), 1) << bj::serialize(r); // ErrorCount
-    const std::string agente = ScalarRaw("SELECT MAX(Id) FROM RemessaEstoqueAgente");
+    const std::string agente = ScalarRaw("SELECT MAX(Id) FROM RemessaEstoqueAgente WHERE Seccionamento_Id = 9610001");
     EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(CONCAT(NumeroInicial, '-', NumeroFinal)) FROM RemessaEstoqueAgenteItem"
                         " WHERE RemessaEstoqueAgente_Id = " + agente),
               "41-50");
