@@ -365,3 +365,44 @@ TEST_F(RemessaOO, ConcurrentReceiptsOfOneRemittance)
 }
 
 } // namespace
+
+namespace {
+
+// An agency confirmation and an agent confirmation over the same forms at once, in many pairs of
+// sessions: in each pair exactly one takes the forms, the other is refused or answers false.
+TEST_F(RemessaOO, AgencyAndAgentConfirmationsRaceForTheSameForms)
+{
+    struct Ambos {
+        TSMRemessaEstoqueOO oo;
+        TSMRemessaEstoque re;
+    };
+    constexpr int pares = 4;
+    std::vector<int> agencia, agente;
+    for (int p = 0; p < pares; ++p) {
+        const int de = 1 + p * 10;
+        agencia.push_back(Agencia(kDestino, {{kProduto, de, de + 9}}));
+        agente.push_back(Agente(0, kAgente2, {{kProduto, de, de + 9}}));
+    }
+    std::vector<int> confirmou(2 * pares, 0);
+    const auto r = AoMesmoTempo<Ambos>(2 * pares, "corrida961_", [&](Ambos& m, int i) {
+        const int p = i / 2;
+        if (i % 2 == 0) {
+            rpc::Out<rtl::Variant> e, pr, a;
+            confirmou[i] = m.oo.ConfirmarRemessaEstoque(m.oo.CarregarDados(agencia[p]), e, pr, a) ? 1 : 0;
+        } else {
+            m.re.ConfirmarRemessaEstoqueAgente(agente[p]);
+            confirmou[i] = 1;
+        }
+    });
+    for (int p = 0; p < pares; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(confirmou[2 * p] + confirmou[2 * p + 1], 1) << r[2 * p] << " / " << r[2 * p + 1];
+        if (!confirmou[2 * p + 1]) EXPECT_EQ(r[2 * p + 1], "Há impressos desta remessa em trânsito em outra remessa.");
+        EXPECT_EQ(Sql("SELECT Confirmada FROM RemessaEstoque WHERE Id = " + N(agencia[p])) + "/" +
+                      Sql("SELECT Confirmada FROM RemessaEstoqueAgente WHERE Id = " + N(agente[p])),
+                  confirmou[2 * p] ? "1/0" : "0/1");
+    }
+    EXPECT_EQ(EmTransito(), 10 * pares);
+}
+
+} // namespace
