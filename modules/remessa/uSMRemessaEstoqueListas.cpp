@@ -113,7 +113,6 @@ void TSMRemessaEstoque::CarregarConsEstoqueIntervalo(const std::shared_ptr<TCons
             m.Add("Agencia_Id", data::ftInteger);
             m.Add("Agencia_Codigo", data::ftString, 4);
             m.Add("Agencia_Nome", data::ftString, 65);
-            m.Add("Produto_Id", data::ftInteger);
         }
         m.Add("Produto_Codigo", data::ftString, 6);
         m.Add("Produto_Descricao", data::ftString, 50);
