@@ -24,6 +24,7 @@
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/principal/uSMPrincipal.h"
 #include "modules/reports/uSMReportsGenerator.h"
+#include "modules/remessa/uSMRemessaEstoque.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "modules/usuario/uSMUsuario.h"
 #include "modules/vendas/uSMVendas.h"
@@ -52,6 +53,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMPrecificacao,
         &RegistrarSMPrincipal,
         &RegistrarSMReportsGenerator,
+        &RegistrarSMRemessaEstoque, // DSCRemessaEstoque and DSRemessaEstoqueOO
         &RegistrarSMTarifa,
         &RegistrarSMUsuario,
         &RegistrarSMVendas,

@@ -13,3 +13,9 @@ CREATE TABLE RemessaEstoqueCob (
   Usuario_Id_Recebimento INT NULL,
   KEY IX_RemessaEstoqueCob_Cobrador (Pessoa_Id_Cobrador)
 ) ENGINE=InnoDB;
+-- The line and departure the collector works, read by the collector's note; nothing here writes them.
+ALTER TABLE RemessaEstoqueCob
+  ADD COLUMN IF NOT EXISTS Linha_Id INT NULL,
+  ADD COLUMN IF NOT EXISTS DataSaida DATE NULL,
+  ADD COLUMN IF NOT EXISTS HoraSaida TIME NULL,
+  ADD COLUMN IF NOT EXISTS Sentido VARCHAR(10) NULL;

@@ -8,3 +8,6 @@ CREATE TABLE RemessaEstoqueItem (
   KEY IX_RemessaEstoqueItem_Remessa (RemessaEstoque_Id),
   KEY IX_RemessaEstoqueItem_Produto (Produto_Id, NumeroInicial)
 ) ENGINE=InnoDB;
+-- DataValidade: the validity date of the forms, printed on the remittance note; NULL when none.
+ALTER TABLE RemessaEstoqueItem
+  ADD COLUMN IF NOT EXISTS DataValidade DATE NULL;

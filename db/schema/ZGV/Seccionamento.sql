@@ -40,3 +40,6 @@ ALTER TABLE Seccionamento ADD COLUMN IF NOT EXISTS TempoEmissaoVoucher INT NULL;
 -- terminals (never logged). NULL when the agency has none.
 ALTER TABLE Seccionamento
   ADD COLUMN IF NOT EXISTS ApiKey VARCHAR(100) NULL;
+-- Administrativo: an administration unit (garage, department) rather than a selling point.
+ALTER TABLE Seccionamento
+  ADD COLUMN IF NOT EXISTS Administrativo TINYINT(1) NOT NULL DEFAULT 0;
