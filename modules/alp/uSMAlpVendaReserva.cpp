@@ -29,6 +29,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -63,7 +64,8 @@ const char* const kSqlPendentes =
     " GROUP BY Origem.Codigo, Destino.Codigo, Embarque.Codigo, Desembarque.Codigo"
     " HAVING QtdPendente > 0";
 
-// The open reservations (ticket in situation "N", link not cancelled) of the ALP, or the one given.
+// The open reservations (ticket in situation "N", link not cancelled, not a ticket issued from a
+// reservation) of the ALP, or the one given.
 const char* const kSqlReservas =
     "SELECT IFNULL((SELECT D.Valor FROM ALPPassagemDesconto D WHERE D.ALPPassagem_Id = AP.Id AND D.Tipo = 'Efetivo'"
     "                AND D.TipoTarifa = 'Cheia' ORDER BY D.Id LIMIT 1), 0) AS ALPPassagemDesconto_Valor,"
@@ -87,6 +89,9 @@ const char* const kSqlReservas =
     " JOIN MyOrb.MSGPA50 M ON M.Id = R.MSGPA50_Id AND M.SitBilh = 'N'"
     " LEFT JOIN AlpPassagemRecurso RC ON RC.AlpPassagem_Id = AP.Id"
     " WHERE AP.ALP_Id = :Alp_Id AND (:Reserva_Id <= 0 OR R.Id = :Reserva_Id)"
+    // A converted reservation points at the ticket issued from it, which is in force ("N") too: that
+    // ticket (the linked end of a type-7 pair) is no reservation.
+    "   AND NOT EXISTS (SELECT 1 FROM MyOrb.PassagemVinculo PV WHERE PV.Passagem_Id_Vinculada = M.Id AND PV.Tipo = 7)"
     " ORDER BY R.Id";
 
 const char* const kSqlVenda =
@@ -115,7 +120,8 @@ const char* const kSqlAtualizarPassagem =
 const char* const kSqlNovaPassagem =
     "SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
     " ORDER BY Id LIMIT 1";
-// The copy may have recorded an integrated toll that the fare of the new ticket does not carry.
+// The copy records the integrated toll it folded into its fare; a fare-less requisition ticket keeps its
+// zero fare, which carries none.
 const char* const kSqlApagarPedagioIntegrado = "DELETE FROM MyOrb.MSGPA50PedagioIntegrado WHERE MSGPA50_Id = :Id";
 
 const char* const kSqlReciboReserva =
@@ -344,7 +350,8 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
 
             const rtl::TDateTime localAgencia = KorvaneServidor->DataHoraSeccionamento(Seccionamento_Codigo);
             const rtl::TDateTime reserva = Data(*r, "DataHoraReserva");
-            const bool manterPoltrona = localAgencia.Value < reserva.Value + 2.0 / 24.0;
+            // In whole seconds: a day fraction of two hours is not exact in floating point.
+            const bool manterPoltrona = std::llround((localAgencia.Value - reserva.Value) * 86400.0) < 2 * 3600;
             const std::string codigo =
                 voucher ? (!empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo))
                         : empresaLinha;
@@ -377,7 +384,7 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
             }
             if (!semTarifa && integradoAplica && pedagioIntegradoValor != rtl::Currency())
                 vendas->GravarMSGPA50PedagioIntegrado(novaId, pedagioIntegradoValor, c);
-            else
+            else if (semTarifa && !idoso && tipo == "Requisitada")
                 Executar(c, kSqlApagarPedagioIntegrado, {{"Id", novaId}});
 
             auto recibo = Abrir(c, kSqlReciboReserva,

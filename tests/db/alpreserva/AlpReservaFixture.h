@@ -1,10 +1,12 @@
 #pragma once
-// The world of the ALP seat tests (ids 9620000-9629999, agency codes 9621-9623, line 96201): line
-// 96201 of company 9620001 (code "962") runs 9621 (state X6) to 9622 (state Y6) over 100 km,
+// The world of the ALP seat tests (ids 9620000-9629999, agency codes 9621-9624, line 96201): line
+// 96201 of company 9620001 (code "96209") runs 9621 (state X6) to 9622 (state Y6) over 100 km,
 // and 9623 (state X6) at km 40; its schedule 9620001 leaves 08:00 "Ida" and trip 9620001 runs
 // ten days from today. Fares: 9621 x 9622 33.33, 9621 x 9623 100.00; insurance 2.50 over any distance
 // of the line; boarding fee 4.00 at 9621; additional fare "Conveniência" 3.00 on 9621 x 9622; toll
-// 6.40 at km 50 (inside 9621 x 9622 only). Categories "01" and "03" are vehicle types 9620001 and 9620003.
+// 6.40 at km 50 (inside 9621 x 9622 and 9621 x 9624). 9624 (state X6) lies at km 70: fare 100.00 from
+// 9621 with the additional fares "BALSA" 3.00 and "PEDÁGIO" 6.40. Categories "01" and "03" are vehicle
+// types 9620001 and 9620003.
 //
 // Reserved tickets (model "   RESERVA", seat 12, sold at 9621, passenger Rita Reserva) come from
 // Reserva(); ALPs from Alp().
@@ -25,7 +27,8 @@ inline const std::string kRede =
         .Agencia(9620001, "9621", "ALP Origem").Com("Localidade_Id", 9620001)
         .Agencia(9620002, "9622", "ALP Destino").Com("Localidade_Id", 9620002)
         .Agencia(9620003, "9623", "ALP Meio").Com("Localidade_Id", 9620001)
-        .Empresa(9620001, "Viação ALP", "962")
+        .Agencia(9620004, "9624", "ALP Balsa").Com("Localidade_Id", 9620001)
+        .Empresa(9620001, "Viação ALP", "96209")
         .Linha(9620001, "96201")
         .Horario(9620001, "08:00:00", "Ida")
         .Viagem(9620001, DiasDeHoje{10})
@@ -35,15 +38,19 @@ inline const std::string kRede =
     " INSERT INTO TipoVeiculo (Id, Descricao_Empresa, CategoriaSAT) VALUES (9620001, 'ALP Convencional', '01'),"
     "  (9620003, 'ALP Leito', '03');"
     " INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (9620001, 9620001);"
-    " INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (9620001, 9620001), (9620002, 9620003), (9620003, 9620002);"
+    " INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (9620001, 9620001), (9620002, 9620003), (9620003, 9620002),"
+    "  (9620004, 9620004);"
     " INSERT INTO LinhaKmTempo (ItinerarioLinhaRota_Id, ComplementoRota_Id, Sentido, KmPercurso) VALUES"
-    "  (9620001, 9620001, 'Ida', 0), (9620001, 9620002, 'Ida', 40), (9620001, 9620003, 'Ida', 100);"
+    "  (9620001, 9620001, 'Ida', 0), (9620001, 9620002, 'Ida', 40), (9620001, 9620003, 'Ida', 100),"
+    "  (9620001, 9620004, 'Ida', 70);"
     " INSERT INTO Tarifa (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id, Vigencia_Id, Valor)"
-    "  VALUES (9620001, 9620001, 9620001, 9620002, NULL, NULL, 33.33), (9620002, 9620001, 9620001, 9620003, NULL, NULL, 100.00);"
+    "  VALUES (9620001, 9620001, 9620001, 9620002, NULL, NULL, 33.33), (9620002, 9620001, 9620001, 9620003, NULL, NULL, 100.00),"
+    "  (9620003, 9620001, 9620001, 9620004, NULL, NULL, 100.00);"
     " INSERT INTO TarifaSeguro (Id, Linha_Id, KmInicial, KmFinal, Valor, Vigencia_Id) VALUES (9620001, 9620001, 0, 9999, 2.50, NULL);"
     " INSERT INTO TaxaEmbarque (Id, Seccionamento_id, Valor, Vigencia_Id) VALUES (9620001, 9620001, 4.00, NULL);"
     " INSERT INTO TarifaAdicional (Id, Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id, Descricao, Valor)"
-    "  VALUES (9620001, 9620001, 9620001, 9620002, NULL, 'Conveniência', 3.00);"
+    "  VALUES (9620001, 9620001, 9620001, 9620002, NULL, 'Conveniência', 3.00),"
+    "  (9620002, 9620001, 9620001, 9620004, NULL, 'BALSA', 3.00), (9620003, 9620001, 9620001, 9620004, NULL, 'PEDÁGIO', 6.40);"
     " INSERT INTO Pedagio (Id, Linha_Id, KmPercurso, Valor, Sentido, TipoVeiculo_Id, Vigencia_Id)"
     "  VALUES (9620001, 9620001, 50, 6.40, NULL, NULL, NULL);";
 
@@ -63,7 +70,7 @@ inline const std::string kLimparRede =
     " DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'MelhorIdadeDescontoPercentual',"
     "  'HabilitaLogErrorFormatacao');";
 
-inline std::string Limpar() { return kLimparRede + LimparAlp(9620000, 9629999, {"9621", "9622", "9623"}); }
+inline std::string Limpar() { return kLimparRede + LimparAlp(9620000, 9629999, {"9621", "9622", "9623", "9624"}); }
 
 // An ALP of the world.
 inline std::string Alp(int id, const std::string& tipo, bool idoso = false)
@@ -81,7 +88,7 @@ inline std::string Reserva(int id, const std::string& destino = "9622", const st
     return "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, Saida, Viagem, CodLin, Linha, Sentido,"
            " HorInic, HorPart, Categ, Poltrona, CodOrig, CodDes, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Pedagio, Balsa,"
            " CodAgExt, SitBilh, NomePass, NumDoc, OrgExp, Fone) VALUES (" +
-           std::to_string(id) + ", '00962', '962', '   RESERVA', '    9', '" + std::string(10 - std::to_string(id).size(), '0') +
+           std::to_string(id) + ", '96209', '96209', '   RESERVA', '    9', '" + std::string(10 - std::to_string(id).size(), '0') +
            std::to_string(id) + "', NOW(), CURRENT_DATE + INTERVAL 10 DAY, CURRENT_DATE + INTERVAL 10 DAY, '96201', '96201', '1',"
            " '08:00:00', '08:00:00', '" + categ + "', '" + poltrona + "', '9621', '" + destino + "', '9621', '" + destino +
            "', 0, 0, 0, 0, 0, '9621', 'N', 'Rita Reserva', '11122233344', 'SSP', '(11) 96200-0000');";
