@@ -280,7 +280,7 @@ rtl::Variant TSMAlp::BuscarAtendimento(const std::string& pId, const std::string
     }
     sql += " ORDER BY A.Id";
     auto q = Abrir(c, sql.c_str(), p);
-    if (q->IsEmpty()) return rtl::Variant();
+    if (q->IsEmpty()) return rtl::Null;
     return KorvaneServidor->ResultOleVariantQuery(*q);
 }
 
@@ -297,7 +297,7 @@ rtl::Variant TSMAlp::CarregarAtendimentoAlp(std::int32_t Alp_Id, std::int32_t Ve
     Passagem = KorvaneServidor->ResultOleVariantQuery(*passagens);
     auto reservas = Abrir(c, kSqlReservasAtendimento, {{"Alp_Id", Alp_Id}});
     Reserva = KorvaneServidor->ResultOleVariantQuery(*reservas);
-    if (SomentePassagens) return rtl::Variant();
+    if (SomentePassagens) return rtl::Null;
     auto alpRow = Abrir(c, SqlAlpAtendimento().c_str(), {{"Alp_Id", Alp_Id}});
     return KorvaneServidor->ResultOleVariantQuery(*alpRow);
 }
