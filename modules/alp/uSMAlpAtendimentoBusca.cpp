@@ -10,6 +10,7 @@
 #include "common/ZuUtils.h"
 #include "host/uImpressoEstoque.h"
 #include "host/uSMContainer.h"
+#include "modules/alp/AlpAssentosSql.h"
 #include "modules/alp/AlpSql.h"
 #include "modules/alp/AlpValores.h"
 #include "modules/alp/uSMAlp.h"
@@ -88,12 +89,7 @@ const char* const kSqlVendaBPeDaAlp =
 // electronic.
 #define ALP_VENDA_MESMO_TRECHO                                                                                        \
     " M.CodOrig = O.Codigo AND M.CodDes = D.Codigo AND M.CodEmb = E.Codigo AND M.Desemb = DS.Codigo"
-const std::string kSqlImpressasDaVenda =
-    "(SELECT COUNT(*) FROM VendaItem VI JOIN ProdutoIndividual PI ON PI.Id = VI.ProdutoIndividual_Id"
-    " JOIN Produto ON Produto.Id = PI.Produto_Id" ZU_PRODUTO_IMPRESSO
-    " JOIN MyOrb.MSGPA50 M ON M.Codigo = LPAD(PessoaEmpresa.Codigo, 5, '0') AND M.Modelo = LPAD(ModeloImpresso.Codigo, 10, ' ')"
-    "  AND M.Serie = LPAD(SerieImpresso.Codigo, 5, ' ') AND M.Bilhete = LPAD(PI.Numero, 10, '0')"
-    " WHERE VI.Venda_Id = :Venda_Id AND" ALP_VENDA_MESMO_TRECHO ")";
+const std::string kSqlImpressasDaVenda = alp::SqlImpressasDaVenda("O.Codigo", "D.Codigo", "E.Codigo", "DS.Codigo");
 const std::string kSqlEletronicasDaVenda =
     "(SELECT COUNT(*) FROM VendaItemBPe B JOIN MyOrb.MSGPA50 M ON M.Id = B.MSGPA50_Id"
     " WHERE B.Venda_Id = :Venda_Id AND" ALP_VENDA_MESMO_TRECHO ")";

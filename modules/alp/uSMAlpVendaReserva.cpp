@@ -17,6 +17,7 @@
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
 #include "host/uVendasParaAlp.h"
+#include "modules/alp/AlpAssentosSql.h"
 #include "modules/alp/AlpSql.h"
 #include "modules/alp/uSMAlp.h"
 #include "modules/evento/uSMEvento.h"
@@ -43,26 +44,22 @@ const char* const kSqlTravarAlp = "SELECT Tipo, Idoso FROM ALP WHERE Id = :Alp_I
 
 // The ALP's legs by their four agency codes, with the seats of each that the sale has not yet issued
 // on a printed form.
-const char* const kSqlPendentes =
-    "SELECT Origem.Codigo AS CodOrig, Destino.Codigo AS CodDes, Embarque.Codigo AS CodEmb, Desembarque.Codigo AS Desemb,"
-    "       SUM(AP.Quantidade) AS Quantidade,"
-    "       SUM(AP.Quantidade) - (SELECT COUNT(*) FROM VendaItem VI"
-    "          JOIN ProdutoIndividual PI ON PI.Id = VI.ProdutoIndividual_Id"
-    "          JOIN Produto ON Produto.Id = PI.Produto_Id" ZU_PRODUTO_IMPRESSO
-    "          JOIN MyOrb.MSGPA50 M ON M.Codigo = LPAD(PessoaEmpresa.Codigo, 5, '0')"
-    "           AND M.Modelo = LPAD(ModeloImpresso.Codigo, 10, ' ') AND M.Serie = LPAD(SerieImpresso.Codigo, 5, ' ')"
-    "           AND M.Bilhete = LPAD(PI.Numero, 10, '0')"
-    "         WHERE VI.Venda_Id = :Venda_Id AND M.CodOrig = Origem.Codigo AND M.CodDes = Destino.Codigo"
-    "           AND M.CodEmb = Embarque.Codigo AND M.Desemb = Desembarque.Codigo) AS QtdPendente"
-    " FROM ALPPassagem AP"
-    " LEFT JOIN AlpPassagemRecurso R ON R.AlpPassagem_Id = AP.Id"
-    " LEFT JOIN Seccionamento Origem ON Origem.Id = AP.Seccionamento_Id_Origem"
-    " LEFT JOIN Seccionamento Destino ON Destino.Id = AP.Seccionamento_Id_Destino"
-    " LEFT JOIN Seccionamento Embarque ON Embarque.Id = R.Seccionamento_Id_Embarque"
-    " LEFT JOIN Seccionamento Desembarque ON Desembarque.Id = R.Seccionamento_Id_Desembarque"
-    " WHERE AP.ALP_Id = :Alp_Id"
-    " GROUP BY Origem.Codigo, Destino.Codigo, Embarque.Codigo, Desembarque.Codigo"
-    " HAVING QtdPendente > 0";
+std::string SqlPendentes()
+{
+    return "SELECT Origem.Codigo AS CodOrig, Destino.Codigo AS CodDes, Embarque.Codigo AS CodEmb, Desembarque.Codigo AS Desemb,"
+           " SUM(AP.Quantidade) AS Quantidade, SUM(AP.Quantidade) - " +
+           alp::SqlImpressasDaVenda("Origem.Codigo", "Destino.Codigo", "Embarque.Codigo", "Desembarque.Codigo") +
+           " AS QtdPendente"
+           " FROM ALPPassagem AP"
+           " LEFT JOIN AlpPassagemRecurso R ON R.AlpPassagem_Id = AP.Id"
+           " LEFT JOIN Seccionamento Origem ON Origem.Id = AP.Seccionamento_Id_Origem"
+           " LEFT JOIN Seccionamento Destino ON Destino.Id = AP.Seccionamento_Id_Destino"
+           " LEFT JOIN Seccionamento Embarque ON Embarque.Id = R.Seccionamento_Id_Embarque"
+           " LEFT JOIN Seccionamento Desembarque ON Desembarque.Id = R.Seccionamento_Id_Desembarque"
+           " WHERE AP.ALP_Id = :Alp_Id"
+           " GROUP BY Origem.Codigo, Destino.Codigo, Embarque.Codigo, Desembarque.Codigo"
+           " HAVING QtdPendente > 0";
+}
 
 // The open reservations (ticket in situation "N", link not cancelled, not a ticket issued from a
 // reservation) of the ALP, or the one given.
@@ -256,7 +253,7 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
         auto alpRow = Abrir(c, kSqlTravarAlp, {{"Alp_Id", Alp_Id}});
         const bool pedagioIntegrado = TParametro(c).AsBoolean("PedagioAdicionalIntegrado");
 
-        auto pendentes = Abrir(c, kSqlPendentes, {{"Alp_Id", Alp_Id}, {"Venda_Id", Venda_Id}});
+        auto pendentes = Abrir(c, SqlPendentes().c_str(), {{"Alp_Id", Alp_Id}, {"Venda_Id", Venda_Id}});
         KorvaneServidor->InserirLog("Venda: " + std::to_string(Venda_Id) + " ALP: " + std::to_string(Alp_Id));
         KorvaneServidor->InserirLog("Quantidade pendente: " +
                                     (pendentes->IsEmpty() ? std::string("0") : pendentes->FieldByName("QtdPendente").AsString()));
