@@ -70,6 +70,30 @@ inline const std::string kLimparRede =
     " DELETE FROM Parametro WHERE Nome IN ('PedagioAdicionalIntegrado', 'MelhorIdadeDescontoPercentual',"
     "  'HabilitaLogErrorFormatacao');";
 
+// The conversions' rows: sale 9620501 at 9622 by seller "S962" (Pessoa 9620601), and what the
+// conversions write (tickets of company 96209 on forms, their satellites, sale items, receipts).
+inline const std::string kLimparVenda =
+    "DELETE FROM MyOrb.MSGPA50PedagioIntegrado WHERE MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = '96209');"
+    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = '96209');"
+    " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = '96209');"
+    " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM MyOrb.Desconto WHERE Id IN (SELECT Desconto_Id FROM MyOrb.DescontoItem WHERE Empresa IN ('96209', '00962'));"
+    " DELETE FROM MyOrb.DescontoItem WHERE Empresa IN ('96209', '00962'); DELETE FROM MyOrb.Desconto WHERE Id = 9620801;"
+    " DELETE FROM MyOrb.MSGPA50 WHERE Empresa = '96209';"
+    " DELETE FROM Venda WHERE Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM PessoaFuncionario WHERE Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM Contrato WHERE Id BETWEEN 9620000 AND 9629999; DELETE FROM Requisicao WHERE Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM ProdutoIndividual WHERE Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM ProdutoImpresso WHERE Id BETWEEN 9620000 AND 9629999; DELETE FROM Produto WHERE Id BETWEEN 9620000 AND 9629999;"
+    " DELETE FROM ModeloImpresso WHERE Id BETWEEN 9620000 AND 9629999; DELETE FROM SerieImpresso WHERE Id BETWEEN 9620000 AND 9629999;";
+
+inline const std::string kVenda =
+    " INSERT INTO Pessoa (Id, Nome) VALUES (9620601, 'Vera Vendedora');"
+    " INSERT INTO PessoaFuncionario (Id, Pessoa_Id, CodigoSAT) VALUES (9620601, 9620601, 'S962');"
+    " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Pessoa_Id_Vendedor, DataOperacao) VALUES (9620501, 9620002, 'Venda', 9620601,"
+    "  CURRENT_DATE);";
+
 inline std::string Limpar() { return kLimparRede + LimparAlp(9620000, 9629999, {"9621", "9622", "9623", "9624"}); }
 
 // An ALP of the world.

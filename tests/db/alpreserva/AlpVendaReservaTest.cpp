@@ -19,28 +19,6 @@ namespace {
 
 using namespace alpreserva;
 
-const std::string kLimparVenda =
-    "DELETE FROM MyOrb.MSGPA50PedagioIntegrado WHERE MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = '96209');"
-    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = '96209');"
-    " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Vinculada IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = '96209');"
-    " DELETE FROM VendaItemBPe WHERE Venda_Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM VendaItem WHERE Venda_Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM MyOrb.Desconto WHERE Id IN (SELECT Desconto_Id FROM MyOrb.DescontoItem WHERE Empresa IN ('96209', '00962'));"
-    " DELETE FROM MyOrb.DescontoItem WHERE Empresa IN ('96209', '00962'); DELETE FROM MyOrb.Desconto WHERE Id = 9620801;"
-    " DELETE FROM MyOrb.MSGPA50 WHERE Empresa = '96209';"
-    " DELETE FROM Venda WHERE Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM PessoaFuncionario WHERE Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM Contrato WHERE Id BETWEEN 9620000 AND 9629999; DELETE FROM Requisicao WHERE Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM ProdutoIndividual WHERE Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM ProdutoImpresso WHERE Id BETWEEN 9620000 AND 9629999; DELETE FROM Produto WHERE Id BETWEEN 9620000 AND 9629999;"
-    " DELETE FROM ModeloImpresso WHERE Id BETWEEN 9620000 AND 9629999; DELETE FROM SerieImpresso WHERE Id BETWEEN 9620000 AND 9629999;";
-
-const std::string kVenda =
-    " INSERT INTO Pessoa (Id, Nome) VALUES (9620601, 'Vera Vendedora');"
-    " INSERT INTO PessoaFuncionario (Id, Pessoa_Id, CodigoSAT) VALUES (9620601, 9620601, 'S962');"
-    " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Pessoa_Id_Vendedor, DataOperacao) VALUES (9620501, 9620002, 'Venda', 9620601,"
-    "  CURRENT_DATE);";
-
 // An itinerary of the ALP with its stops, holding the reserved ticket through link `id`.
 std::string Itinerario(int id, int alp, int ticket, int destino = 9620002, int quantidade = 1)
 {
