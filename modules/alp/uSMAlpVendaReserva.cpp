@@ -113,7 +113,10 @@ const char* const kSqlAtualizarPassagem =
     "UPDATE MyOrb.MSGPA50 SET Codigo = :Codigo, Tarifa = :Tarifa, Pedagio = :Pedagio, Seguro = :Seguro,"
     " TaxaEmb = :TaxaEmb, Balsa = :Balsa, TipLin = :TipLin, CodAgExt = :CodAgExt, Operador = :Operador,"
     " TipoBilh = :TipoBilh, Venda = :Venda, DataCaixa = NULL, Poltrona = :Poltrona"
-    " WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete";
+    " WHERE Id = :Id";
+// The new ticket by its identity, found before it is updated: the update then locks its row alone (an
+// update through the identity index would also lock the gap beside it, where another conversion's new
+// ticket goes: two conversions of different ALPs would deadlock).
 const char* const kSqlNovaPassagem =
     "SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
     " ORDER BY Id LIMIT 1";
@@ -121,9 +124,11 @@ const char* const kSqlNovaPassagem =
 // zero fare, which carries none.
 const char* const kSqlApagarPedagioIntegrado = "DELETE FROM MyOrb.MSGPA50PedagioIntegrado WHERE MSGPA50_Id = :Id";
 
+// A plain read: the reserved ticket's receipt moves only under the ALP's lock, and a locking read of a
+// missing receipt would lock the gap where other conversions write theirs.
 const char* const kSqlReciboReserva =
     "SELECT Id, Desconto_Id FROM MyOrb.DescontoItem"
-    " WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete ORDER BY Id LIMIT 1 FOR UPDATE";
+    " WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete ORDER BY Id LIMIT 1";
 const char* const kSqlMoverReciboItem =
     "UPDATE MyOrb.DescontoItem SET Empresa = :Empresa, Modelo = :Modelo, Serie = :Serie, Bilhete = :Bilhete WHERE Id = :Id";
 const char* const kSqlMoverRecibo = "UPDATE MyOrb.Desconto SET UsuarioSAT = :UsuarioSAT, Agencia = :Agencia WHERE Id = :Id";
@@ -352,6 +357,9 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
             const std::string codigo =
                 voucher ? (!empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo))
                         : empresaLinha;
+            auto nova = Abrir(c, kSqlNovaPassagem, {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}});
+            if (nova->IsEmpty()) GerarErro("Não foi possível encontrar a passagem!");
+            const std::int32_t novaId = nova->FieldByName("Id").AsInteger();
             Executar(c, kSqlAtualizarPassagem,
                      {{"Codigo", codigo},
                       {"Tarifa", tarifa},
@@ -365,13 +373,7 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
                       {"TipoBilh", tipoBilhete},
                       {"Venda", rtl::Variant(rtl::Now())},
                       {"Poltrona", manterPoltrona ? rtl::Variant(r->FieldByName("Poltrona").AsString()) : rtl::Null},
-                      {"Empresa", empresa5},
-                      {"Modelo", modelo10},
-                      {"Serie", serie5},
-                      {"Bilhete", bilhete10}});
-            auto nova = Abrir(c, kSqlNovaPassagem, {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}});
-            if (nova->IsEmpty()) GerarErro("Não foi possível encontrar a passagem!");
-            const std::int32_t novaId = nova->FieldByName("Id").AsInteger();
+                      {"Id", novaId}});
 
             if (semTarifa && preco.Tarifa->ePrecificacao() && preco.Tarifa->Precificacao_Id() != 0 &&
                 !preco.Tarifa->MemoriaDeCalculo().empty()) {
