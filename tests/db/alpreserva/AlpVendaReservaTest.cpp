@@ -275,6 +275,32 @@ TEST_F(AlpVendaReserva, RefusalsAndFailuresLeaveNothing)
     EXPECT_EQ(ScalarRaw("SELECT SitBilh FROM MyOrb.MSGPA50 WHERE Id = 9620112"), "N");
 }
 
+// On a printed form: the form's sale item and the form spent; once the sale holds a printed ticket of
+// the leg, the leg's seat is no longer pending for that sale and a second reservation of it is not issued.
+TEST_F(AlpVendaReserva, APrintedFormIsASaleItemAndSpent)
+{
+    ExecRaw(Alp(9620011, "Agência") + Reserva(9620111) + Reserva(9620112) + Itinerario(9620211, 9620011, 9620111) +
+            Itinerario(9620212, 9620011, 9620112) +
+            "UPDATE ALPPassagem SET Quantidade = 0 WHERE Id = 9620212; UPDATE MyOrb.MSGPA50 SET Tarifa = 10 WHERE Id IN (9620111, 9620112);"
+            " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9620001, 'M962'); INSERT INTO SerieImpresso (Id, Codigo) VALUES (9620001, 'S962');"
+            " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo, ControlaEstoque, Numerado)"
+            "  VALUES (9620001, 'P962', 'Bilhete 962', 9620001, 'Impresso', 1, 1);"
+            " INSERT INTO ProdutoImpresso (Id, Produto_Id, Tipo, ModeloImpresso_Id, SerieImpresso_Id, Informatizado)"
+            "  VALUES (9620001, 9620001, 'Passagem', 9620001, 9620001, 0);"
+            " INSERT INTO ProdutoIndividual (Id, Produto_Id, Numero, Seccionamento_Id, Utilizado) VALUES (9620001, 9620001, 1, 9620002, 0),"
+            "  (9620002, 9620001, 2, 9620002, 0);");
+    ASSERT_EQ(Converter(alp, 9620011, 9620211, Forma(1, "M962", "S962")), "(sem erro)");
+    EXPECT_EQ(Nova("Modelo, Serie, TipoBilh", 1), "      M962| S962|03");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', ProdutoIndividual_Id, MSGPA50_Id = (SELECT Id FROM MyOrb.MSGPA50 WHERE Modelo = '      M962'"
+                        " AND Bilhete = '0000000001')) FROM VendaItem WHERE Venda_Id = 9620501"),
+              "9620001|1");
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Utilizado ORDER BY Id) FROM ProdutoIndividual WHERE Id IN (9620001, 9620002)"), "1,0");
+    // The leg's two seats (1 + 0) less the one the sale now holds: nothing pending for this sale.
+    EXPECT_EQ(Converter(alp, 9620011, 9620212, Forma(2, "M962", "S962")), "(sem erro)");
+    EXPECT_EQ(Novas(), "1");
+    EXPECT_EQ(ScalarRaw("SELECT SitBilh FROM MyOrb.MSGPA50 WHERE Id = 9620112"), "N");
+}
+
 // Nothing pending for the sale: nothing written.
 TEST_F(AlpVendaReserva, NothingPendingWritesNothing)
 {
