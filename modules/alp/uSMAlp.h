@@ -34,6 +34,7 @@
 #include <vector>
 
 class TImpressoPersistent;
+class TContrato; // ALP seats
 class TSessao;
 
 namespace db {
@@ -207,6 +208,80 @@ public:
     // transaction. Always false: the point of sale relies on it.
     bool AlterarStatusCheckIn(std::int32_t pALP_Id, std::int32_t pVenda_Id);
     // ==== end of items, passengers, check-in and look-ups ==============================================
+    // ==== ALP seats: itinerary reservation and attendance (uSMAlpReservaItinerario.cpp, uSMAlpAtendimentoBusca.cpp) ====
+    // A reserved ticket (MyOrb.MSGPA50 Reserva_Id) becomes an itinerary of the ALP, in one transaction on
+    // the write connection: its leg priced by the fare engine; the fare is half the real fare (4
+    // decimals) for an elderly ALP, else the contract's itinerary value less insurance, additional fares
+    // and toll (boarding fee 0), else the real fare plus or less the contract's percentage (to the cent),
+    // else the fare to record for category "03", else the real fare. Writes the itinerary, its
+    // requisition link (contract Id > 0), boarding stops, resource discount, additional fares, the link to
+    // the ticket and the passenger (AlpRequisitadaPassageiro for a "Requisitada" ALP, whose ticket also
+    // takes the itinerary's fare, boarding fee and insurance; AlpPassagemPassageiro otherwise). The ticket
+    // row is locked first, and a ticket already linked (not cancelled) to an itinerary is refused:
+    // "Esta reserva já está vinculada a um itinerário de ALP.". Funcionario_Id, Seccionamento_Codigo and
+    // the three connection arguments are accepted and not used. Any failure rolls back and raises its
+    // message ("Erro ao buscar tarifa precificação: " + the engine's when the leg has no fare).
+    void GravarReservaItinerario(std::int32_t Alp_Id, std::int32_t Reserva_Id, std::int32_t Funcionario_Id,
+                                 const std::string& Seccionamento_Codigo, const std::shared_ptr<TContrato>& FContrato,
+                                 std::int32_t ConexaoViagem_Id, const std::string& ConexaoEmbarque,
+                                 const std::string& ConexaoDesembarque);
+    // The open reservations of the ALP (AlpPassagemReserva_Id <= 0: all of them; else that one) issued as
+    // sold tickets of sale Venda_Id on the form pImpresso (its company, model, series and number), in
+    // one transaction on the write connection: each reserved ticket copied onto the form under the
+    // line's company, its fare, fees and type set, discount receipts written or moved, the pricing
+    // audit and the integrated toll recorded, the sale item and the complement written, the reservation
+    // pointed at the new ticket (link type 7, reserved ticket "S"), and for an "Agência" ALP the
+    // agency's intermediation share. The ALP row is locked first and everything is read under it: two
+    // conversions of one ALP take turns and the second finds nothing open. Refused before any write: a
+    // form without company ("Erro ao tentar converter reserva em passagem "Empresa em branco"! Tente
+    // novamente!"), id 0 with several open reservations (they would share one form identity), an ALP
+    // kind without a ticket type. Nothing pending for the sale writes nothing. Any failure after the
+    // first refusal rolls back and raises "Erro ao converter reserva em passagem atendimento" + CR LF +
+    // its message. TipoVoucherConfigurado has no effect.
+    void AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id, std::int32_t Venda_Id,
+                                const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
+                                const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
+                                bool TipoVoucherConfigurado);
+    // Attendance (uSMAlpAtendimentoBusca.cpp), on the write connection; nothing is written.
+    // The ALPs of kind pTipo ready for attendance (confirmed, not contested, valid today or later, no
+    // counterpart, no refund, with a customer; an "Internet" one only with a reserved ticket), filtered
+    // by each argument that is not blank (pAgenciaDestino ignored for "Internet"; dates "dd/mm/yyyy";
+    // pCliente a CPF or CNPJ; one name prefix: pResponsavel the collector, else pPassageiro a passenger
+    // of a "Requisitada" or "Internet" ALP). Packet Tipo, Id, Numero, Emissao, Cliente, Passageiro,
+    // AgenciaEmitente, Contrato_Id; null when none.
+    rtl::Variant BuscarAtendimento(const std::string& pId, const std::string& pNumero, const std::string& pAgenciaEmitente,
+                                   const std::string& pAgenciaDestino, const std::string& pCliente,
+                                   const std::string& pPassageiro, const std::string& pResponsavel, const std::string& pTipo,
+                                   const std::string& pEmissaoInicial, const std::string& pEmissaoFinal);
+    // One ALP for attendance: Passagem its itineraries (without customer credit) with amounts and the
+    // seats sale Venda_Id (or the sale of its BPe tickets) has not issued; Reserva its open reserved
+    // tickets; the result the ALP's row when it is confirmed without counterpart (empty otherwise), null
+    // with SomentePassagens.
+    rtl::Variant CarregarAtendimentoAlp(std::int32_t Alp_Id, std::int32_t Venda_Id, bool SomentePassagens,
+                                        rpc::Out<rtl::Variant>& Passagem, rpc::Out<rtl::Variant>& Reserva);
+    // The earlier match: the first pending itinerary with all four agency codes of the ticket.
+    // "Bilhete não encontrado. Verifique a digitação." / "Passagem não confere com os dados desta ALP."
+    void BuscarPassagem(std::int32_t Alp_Id, const std::string& Codigo, const std::string& Modelo, const std::string& Serie,
+                        const std::string& Bilhete, std::int32_t& AlpPassagem_Id, std::int32_t& MSGPA50_Id,
+                        rpc::Out<rtl::TDateTime>& Venda, rpc::Out<std::string>& Situacao);
+    // For an "Agência" or "Internet" ALP with pending itineraries: the ticket must have all four agency
+    // codes of one of them, as the matches require; else "Itinerário não confere com intinerário
+    // pendente.".
+    void ValidarPassagemItinerario(std::int32_t Alp_Id, const std::string& Codigo, const std::string& Modelo,
+                                   const std::string& Serie, const std::string& Bilhete);
+    // VerificarPassagemPendenteCX on the write connection, after the debug line.
+    void VerificarPassagemPendente(std::int32_t Alp_Id);
+    // "As passagens desta ALP já foram emitidas." when its tickets in force reach its seats.
+    void VerificarItinerarioPendente(std::int32_t Alp_Id);
+    // Refunded, then confirmed: may no longer be edited. Refunded, then contested: may not be attended.
+    void VerificaStatusAlp(std::int32_t Alp_Id);
+    void ValidarStatusALP(std::int32_t Alp_Id);
+    // The ALP whose reservation (not cancelled) holds the ticket of that key (0 when none); 1 or 0.
+    std::int32_t CarregarALP_Id(const std::string& sCodigo, const std::string& sModelo, const std::string& sSerie,
+                                const std::string& sNumero);
+    std::int32_t VerificarReservaAlpTelevendaWeb(const std::string& Empresa, const std::string& Modelo,
+                                                 const std::string& Serie, const std::string& Bilhete);
+    // ==== end of ALP seats ===========================================================================
     // ---- The ALP record: the provider dspAlp (uSMAlpCadastro.cpp, rules in uSMAlpCadastroRegras.cpp) ----
     // dspAlp serves the ALP of parameter ID (ADQALP) with its details nested in the row: ADQAlpManual,
     // ADQItinerario (each itinerary with its ADQReserva), ADQContraPartida (with its
@@ -255,6 +330,9 @@ private:
     void dspAlpBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
     void dspAlpAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
     void RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind);
+    // ALP seats: the complement row of a ticket issued from a reservation (row of the reservation query).
+    void ComplementoReserva(const db::Query& r, std::int32_t Novo_Id, rtl::Currency Tarifa, rtl::Currency TaxaEmb,
+                            rtl::Currency Pedagio, rtl::Currency Balsa, rtl::Currency Seguro);
     std::unique_ptr<TSMEvento> FSMevento;
 };
 

@@ -61,7 +61,29 @@ void RegistrarSMAlp(rpc::TDSServer& server)
         .Method("ALPConfirmarVoltarPendente", &TSMAlp::ALPConfirmarVoltarPendente, {"pConfirmar", "pALP_Id", "pSessao"})
         .Method("ConcluiAlpManual", &TSMAlp::ConcluiAlpManual, {"Alp_Id"})
         .Method("VerificarImpresso", &TSMAlp::VerificarImpresso, {"FImpresso", "Agencia_Codigo"})
-        .Method("InserirPassagemManual", &TSMAlp::InserirPassagemManual, {"AlpPassagem_Id", "Passagem_Id"});
+        .Method("InserirPassagemManual", &TSMAlp::InserirPassagemManual, {"AlpPassagem_Id", "Passagem_Id"})
+        // ALP seats: itinerary reservation and attendance
+        .Method("GravarReservaItinerario", &TSMAlp::GravarReservaItinerario,
+                {"Alp_Id", "Reserva_Id", "Funcionario_Id", "Seccionamento_Codigo", "FContrato", "ConexaoViagem_Id",
+                 "ConexaoEmbarque", "ConexaoDesembarque"})
+        .Method("AlpVendaItemReserva_V2", &TSMAlp::AlpVendaItemReserva_V2,
+                {"Alp_Id", "AlpPassagemReserva_Id", "Venda_Id", "Seccionamento_Codigo", "Funcionario_CodigoSAT",
+                 "Terminal_Nome", "pImpresso", "TipoVoucherConfigurado"})
+        .Method("BuscarAtendimento", &TSMAlp::BuscarAtendimento,
+                {"pId", "pNumero", "pAgenciaEmitente", "pAgenciaDestino", "pCliente", "pPassageiro", "pResponsavel", "pTipo",
+                 "pEmissaoInicial", "pEmissaoFinal"})
+        .Method("CarregarAtendimentoAlp", &TSMAlp::CarregarAtendimentoAlp,
+                {"Alp_Id", "Venda_Id", "SomentePassagens", "Passagem", "Reserva"})
+        .Method("BuscarPassagem", &TSMAlp::BuscarPassagem,
+                {"Alp_Id", "Codigo", "Modelo", "Serie", "Bilhete", "AlpPassagem_Id", "MSGPA50_Id", "Venda", "Situacao"})
+        .Method("ValidarPassagemItinerario", &TSMAlp::ValidarPassagemItinerario, {"Alp_Id", "Codigo", "Modelo", "Serie", "Bilhete"})
+        .Method("VerificarPassagemPendente", &TSMAlp::VerificarPassagemPendente, {"Alp_Id"})
+        .Method("VerificarItinerarioPendente", &TSMAlp::VerificarItinerarioPendente, {"Alp_Id"})
+        .Method("VerificaStatusAlp", &TSMAlp::VerificaStatusAlp, {"Alp_Id"})
+        .Method("ValidarStatusALP", &TSMAlp::ValidarStatusALP, {"Alp_Id"})
+        .Method("CarregarALP_Id", &TSMAlp::CarregarALP_Id, {"sCodigo", "sModelo", "sSerie", "sNumero"})
+        .Method("VerificarReservaAlpTelevendaWeb", &TSMAlp::VerificarReservaAlpTelevendaWeb,
+                {"Empresa", "Modelo", "Serie", "Bilhete"});
     // The folder's second server class, DSCAlpOO (TSMAlpOO), is published with it.
     PublicarSMAlpOO(server);
 }

@@ -8,12 +8,14 @@
 #include "host/uHistoricoPassagem.h"
 #include "common/uTipo.h"
 #include "modules/vendas/uSMVendas.h"
+#include "modules/vendas/VendasParaAlp.h" // ALP seats
 #include "common/uLayoutImpressao.h"
 
 #include <boost/json/value.hpp>
 
 void RegistrarSMVendas(rpc::TDSServer& server)
 {
+    InstalarVendasParaAlp(); // ALP seats: the sales calls of the ALP reservation conversion
     host::CreateServerClass<TSMVendas>(server)
         // Permissions
         .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"})

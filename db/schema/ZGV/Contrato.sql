@@ -26,3 +26,6 @@ ALTER TABLE Contrato
   ADD COLUMN IF NOT EXISTS Desconto DECIMAL(18,4) NULL,
   ADD COLUMN IF NOT EXISTS TotalContrato DECIMAL(18,4) NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS AssumeRegraDescto TINYINT(1) NOT NULL DEFAULT 0;
+-- The company whose code the requisition vouchers of the contract carry (PessoaEmpresa by Pessoa_Id).
+ALTER TABLE Contrato
+  ADD COLUMN IF NOT EXISTS Pessoa_Id_Empresa INT NULL;

@@ -1,0 +1,524 @@
+// TSMAlp: the open reservations of an ALP issued onto the form chosen at the agency as sold tickets of a
+// sale (AlpVendaItemReserva_V2). Tables: ALP, ALPPassagem, AlpPassagemRecurso, ALPPassagemDesconto,
+// ALPPassagemReserva, Requisicao, Contrato, PessoaEmpresa, Venda, PessoaFuncionario, VendaItem and the
+// form tables, MyOrb.MSGPA50, MyOrb.MSGPA50Complemento, MyOrb.MSGPA50PedagioIntegrado, MyOrb.Desconto,
+// MyOrb.DescontoItem, MyOrb.PassagemVinculo; the sales writers through host/uVendasParaAlp.h.
+//
+// Locks: the ALP row first (FOR UPDATE), then the pending quantity and the open reservations are read
+// under it, so two conversions of one ALP take turns and the second finds the reservations converted
+// ("S") and writes nothing; conversions of different ALPs lock different rows.
+#include "common/ZuDialogs.h"
+#include "common/ZuTarifa.h"
+#include "common/ZuUtils.h"
+#include "common/uTipo/Comum.h"
+#include "common/uTipo/Impresso.h"
+#include "common/uTipo/Tarifa.h"
+#include "host/uImpressoEstoque.h"
+#include "host/uParametro.h"
+#include "host/uSMContainer.h"
+#include "host/uVendasParaAlp.h"
+#include "modules/alp/AlpAssentosSql.h"
+#include "modules/alp/AlpSql.h"
+#include "modules/alp/uSMAlp.h"
+#include "modules/evento/uSMEvento.h"
+#include "modules/precificacao/uSMPrecificacao.h"
+#include "modules/tarifa/VendaPorData.h"
+#include "modules/tarifa/uSMTarifa.h"
+#include "platform/db/NivelTransacao.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+using alp::Abrir;
+using alp::Executar;
+
+const char* const kSqlTravarAlp = "SELECT Tipo, Idoso FROM ALP WHERE Id = :Alp_Id FOR UPDATE";
+
+// The ALP's legs by their four agency codes, with the seats of each that the sale has not yet issued
+// on a printed form.
+std::string SqlPendentes()
+{
+    return "SELECT Origem.Codigo AS CodOrig, Destino.Codigo AS CodDes, Embarque.Codigo AS CodEmb, Desembarque.Codigo AS Desemb,"
+           " SUM(AP.Quantidade) AS Quantidade, SUM(AP.Quantidade) - " +
+           alp::SqlImpressasDaVenda("Origem.Codigo", "Destino.Codigo", "Embarque.Codigo", "Desembarque.Codigo") +
+           " AS QtdPendente"
+           " FROM ALPPassagem AP"
+           " LEFT JOIN AlpPassagemRecurso R ON R.AlpPassagem_Id = AP.Id"
+           " LEFT JOIN Seccionamento Origem ON Origem.Id = AP.Seccionamento_Id_Origem"
+           " LEFT JOIN Seccionamento Destino ON Destino.Id = AP.Seccionamento_Id_Destino"
+           " LEFT JOIN Seccionamento Embarque ON Embarque.Id = R.Seccionamento_Id_Embarque"
+           " LEFT JOIN Seccionamento Desembarque ON Desembarque.Id = R.Seccionamento_Id_Desembarque"
+           " WHERE AP.ALP_Id = :Alp_Id"
+           " GROUP BY Origem.Codigo, Destino.Codigo, Embarque.Codigo, Desembarque.Codigo"
+           " HAVING QtdPendente > 0";
+}
+
+// The open reservations (ticket in situation "N", link not cancelled, not a ticket issued from a
+// reservation) of the ALP, or the one given.
+const char* const kSqlReservas =
+    "SELECT IFNULL((SELECT D.Valor FROM ALPPassagemDesconto D WHERE D.ALPPassagem_Id = AP.Id AND D.Tipo = 'Efetivo'"
+    "                AND D.TipoTarifa = 'Cheia' ORDER BY D.Id LIMIT 1), 0) AS ALPPassagemDesconto_Valor,"
+    "       R.MSGPA50_Id, R.Id AS AlpPassagemReserva_Id, AP.Viagem_Id AS Viagem_ID,"
+    "       (SELECT PE.Codigo FROM Viagem V JOIN Horario H ON H.Id = V.Horario_Id JOIN Linha L ON L.Id = H.Linha_Id"
+    "         JOIN PessoaEmpresa PE ON PE.Pessoa_Id = L.Pessoa_Id WHERE V.Id = AP.Viagem_Id ORDER BY PE.Id LIMIT 1)"
+    "         AS Empresa_Codigo,"
+    "       M.Codigo, M.Modelo, M.Serie, M.Bilhete, M.Operador, M.NomePass, M.Fone, M.CodLin, M.Linha, M.CodOrig,"
+    "       M.CodDes, M.CodEmb, M.Desemb, M.Categ, M.Venda, M.Viagem, M.Saida, M.HorInic, M.Poltrona, M.Tarifa,"
+    "       M.Seguro, M.TaxaEmb, M.Pedagio, M.Balsa, M.CodAgExt, M.Sentido AS Sentido50,"
+    "       IF(M.Sentido = '1', 'Ida', 'Volta') AS Sentido, TIMESTAMP(M.Viagem, M.HorPart) AS DataHoraReserva,"
+    "       (SELECT UF.Sigla FROM Seccionamento S JOIN Localidade L ON L.Id = S.Localidade_Id JOIN UF ON UF.Id = L.UF_Id"
+    "         WHERE S.Codigo = M.CodOrig ORDER BY S.Id LIMIT 1) AS UF_Origem,"
+    "       (SELECT UF.Sigla FROM Seccionamento S JOIN Localidade L ON L.Id = S.Localidade_Id JOIN UF ON UF.Id = L.UF_Id"
+    "         WHERE S.Codigo = M.CodDes ORDER BY S.Id LIMIT 1) AS UF_Destino,"
+    "       Func_HoraLocalSecc(RC.Seccionamento_Id_Embarque, CURRENT_TIMESTAMP) AS DataHoraSecc,"
+    "       (Func_ExisteDigitacaoCarro(AP.Viagem_Id, RC.Seccionamento_Id_Embarque) AND Func_RetornarReservaAlp(M.Id))"
+    "         AS CarroEmTransito"
+    " FROM ALPPassagem AP"
+    " JOIN ALPPassagemReserva R ON R.ALPPassagem_Id = AP.Id AND R.Cancelada = 0"
+    " JOIN MyOrb.MSGPA50 M ON M.Id = R.MSGPA50_Id AND M.SitBilh = 'N'"
+    " LEFT JOIN AlpPassagemRecurso RC ON RC.AlpPassagem_Id = AP.Id"
+    " WHERE AP.ALP_Id = :Alp_Id AND (:Reserva_Id <= 0 OR R.Id = :Reserva_Id)"
+    // A converted reservation points at the ticket issued from it, which is in force ("N") too: that
+    // ticket (the linked end of a type-7 pair) is no reservation.
+    "   AND NOT EXISTS (SELECT 1 FROM MyOrb.PassagemVinculo PV WHERE PV.Passagem_Id_Vinculada = M.Id AND PV.Tipo = 7)"
+    " ORDER BY R.Id";
+
+const char* const kSqlVenda =
+    "SELECT S.Codigo AS Agencia, PF.CodigoSAT AS Operador, V.DataOperacao FROM Venda V"
+    " LEFT JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
+    " LEFT JOIN PessoaFuncionario PF ON PF.Pessoa_Id = V.Pessoa_Id_Vendedor"
+    " WHERE V.Id = :Venda_Id ORDER BY PF.Id LIMIT 1";
+
+const char* const kSqlEmpresaRequisicao =
+    "SELECT PE.Codigo FROM ALP A JOIN Requisicao R ON R.Id = A.Requisicao_Id JOIN Contrato C ON C.Id = R.Contrato_Id"
+    " JOIN Pessoa P ON P.Id = C.Pessoa_Id_Empresa JOIN PessoaEmpresa PE ON PE.Pessoa_Id = P.Id"
+    " WHERE A.Id = :Alp_Id ORDER BY PE.Id LIMIT 1";
+
+const char* const kSqlInserirRecibo =
+    "INSERT INTO MyOrb.Desconto (UsuarioSAT, Agencia, DataGravacao, HoraGravacao, Nome)"
+    " VALUES (:UsuarioSAT, :Agencia, :Data, :Hora, 'ALP/TELEVENDA')";
+const char* const kSqlInserirReciboItem =
+    "INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto)"
+    " VALUES (:Desconto_Id, :Empresa, :Modelo, :Serie, :Bilhete, 'Efetivo', :Valor)";
+
+const char* const kSqlAtualizarPassagem =
+    "UPDATE MyOrb.MSGPA50 SET Codigo = :Codigo, Tarifa = :Tarifa, Pedagio = :Pedagio, Seguro = :Seguro,"
+    " TaxaEmb = :TaxaEmb, Balsa = :Balsa, TipLin = :TipLin, CodAgExt = :CodAgExt, Operador = :Operador,"
+    " TipoBilh = :TipoBilh, Venda = :Venda, DataCaixa = NULL, Poltrona = :Poltrona"
+    " WHERE Id = :Id";
+// The new ticket by its identity, found before it is updated: the update then locks its row alone (an
+// update through the identity index would also lock the gap beside it, where another conversion's new
+// ticket goes: two conversions of different ALPs would deadlock).
+const char* const kSqlNovaPassagem =
+    "SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
+    " ORDER BY Id LIMIT 1";
+// The copy records the integrated toll it folded into its fare; a fare-less requisition ticket keeps its
+// zero fare, which carries none.
+const char* const kSqlApagarPedagioIntegrado = "DELETE FROM MyOrb.MSGPA50PedagioIntegrado WHERE MSGPA50_Id = :Id";
+
+// A plain read: the reserved ticket's receipt moves only under the ALP's lock, and a locking read of a
+// missing receipt would lock the gap where other conversions write theirs.
+const char* const kSqlReciboReserva =
+    "SELECT Id, Desconto_Id FROM MyOrb.DescontoItem"
+    " WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete ORDER BY Id LIMIT 1";
+const char* const kSqlMoverReciboItem =
+    "UPDATE MyOrb.DescontoItem SET Empresa = :Empresa, Modelo = :Modelo, Serie = :Serie, Bilhete = :Bilhete WHERE Id = :Id";
+const char* const kSqlMoverRecibo = "UPDATE MyOrb.Desconto SET UsuarioSAT = :UsuarioSAT, Agencia = :Agencia WHERE Id = :Id";
+
+const char* const kSqlComplemento =
+    "SELECT Id, TarifaTipo FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id = :Id ORDER BY Id LIMIT 1";
+const char* const kSqlCopiarComplemento =
+    "INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, Viagem_Id, TarifaTipo, TarifaReal, TarifaPromocional,"
+    " DescontoValor, DescontoPercentagem, DescontoMsgPassagem, DescontoBeneficio, ValorTotalPago, ICMSValor,"
+    " ICMSPercentagem, OutrosTributosValor, OutrosTributosPercentagem, Pessoa_Id, IDAmigo, Desconto_Id,"
+    " IntermediacaoValor, IntermediacaoPercentagem)"
+    " SELECT :Novo, Viagem_Id, TarifaTipo, TarifaReal, TarifaPromocional, DescontoValor, DescontoPercentagem,"
+    " DescontoMsgPassagem, DescontoBeneficio, ValorTotalPago, ICMSValor, ICMSPercentagem, OutrosTributosValor,"
+    " OutrosTributosPercentagem, Pessoa_Id, IDAmigo, Desconto_Id, IntermediacaoValor, IntermediacaoPercentagem"
+    " FROM MyOrb.MSGPA50Complemento WHERE Id = :Id";
+const char* const kSqlAtualizarComplemento =
+    "UPDATE MyOrb.MSGPA50Complemento SET MSGPA50_Id = :Novo, Viagem_Id = :Viagem_Id, TarifaTipo = 'Líquida',"
+    " TarifaReal = :TarifaReal, TarifaPromocional = :TarifaPromocional, DescontoValor = :DescontoValor,"
+    " DescontoPercentagem = :DescontoPercentagem, DescontoMsgPassagem = :DescontoMsgPassagem,"
+    " ValorTotalPago = :ValorTotalPago, ICMSPercentagem = :ICMSPercentagem, ICMSValor = :ICMSValor,"
+    " OutrosTributosPercentagem = :OutrosTributosPercentagem, OutrosTributosValor = :OutrosTributosValor WHERE Id = :Id";
+const char* const kSqlInserirComplemento =
+    "INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, Viagem_Id, TarifaTipo, TarifaReal, TarifaPromocional,"
+    " DescontoValor, DescontoPercentagem, DescontoMsgPassagem, ValorTotalPago, ICMSPercentagem, ICMSValor,"
+    " OutrosTributosPercentagem, OutrosTributosValor) VALUES (:Novo, :Viagem_Id, 'Líquida', :TarifaReal,"
+    " :TarifaPromocional, :DescontoValor, :DescontoPercentagem, :DescontoMsgPassagem, :ValorTotalPago,"
+    " :ICMSPercentagem, :ICMSValor, :OutrosTributosPercentagem, :OutrosTributosValor)";
+
+const char* const kSqlApontarReserva = "UPDATE ALPPassagemReserva SET MSGPA50_Id = :Novo WHERE Id = :Id";
+const char* const kSqlVincular =
+    "INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (:Reservada, :Novo, 7)";
+const char* const kSqlSubstituida = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'S' WHERE Id = :Id";
+
+const char* const kMsgEmpresaEmBranco =
+    "Erro ao tentar converter reserva em passagem \"Empresa em branco\"! Tente novamente!";
+const char* const kMsgVariasReservas =
+    "Esta ALP tem mais de uma reserva em aberto: informe a reserva a converter.";
+
+rtl::TDateTime Data(const db::Query& q, const char* campo)
+{
+    return q.FieldByName(campo).IsNull() ? rtl::TDateTime() : q.FieldByName(campo).AsDateTime();
+}
+
+rtl::Currency Centavos(rtl::Currency v) { return ArredondarCentavosMetadeLongeDoZero(v); }
+
+// The ticket type of the ALP's kind; empty for a kind without one.
+std::string TipoBilhete(bool idoso, const std::string& tipo)
+{
+    if (idoso) return "11";
+    if (tipo == "Agência") return "03";
+    if (tipo == "Televenda") return "12";
+    if (tipo == "Internet") return "15";
+    if (tipo == "Requisitada") return "02";
+    return {};
+}
+
+// The date of operation of a leg: the trip's day when the sale is priced by its travel date, else
+// the fallback.
+rtl::TDateTime DataOperacao(rtl::TDateTime viagem, rtl::TDateTime senao)
+{
+    const rtl::TDateTime dia = rtl::DateOf(viagem);
+    return dia.Value != 0 && tarifa::VendaPorDataViagemVigencia(dia) ? dia : senao;
+}
+
+struct TPrecoReserva {
+    std::shared_ptr<TTarifaV1> Tarifa;
+    rtl::Currency TarifaReal, DescontoRecurso, DescontoEfetivo, Balsa, Pedagio;
+};
+
+// A fare-less reservation priced by the fare engine.
+TPrecoReserva PrecificarReserva(const db::Query& r)
+{
+    auto t = std::make_shared<TTarifaV1>();
+    t->SetLinha_Codigo(r.FieldByName("Linha").AsString());
+    t->SetDataOperacao(DataOperacao(Data(r, "Viagem"), rtl::DateOf(Data(r, "Venda"))));
+    t->SetOrigem_Codigo(r.FieldByName("CodOrig").AsString());
+    t->SetDestino_Codigo(r.FieldByName("CodDes").AsString());
+    t->SetEmbarque_Codigo(r.FieldByName("CodEmb").AsString());
+    t->SetDesembarque_Codigo(r.FieldByName("Desemb").AsString());
+    t->SetCategoria_Codigo(r.FieldByName("Categ").AsString());
+    t->SetBuscarLinhaEstadual(true);
+    t->SetBuscarTarifaAdicional(true);
+    t->SetDataViagem(rtl::DateOf(Data(r, "Viagem")));
+    t->SetHorario_Sentido(r.FieldByName("Sentido").AsString());
+    t->SetDataSaida(rtl::DateOf(Data(r, "Saida")));
+    t->SetHoraSaida(Data(r, "HorInic"));
+    t->SetPoltrona(rtl::StrToInt(r.FieldByName("Poltrona").AsString()));
+    t->SeteCalcularBeneficios(true);
+    t->SeteMemoriaDeCalculo(true);
+
+    TSMPrecificacao precificacao;
+    if (!precificacao.BuscarTarifaDescontoV1(t, true)) GerarErro(t->MsgErro());
+    const TTarifaCalculadaV1& calc = *t->TarifaCalculada();
+    TPrecoReserva p{t, calc.TarifaReal(), Centavos(calc.DescontoRecurso()), Centavos(calc.DescontoEfetivo()), {}, {}};
+    if (t->Adicional() > rtl::Currency() && t->AdicionalLista())
+        for (const auto& item : *t->AdicionalLista()) {
+            if (!item) continue;
+            if (rtl::SameText(item->FDescricao, "BALSA")) p.Balsa = p.Balsa + item->FValor;
+            else if (item->FDescricao.rfind("PEDÁGIO", 0) == 0) p.Pedagio = p.Pedagio + item->FValor;
+        }
+    return p;
+}
+
+} // namespace
+
+void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id, std::int32_t Venda_Id,
+                                    const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
+                                    const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
+                                    bool /*TipoVoucherConfigurado*/)
+{
+    // A call without a form is refused as one without company.
+    if (!pImpresso || pImpresso->Empresa_Codigo.empty()) {
+        KorvaneServidor->InserirLog("AlpVendaItemReserva pImpresso.Empresa_Codigo em branco / null");
+        GerarErro(kMsgEmpresaEmBranco);
+    }
+    const TImpressoPersistent& impresso = *pImpresso;
+    const std::string modelo = impresso.Modelo_Codigo, serie = impresso.Serie_Codigo;
+    const std::string numero = std::to_string(impresso.Bilhete_Numero);
+    const std::string modeloCurto = rtl::Trim(modelo), serieCurta = rtl::Trim(serie);
+    const bool eletronico = modelo.substr(0, 3) == "BPE" || modelo == "VOUCHER";
+    const bool voucher = rtl::SameText(modeloCurto, "VOUCHER");
+    const std::string bilhete10 = PadL(numero, 10, U'0');
+
+    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    try {
+        db::NivelTransacao transacao(c);
+        auto alpRow = Abrir(c, kSqlTravarAlp, {{"Alp_Id", Alp_Id}});
+        const bool pedagioIntegrado = TParametro(c).AsBoolean("PedagioAdicionalIntegrado");
+
+        auto pendentes = Abrir(c, SqlPendentes().c_str(), {{"Alp_Id", Alp_Id}, {"Venda_Id", Venda_Id}});
+        KorvaneServidor->InserirLog("Venda: " + std::to_string(Venda_Id) + " ALP: " + std::to_string(Alp_Id));
+        KorvaneServidor->InserirLog("Quantidade pendente: " +
+                                    (pendentes->IsEmpty() ? std::string("0") : pendentes->FieldByName("QtdPendente").AsString()));
+        if (pendentes->IsEmpty() || pendentes->FieldByName("QtdPendente").AsInteger() <= 0 || alpRow->IsEmpty()) {
+            transacao.Confirmar();
+            return;
+        }
+
+        const std::string tipo = alpRow->FieldByName("Tipo").AsString();
+        const bool idoso = alpRow->FieldByName("Idoso").AsInteger() == 1; // NULL: not elderly
+        auto r = Abrir(c, kSqlReservas, {{"Alp_Id", Alp_Id}, {"Reserva_Id", AlpPassagemReserva_Id}});
+        if (r->IsEmpty()) {
+            transacao.Confirmar();
+            return;
+        }
+        // Refusals before any write: one form identity holds one ticket, and the update needs a type.
+        if (AlpPassagemReserva_Id <= 0 && r->RecordCount() > 1) GerarErro(kMsgVariasReservas);
+        const std::string tipoBilhete = TipoBilhete(idoso, tipo);
+        if (tipoBilhete.empty()) GerarErro("Tipo de ALP sem tipo de bilhete definido: " + tipo);
+
+        std::unique_ptr<host::TVendasParaAlp> vendas = host::CriarVendasParaAlp();
+        TSMTarifa smTarifa;
+        for (r->First(); !r->Eof(); r->Next()) {
+            const std::string empresaLinha = r->FieldByName("Empresa_Codigo").AsString();
+            const std::string empresa5 = PadL(rtl::Trim(empresaLinha), 5, U'0');
+            const std::string modelo10 = PadL(modeloCurto, 10, U' '), serie5 = PadL(serieCurta, 5, U' ');
+            if (!eletronico)
+                KorvaneServidor->InserirLog("ALP -> " + std::to_string(Alp_Id) +
+                                            " Verificando Impresso agente Emissão ALP/Televenda/Web: " + Seccionamento_Codigo +
+                                            " SAT " + Funcionario_CodigoSAT + " Terminal: " + Terminal_Nome +
+                                            " Empresa: " + impresso.Empresa_Codigo);
+            const rtl::Currency tarifaReservada = r->FieldByName("Tarifa").AsCurrency();
+            const bool semTarifa = tarifaReservada == rtl::Currency();
+            TPrecoReserva preco;
+            if (semTarifa) preco = PrecificarReserva(*r);
+
+            auto venda = Abrir(c, kSqlVenda, {{"Venda_Id", Venda_Id}});
+            const std::string agenciaVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Agencia").AsString();
+            const std::string operadorVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Operador").AsString();
+
+            vendas->ClonarPassagem(r->FieldByName("Codigo").AsString(), r->FieldByName("Serie").AsString(),
+                                   r->FieldByName("Modelo").AsString(), r->FieldByName("Bilhete").AsString(), empresaLinha,
+                                   serie, modelo, numero, c);
+            auto requisicao = Abrir(c, kSqlEmpresaRequisicao, {{"Alp_Id", Alp_Id}});
+            const std::string empresaRequisicao = requisicao->IsEmpty() ? std::string() : requisicao->FieldByName("Codigo").AsString();
+
+            KorvaneServidor->InserirLog("Convertendo ALP/Televenda/WEB: " + empresaLinha + " Modelo: " + modelo +
+                                        " Serie: " + serie + " Numero: " + numero);
+            const rtl::Currency descontoAlp = r->FieldByName("ALPPassagemDesconto_Valor").AsCurrency();
+            if (!idoso && !semTarifa && descontoAlp != rtl::Currency()) {
+                const rtl::TDateTime agora = KorvaneServidor->DataHoraSeccionamento(Seccionamento_Codigo);
+                Executar(c, kSqlInserirRecibo,
+                         {{"UsuarioSAT", Funcionario_CodigoSAT},
+                          {"Agencia", Seccionamento_Codigo},
+                          {"Data", rtl::Variant(rtl::DateOf(agora))},
+                          {"Hora", rtl::Variant(rtl::TimeOf(agora))}});
+                const std::int32_t recibo = KorvaneServidor->GetLastInsertId(c);
+                Executar(c, kSqlInserirReciboItem,
+                         {{"Desconto_Id", recibo}, {"Empresa", empresaLinha}, {"Modelo", modeloCurto}, {"Serie", serieCurta},
+                          {"Bilhete", bilhete10}, {"Valor", descontoAlp}});
+            }
+
+            // The fare of the new ticket.
+            const std::string ufOrigem = r->FieldByName("UF_Origem").AsString(), ufDestino = r->FieldByName("UF_Destino").AsString();
+            const bool integradoAplica = pedagioIntegrado && !rtl::SameText(ufOrigem, ufDestino);
+            rtl::Currency tarifa = tarifaReservada, pedagio = r->FieldByName("Pedagio").AsCurrency(),
+                          seguro = r->FieldByName("Seguro").AsCurrency(), taxa = r->FieldByName("TaxaEmb").AsCurrency(),
+                          balsa = r->FieldByName("Balsa").AsCurrency();
+            rtl::Currency pedagioIntegradoValor;
+            if (!semTarifa) {
+                if (integradoAplica) {
+                    pedagioIntegradoValor =
+                        pedagio != rtl::Currency()
+                            ? pedagio
+                            : smTarifa.Func_ConsPedagio(r->FieldByName("CodLin").AsString(), r->FieldByName("Categ").AsString(),
+                                                        r->FieldByName("CodOrig").AsString(), r->FieldByName("CodDes").AsString(),
+                                                        r->FieldByName("Sentido50").AsString(), rtl::Now());
+                    tarifa = tarifa + pedagioIntegradoValor;
+                    pedagio = rtl::Currency();
+                }
+            } else if (idoso) {
+                tarifa = preco.TarifaReal;
+                pedagio = seguro = taxa = balsa = rtl::Currency();
+            } else if (tipo != "Requisitada") {
+                tarifa = preco.TarifaReal;
+                pedagio = preco.Pedagio;
+                seguro = preco.Tarifa->Seguro();
+                taxa = preco.Tarifa->TaxaEmbarque();
+                balsa = preco.Balsa;
+            }
+
+            const rtl::TDateTime localAgencia = KorvaneServidor->DataHoraSeccionamento(Seccionamento_Codigo);
+            const rtl::TDateTime reserva = Data(*r, "DataHoraReserva");
+            // In whole seconds: a day fraction of two hours is not exact in floating point.
+            const bool manterPoltrona = std::llround((localAgencia.Value - reserva.Value) * 86400.0) < 2 * 3600;
+            const std::string codigo =
+                voucher ? (!empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo))
+                        : empresaLinha;
+            auto nova = Abrir(c, kSqlNovaPassagem, {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}});
+            if (nova->IsEmpty()) GerarErro("Não foi possível encontrar a passagem!");
+            const std::int32_t novaId = nova->FieldByName("Id").AsInteger();
+            Executar(c, kSqlAtualizarPassagem,
+                     {{"Codigo", codigo},
+                      {"Tarifa", tarifa},
+                      {"Pedagio", pedagio},
+                      {"Seguro", seguro},
+                      {"TaxaEmb", taxa},
+                      {"Balsa", balsa},
+                      {"TipLin", vendas->CalcTipLin(r->FieldByName("CodOrig").AsString(), r->FieldByName("CodDes").AsString())},
+                      {"CodAgExt", Seccionamento_Codigo},
+                      {"Operador", operadorVenda},
+                      {"TipoBilh", tipoBilhete},
+                      {"Venda", rtl::Variant(rtl::Now())},
+                      {"Poltrona", manterPoltrona ? rtl::Variant(r->FieldByName("Poltrona").AsString()) : rtl::Null},
+                      {"Id", novaId}});
+
+            if (semTarifa && preco.Tarifa->ePrecificacao() && preco.Tarifa->Precificacao_Id() != 0 &&
+                !preco.Tarifa->MemoriaDeCalculo().empty()) {
+                TSMPrecificacao precificacao;
+                precificacao.GravarMemoriaDeCalculo(novaId, preco.Tarifa->Precificacao_Id(), preco.Tarifa->TarifaPraticada(),
+                                                    preco.Tarifa->TarifaPrecificada(), preco.Tarifa->MemoriaDeCalculo());
+            }
+            if (!semTarifa && integradoAplica && pedagioIntegradoValor != rtl::Currency())
+                vendas->GravarMSGPA50PedagioIntegrado(novaId, pedagioIntegradoValor, c);
+            else if (semTarifa && !idoso && tipo == "Requisitada")
+                Executar(c, kSqlApagarPedagioIntegrado, {{"Id", novaId}});
+
+            auto recibo = Abrir(c, kSqlReciboReserva,
+                                {{"Empresa", r->FieldByName("Codigo").AsString()},
+                                 {"Modelo", rtl::Trim(r->FieldByName("Modelo").AsString())},
+                                 {"Serie", rtl::Trim(r->FieldByName("Serie").AsString())},
+                                 {"Bilhete", r->FieldByName("Bilhete").AsString()}});
+            if (!recibo->IsEmpty()) {
+                Executar(c, kSqlMoverReciboItem,
+                         {{"Empresa", empresaLinha}, {"Modelo", modeloCurto}, {"Serie", serieCurta}, {"Bilhete", bilhete10},
+                          {"Id", recibo->FieldByName("Id").AsInteger()}});
+                Executar(c, kSqlMoverRecibo,
+                         {{"UsuarioSAT", Funcionario_CodigoSAT}, {"Agencia", Seccionamento_Codigo},
+                          {"Id", recibo->FieldByName("Desconto_Id").AsInteger()}});
+            }
+            if (semTarifa)
+                vendas->DescontoPassagem(empresaLinha, modelo10, serie5, bilhete10, agenciaVenda, operadorVenda,
+                                         r->FieldByName("NomePass").AsString(), r->FieldByName("Fone").AsString(),
+                                         SMEvento().Seccionamento_DataHora(agenciaVenda), true,
+                                         preco.DescontoRecurso.ToDouble(), preco.DescontoEfetivo.ToDouble());
+
+            if (rtl::SameText(modelo.substr(0, 3), "ECF"))
+                vendas->GravarVendaItemECF(Venda_Id, empresaLinha, modelo, serie, bilhete10);
+            else if (voucher || eletronico)
+                vendas->BPe_GravarVendaItem(Venda_Id, novaId, c);
+            else {
+                vendas->GravarVendaItem(Venda_Id, empresaLinha, modelo, serie, bilhete10);
+                std::string erro;
+                if (!estoque::MarcarImpressoUtilizado(empresaLinha, modelo, serie, impresso.Bilhete_Numero, c, true, &erro))
+                    GerarErro("Erro ao marcar impresso como utilizado: " + erro);
+            }
+
+            ComplementoReserva(*r, novaId, tarifa, taxa, pedagio, balsa, seguro);
+
+            const std::int32_t reservada = r->FieldByName("MSGPA50_Id").AsInteger();
+            Executar(c, kSqlApontarReserva, {{"Novo", novaId}, {"Id", r->FieldByName("AlpPassagemReserva_Id").AsInteger()}});
+            Executar(c, kSqlVincular, {{"Reservada", reservada}, {"Novo", novaId}});
+            Executar(c, kSqlSubstituida, {{"Id", reservada}});
+
+            if (tipo == "Agência" && SMEvento().VerificarIntermediacaoAtiva(Seccionamento_Codigo)) {
+                const std::string trecho = SMEvento().VerificarIntermediacaoTipoTrecho(Seccionamento_Codigo);
+                const bool mesmaUF = KorvaneServidor->UF_Seccionamento(r->FieldByName("CodOrig").AsString()) ==
+                                     KorvaneServidor->UF_Seccionamento(r->FieldByName("CodDes").AsString());
+                const bool aplica = rtl::SameText(trecho, "FEDERAL") ? !mesmaUF : rtl::SameText(trecho, "ESTADUAL") ? mesmaUF : true;
+                if (aplica) {
+                    const std::string empresaVoucher = KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo);
+                    const rtl::Currency percentual =
+                        KorvaneServidor->EmpresaSeccionamentoPercentualIntermediacao(empresaVoucher, Seccionamento_Codigo);
+                    if (percentual != rtl::Currency()) {
+                        const rtl::Currency valor =
+                            rtl::Currency(Arredondar(percentual.ToExtended() / 100 * tarifaReservada.ToExtended(), 2));
+                        const rtl::Currency liquida = Centavos(tarifaReservada - valor);
+                        if (!KorvaneServidor->AtualizarIntermediacaoPassagem(novaId, liquida, valor, percentual))
+                            GerarErro("Erro ao emitir intermediação...");
+                    }
+                }
+            }
+        }
+        transacao.Confirmar();
+    } catch (const std::exception& e) {
+        GerarErro(std::string("Erro ao converter reserva em passagem atendimento\r\n") + e.what());
+    }
+}
+
+void TSMAlp::ComplementoReserva(const db::Query& r, std::int32_t Novo_Id, rtl::Currency Tarifa, rtl::Currency TaxaEmb,
+                                rtl::Currency Pedagio, rtl::Currency Balsa, rtl::Currency Seguro)
+{
+    db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
+    auto complemento = Abrir(c, kSqlComplemento, {{"Id", r.FieldByName("MSGPA50_Id").AsInteger()}});
+    if (!complemento->IsEmpty() && !complemento->FieldByName("TarifaTipo").AsString().empty()) {
+        Executar(c, kSqlCopiarComplemento, {{"Novo", Novo_Id}, {"Id", complemento->FieldByName("Id").AsInteger()}});
+        return;
+    }
+    std::shared_ptr<TTarifaV1> t;
+    try {
+        t = std::make_shared<TTarifaV1>();
+        t->SetLinha_Codigo(r.FieldByName("Linha").AsString());
+        t->SetDataViagem(Data(r, "Viagem"));
+        t->SetDataVenda(Data(r, "Venda"));
+        t->SetDataOperacao(Data(r, "Venda"));
+        t->SetDataSaida(rtl::DateOf(Data(r, "Saida")));
+        t->SetHoraSaida(rtl::TimeOf(Data(r, "HorInic")));
+        t->SetCategoria_Codigo(r.FieldByName("Categ").AsString());
+        t->SetBuscarLinhaEstadual(true);
+        t->SetBuscarTarifaAdicional(false);
+        t->SeteIdosoParcial(false);
+        t->SeteMelhorIdade(false);
+        t->SeteVendaCasada(false);
+        t->SeteConexao(false);
+        t->SeteMostrarMsgErro(true);
+        t->SeteCalcularBeneficios(true);
+        t->SeteMemoriaDeCalculo(true);
+        t->SetOrigem_Codigo(r.FieldByName("CodOrig").AsString());
+        t->SetDestino_Codigo(r.FieldByName("CodDes").AsString());
+        t->SetEmbarque_Codigo(r.FieldByName("CodEmb").AsString());
+        t->SetDesembarque_Codigo(r.FieldByName("Desemb").AsString());
+        auto autorizado = t->DescontoAutorizado() ? t->DescontoAutorizado() : std::make_shared<TTarifaDescontoAutorizado>();
+        autorizado->Empresa_Codigo = r.FieldByName("Codigo").AsString();
+        autorizado->Modelo_Codigo = r.FieldByName("Modelo").AsString();
+        autorizado->Serie_Codigo = r.FieldByName("Serie").AsString();
+        autorizado->Bilhete_Codigo = r.FieldByName("Bilhete").AsString();
+        t->SetDescontoAutorizado(autorizado);
+        t->SetHorario_Sentido(r.FieldByName("Sentido").AsString());
+        t->SetAgencia_Codigo(r.FieldByName("CodAgExt").AsString());
+        t->SetTipoAproveitamento("mlAprovMedio");
+        if (t->Sessao()) t->Sessao()->Funcionario_Id = 0;
+        if (!r.FieldByName("Poltrona").AsString().empty()) t->SetPoltrona(rtl::StrToInt(r.FieldByName("Poltrona").AsString()));
+        TSMPrecificacao precificacao;
+        if (!precificacao.BuscarTarifaDescontoV1(t, true)) GerarErro("Erro ao consultar tarifa desconto: " + t->MsgErro());
+    } catch (const std::exception& e) {
+        GerarErro(e.what());
+    }
+    const TTarifaCalculadaV1& calc = *t->TarifaCalculada();
+    const std::string origem = t->Origem_Codigo(), destino = t->Destino_Codigo();
+    const double icms = SMEvento().ICMSUFEquivalencia_Seccionamento(origem, destino);
+    const rtl::Currency base = SMEvento().ValorReducaoBaseDeCalculoUF(origem, destino, calc.TarifaGravar());
+    TSMTarifa smTarifa;
+    const rtl::Currency outros(smTarifa.OutrosTributos("OutrosTributos"));
+    db::TParamValues valores{
+        {"Novo", Novo_Id},
+        {"Viagem_Id", r.FieldByName("Viagem_ID").IsNull() ? rtl::Null : rtl::Variant(r.FieldByName("Viagem_ID").AsInteger())},
+        {"TarifaReal", calc.TarifaReal()},
+        {"TarifaPromocional", calc.TarifaGravar()},
+        {"DescontoValor", calc.DescontoValor()},
+        {"DescontoPercentagem", calc.DescontoPercentual()},
+        {"DescontoMsgPassagem", calc.DescontoMsgPassagem().empty() ? rtl::Null : rtl::Variant(calc.DescontoMsgPassagem())},
+        {"ValorTotalPago", Tarifa + TaxaEmb + Pedagio + Balsa + Seguro},
+        {"ICMSPercentagem", rtl::Currency(icms)},
+        {"ICMSValor", rtl::Currency(Arredondar(base.ToExtended() / 100 * icms, 2))},
+        {"OutrosTributosPercentagem", outros},
+        {"OutrosTributosValor", rtl::Currency(Arredondar(calc.TarifaGravar().ToExtended() / 100 * outros.ToExtended(), 2))}};
+    if (!complemento->IsEmpty()) {
+        valores.push_back({"Id", complemento->FieldByName("Id").AsInteger()});
+        Executar(c, kSqlAtualizarComplemento, valores);
+    } else {
+        Executar(c, kSqlInserirComplemento, valores);
+    }
+}

@@ -1,0 +1,62 @@
+// TSMVendas: the calls the ALP module makes while it turns ALP reservations into sold tickets, each
+// on a TSMVendas of the calling session (host/uVendasParaAlp.h says why they go through host/).
+#include "host/uVendasParaAlp.h"
+#include "modules/vendas/VendasParaAlp.h"
+#include "modules/vendas/uSMVendas.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class TVendasParaAlpSessao : public host::TVendasParaAlp {
+public:
+    void ClonarPassagem(const std::string& pEmpresaOrigem, const std::string& pSerieOrigem,
+                        const std::string& pModeloOrigem, const std::string& pBilheteOrigem,
+                        const std::string& pEmpresaDestino, const std::string& pSerieDestino,
+                        const std::string& pModeloDestino, const std::string& pBilheteDestino,
+                        db::Connection* pConexao) override
+    {
+        vendas_.ClonarPassagem(pEmpresaOrigem, pSerieOrigem, pModeloOrigem, pBilheteOrigem, pEmpresaDestino, pSerieDestino,
+                               pModeloDestino, pBilheteDestino, pConexao);
+    }
+    std::string CalcTipLin(const std::string& Origem, const std::string& Destino) override
+    {
+        return vendas_.CalcTipLin(Origem, Destino);
+    }
+    void GravarMSGPA50PedagioIntegrado(std::int32_t MSGPA50_Id, rtl::Currency Valor, db::Connection* Conexao) override
+    {
+        vendas_.GravarMSGPA50PedagioIntegrado(MSGPA50_Id, Valor, Conexao);
+    }
+    void DescontoPassagem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                          const std::string& Bilhete, const std::string& Agencia, const std::string& UsuarioSAT,
+                          const std::string& Nome, const std::string& Telefone, rtl::TDateTime DataHora, bool ReciboManual,
+                          double Recurso, double Efetivo) override
+    {
+        vendas_.DescontoPassagem(Empresa, Modelo, Serie, Bilhete, Agencia, UsuarioSAT, Nome, Telefone, DataHora, ReciboManual,
+                                 Recurso, Efetivo, 0, 0, 0, "");
+    }
+    void GravarVendaItemECF(std::int32_t pVenda_Id, const std::string& pEmpresa, const std::string& pModelo,
+                            const std::string& pSerie, const std::string& pBilhete) override
+    {
+        vendas_.GravarVendaItemECF(pVenda_Id, pEmpresa, pModelo, pSerie, pBilhete, 0);
+    }
+    void BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao) override
+    {
+        vendas_.BPe_GravarVendaItem(Venda_Id, MSGPA50_Id, pConexao);
+    }
+    void GravarVendaItem(std::int32_t Venda, const std::string& Empresa, const std::string& Modelo,
+                         const std::string& Serie, const std::string& Bilhete) override
+    {
+        vendas_.GravarVendaItem(Venda, Empresa, Modelo, Serie, Bilhete);
+    }
+
+private:
+    TSMVendas vendas_;
+};
+
+std::unique_ptr<host::TVendasParaAlp> Criar() { return std::make_unique<TVendasParaAlpSessao>(); }
+
+} // namespace
+
+void InstalarVendasParaAlp() { host::DefinirVendasParaAlp(&Criar); }
