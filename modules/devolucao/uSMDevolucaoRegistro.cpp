@@ -1,10 +1,19 @@
 // The server class DSCDevolucao and the published methods of TSMDevolucao, with their parameter
 // names (the wire contract with the point of sale).
 #include "host/ServerClasses.h"
+#include "common/uTipo/Comum.h"
+#include "common/uTipo/Substituicao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 
 void RegistrarSMDevolucao(rpc::TDSServer& server)
 {
     host::CreateServerClass<TSMDevolucao>(server)
-        .Method("VerificarPermissao", &TSMDevolucao::VerificarPermissao, {"Permissao", "User_Id"});
+        .Method("VerificarPermissao", &TSMDevolucao::VerificarPermissao, {"Permissao", "User_Id"})
+        // refund confirmation
+        .Method("ConfirmarDevolucaoPassagemV4", &TSMDevolucao::ConfirmarDevolucaoPassagemV4,
+                {"cdsDados", "cdsCashback", "pSessao", "pDevolucaoPassagemV2", "pContaReembolso"})
+        .Method("ConfirmarDevolucaoPassagemV3", &TSMDevolucao::ConfirmarDevolucaoPassagemV3,
+                {"cdsDados", "cdsCashback", "pSessao", "pDevolucaoPassagemV2"})
+        .Method("ConfirmarDevolucaoPassagemV2", &TSMDevolucao::ConfirmarDevolucaoPassagemV2,
+                {"cdsDados", "pSessao", "pDevolucaoPassagemV2"});
 }
