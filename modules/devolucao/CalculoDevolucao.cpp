@@ -37,6 +37,9 @@ TValoresDevolucao CalcularValoresDevolucao(const TEntradaDevolucao& e)
 {
     TValoresDevolucao r;
     r.Multa = (e.CobrarMulta && !e.DireitoArrependimento) ? CalcularMulta(e.BaseMulta) : Currency();
+    // The fine is taken from what is paid back, never beyond it: a ticket paid almost entirely by
+    // discount would otherwise come out with a negative refund (and a negative cash-back).
+    r.Multa = std::min(r.Multa, std::max(e.TotalPago, Currency()));
     r.TotalDevolver = e.TotalPago - r.Multa;
 
     const bool online = e.TotalOnline.has_value();

@@ -190,6 +190,10 @@ TEST_F(Elegibilidade, FineAndSplitOverThePayments)
          Pagamento(b + 17, 1, "Cartão de débito", 20) + Pagamento(b + 17, 2, "Vale", 50) +
              Pagamento(b + 17, 3, "PIX", 10),
          {.cobrarMulta = false}, "", "0.00", "null", "30.00", "30.00", "0.00", 0},
+        {"fine never above what is paid back", {b + 18, 100},
+         Pagamento(b + 18, 1, "Dinheiro", 2) + "INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete,"
+         " Tipo, ValorDesconto) VALUES (9560118, '95601', 'BPE', '1', '0000000118', 'Promoção', 98);",
+         {}, "", "2.00", "null", "0.00", "0.00", "0.00", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
