@@ -17,6 +17,7 @@
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/devolucao/GeracaoDevolucao.h"
 #include "modules/devolucao/NumeracaoDevolucao.h"
+#include "modules/devolucao/SituacaoDevolucao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/vendas/uSMVendas.h"
@@ -374,15 +375,9 @@ private:
     // eligibility check is refused with the eligibility check's texts (else it would be paid twice).
     void ExigirNormal(const Linha& l)
     {
-        if (!existe_[l.Passagem_Id])
-            GerarErro("Passagem não encontrada ou indisponível no sistema.\r\rEmpresa: " + l.Passagem_Empresa +
-                      "\rModelo: " + rtl::Trim(l.Passagem_Modelo) + "\rSérie: " + rtl::Trim(l.Passagem_Serie) +
-                      "\rBilhete: " + l.Passagem_Bilhete);
-        const std::string s = situacao_[l.Passagem_Id];
-        if (s == "N") return;
-        if (s == "D") GerarErro("A passagem informada já foi devolvida!");
-        if (s == "C") GerarErro("A passagem informada está cancelada!");
-        GerarErro("A passagem informada está " + rtl::AnsiLowerCase(s == "S" ? "Substituida" : s) + ".");
+        if (!existe_[l.Passagem_Id]) GerarErro(devolucao::kMsgPassagemNaoEncontrada);
+        const std::string recusa = devolucao::RecusaSituacao(situacao_[l.Passagem_Id]);
+        if (!recusa.empty()) GerarErro(recusa);
     }
 
     // Step 4: the header, unconfirmed with zero amounts.

@@ -1,13 +1,25 @@
 // The server class DSCDevolucao and the published methods of TSMDevolucao, with their parameter
 // names (the wire contract with the point of sale).
-#include "host/ServerClasses.h"
 #include "common/uTipo/Comum.h"
+#include "host/ServerClasses.h"
 #include "common/uTipo/Substituicao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 
 void RegistrarSMDevolucao(rpc::TDSServer& server)
 {
     host::CreateServerClass<TSMDevolucao>(server)
+        // Refund eligibility and amounts
+        .Method("VerificarPassagem", &TSMDevolucao::VerificarPassagem,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "TemPagtoCartaoCredito", "TemPagtoCupomDesconto",
+                 "CobrarMulta", "DevolverTaxaEmbarque", "DevolverViaAgencia", "DevolverViaFatura", "TotalEmCashback",
+                 "pSessao", "cdsCashback"})
+        .Method("VerificarPassagemV1", &TSMDevolucao::VerificarPassagemV1,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "TemPagtoCartaoCredito", "TemPagtoCupomDesconto",
+                 "CobrarMulta", "DevolverTaxaEmbarque", "DevolverViaAgencia", "DevolverViaFatura", "TotalEmCashback",
+                 "pSessao", "cdsCashback", "ePermitirGerarDevolucao"})
+        .Method("VerificarPassagens", &TSMDevolucao::VerificarPassagens, {"pDevolucao_Id"})
+        .Method("VerificarPassagensMarcadas", &TSMDevolucao::VerificarPassagensMarcadas, {"pDevolucao_Id"})
+        .Method("VerificarVendaCasada", &TSMDevolucao::VerificarVendaCasada, {"pPassagens"})
         .Method("VerificarPermissao", &TSMDevolucao::VerificarPermissao, {"Permissao", "User_Id"})
         // refund confirmation
         .Method("ConfirmarDevolucaoPassagemV4", &TSMDevolucao::ConfirmarDevolucaoPassagemV4,
