@@ -319,6 +319,13 @@ public:
                                                     const std::string& Empresa_Codigo, rtl::TDateTime DataInicio,
                                                     rtl::TDateTime DataFim);
 
+    // ---- Refund receipt (uSMAgenciaDevolucaoRecibo.cpp) ---------------------------------------------
+    // The print data of a confirmed refund's receipt, one row per ticket (read connection); a refund
+    // not confirmed raises "Este registro não foi confirmado.", one in a cash-up "Este registro já está
+    // vinculado ao caixa.".
+    rtl::Variant ImprimirDevolucao(std::int32_t Devolucao_Id);
+    // ---- end of the refund receipt ------------------------------------------------------------------
+
 private:
     // The transfer object of a call; a call without one (null) is refused with an error.
     template <class T>

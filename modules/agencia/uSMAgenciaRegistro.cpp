@@ -170,6 +170,8 @@ void RegistrarSMAgencia(rpc::TDSServer& server)
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
         .Method("ListarRemarcacaoPorVenda", &TSMAgencia::ListarRemarcacaoPorVenda, {"pVenda_Id"})
         .Method("ListarSubstituicaoPorVenda", &TSMAgencia::ListarSubstituicaoPorVenda, {"pVenda_Id"})
+        // Refund receipt
+        .Method("ImprimirDevolucao", &TSMAgencia::ImprimirDevolucao, {"Devolucao_Id"})
         .Method("ListarVendaSubstituicao", &TSMAgencia::ListarVendaSubstituicao,
                 {"Agencia_Codigo", "Agente_Codigo", "Empresa_Codigo", "DataInicio", "DataFim"})
         .Method("ListarVendaSubstituicaoIsenta", &TSMAgencia::ListarVendaSubstituicaoIsenta,

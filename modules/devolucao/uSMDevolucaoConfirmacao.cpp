@@ -17,6 +17,7 @@
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/devolucao/GeracaoDevolucao.h"
 #include "modules/devolucao/NumeracaoDevolucao.h"
+#include "modules/devolucao/RateioReembolso.h"
 #include "modules/devolucao/SituacaoDevolucao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
@@ -299,9 +300,9 @@ std::vector<Linha> LerPacote(const rtl::Variant& cdsDados)
 
 class Confirmacao {
 public:
-    Confirmacao(const TGeracaoDevolucao& g, const std::shared_ptr<TSessao>& sessao,
+    Confirmacao(TSMDevolucao& modulo, const TGeracaoDevolucao& g, const std::shared_ptr<TSessao>& sessao,
                 const std::shared_ptr<TDevolucaoPassagemV2>& pedido, const std::shared_ptr<TContaReembolso>& conta)
-        : g_(g), sessao_(sessao ? *sessao : TSessao{}), pedido_(pedido ? *pedido : TDevolucaoPassagemV2{}),
+        : modulo_(modulo), g_(g), sessao_(sessao ? *sessao : TSessao{}), pedido_(pedido ? *pedido : TDevolucaoPassagemV2{}),
           conta_(conta), c_(KorvaneServidor->ConexaoMysqlGravacao())
     {
     }
@@ -600,10 +601,12 @@ private:
         if (g_.Rateio == TRegraRateio::AposItem) Ratear(l, item);
     }
 
-    // The split of the ticket's amounts over its sale's payments.
-    void Ratear(const Linha& /*l*/, std::int32_t /*item*/)
+    // The split of the ticket's amounts over its sale's payments (the V4 member books the refund
+    // account and writes the item id; the V3 member neither).
+    void Ratear(const Linha& l, std::int32_t item)
     {
-        // The split routine of the refund-over-payments family is called here once it is in the module.
+        RatearReembolsoPagamentos(g_.Rateio == TRegraRateio::AposItem ? devolucao::kRateioV4 : devolucao::kRateioV3, id_,
+                                  item, l.Passagem_Id, l.DevolverViaAgencia, l.DevolverViaFatura, l.TotalCashback, conta_);
     }
 
     // Step 6: the branded-card row of the agency share.
@@ -667,7 +670,12 @@ private:
     void EmailDeSolicitacao()
     {
         if (!rtl::AnsiSameText(pedido_.Situacao, "Solicitação")) return;
-        // The request e-mail writer of the refund follow-up family is called here once it is in the module.
+        try {
+            modulo_.GerarEmailDevolucao(id_);
+        } catch (const std::exception& e) {
+            KorvaneServidor->LogServidor(std::string(g_.Nome) + ": e-mail de solicitação da devolução " +
+                                         std::to_string(id_) + " não gerado: " + e.what());
+        }
     }
 
     // The BPe cancellation events, after the commit; the first failure ends the loop (logged), the
@@ -690,6 +698,7 @@ private:
         }
     }
 
+    TSMDevolucao& modulo_;
     const TGeracaoDevolucao& g_;
     const TSessao sessao_;
     const TDevolucaoPassagemV2 pedido_;
@@ -716,18 +725,18 @@ std::int32_t TSMDevolucao::ConfirmarDevolucaoPassagemV4(const rtl::Variant& cdsD
                                                         const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2,
                                                         const std::shared_ptr<TContaReembolso>& pContaReembolso)
 {
-    return Confirmacao(devolucao::GeracaoV4(), pSessao, pDevolucaoPassagemV2, pContaReembolso).Executar(cdsDados);
+    return Confirmacao(*this, devolucao::GeracaoV4(), pSessao, pDevolucaoPassagemV2, pContaReembolso).Executar(cdsDados);
 }
 
 std::int32_t TSMDevolucao::ConfirmarDevolucaoPassagemV3(const rtl::Variant& cdsDados, const rtl::Variant& /*cdsCashback*/,
                                                         const std::shared_ptr<TSessao>& pSessao,
                                                         const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2)
 {
-    return Confirmacao(devolucao::GeracaoV3(), pSessao, pDevolucaoPassagemV2, nullptr).Executar(cdsDados);
+    return Confirmacao(*this, devolucao::GeracaoV3(), pSessao, pDevolucaoPassagemV2, nullptr).Executar(cdsDados);
 }
 
 std::int32_t TSMDevolucao::ConfirmarDevolucaoPassagemV2(const rtl::Variant& cdsDados, const std::shared_ptr<TSessao>& pSessao,
                                                         const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2)
 {
-    return Confirmacao(devolucao::GeracaoV2(), pSessao, pDevolucaoPassagemV2, nullptr).Executar(cdsDados);
+    return Confirmacao(*this, devolucao::GeracaoV2(), pSessao, pDevolucaoPassagemV2, nullptr).Executar(cdsDados);
 }

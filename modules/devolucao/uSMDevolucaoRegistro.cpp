@@ -1,6 +1,7 @@
 // The server class DSCDevolucao and the published methods of TSMDevolucao, with their parameter
 // names (the wire contract with the point of sale).
 #include "common/uTipo/Comum.h"
+#include "common/uTipo.h"
 #include "host/ServerClasses.h"
 #include "common/uTipo/Substituicao.h"
 #include "modules/devolucao/uSMDevolucao.h"
@@ -27,5 +28,15 @@ void RegistrarSMDevolucao(rpc::TDSServer& server)
         .Method("ConfirmarDevolucaoPassagemV3", &TSMDevolucao::ConfirmarDevolucaoPassagemV3,
                 {"cdsDados", "cdsCashback", "pSessao", "pDevolucaoPassagemV2"})
         .Method("ConfirmarDevolucaoPassagemV2", &TSMDevolucao::ConfirmarDevolucaoPassagemV2,
-                {"cdsDados", "pSessao", "pDevolucaoPassagemV2"});
+                {"cdsDados", "pSessao", "pDevolucaoPassagemV2"})
+        // Refund split: available payments
+        .Method("ConsultarPagamentosDisponiveis", &TSMDevolucao::ConsultarPagamentosDisponiveis,
+                {"pPassagem_Id", "ValorDinheiro", "ValorCredito", "ValorCashback", "ValorCarteiraDigital"})
+        // Refund follow-up
+        .Method("EstornarDevolucao", &TSMDevolucao::EstornarDevolucao, {"pDevolucao_Id", "pNumero", "pObs", "Sessao"})
+        .Method("DevolverSaldoCliente", &TSMDevolucao::DevolverSaldoCliente, {"pDevolucao_Id", "Sessao"})
+        .Method("GerarEmailDevolucao", &TSMDevolucao::GerarEmailDevolucao, {"pDevolucao_Id"})
+        .Method("ImprimirReciboPagamento", &TSMDevolucao::ImprimirReciboPagamento, {"pDevolucao_Id"})
+        .Method("ProtocoloDevolucao", &TSMDevolucao::ProtocoloDevolucao, {"pDevolucao_Id"})
+        .Method("TipoDeDevolucao", &TSMDevolucao::TipoDeDevolucao, {"pTipo_Id"});
 }

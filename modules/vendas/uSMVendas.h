@@ -1151,6 +1151,13 @@ public:
     bool ExcluirVendaParcelamentoExcecaoItem(std::int32_t iVendaParcelamentoExcecao_id);
     void ExcluirProdutoImpressora(std::int32_t Produto_Id, std::int32_t SeccionamentoPDV_Id);
     // ---- end of the sale deletion ------------------------------------------------------------------
+    // ---- Refund to a refund account (uSMVendasContaReembolso.cpp) ------------------------------------
+    // Whether a sale can be refunded to a customer's refund account: it has a payment that is not a
+    // credit card nor a credit link (nor cash when cash refunds are settled as "Devolução"); a sale with
+    // only such payments cannot; a sale without payments answers for the sale of the ticket it replaced,
+    // at most 10 substitutions back (read connection).
+    bool ValidarPagamentoContaReembolso(std::int32_t pVenda_Id);
+    // ---- end of the refund to a refund account ----------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

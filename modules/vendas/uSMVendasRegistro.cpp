@@ -386,6 +386,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("VerificarSeccionamentoContrato", &TSMVendas::VerificarSeccionamentoContrato, {"Codigo", "DataOperacao"})
         .Method("CarregarContratoRequisitada", &TSMVendas::CarregarContratoRequisitada, {"Contrato", "Alp_Id"})
         .Method("ValidarAlpRequisicao", &TSMVendas::ValidarAlpRequisicao, {"Alp_id"})
+        // Refund to a refund account
+        .Method("ValidarPagamentoContaReembolso", &TSMVendas::ValidarPagamentoContaReembolso, {"pVenda_Id"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

@@ -43,3 +43,10 @@ ALTER TABLE DevolucaoPassagem
   ADD COLUMN IF NOT EXISTS RestituirCarteiraDigital TINYINT(1) NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS DataLiberarPagamento DATE NULL,
   ADD UNIQUE KEY IF NOT EXISTS UK_DevolucaoPassagem_Numero (Numero);
+-- The customer's name and document as the refund request gave them, whether the agency amount went to
+-- the customer's digital wallet, and the amount given back as cash-back (the receipts read them).
+ALTER TABLE DevolucaoPassagem
+  ADD COLUMN IF NOT EXISTS Pessoa_Nome_Cliente VARCHAR(100) NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Documento_Cliente VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS RestituirCarteiraDigital TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ValorCashback DECIMAL(18,4) NOT NULL DEFAULT 0;

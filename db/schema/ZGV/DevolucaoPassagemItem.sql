@@ -22,3 +22,6 @@ ALTER TABLE DevolucaoPassagemItem
   ADD COLUMN IF NOT EXISTS Identificador VARCHAR(40) NULL,
   ADD UNIQUE KEY IF NOT EXISTS UK_DevolucaoPassagemItem_Passagem (DevolucaoPassagem_Id, MSGPA50_Id),
   ADD KEY IF NOT EXISTS IX_DevolucaoPassagemItem_MSGPA50 (MSGPA50_Id);
+-- What of the ticket goes back as cash-back (the receipts read it).
+ALTER TABLE DevolucaoPassagemItem
+  ADD COLUMN IF NOT EXISTS ValorCashback DECIMAL(18,4) NOT NULL DEFAULT 0;

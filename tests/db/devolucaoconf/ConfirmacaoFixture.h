@@ -60,7 +60,8 @@ inline const std::string kLimpar =
     " DELETE FROM MyOrb.MSGPA50 WHERE Codigo = '00957' OR Id BETWEEN 9570001 AND 9570099;"
     " DELETE FROM BPeNumeracao WHERE Agencia = '9571';"
     " DELETE FROM TipoBilhete WHERE Id = 9570008 OR Codigo = '08';"
-    " DELETE FROM Parametro WHERE Nome IN ('PrazoBaixaSCD', 'HabilitarCatracaEletronicaEmitente');"
+    " DELETE FROM Parametro WHERE Nome IN ('PrazoBaixaSCD', 'HabilitarCatracaEletronicaEmitente',"
+    "  'TipoSituacaoDevolucaoDinheiro', 'HabilitaDevolucaoContaReembolso');"
     " DELETE FROM Seccionamento WHERE Id = 9570001 OR Codigo = '9571';"
     " DELETE FROM Pessoa WHERE Id IN (9570009, 9570050); DELETE FROM PessoaEmpresa WHERE Id = 9570009 OR Codigo = '957'";
 
@@ -71,6 +72,8 @@ inline const std::string kMundo =
         .Empresa(9570009, "Viação Devolução", "957")
         .Parametro("PrazoBaixaSCD", "30")
         .Parametro("HabilitarCatracaEletronicaEmitente", "0")
+        .Parametro("TipoSituacaoDevolucaoDinheiro", "Devolução")
+        .Parametro("HabilitaDevolucaoContaReembolso", "0")
         .Sql() +
     " INSERT INTO Pessoa (Id, NomeUsual) VALUES (9570050, 'Carla Cliente');"
     " INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (9570008, '08', 'Excesso de bagagem');"

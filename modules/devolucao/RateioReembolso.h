@@ -1,0 +1,87 @@
+#pragma once
+// The split of a refunded ticket over its sale's payments: one VendaPagamentoReembolso row per payment
+// and amount, so that the finance side knows which payment gives back how much. The refund
+// confirmations call it once per ticket inside their transaction, on the session's write connection;
+// the payments come from Proc_ConsDevolucaoPagamento on that connection, which already subtracts what
+// the refund's earlier tickets took in the same transaction and locks the payments while it reads.
+//
+// Modes (setting TipoSituacaoDevolucaoDinheiro): exactly "Solicitação" is request mode, where the
+// whole amount (agency + invoice) is spread over any payment; any other value is kind mode, where the
+// agency amount goes to the agency kinds and the invoice amount to "Cartão de crédito". Cash-back goes
+// to "Cashback" payments in both. What no payment can take stays unattributed (online sales have no
+// payment of their own).
+#include "platform/rtl/Currency.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TContaReembolso;
+
+namespace devolucao {
+
+// The members of the family differ in what they write and book.
+struct MembroRateio {
+    bool GravaItem = false;           // writes DevolucaoPassagemItem_Id
+    bool ReservaContaSolicitacao = false; // books the refund account on every row in request mode
+};
+inline constexpr MembroRateio kRateioV4{true, true};
+inline constexpr MembroRateio kRateioV3{false, false};
+
+// A payment that can still give money back (a row of Proc_ConsDevolucaoPagamento).
+struct PagamentoDisponivel {
+    std::int32_t VendaPagamento_Id = 0;
+    std::string Tipo;
+    rtl::Currency ValorDisponivel;
+};
+
+// An amount taken from a payment.
+struct ParcelaRateio {
+    std::int32_t VendaPagamento_Id = 0;
+    rtl::Currency Valor;
+    bool operator==(const ParcelaRateio&) const = default;
+};
+
+// The amounts of one ticket to spread.
+struct ValoresDevolver {
+    rtl::Currency ViaAgencia;
+    rtl::Currency ViaFatura;
+    rtl::Currency Cashback;
+};
+
+// "Dinheiro", "Pix", "Cartão de débito", "Carteira digital" (the amount goes back at the agency): the
+// upper-cased kind occurs within the upper-cased list; an empty kind is none.
+bool TipoPagamentoAgencia(std::string_view tipo);
+bool TipoPagamentoCredito(std::string_view tipo);   // "Cartão de crédito", without case
+bool TipoPagamentoCashback(std::string_view tipo);  // "Cashback", without case
+
+// The split itself over payments already in their order: each payment takes, in turn, as much of the
+// remainders it may take as it has available. No row is zero or above the payment's available value.
+std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>& pagamentos, bool solicitacao,
+                                         const ValoresDevolver& valores);
+
+// The payment list of a ticket after the refund's other tickets took their shares: walking the list
+// in its order, each agency payment is lowered by what is left of `outros.ViaAgencia`, each credit-card
+// payment by what is left of `outros.ViaFatura`, each cash-back payment by what is left of
+// `outros.Cashback`. The eligibility walk over a ticket's payments uses it, so that the second ticket
+// of a sale does not count the first one's money again.
+std::vector<PagamentoDisponivel> DescontarOutrasPassagens(std::vector<PagamentoDisponivel> pagamentos,
+                                                          const ValoresDevolver& outros);
+
+// The ticket's payments from Proc_ConsDevolucaoPagamento on the session's write connection, ordered by
+// VendaPagamento_Id descending, Ordem, ValorDisponivel descending.
+std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id);
+
+} // namespace devolucao
+
+// Writes the split of one refunded ticket (refund DevolucaoPassagem_Id, item DevolucaoPassagemItem_Id)
+// in the caller's transaction. In request mode with HabilitaDevolucaoContaReembolso, members that book
+// need the refund account (a missing one raises the parameter message); each row written is handed to
+// TSMPagamento.GravarVendaPagamentoReembolso with the account pointing at it. Database errors and the
+// setting reader's messages propagate to the caller, which rolls back.
+void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32_t DevolucaoPassagem_Id,
+                               std::int32_t DevolucaoPassagemItem_Id, std::int32_t Passagem_Id,
+                               rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
+                               rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso);
