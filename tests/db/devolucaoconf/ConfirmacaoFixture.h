@@ -40,7 +40,10 @@ inline const std::string kPrefixo = "Erro ao gravar a devolução de passagem: "
 inline const std::string kDevolucoes = "(SELECT Id FROM DevolucaoPassagem WHERE Seccionamento_Id_AgenciaEmitente = 9570001)";
 
 inline const std::string kLimpar =
-    "DELETE FROM DevolucaoPassagemItem WHERE DevolucaoPassagem_Id IN " + kDevolucoes + " OR MSGPA50_Id BETWEEN 9570001 AND 9570099;"
+    "DELETE FROM VendaPagamentoReembolso WHERE DevolucaoPassagem_Id IN " + kDevolucoes + " OR VendaPagamento_Id BETWEEN 9570001 AND 9570099;"
+    " DELETE FROM VendaPagamento WHERE Id BETWEEN 9570001 AND 9570099;"
+    " DELETE FROM EnviarEmail WHERE Remetente = 'devconf@korvane.test';"
+    " DELETE FROM DevolucaoPassagemItem WHERE DevolucaoPassagem_Id IN " + kDevolucoes + " OR MSGPA50_Id BETWEEN 9570001 AND 9570099;"
     " DELETE FROM DevolucaoPassagemCancel WHERE DevolucaoPassagem_Id IN " + kDevolucoes + ";"
     " DELETE FROM VendaTransacaoCartao WHERE DevolucaoPassagem_Id IN " + kDevolucoes + ";"
     " DELETE FROM DevolucaoPassagem WHERE Seccionamento_Id_AgenciaEmitente = 9570001 OR Id BETWEEN 9570001 AND 9570099;"
@@ -61,7 +64,8 @@ inline const std::string kLimpar =
     " DELETE FROM BPeNumeracao WHERE Agencia = '9571';"
     " DELETE FROM TipoBilhete WHERE Id = 9570008 OR Codigo = '08';"
     " DELETE FROM Parametro WHERE Nome IN ('PrazoBaixaSCD', 'HabilitarCatracaEletronicaEmitente',"
-    "  'TipoSituacaoDevolucaoDinheiro', 'HabilitaDevolucaoContaReembolso');"
+    "  'TipoSituacaoDevolucaoDinheiro', 'HabilitaDevolucaoContaReembolso', 'Email_SolicitacaoDevolucaoRemetente',"
+    "  'Email_SolicitacaoDevolucaoDestinatario');"
     " DELETE FROM Seccionamento WHERE Id = 9570001 OR Codigo = '9571';"
     " DELETE FROM Pessoa WHERE Id IN (9570009, 9570050); DELETE FROM PessoaEmpresa WHERE Id = 9570009 OR Codigo = '957'";
 
@@ -74,6 +78,8 @@ inline const std::string kMundo =
         .Parametro("HabilitarCatracaEletronicaEmitente", "0")
         .Parametro("TipoSituacaoDevolucaoDinheiro", "Devolução")
         .Parametro("HabilitaDevolucaoContaReembolso", "0")
+        .Parametro("Email_SolicitacaoDevolucaoRemetente", "devconf@korvane.test")
+        .Parametro("Email_SolicitacaoDevolucaoDestinatario", "financeiro@korvane.test")
         .Sql() +
     " INSERT INTO Pessoa (Id, NomeUsual) VALUES (9570050, 'Carla Cliente');"
     " INSERT INTO TipoBilhete (Id, Codigo, Descricao) VALUES (9570008, '08', 'Excesso de bagagem');"
@@ -182,6 +188,8 @@ inline std::string Rastro()
         " (SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Codigo = '00957'),"
         " (SELECT COUNT(*) FROM MyOrb.MSATA63 WHERE CCODIGO = '00957'),"
         " (SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Tipo = 9),"
+        " (SELECT COUNT(*) FROM VendaPagamentoReembolso WHERE VendaPagamento_Id BETWEEN 9570001 AND 9570099),"
+        " (SELECT COUNT(*) FROM EnviarEmail WHERE Remetente = 'devconf@korvane.test'),"
         " (SELECT COUNT(*) FROM RequisitadaFaturaCredito WHERE MSGPA50_Id BETWEEN 9570001 AND 9570099),"
         " (SELECT COUNT(*) FROM ZuPassagem.VendaItemStatus WHERE VendaItem_Id BETWEEN 9570001 AND 9570099),"
         " (SELECT COUNT(*) FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id BETWEEN 9570001 AND 9570099),"

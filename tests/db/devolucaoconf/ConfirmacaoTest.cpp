@@ -2,6 +2,9 @@
 // requisition, wallet and branded-card paths, and the refund number.
 #include "tests/db/devolucaoconf/ConfirmacaoFixture.h"
 
+#include "host/uSMContainer.h"
+#include "tests/support/FalhaDeTeste.h"
+
 #include <functional>
 
 using namespace devconf;
@@ -275,4 +278,39 @@ TEST_F(Confirmacao, NumbersStartAtZeroAndFollowTheHighestConfirmedRefund)
             " VALUES (9570091, 1041, 'Devolução', 1, 9570099)");
     const std::int32_t terceira = V4({{.Passagem_Id = 9570006}});
     EXPECT_EQ(ScalarRaw("SELECT Numero FROM DevolucaoPassagem WHERE Id = " + std::to_string(terceira)), "1042");
+}
+
+TEST_F(Confirmacao, TheSplitOverTheSalesPaymentsAndTheRequestEmail)
+{
+    // Sale 9570001 of tickets 9570001 and 9570003, paid cash 30.00 then card 50.00; the two tickets of
+    // one refund take the cash and the card one after the other, each row with its ticket's item.
+    ExecRaw("INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id) VALUES (9570001, 9570001, 9570001), (9570003, 9570001, 9570003);"
+            " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (9570001, 9570001, 'Dinheiro', 30),"
+            "  (9570002, 9570001, 'Cartão de crédito', 50)");
+    const std::int32_t id = V4({{.Passagem_Id = 9570001, .DevolverViaAgencia = 30, .DevolverViaFatura = 10},
+                                {.Passagem_Id = 9570003, .DevolverViaFatura = 40}});
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT_WS('|', R.VendaPagamento_Id, R.Valor, I.MSGPA50_Id, R.Obs, R.Sistema)"
+                        " FROM VendaPagamentoReembolso R JOIN DevolucaoPassagemItem I ON I.Id = R.DevolucaoPassagemItem_Id"
+                        " WHERE R.DevolucaoPassagem_Id = " + std::to_string(id) + " ORDER BY R.Id"),
+              (V{"9570002|10.0000|9570001|Devolução Korvane PDV|Korvane PDV", "9570001|30.0000|9570001|Devolução Korvane PDV|Korvane PDV",
+                 "9570002|40.0000|9570003|Devolução Korvane PDV|Korvane PDV"}));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM EnviarEmail WHERE Remetente = 'devconf@korvane.test'"), "0");
+
+    // A request ("Solicitação") queues its e-mail after the commit; when the outbox refuses it, the
+    // refund stays confirmed and its id comes back all the same.
+    const std::int32_t pedido = V4({{.Passagem_Id = 9570002, .DevolverViaFatura = 20}}, Pedido("Solicitação"));
+    const std::string numero = ScalarRaw("SELECT Numero FROM DevolucaoPassagem WHERE Id = " + std::to_string(pedido));
+    EXPECT_EQ(ColumnRaw("SELECT Assunto FROM EnviarEmail WHERE Remetente = 'devconf@korvane.test'"),
+              (V{"Solicitação de cancelamento ( Nº " + numero + " )"}));
+
+    korvane::test::FalhaDeTeste falha("EnviarEmail", korvane::test::Operacao::Insert);
+    falha.Armar(KorvaneServidor->ConexaoMysqlGravacao());
+    std::int32_t semEmail = 0;
+    EXPECT_EQ(Mensagem([&] { semEmail = V4({{.Passagem_Id = 9570004, .DevolverViaFatura = 20}}, Pedido("Solicitação")); }),
+              "(sem erro)");
+    falha.Desarmar();
+    ASSERT_GT(semEmail, 0);
+    EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM DevolucaoPassagem WHERE Id = " + std::to_string(semEmail)), "1");
+    EXPECT_EQ(Situacoes("9570004"), "4D");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM EnviarEmail WHERE Remetente = 'devconf@korvane.test'"), "1");
 }

@@ -12,7 +12,7 @@ using korvane::test::Operacao;
 TEST_F(ConfirmacaoDb, AFailureAtAnyWriteStepLeavesNothing)
 {
     // Ticket 9570001 (BPe, fine 5.00) with its excess-baggage ticket, insurance voucher and online sale
-    // item; requisition ticket 9570002.
+    // item, paid in cash by sale 9570001; requisition ticket 9570002.
     ExecRaw("UPDATE MyOrb.MSGPA50 SET TipoBilh = '08' WHERE Id = 9570003;"
             " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES"
             "  (9570001, 9570003, 5), (9570001, 9570005, 11);"
@@ -20,7 +20,8 @@ TEST_F(ConfirmacaoDb, AFailureAtAnyWriteStepLeavesNothing)
             " INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id) VALUES (9570001, 9570001, 9570001);"
             " INSERT INTO ZuPassagem.VendaItemStatus (VendaItem_Tipo, VendaItem_Id, Status, DataHoraCriacao) VALUES"
             "  ('VendaItemBPe', 9570001, 'confirmed', NOW());"
-            " INSERT INTO SeccionamentoCartaoZucard (Seccionamento_Id, Ativo) VALUES (9570001, 1)");
+            " INSERT INTO SeccionamentoCartaoZucard (Seccionamento_Id, Ativo) VALUES (9570001, 1);"
+            " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (9570001, 9570001, 'Dinheiro', 100)");
     const rtl::Variant pacote =
         Pacote({{.Passagem_Id = 9570001, .Multa = 5, .DevolverViaAgencia = 40, .VoucherSeguroViagem_Id = 9570005},
                 {.Passagem_Id = 9570002, .DevolverViaFatura = 30, .TipoBilhete = "02", .Contrato_Id = 9570070}});
@@ -40,6 +41,7 @@ TEST_F(ConfirmacaoDb, AFailureAtAnyWriteStepLeavesNothing)
         {"RequisitadaFaturaCredito", Operacao::Insert, "", false},
         {"ZuPassagem.VendaItemStatus", Operacao::Insert, "", false},
         {"DevolucaoPassagemItem", Operacao::Insert, "NEW.MSGPA50_Id = 9570002", false},
+        {"VendaPagamentoReembolso", Operacao::Insert, "", false},
         {"VendaTransacaoCartao", Operacao::Insert, "", false},
         {"DevolucaoNumeracao", Operacao::Update, "", false},
         {"DevolucaoPassagem", Operacao::Update, "NEW.Confirmada = 1", false},
