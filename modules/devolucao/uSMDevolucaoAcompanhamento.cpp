@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ bool TSMDevolucao::EstornarDevolucao(std::int32_t pDevolucao_Id, std::int32_t pN
         if (const std::int32_t vinculada = itens->FieldByName("Vinculada_Id").AsInteger(); vinculada != 0)
             passagens.push_back(vinculada);
     }
+    // Tickets in ascending id, the order the refund confirmation locks them in.
+    std::sort(passagens.begin(), passagens.end());
+    passagens.erase(std::unique(passagens.begin(), passagens.end()), passagens.end());
     const std::string texto = TextoEstorno(pNumero, KorvaneServidor->GetDataHoraServidor(), sessao);
     for (const std::int32_t passagem : passagens) {
         auto q = KorvaneServidor->CriarADQueryGravacao(kVoltarNormal);

@@ -43,7 +43,7 @@ BEGIN
     SET vNivel = vNivel + 1;
   END WHILE;
 
-  IF @@in_transaction = 1 THEN
+  IF @@in_transaction = 1 OR @@autocommit = 0 THEN
     SELECT COUNT(*) INTO vTravados
       FROM VendaPagamento VP
      WHERE VP.Venda_Id IN (SELECT Venda_Id FROM Proc_ConsDevolucaoPagamento_Vendas)

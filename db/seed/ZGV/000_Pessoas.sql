@@ -31,6 +31,7 @@
 --   88001   880.010.010-40  OTAVIO MOREIRA    306_Seguro.sql
 --   42001   420.420.011-71  Marta Cliente     420_Entidades.sql
 --   42003   420.420.033-87  Ana Passageira    420_Entidades.sql
+--   60201   602.010.010-39  Rita Moraes       602_DevolucaoRateio.sql
 --
 -- The demo's walkthrough (docs/demo.md) is run against the whole seed by the test demo_passeio, which
 -- also checks that no two people share a CPF and that every CPF's check digits are right.

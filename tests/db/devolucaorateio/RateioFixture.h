@@ -92,10 +92,10 @@ inline void MundoDevolucao() { ExecRaw(kMundoDevolucao); }
 
 // Refund 9580301 number 1041 of the customer at agency 9581 by the user, on 5 March 2026, with items
 // 9580401 (ticket 9580201) and 9580402 (ticket 9580202).
-inline void Devolucao(const std::string& situacao = "Solicitação", int confirmada = 1, const std::string& agencia = "30",
-                      const std::string& fatura = "50")
+inline std::string DevolucaoSql(const std::string& situacao = "Solicitação", int confirmada = 1,
+                                const std::string& agencia = "30", const std::string& fatura = "50")
 {
-    ExecRaw("INSERT INTO DevolucaoPassagem (Id, Numero, Situacao, Pessoa_Id_Cliente, ValorRestituirViaAgencia,"
+    return ("INSERT INTO DevolucaoPassagem (Id, Numero, Situacao, Pessoa_Id_Cliente, ValorRestituirViaAgencia,"
             " ValorRestituirViaFatura, CobrarMulta, DevolverTaxaEmb, Confirmada, DevolucaoPassagemTipo_Id, DataOperacao,"
             " Seccionamento_Id_AgenciaEmitente, Usuario_Id, Obs) VALUES (9580301, 1041, '" + situacao + "', 9580802, " +
             agencia + ", " + fatura + ", 1, 1, " + N(confirmada) +
@@ -103,6 +103,11 @@ inline void Devolucao(const std::string& situacao = "Solicitação", int confirm
             " INSERT INTO DevolucaoPassagemItem (Id, DevolucaoPassagem_Id, MSGPA50_Id, Comissao, DiferencaTrecho,"
             " ValorDinheiro, ValorCredito) VALUES (9580401, 9580301, 9580201, 1, 0, 30, 20), (9580402, 9580301, 9580202,"
             " 0, 0, 0, 30)");
+}
+inline void Devolucao(const std::string& situacao = "Solicitação", int confirmada = 1, const std::string& agencia = "30",
+                      const std::string& fatura = "50")
+{
+    ExecRaw(DevolucaoSql(situacao, confirmada, agencia, fatura));
 }
 
 inline void Limpar() { ExecRaw(kLimpar); }
