@@ -108,9 +108,11 @@ const char* const kPrincipalEmissao =
 
 // A live refund (one of the three situations, not reversed) with an item of the ticket or of its
 // issue principal; a locking read, so that a refund committed while we waited for the ticket is seen.
+// Through the ticket's key: walked in id order (for the first item) the read would lock its way
+// through every other refund's new items and deadlock with them.
 const char* const kRecusaLarga =
     "SELECT P.Empresa, P.Modelo, P.Serie, P.Bilhete, D.Numero"
-    " FROM DevolucaoPassagemItem I"
+    " FROM DevolucaoPassagemItem I FORCE INDEX (IX_DevolucaoPassagemItem_MSGPA50)"
     " JOIN DevolucaoPassagem D ON D.Id = I.DevolucaoPassagem_Id"
     " JOIN MyOrb.MSGPA50 P ON P.Id = I.MSGPA50_Id"
     " WHERE I.MSGPA50_Id IN (:Id, :Principal) AND D.Situacao IN ('SCD', 'Solicitação', 'Devolução')"
@@ -120,7 +122,7 @@ const char* const kRecusaLarga =
 // item of the ticket itself.
 const char* const kRecusaEstreita =
     "SELECT P.Empresa, P.Modelo, P.Serie, P.Bilhete, D.Numero"
-    " FROM DevolucaoPassagemItem I"
+    " FROM DevolucaoPassagemItem I FORCE INDEX (IX_DevolucaoPassagemItem_MSGPA50)"
     " JOIN DevolucaoPassagem D ON D.Id = I.DevolucaoPassagem_Id"
     " JOIN MyOrb.MSGPA50 P ON P.Id = I.MSGPA50_Id"
     " WHERE I.MSGPA50_Id = :Id AND D.Confirmada = 1 AND D.Situacao IN ('Solicitação', 'Devolução')"
@@ -145,7 +147,8 @@ const char* const kCabecalhoV2 =
 
 // The ticket already has an item in a live refund (the frame's own included).
 const char* const kItemVivo =
-    "SELECT 1 FROM DevolucaoPassagemItem I JOIN DevolucaoPassagem D ON D.Id = I.DevolucaoPassagem_Id"
+    "SELECT 1 FROM DevolucaoPassagemItem I FORCE INDEX (IX_DevolucaoPassagemItem_MSGPA50)"
+    " JOIN DevolucaoPassagem D ON D.Id = I.DevolucaoPassagem_Id"
     " WHERE I.MSGPA50_Id = :Id AND D.Situacao IN ('SCD', 'Solicitação', 'Devolução')"
     "   AND NOT EXISTS (SELECT 1 FROM DevolucaoPassagemCancel C WHERE C.DevolucaoPassagem_Id = D.Id) LIMIT 1";
 const char* const kItemDaDevolucao =
@@ -432,10 +435,11 @@ private:
         KorvaneServidor->GravarHistoricoPassagem(passagem, Historico(g_.OperacaoHistorico), c_);
     }
 
-    // Step V: the ticket's virtual boarding fee, when the company issues one there.
+    // Step V: the ticket's virtual boarding fee, when the company issues one there; once a call per
+    // ticket (the steps name some tickets twice, and a second cancellation does nothing).
     void TaxaVirtual(std::int32_t passagem)
     {
-        if (passagem == 0) return;
+        if (passagem == 0 || !taxaVista_.insert(passagem).second) return;
         auto q = Abrir(c_, kPassagemTaxa, Id(passagem));
         if (q->IsEmpty()) return;
         if (KorvaneServidor->VerificarEmissaoTaxaVirtual(q->FieldByName("Empresa").AsString(),
@@ -478,7 +482,7 @@ private:
         if (passagem == 0) return;
         std::int32_t seguro = Inteiro(c_, kSeguroVivo, Id(passagem), "Id");
         if (seguro == 0) {
-            const std::int32_t vinculada = Inteiro(c_, kVinculadaSeguro, Id(passagem), "Passagem_Id_Vinculada");
+            const std::int32_t vinculada = VinculadaSeguro(passagem);
             if (vinculada != 0) seguro = Inteiro(c_, kSeguroVivo, Id(vinculada), "Id");
         }
         if (seguro == 0) return;
@@ -487,9 +491,16 @@ private:
     }
 
     // Step T: the ticket's travel-insurance voucher.
-    void VoucherSeguro(std::int32_t passagem)
+    void VoucherSeguro(std::int32_t passagem) { MarcarPassagemDevolvida(VinculadaSeguro(passagem)); }
+
+    // The ticket's first travel-insurance link (read once a call: steps I and T both ask it).
+    std::int32_t VinculadaSeguro(std::int32_t passagem)
     {
-        MarcarPassagemDevolvida(Inteiro(c_, kVinculadaSeguro, Id(passagem), "Passagem_Id_Vinculada"));
+        const auto achada = vinculadaSeguro_.find(passagem);
+        if (achada != vinculadaSeguro_.end()) return achada->second;
+        const std::int32_t v = Inteiro(c_, kVinculadaSeguro, Id(passagem), "Passagem_Id_Vinculada");
+        vinculadaSeguro_.emplace(passagem, v);
+        return v;
     }
 
     // Step N: the ticket's item (none written when the refund has one already); its id.
@@ -711,6 +722,8 @@ private:
     std::map<std::int32_t, std::string> situacao_;
     std::map<std::int32_t, bool> existe_;
     std::vector<TBilheteDevolvido> vinculadas_;
+    std::set<std::int32_t> taxaVista_;
+    std::map<std::int32_t, std::int32_t> vinculadaSeguro_;
     std::int32_t id_ = 0;
     std::int32_t alp_ = 0;
     std::int32_t venda_ = 0;
