@@ -314,3 +314,37 @@ TEST_F(Confirmacao, TheSplitOverTheSalesPaymentsAndTheRequestEmail)
     EXPECT_EQ(Situacoes("9570004"), "4D");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM EnviarEmail WHERE Remetente = 'devconf@korvane.test'"), "1");
 }
+
+TEST_F(Confirmacao, ABpeTicketIssuedFromAVoucherRefundsTheVoucherByGeneration)
+{
+    // BPe ticket 9570001 was issued from VOUCHER 9570002 (still "E", issue link 10), whose travel
+    // insurance 9570002 is live. V4 runs the insurance step on the voucher and keeps the item on the
+    // ticket; V2 marks the voucher refunded, writes the item for it and leaves its insurance alone.
+    struct Caso {
+        const char* nome;
+        bool v2;
+        const char* item;
+        const char* voucher;
+        const char* seguros;
+    };
+    const Caso casos[] = {
+        {"V4", false, "9570001", "1D,2D", "1"},
+        {"V2", true, "9570002", "1D,2D", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ReiniciarMundo();
+        ExecRaw("UPDATE MyOrb.MSGPA50 SET Modelo = '   VOUCHER', SitBilh = 'E' WHERE Id = 9570002;"
+                " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES"
+                "  (9570002, 9570001, 10);"
+                " INSERT INTO SeguroViagemPassagem (Id, Passagem_Id) VALUES (9570002, 9570002)");
+        const rtl::Variant pacote = Pacote({{.Passagem_Id = 9570001, .DevolverViaAgencia = 20}});
+        const std::int32_t id = c.v2 ? devolucao.ConfirmarDevolucaoPassagemV2(pacote, Sessao(), Pedido())
+                                     : devolucao.ConfirmarDevolucaoPassagemV4(pacote, rtl::Variant(), Sessao(), Pedido(), nullptr);
+        EXPECT_EQ(ScalarRaw("SELECT MSGPA50_Id FROM DevolucaoPassagemItem WHERE DevolucaoPassagem_Id = " + std::to_string(id)),
+                  c.item);
+        EXPECT_EQ(Situacoes("9570001, 9570002"), c.voucher);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id = 9570002"),
+                  c.seguros);
+    }
+}
