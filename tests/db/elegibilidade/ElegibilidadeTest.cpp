@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "tests/db/elegibilidade/ElegibilidadeDados.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -336,6 +337,14 @@ TEST_F(Elegibilidade, RefusalsInOrderAndThePermissionsThatLiftThem)
          "INSERT INTO RequisicaoFatura (Fatura_Id, Requisicao_Id) VALUES (9560419, 9560419);"
          "INSERT INTO FaturaReceber (Fatura_Id, Ativo, Recebido) VALUES (9560419, 1, 0);",
          "A passagem informada está faturada.", ""},
+        {"o: printed form cancelled", {b + 21},
+         "INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9560421, 'BPE95601', 'BPe', 9560001, 'Impresso');"
+         "INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9560421, 'BPE'); INSERT INTO SerieImpresso (Id, Codigo) VALUES (9560421, '1');"
+         "INSERT INTO ProdutoImpresso (Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES (9560421, 9560421, 9560421);"
+         "INSERT INTO ProdutoIndividual (Produto_Id, Numero, Cancelado) VALUES (9560421, 421, 1);",
+         "A passagem informada está cancelada.", ""},
+        {"p: printed form lost", {b + 22}, "INSERT INTO ProdutoIndividual (Produto_Id, Numero, Extraviado) VALUES (9560421, 422, 1);",
+         "A passagem informada está extraviada.", ""},
         {"q: free senior", {.id = b + 20, .tarifa = 0, .tipo = "11"}, "",
          "A passagem informada é idoso gratuita.\r\nNão é possível fazer a devolução: Realize o evento não embarque.", ""},
     };
@@ -461,6 +470,66 @@ TEST_F(Elegibilidade, StoredRefundTicketsAndRoundTripPairs)
     pares.Next();
     EXPECT_EQ(pares.FieldByName("MSGPA50_Id").AsInteger(), 9560903);
     EXPECT_EQ(ErrorMessage([&] { dev.VerificarVendaCasada(R"(["9560902", "abc"])"); }), "'abc' is not a valid integer value");
+}
+
+} // namespace
+
+namespace {
+
+// Sessions asking at once: each connection reads its own payment routine's table, so every ticket gets
+// the split of its own sale (ticket i: fare 10 + i, paid i by card and the rest cash).
+TEST_F(Elegibilidade, SessionsAskingAtOnceEachReadTheirOwnPayments)
+{
+    constexpr int n = 12;
+    std::string sql;
+    for (int i = 1; i <= n; ++i) {
+        const int id = 9561100 + i;
+        sql += Sql({id, 10.0 + i}) + Pagamento(id, 1, "Cartão de crédito", i) + Pagamento(id, 2, "Dinheiro", 10);
+    }
+    ExecRaw(sql);
+    std::vector<std::string> divisoes(n);
+    const auto respostas = korvane::test::AoMesmoTempo<TSMDevolucao>(n, "elegibilidade-", [&](TSMDevolucao& dev, int i) {
+        rpc::Out<bool> cartao, cupom;
+        auto s = std::make_shared<TSessao>();
+        s->Usuario_Id = kUsuarioSemPermissao;
+        rtl::Variant cashback;
+        for (int volta = 0; volta < 5; ++volta) {
+            data::TClientDataSet cds;
+            cds.SetData(dev.VerificarPassagem(kEmpresa, kModelo, kSerie, Numero(9561101 + i), cartao, cupom, false, false,
+                                              rtl::Currency(), rtl::Currency(), rtl::Currency(), s, cashback)
+                            .AsBytes());
+            divisoes[static_cast<std::size_t>(i)] =
+                Moeda(cds.FieldByName("DevolverViaAgencia")) + "/" + Moeda(cds.FieldByName("DevolverViaFatura"));
+        }
+    });
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(respostas[static_cast<std::size_t>(i)], "(sem erro)") << i;
+        EXPECT_EQ(divisoes[static_cast<std::size_t>(i)], "10.00/" + std::to_string(i + 1) + ".00") << i;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An internet ticket (type "15") refunded through SCD: the second generation asks for its permission,
+// the first does not; a discount coupon of the ticket sets its flag.
+TEST_F(Elegibilidade, SecondGenerationAsksForTheInternetTicketSCDPermission)
+{
+    const int id = 9561201;
+    ExecRaw(Sql({.id = id, .tipo = "15", .sistema = "portais", .diasVenda = 8}) + Voucher(id, 9561202) +
+            "UPDATE Parametro SET Valor = 'S' WHERE Nome = 'HabilitaDevolucaoSCD';"
+            "INSERT INTO CupomDesconto (Id, Cupom, DataVigenciaInicial, DataVigenciaFinal, Passagem_Id) VALUES"
+            " (9561201, 'ELEG', CURRENT_DATE, CURRENT_DATE, " + std::to_string(id) + ");");
+    EXPECT_EQ(Erro(id, {.v1 = true}), "Não é possível fazer a devolução SCD sem permissão para bilhete internet.");
+    TPacote v1 = Verificar(id, {.usuario = kUsuarioPermitido, .v1 = true});
+    TPacote v0 = Verificar(id, {});
+    ExecRaw("UPDATE Parametro SET Valor = 'N' WHERE Nome = 'HabilitaDevolucaoSCD'");
+    for (TPacote* p : {&v1, &v0}) {
+        EXPECT_EQ(Moeda(p->FieldByName("DevolverViaAgencia")), "95.00");
+        EXPECT_EQ(Moeda(p->FieldByName("DevolverViaFatura")), "0.00");
+        EXPECT_EQ(p->FieldByName("TemPagtoCupomDesconto").AsInteger(), 1);
+    }
 }
 
 } // namespace
