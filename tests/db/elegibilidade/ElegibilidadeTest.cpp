@@ -533,3 +533,17 @@ TEST_F(Elegibilidade, SecondGenerationAsksForTheInternetTicketSCDPermission)
 }
 
 } // namespace
+
+namespace {
+
+// A setting the call needs and nobody configured ends it with the reader's message.
+TEST_F(Elegibilidade, AMissingSettingEndsTheCall)
+{
+    const int id = 9561301;
+    ExecRaw(Sql({.id = id, .sistema = "portais", .diasVenda = 3}) + Voucher(id, 9561302) +
+            "DELETE FROM Parametro WHERE Nome = 'PrazoDireitoDeArrependimento'");
+    EXPECT_EQ(Erro(id), "Parametro não configurado: PrazoDireitoDeArrependimento");
+    ExecRaw("INSERT INTO Parametro (Nome, Valor) VALUES ('PrazoDireitoDeArrependimento', '7')");
+}
+
+} // namespace
