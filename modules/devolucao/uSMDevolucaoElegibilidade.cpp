@@ -281,7 +281,7 @@ private:
 
     // Step 5 (rules a to q) with the right of regret between g and h (step 6).
     void Recusas(db::Query& f, const std::string& tipo, std::int32_t vendaId, Currency totalPagoPassagem,
-                 const rtl::Variant& venda, bool& arrependimento)
+                 TSMVendas& vendas, bool& arrependimento)
     {
         const std::int32_t embarque = f.FieldByName("EmbarqueItem_Id").AsInteger();
         if (embarque > 0) {
@@ -312,7 +312,7 @@ private:
             GerarErro("Devolução de passagem requisitada não disponível!\r\n\r\nUse a substituição de passagem para "
                       "remarcar esta passagem\r\nou entre em contato com o comercial!");
 
-        arrependimento = vendaId > 0 && DireitoDeArrependimento(f, venda);
+        arrependimento = vendaId > 0 && DireitoDeArrependimento(f, vendas.DadosDaVenda(vendaId));
 
         if (!f.FieldByName("Viagem").IsNull()) {
             TParametro parametros(conexao_);
@@ -415,11 +415,9 @@ private:
                 pagtoLinkAprovado_ = Sim(*venda, "PagtoLink_Aprovado");
             }
         }
-        rtl::Variant cabecalho;
         TSMVendas vendas;
-        if (vendaId > 0) cabecalho = vendas.DadosDaVenda(vendaId);
         bool arrependimento = false;
-        Recusas(f, tipo, vendaId, totalPagoPassagem, cabecalho, arrependimento);
+        Recusas(f, tipo, vendaId, totalPagoPassagem, vendas, arrependimento);
 
         devolucao::TEntradaDevolucao e;
         e.TotalPago = (devolverTaxa_ ? totalPagoPassagem : totalPagoPassagem - taxa) + voucher;
