@@ -503,15 +503,13 @@ private:
         F("PassagemVinculada_Id").SetAsInteger(f.FieldByName("PassagemVinculada_Id").AsInteger());
         F("Contrato_Id").SetAsInteger(f.FieldByName("Contrato_Id").AsInteger());
         F("Credito").SetAsInteger(v.Credito ? 1 : 0);
-        if (vendaId > 0) {
-            if (venda && !venda->IsEmpty()) {
-                F("Cliente_Id").SetAsInteger(venda->FieldByName("Cliente_Id").AsInteger());
-                F("Cliente_Nome").SetAsString(venda->FieldByName("Cliente_Nome").AsString());
-                F("Cliente_NumDocto").SetAsString(venda->FieldByName("Cliente_NumDocto").AsString());
-                F("Cliente_Telefone").SetAsString(venda->FieldByName("Cliente_Telefone").AsString());
-            } else if (g_.V1) {
-                ClienteDoComplemento(f, cds);
-            }
+        if (venda && !venda->IsEmpty()) {
+            F("Cliente_Id").SetAsInteger(venda->FieldByName("Cliente_Id").AsInteger());
+            F("Cliente_Nome").SetAsString(venda->FieldByName("Cliente_Nome").AsString());
+            F("Cliente_NumDocto").SetAsString(venda->FieldByName("Cliente_NumDocto").AsString());
+            F("Cliente_Telefone").SetAsString(venda->FieldByName("Cliente_Telefone").AsString());
+        } else if (g_.V1) {
+            ClienteDoComplemento(f, cds); // no sale row: the ticket's own people
         }
         F("VoucherSeguroViagem_Id").SetAsInteger(f.FieldByName("VoucherSeguroViagem_Id").AsInteger());
         F("VoucherSeguroViagem_Valor").SetAsCurrency(voucher);
@@ -524,7 +522,7 @@ private:
         cds.Post();
     }
 
-    // V1 with a sale id whose row is missing: the complement's customer, else its passenger (CPF only).
+    // V1 without a sale row: the complement's customer, else its passenger (CPF only).
     void ClienteDoComplemento(db::Query& f, data::TClientDataSet& cds)
     {
         const bool temCliente = f.FieldByName("Pessoa_Id").AsInteger() > 0;

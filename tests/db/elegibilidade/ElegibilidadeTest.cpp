@@ -547,3 +547,31 @@ TEST_F(Elegibilidade, AMissingSettingEndsTheCall)
 }
 
 } // namespace
+
+namespace {
+
+// The customer fields: the sale's customer; without a sale row the first generation leaves them
+// empty and the second takes the ticket's buyer, else its passenger with a CPF only.
+TEST_F(Elegibilidade, CustomerOfTheSaleElseOfTheTicket)
+{
+    const int comVenda = 9561401, comprador = 9561402, passageiro = 9561403;
+    // The two tickets without a sale are free (nothing to take from payments they do not have).
+    ExecRaw(Sql({comVenda}) + Sql({comprador}) + Sql({passageiro}) + Pagamento(comVenda, 1, "Dinheiro", 100) +
+            "DELETE FROM Venda WHERE Id IN (9561402, 9561403); DELETE FROM VendaItemBPe WHERE Venda_Id IN (9561402, 9561403);"
+            "INSERT INTO Pessoa (Id, Nome, Telefone3) VALUES (9561403, 'Passageira Sem Venda', '(69) 9999-0003');"
+            "INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (9561403, '999.888.777-66');"
+            "UPDATE MyOrb.MSGPA50Complemento SET Pessoa_Id = 9560002 WHERE MSGPA50_Id = 9561402;"
+            "UPDATE MyOrb.MSGPA50Complemento SET Passageiro_Id = 9561403 WHERE MSGPA50_Id = 9561403;"
+            "UPDATE MyOrb.MSGPA50 SET Tarifa = 0, TipoBilh = '05' WHERE Id IN (9561402, 9561403);");
+    auto cliente = [](TPacote p) {
+        return p.FieldByName("Cliente_Id").AsString() + "|" + p.FieldByName("Cliente_Nome").AsString() + "|" +
+               p.FieldByName("Cliente_NumDocto").AsString() + "|" + p.FieldByName("Cliente_Telefone").AsString() + "|" +
+               (p.FieldByName("Cliente_Id").IsNull() ? "null" : "set");
+    };
+    EXPECT_EQ(cliente(Verificar(comVenda, {})), "9560002|Cliente Elegível|111.222.333-44|(69) 3333-0001|set");
+    EXPECT_EQ(cliente(Verificar(comprador, {})), "||||null");
+    EXPECT_EQ(cliente(Verificar(comprador, {.v1 = true})), "9560002|Cliente Elegível|111.222.333-44|(69) 3333-0001|set");
+    EXPECT_EQ(cliente(Verificar(passageiro, {.v1 = true})), "9561403|Passageira Sem Venda|999.888.777-66|(69) 9999-0003|set");
+}
+
+} // namespace
