@@ -281,7 +281,7 @@ private:
 
     // Step 5 (rules a to q) with the right of regret between g and h (step 6).
     void Recusas(db::Query& f, const std::string& tipo, std::int32_t vendaId, Currency totalPagoPassagem,
-                 const rtl::Variant& venda, bool& arrependimento)
+                 TSMVendas& vendas, bool& arrependimento)
     {
         const std::int32_t embarque = f.FieldByName("EmbarqueItem_Id").AsInteger();
         if (embarque > 0) {
@@ -312,7 +312,7 @@ private:
             GerarErro("Devolução de passagem requisitada não disponível!\r\n\r\nUse a substituição de passagem para "
                       "remarcar esta passagem\r\nou entre em contato com o comercial!");
 
-        arrependimento = vendaId > 0 && DireitoDeArrependimento(f, venda);
+        arrependimento = vendaId > 0 && DireitoDeArrependimento(f, vendas.DadosDaVenda(vendaId));
 
         if (!f.FieldByName("Viagem").IsNull()) {
             TParametro parametros(conexao_);
@@ -415,11 +415,9 @@ private:
                 pagtoLinkAprovado_ = Sim(*venda, "PagtoLink_Aprovado");
             }
         }
-        rtl::Variant cabecalho;
         TSMVendas vendas;
-        if (vendaId > 0) cabecalho = vendas.DadosDaVenda(vendaId);
         bool arrependimento = false;
-        Recusas(f, tipo, vendaId, totalPagoPassagem, cabecalho, arrependimento);
+        Recusas(f, tipo, vendaId, totalPagoPassagem, vendas, arrependimento);
 
         devolucao::TEntradaDevolucao e;
         e.TotalPago = (devolverTaxa_ ? totalPagoPassagem : totalPagoPassagem - taxa) + voucher;
@@ -505,15 +503,13 @@ private:
         F("PassagemVinculada_Id").SetAsInteger(f.FieldByName("PassagemVinculada_Id").AsInteger());
         F("Contrato_Id").SetAsInteger(f.FieldByName("Contrato_Id").AsInteger());
         F("Credito").SetAsInteger(v.Credito ? 1 : 0);
-        if (vendaId > 0) {
-            if (venda && !venda->IsEmpty()) {
-                F("Cliente_Id").SetAsInteger(venda->FieldByName("Cliente_Id").AsInteger());
-                F("Cliente_Nome").SetAsString(venda->FieldByName("Cliente_Nome").AsString());
-                F("Cliente_NumDocto").SetAsString(venda->FieldByName("Cliente_NumDocto").AsString());
-                F("Cliente_Telefone").SetAsString(venda->FieldByName("Cliente_Telefone").AsString());
-            } else if (g_.V1) {
-                ClienteDoComplemento(f, cds);
-            }
+        if (venda && !venda->IsEmpty()) {
+            F("Cliente_Id").SetAsInteger(venda->FieldByName("Cliente_Id").AsInteger());
+            F("Cliente_Nome").SetAsString(venda->FieldByName("Cliente_Nome").AsString());
+            F("Cliente_NumDocto").SetAsString(venda->FieldByName("Cliente_NumDocto").AsString());
+            F("Cliente_Telefone").SetAsString(venda->FieldByName("Cliente_Telefone").AsString());
+        } else if (g_.V1) {
+            ClienteDoComplemento(f, cds); // no sale row: the ticket's own people
         }
         F("VoucherSeguroViagem_Id").SetAsInteger(f.FieldByName("VoucherSeguroViagem_Id").AsInteger());
         F("VoucherSeguroViagem_Valor").SetAsCurrency(voucher);
@@ -526,7 +522,7 @@ private:
         cds.Post();
     }
 
-    // V1 with a sale id whose row is missing: the complement's customer, else its passenger (CPF only).
+    // V1 without a sale row: the complement's customer, else its passenger (CPF only).
     void ClienteDoComplemento(db::Query& f, data::TClientDataSet& cds)
     {
         const bool temCliente = f.FieldByName("Pessoa_Id").AsInteger() > 0;

@@ -60,6 +60,8 @@ DELETE FROM DevolucaoPassagemItem WHERE DevolucaoPassagem_Id BETWEEN 9560000 AND
 DELETE FROM DevolucaoPassagem WHERE Id BETWEEN 9560000 AND 9569999;
 DELETE FROM PassagemVendaCasada WHERE Id BETWEEN 9560000 AND 9569999;
 DELETE FROM CupomDesconto WHERE Id BETWEEN 9560000 AND 9569999;
+DELETE FROM Parametro WHERE Nome IN ('HabilitaDevolucaoSCD', 'TipoSituacaoDevolucaoDinheiro', 'PrazoDireitoDeArrependimento',
+  'MaxAntDevolverPassagem');
 )SQL";
 
 inline const char* const kBase = R"SQL(

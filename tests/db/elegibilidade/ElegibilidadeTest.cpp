@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rpc/Out.h"
 #include "tests/db/elegibilidade/ElegibilidadeDados.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
@@ -336,6 +337,14 @@ TEST_F(Elegibilidade, RefusalsInOrderAndThePermissionsThatLiftThem)
          "INSERT INTO RequisicaoFatura (Fatura_Id, Requisicao_Id) VALUES (9560419, 9560419);"
          "INSERT INTO FaturaReceber (Fatura_Id, Ativo, Recebido) VALUES (9560419, 1, 0);",
          "A passagem informada está faturada.", ""},
+        {"o: printed form cancelled", {b + 21},
+         "INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9560421, 'BPE95601', 'BPe', 9560001, 'Impresso');"
+         "INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9560421, 'BPE'); INSERT INTO SerieImpresso (Id, Codigo) VALUES (9560421, '1');"
+         "INSERT INTO ProdutoImpresso (Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES (9560421, 9560421, 9560421);"
+         "INSERT INTO ProdutoIndividual (Produto_Id, Numero, Cancelado) VALUES (9560421, 421, 1);",
+         "A passagem informada está cancelada.", ""},
+        {"p: printed form lost", {b + 22}, "INSERT INTO ProdutoIndividual (Produto_Id, Numero, Extraviado) VALUES (9560421, 422, 1);",
+         "A passagem informada está extraviada.", ""},
         {"q: free senior", {.id = b + 20, .tarifa = 0, .tipo = "11"}, "",
          "A passagem informada é idoso gratuita.\r\nNão é possível fazer a devolução: Realize o evento não embarque.", ""},
     };
@@ -461,6 +470,108 @@ TEST_F(Elegibilidade, StoredRefundTicketsAndRoundTripPairs)
     pares.Next();
     EXPECT_EQ(pares.FieldByName("MSGPA50_Id").AsInteger(), 9560903);
     EXPECT_EQ(ErrorMessage([&] { dev.VerificarVendaCasada(R"(["9560902", "abc"])"); }), "'abc' is not a valid integer value");
+}
+
+} // namespace
+
+namespace {
+
+// Sessions asking at once: each connection reads its own payment routine's table, so every ticket gets
+// the split of its own sale (ticket i: fare 10 + i, paid i by card and the rest cash).
+TEST_F(Elegibilidade, SessionsAskingAtOnceEachReadTheirOwnPayments)
+{
+    constexpr int n = 12;
+    std::string sql;
+    for (int i = 1; i <= n; ++i) {
+        const int id = 9561100 + i;
+        sql += Sql({id, 10.0 + i}) + Pagamento(id, 1, "Cartão de crédito", i) + Pagamento(id, 2, "Dinheiro", 10);
+    }
+    ExecRaw(sql);
+    std::vector<std::string> divisoes(n);
+    const auto respostas = korvane::test::AoMesmoTempo<TSMDevolucao>(n, "elegibilidade-", [&](TSMDevolucao& dev, int i) {
+        rpc::Out<bool> cartao, cupom;
+        auto s = std::make_shared<TSessao>();
+        s->Usuario_Id = kUsuarioSemPermissao;
+        rtl::Variant cashback;
+        for (int volta = 0; volta < 5; ++volta) {
+            data::TClientDataSet cds;
+            cds.SetData(dev.VerificarPassagem(kEmpresa, kModelo, kSerie, Numero(9561101 + i), cartao, cupom, false, false,
+                                              rtl::Currency(), rtl::Currency(), rtl::Currency(), s, cashback)
+                            .AsBytes());
+            divisoes[static_cast<std::size_t>(i)] =
+                Moeda(cds.FieldByName("DevolverViaAgencia")) + "/" + Moeda(cds.FieldByName("DevolverViaFatura"));
+        }
+    });
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(respostas[static_cast<std::size_t>(i)], "(sem erro)") << i;
+        EXPECT_EQ(divisoes[static_cast<std::size_t>(i)], "10.00/" + std::to_string(i + 1) + ".00") << i;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An internet ticket (type "15") refunded through SCD: the second generation asks for its permission,
+// the first does not; a discount coupon of the ticket sets its flag.
+TEST_F(Elegibilidade, SecondGenerationAsksForTheInternetTicketSCDPermission)
+{
+    const int id = 9561201;
+    ExecRaw(Sql({.id = id, .tipo = "15", .sistema = "portais", .diasVenda = 8}) + Voucher(id, 9561202) +
+            "UPDATE Parametro SET Valor = 'S' WHERE Nome = 'HabilitaDevolucaoSCD';"
+            "INSERT INTO CupomDesconto (Id, Cupom, DataVigenciaInicial, DataVigenciaFinal, Passagem_Id) VALUES"
+            " (9561201, 'ELEG', CURRENT_DATE, CURRENT_DATE, " + std::to_string(id) + ");");
+    EXPECT_EQ(Erro(id, {.v1 = true}), "Não é possível fazer a devolução SCD sem permissão para bilhete internet.");
+    TPacote v1 = Verificar(id, {.usuario = kUsuarioPermitido, .v1 = true});
+    TPacote v0 = Verificar(id, {});
+    ExecRaw("UPDATE Parametro SET Valor = 'N' WHERE Nome = 'HabilitaDevolucaoSCD'");
+    for (TPacote* p : {&v1, &v0}) {
+        EXPECT_EQ(Moeda(p->FieldByName("DevolverViaAgencia")), "95.00");
+        EXPECT_EQ(Moeda(p->FieldByName("DevolverViaFatura")), "0.00");
+        EXPECT_EQ(p->FieldByName("TemPagtoCupomDesconto").AsInteger(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A setting the call needs and nobody configured ends it with the reader's message.
+TEST_F(Elegibilidade, AMissingSettingEndsTheCall)
+{
+    const int id = 9561301;
+    ExecRaw(Sql({.id = id, .sistema = "portais", .diasVenda = 3}) + Voucher(id, 9561302) +
+            "DELETE FROM Parametro WHERE Nome = 'PrazoDireitoDeArrependimento'");
+    EXPECT_EQ(Erro(id), "Parametro não configurado: PrazoDireitoDeArrependimento");
+    ExecRaw("INSERT INTO Parametro (Nome, Valor) VALUES ('PrazoDireitoDeArrependimento', '7')");
+}
+
+} // namespace
+
+namespace {
+
+// The customer fields: the sale's customer; without a sale row the first generation leaves them
+// empty and the second takes the ticket's buyer, else its passenger with a CPF only.
+TEST_F(Elegibilidade, CustomerOfTheSaleElseOfTheTicket)
+{
+    const int comVenda = 9561401, comprador = 9561402, passageiro = 9561403;
+    // The two tickets without a sale are free (nothing to take from payments they do not have).
+    ExecRaw(Sql({comVenda}) + Sql({comprador}) + Sql({passageiro}) + Pagamento(comVenda, 1, "Dinheiro", 100) +
+            "DELETE FROM Venda WHERE Id IN (9561402, 9561403); DELETE FROM VendaItemBPe WHERE Venda_Id IN (9561402, 9561403);"
+            "INSERT INTO Pessoa (Id, Nome, Telefone3) VALUES (9561403, 'Passageira Sem Venda', '(69) 9999-0003');"
+            "INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (9561403, '999.888.777-66');"
+            "UPDATE MyOrb.MSGPA50Complemento SET Pessoa_Id = 9560002 WHERE MSGPA50_Id = 9561402;"
+            "UPDATE MyOrb.MSGPA50Complemento SET Passageiro_Id = 9561403 WHERE MSGPA50_Id = 9561403;"
+            "UPDATE MyOrb.MSGPA50 SET Tarifa = 0, TipoBilh = '05' WHERE Id IN (9561402, 9561403);");
+    auto cliente = [](TPacote p) {
+        return p.FieldByName("Cliente_Id").AsString() + "|" + p.FieldByName("Cliente_Nome").AsString() + "|" +
+               p.FieldByName("Cliente_NumDocto").AsString() + "|" + p.FieldByName("Cliente_Telefone").AsString() + "|" +
+               (p.FieldByName("Cliente_Id").IsNull() ? "null" : "set");
+    };
+    EXPECT_EQ(cliente(Verificar(comVenda, {})), "9560002|Cliente Elegível|111.222.333-44|(69) 3333-0001|set");
+    EXPECT_EQ(cliente(Verificar(comprador, {})), "||||null");
+    EXPECT_EQ(cliente(Verificar(comprador, {.v1 = true})), "9560002|Cliente Elegível|111.222.333-44|(69) 3333-0001|set");
+    EXPECT_EQ(cliente(Verificar(passageiro, {.v1 = true})), "9561403|Passageira Sem Venda|999.888.777-66|(69) 9999-0003|set");
 }
 
 } // namespace
