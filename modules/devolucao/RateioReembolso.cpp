@@ -76,23 +76,6 @@ std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>&
     return parcelas;
 }
 
-std::vector<PagamentoDisponivel> DescontarOutrasPassagens(std::vector<PagamentoDisponivel> pagamentos,
-                                                          const ValoresDevolver& outros)
-{
-    rtl::Currency agencia = outros.ViaAgencia;
-    rtl::Currency fatura = outros.ViaFatura;
-    rtl::Currency cashback = outros.Cashback;
-    for (PagamentoDisponivel& p : pagamentos) {
-        if (TipoPagamentoAgencia(p.Tipo))
-            Tomar(p.ValorDisponivel, agencia);
-        else if (TipoPagamentoCredito(p.Tipo))
-            Tomar(p.ValorDisponivel, fatura);
-        else if (TipoPagamentoCashback(p.Tipo))
-            Tomar(p.ValorDisponivel, cashback);
-    }
-    return pagamentos;
-}
-
 std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id)
 {
     auto q = KorvaneServidor->CriarADQueryGravacao(kConsultarPagamentos);
@@ -130,13 +113,12 @@ void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32
         q->ParamByName("VendaPagamento_Id").SetAsInteger(p.VendaPagamento_Id);
         q->ParamByName("Valor").SetAsCurrency(p.Valor);
         q->ParamByName("DevolucaoPassagem_Id").SetAsInteger(DevolucaoPassagem_Id);
+        db::TParam& item = q->ParamByName("DevolucaoPassagemItem_Id");
+        item.DataType = data::ftInteger;
         if (membro.GravaItem)
-            q->ParamByName("DevolucaoPassagemItem_Id").SetAsInteger(DevolucaoPassagemItem_Id);
-        else {
-            db::TParam& item = q->ParamByName("DevolucaoPassagemItem_Id");
-            item.DataType = data::ftInteger;
-            item.Clear();
-        }
+            item.SetAsInteger(DevolucaoPassagemItem_Id);
+        else
+            item.Clear(); // the V3 split names no item
         q->ExecSQL();
         if (reservarConta) {
             conta->SetVendaPagamentoReembolso_Id(KorvaneServidor->GetLastInsertId(conexao));

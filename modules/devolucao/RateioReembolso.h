@@ -41,7 +41,6 @@ struct PagamentoDisponivel {
 struct ParcelaRateio {
     std::int32_t VendaPagamento_Id = 0;
     rtl::Currency Valor;
-    bool operator==(const ParcelaRateio&) const = default;
 };
 
 // The amounts of one ticket to spread.
@@ -61,14 +60,6 @@ bool TipoPagamentoCashback(std::string_view tipo);  // "Cashback", without case
 // remainders it may take as it has available. No row is zero or above the payment's available value.
 std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>& pagamentos, bool solicitacao,
                                          const ValoresDevolver& valores);
-
-// The payment list of a ticket after the refund's other tickets took their shares: walking the list
-// in its order, each agency payment is lowered by what is left of `outros.ViaAgencia`, each credit-card
-// payment by what is left of `outros.ViaFatura`, each cash-back payment by what is left of
-// `outros.Cashback`. The eligibility walk over a ticket's payments uses it, so that the second ticket
-// of a sale does not count the first one's money again.
-std::vector<PagamentoDisponivel> DescontarOutrasPassagens(std::vector<PagamentoDisponivel> pagamentos,
-                                                          const ValoresDevolver& outros);
 
 // The ticket's payments from Proc_ConsDevolucaoPagamento on the session's write connection, ordered by
 // VendaPagamento_Id descending, Ordem, ValorDisponivel descending.

@@ -181,6 +181,16 @@ TEST_F(Rateio, RequestModeBooksTheRefundAccount)
     EXPECT_EQ(conta->VendaPagamentoReembolso_Id(),
               std::stoi(ScalarRaw("SELECT MAX(Id) FROM VendaPagamentoReembolso WHERE DevolucaoPassagem_Id = 9580301")));
 
+    // The account writer's refusal reaches the caller, and the refund's rows go with the rollback.
+    auto invalida = std::make_shared<TContaReembolso>(*conta);
+    invalida->SetTipoChave(99);
+    invalida->SetChavePix("outra-chave");
+    EXPECT_EQ(korvane::test::Mensagem([&] {
+                  Ratear(devolucao::kRateioV4, kDevolucao + 2, kItem + 2, kPassagem, "0", "10", "0", invalida);
+              }),
+              "Problemas ao gravar conta reembolso: Tipo de chave inválido: 99");
+    EXPECT_EQ(Parcelas(kDevolucao + 2), V{});
+
     // V3 books nothing, with or without an account.
     Ratear(devolucao::kRateioV3, kDevolucao + 1, kItem + 1, kPassagem, "0", "20", "0");
     EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), '/', COUNT(ContaReembolso_Id)) FROM VendaPagamentoReembolso"
@@ -279,20 +289,6 @@ TEST_F(Rateio, ConcurrentSplitsOfOneSaleNeverOvertake)
               "100.00");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaPagamentoReembolso WHERE VendaPagamento_Id = 9580101"), "4")
         << "three of 30 and one of 10";
-}
-
-// The unit rule behind the eligibility walk: the refund's other tickets lower the payments in list
-// order, each kind by its own amount.
-TEST(RateioLista, OtherTicketsLowerPaymentsInListOrder)
-{
-    using devolucao::PagamentoDisponivel;
-    const std::vector<PagamentoDisponivel> lista = {{1, "Dinheiro", C("30")}, {2, "Pix", C("20")},
-                                                    {3, "Cartão de crédito", C("50")}, {4, "Cashback", C("5")},
-                                                    {5, "Cheque", C("9")}};
-    const auto depois = devolucao::DescontarOutrasPassagens(lista, {C("40"), C("10"), C("8")});
-    V valores;
-    for (const auto& p : depois) valores.push_back(rtl::CurrToStr(p.ValorDisponivel, rtl::TFormatSettings::Invariant()));
-    EXPECT_EQ(valores, (V{"0", "10", "40", "0", "9"}));
 }
 
 } // namespace
