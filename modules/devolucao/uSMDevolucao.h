@@ -14,8 +14,12 @@
 
 namespace rpc {
 class TDSServer;
+template <class T>
+class Out; // platform/rpc/Out.h
 }
-class TSessao;
+class TContaReembolso;
+class TDevolucaoPassagemV2;
+class TSessao; // common/uTipo/Comum.h
 
 class TSMDevolucao : public rpc::TDSServerModule {
 public:
@@ -26,6 +30,54 @@ public:
     // profile raises "não foi possível determinar o perfil do Usuário!" and "Tente novamente por
     // favor." on two lines.
     bool VerificarPermissao(const std::string& Permissao, std::int32_t User_Id);
+
+    // ---- Refund eligibility and amounts (uSMDevolucaoElegibilidade.cpp, uSMDevolucaoVerificacoes.cpp) ----
+    // Whether the ticket of that identity (or every leg of its multi-leg sale) may be refunded and for
+    // how much: the refusal rules in order (each raises its message), then one packet row per ticket
+    // with the fare parts, the fine, the amount to refund and its split (PacoteDevolucao.h).
+    // DevolverViaAgencia, DevolverViaFatura and TotalEmCashback: what the other tickets of the same
+    // refund already take of the sale's payments. The out flags come back false (the packet carries
+    // them); cdsCashback receives an empty packet with the one field Venda_Id.
+    rtl::Variant VerificarPassagem(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                   const std::string& pBilhete, rpc::Out<bool>& TemPagtoCartaoCredito,
+                                   rpc::Out<bool>& TemPagtoCupomDesconto, bool CobrarMulta, bool DevolverTaxaEmbarque,
+                                   rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
+                                   rtl::Currency TotalEmCashback, std::shared_ptr<TSessao>& pSessao,
+                                   rtl::Variant& cdsCashback);
+    // The second generation: 58 fields, other regret channels, the free youth and disability passes,
+    // the SCD permission for internet tickets, and with ePermitirGerarDevolucao the agency share
+    // stays with the agency under "Solicitação".
+    rtl::Variant VerificarPassagemV1(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                     const std::string& pBilhete, rpc::Out<bool>& TemPagtoCartaoCredito,
+                                     rpc::Out<bool>& TemPagtoCupomDesconto, bool CobrarMulta, bool DevolverTaxaEmbarque,
+                                     rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
+                                     rtl::Currency TotalEmCashback, std::shared_ptr<TSessao>& pSessao,
+                                     rtl::Variant& cdsCashback, bool ePermitirGerarDevolucao);
+    // The problem tickets of a stored refund (cancelled, refunded, or with a flag), and the same with
+    // the marked-trip flag for tickets whose trip is marked.
+    rtl::Variant VerificarPassagens(std::int32_t pDevolucao_Id);
+    rtl::Variant VerificarPassagensMarcadas(std::int32_t pDevolucao_Id);
+    // The round-trip pair of each ticket id (JSON array of ids as text): outward then return ticket.
+    rtl::Variant VerificarVendaCasada(const std::string& pPassagens);
+
+    // ---- Refund confirmation (uSMDevolucaoConfirmacao.cpp; the generations in GeracaoDevolucao.h) ----
+    // The refund of the tickets of cdsDados (the rows of the eligibility packet) in one transaction of
+    // the session's write connection: header, items, the tickets "D" with their history notes and
+    // linked tickets, insurance, the split over the sale's payments, requisition credit, branded-card
+    // row, number, fine vouchers, wallet credit and cash-back reversal; the request e-mail and the BPe
+    // cancellation events after the commit. The rows' tickets are locked in ascending id before the
+    // duplicate check; a ticket no longer "N" under the lock is refused. Result: the refund's id. Any
+    // failure before the commit leaves nothing and raises "Erro ao gravar a devolução de passagem: " +
+    // its message. cdsCashback is not read.
+    std::int32_t ConfirmarDevolucaoPassagemV4(const rtl::Variant& cdsDados, const rtl::Variant& cdsCashback,
+                                              const std::shared_ptr<TSessao>& pSessao,
+                                              const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2,
+                                              const std::shared_ptr<TContaReembolso>& pContaReembolso);
+    std::int32_t ConfirmarDevolucaoPassagemV3(const rtl::Variant& cdsDados, const rtl::Variant& cdsCashback,
+                                              const std::shared_ptr<TSessao>& pSessao,
+                                              const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2);
+    std::int32_t ConfirmarDevolucaoPassagemV2(const rtl::Variant& cdsDados, const std::shared_ptr<TSessao>& pSessao,
+                                              const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2);
 
     // ---- Refund split: what a ticket's payments can still give back (uSMDevolucaoPagamentos.cpp;
     // the split itself in RateioReembolso.h) ----------------------------------------------------------

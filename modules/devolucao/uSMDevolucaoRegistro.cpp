@@ -1,12 +1,34 @@
 // The server class DSCDevolucao and the published methods of TSMDevolucao, with their parameter
 // names (the wire contract with the point of sale).
+#include "common/uTipo/Comum.h"
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "common/uTipo/Substituicao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 
 void RegistrarSMDevolucao(rpc::TDSServer& server)
 {
     host::CreateServerClass<TSMDevolucao>(server)
+        // Refund eligibility and amounts
+        .Method("VerificarPassagem", &TSMDevolucao::VerificarPassagem,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "TemPagtoCartaoCredito", "TemPagtoCupomDesconto",
+                 "CobrarMulta", "DevolverTaxaEmbarque", "DevolverViaAgencia", "DevolverViaFatura", "TotalEmCashback",
+                 "pSessao", "cdsCashback"})
+        .Method("VerificarPassagemV1", &TSMDevolucao::VerificarPassagemV1,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "TemPagtoCartaoCredito", "TemPagtoCupomDesconto",
+                 "CobrarMulta", "DevolverTaxaEmbarque", "DevolverViaAgencia", "DevolverViaFatura", "TotalEmCashback",
+                 "pSessao", "cdsCashback", "ePermitirGerarDevolucao"})
+        .Method("VerificarPassagens", &TSMDevolucao::VerificarPassagens, {"pDevolucao_Id"})
+        .Method("VerificarPassagensMarcadas", &TSMDevolucao::VerificarPassagensMarcadas, {"pDevolucao_Id"})
+        .Method("VerificarVendaCasada", &TSMDevolucao::VerificarVendaCasada, {"pPassagens"})
+        .Method("VerificarPermissao", &TSMDevolucao::VerificarPermissao, {"Permissao", "User_Id"})
+        // refund confirmation
+        .Method("ConfirmarDevolucaoPassagemV4", &TSMDevolucao::ConfirmarDevolucaoPassagemV4,
+                {"cdsDados", "cdsCashback", "pSessao", "pDevolucaoPassagemV2", "pContaReembolso"})
+        .Method("ConfirmarDevolucaoPassagemV3", &TSMDevolucao::ConfirmarDevolucaoPassagemV3,
+                {"cdsDados", "cdsCashback", "pSessao", "pDevolucaoPassagemV2"})
+        .Method("ConfirmarDevolucaoPassagemV2", &TSMDevolucao::ConfirmarDevolucaoPassagemV2,
+                {"cdsDados", "pSessao", "pDevolucaoPassagemV2"})
         // Refund split: available payments
         .Method("ConsultarPagamentosDisponiveis", &TSMDevolucao::ConsultarPagamentosDisponiveis,
                 {"pPassagem_Id", "ValorDinheiro", "ValorCredito", "ValorCashback", "ValorCarteiraDigital"})
@@ -16,6 +38,5 @@ void RegistrarSMDevolucao(rpc::TDSServer& server)
         .Method("GerarEmailDevolucao", &TSMDevolucao::GerarEmailDevolucao, {"pDevolucao_Id"})
         .Method("ImprimirReciboPagamento", &TSMDevolucao::ImprimirReciboPagamento, {"pDevolucao_Id"})
         .Method("ProtocoloDevolucao", &TSMDevolucao::ProtocoloDevolucao, {"pDevolucao_Id"})
-        .Method("TipoDeDevolucao", &TSMDevolucao::TipoDeDevolucao, {"pTipo_Id"})
-        .Method("VerificarPermissao", &TSMDevolucao::VerificarPermissao, {"Permissao", "User_Id"});
+        .Method("TipoDeDevolucao", &TSMDevolucao::TipoDeDevolucao, {"pTipo_Id"});
 }

@@ -32,6 +32,17 @@ ALTER TABLE DevolucaoPassagem
   ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL,
   ADD COLUMN IF NOT EXISTS DataCaixa DATE NULL,
   ADD COLUMN IF NOT EXISTS Protocolo VARCHAR(40) NULL;
+-- The customer's name and document as the request gave them, the cash-back share, whether the agency
+-- share goes to the customer's digital wallet, and the day from which an SCD voucher may be paid.
+-- Numero is NULL until the refund is confirmed and unique among numbered refunds (drawn under the
+-- lock row of DevolucaoNumeracao).
+ALTER TABLE DevolucaoPassagem
+  ADD COLUMN IF NOT EXISTS Pessoa_Nome_Cliente VARCHAR(100) NULL,
+  ADD COLUMN IF NOT EXISTS Pessoa_Documento_Cliente VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS ValorCashback DECIMAL(18,4) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS RestituirCarteiraDigital TINYINT(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS DataLiberarPagamento DATE NULL,
+  ADD UNIQUE KEY IF NOT EXISTS UK_DevolucaoPassagem_Numero (Numero);
 -- The customer's name and document as the refund request gave them, whether the agency amount went to
 -- the customer's digital wallet, and the amount given back as cash-back (the receipts read them).
 ALTER TABLE DevolucaoPassagem
