@@ -75,6 +75,9 @@ protected:
         cds.SetData(Bytes(r[4]));
         ASSERT_EQ(cds.RecordCount(), 1);
         const std::string venda = ScalarRaw("SELECT DATE_FORMAT(CURRENT_DATE, '%d/%m/%Y')");
+        // Type "01" is everyone's: its description is whatever the shared table holds (cut to the field's 30).
+        const std::string tipo = ScalarRaw("SELECT LEFT(CONCAT('01 - ', IFNULL((SELECT Descricao FROM TipoBilhete"
+                                           " WHERE Codigo = '01' ORDER BY Id LIMIT 1), '')), 30)");
         const CampoEsperado esperado[] = {
             {"Passagem_Id", data::ftInteger, 0, "9561001"},
             {"Passagem_Empresa", data::ftString, 5, "95601"},
@@ -84,7 +87,7 @@ protected:
             {"Empresa_CodigoNome", data::ftString, 70, "95601 - Viação Elegível"},
             {"AgenciaEmitente_CodigoNome", data::ftString, 70, "9561 - Rodoviária Elegível"},
             {"TipoBilhete_Codigo", data::ftString, 2, "01"},
-            {"TipoBilhete_CodigoDescricao", data::ftString, 30, "01 - "},
+            {"TipoBilhete_CodigoDescricao", data::ftString, 30, tipo.c_str()},
             {"Linha_CodigoDescricao", data::ftString, 70, ""},
             {"Sentido", data::ftString, 5, "Ida"},
             {"DataVenda", data::ftDateTime, 0, venda.c_str()},
