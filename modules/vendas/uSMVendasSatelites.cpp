@@ -25,8 +25,10 @@ using namespace vendas::gravacao;
 namespace {
 
 // The ticket row's stops and fare parts for the taxes of its complement.
+// Locked: writers of one ticket's complement take turns on the ticket row, so two upserts of a row not
+// yet there never meet in the unique key (where a rolled-back insert leaves the waiters deadlocked).
 const char* const kSqlPassagemTributos =
-    "SELECT CodOrig, CodDes, Tarifa, TaxaEmb, Seguro, Pedagio, Balsa FROM MyOrb.MSGPA50 WHERE Id = :Id";
+    "SELECT CodOrig, CodDes, Tarifa, TaxaEmb, Seguro, Pedagio, Balsa FROM MyOrb.MSGPA50 WHERE Id = :Id FOR UPDATE";
 
 // One row per ticket (unique key on MSGPA50_Id): the insert becomes an update of the 23 columns when
 // the ticket has its row, also when another session wrote it a moment ago.
@@ -133,8 +135,8 @@ void TSMVendas::GravarMSGP50Complemento(TMSGPA50Complemento& Complemento, db::Co
 {
     try {
         if (Complemento.MSGPA50_Id <= 0) return;
-        // The ticket row, on the session's write connection: the caller's own uncommitted row.
-        auto passagem = KorvaneServidor->GetDataSet(kSqlPassagemTributos, KorvaneServidor->ConexaoMysqlGravacao(),
+        // The ticket row, on the caller's connection: its own uncommitted row.
+        auto passagem = KorvaneServidor->GetDataSet(kSqlPassagemTributos, vendas::ConexaoDoChamador(Conexao),
                                                     {{"Id", Complemento.MSGPA50_Id}});
         const auto campo = [&](const char* nome) {
             return passagem->IsEmpty() ? rtl::Currency() : passagem->FieldByName(nome).AsCurrency();

@@ -159,7 +159,8 @@ TEST_F(Satelites, ManySessionsWritingOneTicketsComplementOrTollLeaveOneRowAndNoE
         v.GravarMSGP50Complemento(c, KorvaneServidor->ConexaoMysqlGravacao());
         if (i % 4 != 3) venda.Confirmar(); // some roll back
     });
-    EXPECT_EQ(std::count(complementos.begin(), complementos.end(), std::string("(sem erro)")), n);
+    EXPECT_EQ(std::count(complementos.begin(), complementos.end(), std::string("(sem erro)")), n)
+        << ::testing::PrintToString(complementos);
     const std::string total = ScalarRaw("SELECT CONCAT(COUNT(*), '|', MAX(ValorTotalPago)) FROM MyOrb.MSGPA50Complemento");
     EXPECT_EQ(total.substr(0, 2), "1|");
 
