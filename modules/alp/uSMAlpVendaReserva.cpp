@@ -334,8 +334,8 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
         TSMTarifa smTarifa;
         for (r->First(); !r->Eof(); r->Next()) {
             // The company of the new ticket: the line's, or in the older generation the form's.
-            const std::string empresaLinha = v2 ? r->FieldByName("Empresa_Codigo").AsString() : impresso.Empresa_Codigo;
-            const std::string empresa5 = PadL(rtl::Trim(empresaLinha), 5, U'0');
+            const std::string empresaNova = v2 ? r->FieldByName("Empresa_Codigo").AsString() : impresso.Empresa_Codigo;
+            const std::string empresa5 = PadL(rtl::Trim(empresaNova), 5, U'0');
             const std::string modelo10 = PadL(modeloCurto, 10, U' '), serie5 = PadL(serieCurta, 5, U' ');
             if (!eletronico)
                 KorvaneServidor->InserirLog("ALP -> " + std::to_string(Alp_Id) +
@@ -352,7 +352,7 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
             const std::string operadorVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Operador").AsString();
 
             vendas->ClonarPassagem(r->FieldByName("Codigo").AsString(), r->FieldByName("Serie").AsString(),
-                                   r->FieldByName("Modelo").AsString(), r->FieldByName("Bilhete").AsString(), empresaLinha,
+                                   r->FieldByName("Modelo").AsString(), r->FieldByName("Bilhete").AsString(), empresaNova,
                                    serie, modelo, numero, c);
             std::string empresaRequisicao;
             if (v2) {
@@ -360,7 +360,7 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
                 if (!requisicao->IsEmpty()) empresaRequisicao = requisicao->FieldByName("Codigo").AsString();
             }
 
-            KorvaneServidor->InserirLog("Convertendo ALP/Televenda/WEB: " + empresaLinha + " Modelo: " + modelo +
+            KorvaneServidor->InserirLog("Convertendo ALP/Televenda/WEB: " + empresaNova + " Modelo: " + modelo +
                                         " Serie: " + serie + " Numero: " + numero);
             const rtl::Currency descontoAlp = r->FieldByName("ALPPassagemDesconto_Valor").AsCurrency();
             if (!idoso && !semTarifa && descontoAlp != rtl::Currency()) {
@@ -372,7 +372,7 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
                           {"Hora", rtl::Variant(rtl::TimeOf(agora))}});
                 const std::int32_t recibo = KorvaneServidor->GetLastInsertId(c);
                 Executar(c, kSqlInserirReciboItem,
-                         {{"Desconto_Id", recibo}, {"Empresa", empresaLinha}, {"Modelo", modeloCurto}, {"Serie", serieCurta},
+                         {{"Desconto_Id", recibo}, {"Empresa", empresaNova}, {"Modelo", modeloCurto}, {"Serie", serieCurta},
                           {"Bilhete", bilhete10}, {"Valor", descontoAlp}});
             }
 
@@ -409,12 +409,16 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
             const rtl::TDateTime reserva = Data(*r, "DataHoraReserva");
             // In whole seconds: a day fraction of two hours is not exact in floating point.
             const bool manterPoltrona = std::llround((localAgencia.Value - reserva.Value) * 86400.0) < 2 * 3600;
-            const std::string codigo =
-                voucher ? (!empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo))
-                        : empresaLinha;
+            // The issuing code the latest generation writes; the older one writes none.
+            std::string codigo;
+            if (v2 && voucher)
+                codigo = !empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo);
+            else if (v2)
+                codigo = empresaNova;
             // The older generation finds the copy by its issuing code (the form's company) and the form's
             // values as given, padded: a form whose values do not match the copy is not found.
-            auto nova = v2 ? Abrir(c, kSqlNovaPassagem, {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}})
+            auto nova = v2 ? Abrir(c, kSqlNovaPassagem,
+                                   {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}})
                            : Abrir(c, kSqlNovaPassagemAntiga,
                                    {{"Codigo", impresso.Empresa_Codigo}, {"Modelo", modelo}, {"Serie", serie}, {"Bilhete", numero}});
             if (nova->IsEmpty()) GerarErro("Não foi possível encontrar a passagem!");
@@ -455,26 +459,26 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
                                  {"Bilhete", r->FieldByName("Bilhete").AsString()}});
             if (!recibo->IsEmpty()) {
                 Executar(c, kSqlMoverReciboItem,
-                         {{"Empresa", empresaLinha}, {"Modelo", modeloCurto}, {"Serie", serieCurta}, {"Bilhete", bilhete10},
+                         {{"Empresa", empresaNova}, {"Modelo", modeloCurto}, {"Serie", serieCurta}, {"Bilhete", bilhete10},
                           {"Id", recibo->FieldByName("Id").AsInteger()}});
                 Executar(c, kSqlMoverRecibo,
                          {{"UsuarioSAT", Funcionario_CodigoSAT}, {"Agencia", Seccionamento_Codigo},
                           {"Id", recibo->FieldByName("Desconto_Id").AsInteger()}});
             }
             if (semTarifa)
-                vendas->DescontoPassagem(empresaLinha, modelo10, serie5, bilhete10, agenciaVenda, operadorVenda,
+                vendas->DescontoPassagem(empresaNova, modelo10, serie5, bilhete10, agenciaVenda, operadorVenda,
                                          r->FieldByName("NomePass").AsString(), r->FieldByName("Fone").AsString(),
                                          SMEvento().Seccionamento_DataHora(agenciaVenda), true,
                                          preco.Recurso.ToDouble(), preco.Efetivo.ToDouble());
 
             if (rtl::SameText(modelo.substr(0, 3), "ECF"))
-                vendas->GravarVendaItemECF(Venda_Id, empresaLinha, modelo, serie, bilhete10);
+                vendas->GravarVendaItemECF(Venda_Id, empresaNova, modelo, serie, bilhete10);
             else if (voucher || eletronico)
                 vendas->BPe_GravarVendaItem(Venda_Id, novaId, c);
             else {
-                vendas->GravarVendaItem(Venda_Id, empresaLinha, modelo, serie, bilhete10);
+                vendas->GravarVendaItem(Venda_Id, empresaNova, modelo, serie, bilhete10);
                 std::string erro;
-                if (!estoque::MarcarImpressoUtilizado(empresaLinha, modelo, serie, impresso.Bilhete_Numero, c, true, &erro))
+                if (!estoque::MarcarImpressoUtilizado(empresaNova, modelo, serie, impresso.Bilhete_Numero, c, true, &erro))
                     GerarErro("Erro ao marcar impresso como utilizado: " + erro);
             }
 

@@ -82,32 +82,35 @@ TEST_F(AlpVendaReservaAntiga, TheDifferencesFromTheLatestGeneration)
         std::string empresaForma;
         bool voucherConfigurado;
         // Empresa|Codigo|Tipo|Tarifa|Pedagio|Seguro|TaxaEmb|Balsa|integrated toll|intermediation|
-        // complement ValorTotalPago|complement Viagem_Id ("-" NULL; the latest keeps the copy's empty Tipo)
+        // complement ValorTotalPago|complement Viagem_Id|ALP discount receipt's company and value ("-" NULL;
+        // the latest keeps the copy's empty Tipo)
         std::string antiga, v2;
     };
     const std::vector<Caso> casos = {
         {"a form company other than the line's", "Agência", false, "10", 9620002,
-         "UPDATE MyOrb.MSGPA50 SET Codigo = '96308' WHERE Id = 9630111;", "96308", false,
-         "96308|96308|-|10.0000|5.0000|1.0000|2.0000|0.5000|-|-|-|-",
-         "96209|96209||10.0000|5.0000|1.0000|2.0000|0.5000|-|-|18.5000|9620001"},
+         "UPDATE MyOrb.MSGPA50 SET Codigo = '96308' WHERE Id = 9630111; INSERT INTO ALPPassagemDesconto (ALPPassagem_Id, Tipo,"
+         " TipoTarifa, Valor) VALUES (9630211, 'Efetivo', 'Cheia', 7.25);",
+         "96308", false,
+         "96308|96308|-|10.0000|5.0000|1.0000|2.0000|0.5000|-|-|-|-|96308:7.2500",
+         "96209|96209||10.0000|5.0000|1.0000|2.0000|0.5000|-|-|18.5000|9620001|96209:7.2500"},
         {"a configured voucher type", "Agência", false, "10", 9620002, "", "96209", true,
-         "96209|96209|8|10.0000|5.0000|1.0000|2.0000|0.5000|-|-|-|-",
-         "96209|96209||10.0000|5.0000|1.0000|2.0000|0.5000|-|-|18.5000|9620001"},
+         "96209|96209|8|10.0000|5.0000|1.0000|2.0000|0.5000|-|-|-|-|-",
+         "96209|96209||10.0000|5.0000|1.0000|2.0000|0.5000|-|-|18.5000|9620001|-"},
         {"elderly, states differ, integrated toll on", "Agência", true, "80", 9620002,
          "UPDATE Parametro SET Valor = '1' WHERE Nome = 'PedagioAdicionalIntegrado';", "96209", false,
-         "96209|96209|-|80.0000|5.0000|1.0000|2.0000|0.5000|-|-|-|-",
-         "96209|96209||85.0000|0.0000|1.0000|2.0000|0.5000|5.0000|-|88.5000|9620001"},
+         "96209|96209|-|80.0000|5.0000|1.0000|2.0000|0.5000|-|-|-|-|-",
+         "96209|96209||85.0000|0.0000|1.0000|2.0000|0.5000|5.0000|-|88.5000|9620001|-"},
         {"elderly, fare-less: half the priced fare, to the cent", "Agência", true, "0", 9620002, "", "96209", false,
-         "96209|96209|-|16.6700|0.0000|0.0000|0.0000|0.0000|-|-|-|-",
-         "96209|96209||33.3300|0.0000|0.0000|0.0000|0.0000|-|-|33.3300|9620001"},
+         "96209|96209|-|16.6700|0.0000|0.0000|0.0000|0.0000|-|-|-|-|-",
+         "96209|96209||33.3300|0.0000|0.0000|0.0000|0.0000|-|-|33.3300|9620001|-"},
         {"agency, fare-less: the fare service's parts", "Agência", false, "0", 9620004, "", "96209", false,
-         "96209|96209|-|100.0000|6.4000|2.5000|4.0000|3.0000|-|-|-|-",
-         "96209|96209||100.0000|6.4000|2.5000|4.0000|3.0000|-|-|115.9000|9620001"},
+         "96209|96209|-|100.0000|6.4000|2.5000|4.0000|3.0000|-|-|-|-|-",
+         "96209|96209||100.0000|6.4000|2.5000|4.0000|3.0000|-|-|115.9000|9620001|-"},
         {"agency at an \"AMBOS\" agency, 12.5 %: no share", "Agência", false, "33.33", 9620002,
          "UPDATE Seccionamento SET IntermediacaoAtiva = 1, IntermediacaoTipoTrecho = 'AMBOS', IntermediacaoPercentagem = 12.5,"
          " Pessoa_Id_Emitente = 9620001 WHERE Id = 9620002;",
-         "96209", false, "96209|96209|-|33.3300|5.0000|1.0000|2.0000|0.5000|-|-|-|-",
-         "96209|96209||29.1600|5.0000|1.0000|2.0000|0.5000|-|4.1700|41.8300|9620001"},
+         "96209", false, "96209|96209|-|33.3300|5.0000|1.0000|2.0000|0.5000|-|-|-|-|-",
+         "96209|96209||29.1600|5.0000|1.0000|2.0000|0.5000|-|4.1700|41.8300|9620001|-"},
     };
     for (const Caso& c : casos) {
         for (const bool antiga : {true, false}) {
@@ -119,7 +122,9 @@ TEST_F(AlpVendaReservaAntiga, TheDifferencesFromTheLatestGeneration)
             ASSERT_EQ(Converter(alp, antiga, 9630011, 0, Forma(630001, c.empresaForma), c.voucherConfigurado), "(sem erro)");
             EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', M.Empresa, M.Codigo, IFNULL(M.Tipo, '-'), M.Tarifa, M.Pedagio, M.Seguro,"
                                 " M.TaxaEmb, M.Balsa, IFNULL((SELECT P.Valor FROM MyOrb.MSGPA50PedagioIntegrado P WHERE P.MSGPA50_Id = M.Id), '-'),"
-                                " IFNULL(C.IntermediacaoValor, '-'), IFNULL(C.ValorTotalPago, '-'), IFNULL(C.Viagem_Id, '-'))"
+                                " IFNULL(C.IntermediacaoValor, '-'), IFNULL(C.ValorTotalPago, '-'), IFNULL(C.Viagem_Id, '-'),"
+                                " IFNULL((SELECT CONCAT(I.Empresa, ':', I.ValorDesconto) FROM MyOrb.DescontoItem I"
+                                " WHERE I.Modelo = 'BPE' AND I.Bilhete = M.Bilhete), '-'))"
                                 " FROM MyOrb.MSGPA50 M LEFT JOIN MyOrb.MSGPA50Complemento C ON C.MSGPA50_Id = M.Id"
                                 " WHERE M.Empresa IN ('96209', '96308') AND M.Modelo = '       BPE' AND M.Bilhete = '0000630001'"),
                       antiga ? c.antiga : c.v2);
