@@ -242,6 +242,16 @@ public:
                                 const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
                                 const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
                                 bool TipoVoucherConfigurado);
+    // The older generation of AlpVendaItemReserva_V2, same arguments, locks and refusals: the new ticket
+    // under the form's company (copy, receipts, sale item, form spent), found by its issuing code with
+    // the form's values, Tipo "8" when TipoVoucherConfigurado (else NULL), no issuing-code update; a
+    // fare-less reservation priced by the fare service and the discount search (an elderly ALP pays
+    // half), the complement of the fare-and-discount search; no integrated toll, no pricing audit, no
+    // intermediation.
+    void AlpVendaItemReserva(std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id, std::int32_t Venda_Id,
+                             const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
+                             const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
+                             bool TipoVoucherConfigurado);
     // Attendance (uSMAlpAtendimentoBusca.cpp), on the write connection; nothing is written.
     // The ALPs of kind pTipo ready for attendance (confirmed, not contested, valid today or later, no
     // counterpart, no refund, with a customer; an "Internet" one only with a reserved ticket), filtered
@@ -330,9 +340,15 @@ private:
     void dspAlpBeforeUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
     void dspAlpAfterUpdateRecord(db::TDeltaRecord& rec, db::TUpdateKind kind);
     void RegrasItinerario(db::TDeltaRecord& rec, db::TUpdateKind kind);
-    // ALP seats: the complement row of a ticket issued from a reservation (row of the reservation query).
-    void ComplementoReserva(const db::Query& r, std::int32_t Novo_Id, rtl::Currency Tarifa, rtl::Currency TaxaEmb,
-                            rtl::Currency Pedagio, rtl::Currency Balsa, rtl::Currency Seguro);
+    // ALP seats: the conversion of reservations into sold tickets, both generations on one frame.
+    enum class TGeracaoReserva { Antiga, V2 };
+    void ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id,
+                           std::int32_t Venda_Id, const std::string& Seccionamento_Codigo,
+                           const std::string& Funcionario_CodigoSAT, const std::string& Terminal_Nome,
+                           const std::shared_ptr<TImpressoPersistent>& pImpresso, bool TipoVoucherConfigurado);
+    // The complement row of a ticket issued from a reservation (row of the reservation query).
+    void ComplementoReserva(TGeracaoReserva Geracao, const db::Query& r, std::int32_t Novo_Id, rtl::Currency Tarifa,
+                            rtl::Currency TaxaEmb, rtl::Currency Pedagio, rtl::Currency Balsa, rtl::Currency Seguro);
     std::unique_ptr<TSMEvento> FSMevento;
 };
 

@@ -69,6 +69,9 @@ void RegistrarSMAlp(rpc::TDSServer& server)
         .Method("AlpVendaItemReserva_V2", &TSMAlp::AlpVendaItemReserva_V2,
                 {"Alp_Id", "AlpPassagemReserva_Id", "Venda_Id", "Seccionamento_Codigo", "Funcionario_CodigoSAT",
                  "Terminal_Nome", "pImpresso", "TipoVoucherConfigurado"})
+        .Method("AlpVendaItemReserva", &TSMAlp::AlpVendaItemReserva,
+                {"Alp_Id", "AlpPassagemReserva_Id", "Venda_Id", "Seccionamento_Codigo", "Funcionario_CodigoSAT",
+                 "Terminal_Nome", "pImpresso", "TipoVoucherConfigurado"})
         .Method("BuscarAtendimento", &TSMAlp::BuscarAtendimento,
                 {"pId", "pNumero", "pAgenciaEmitente", "pAgenciaDestino", "pCliente", "pPassageiro", "pResponsavel", "pTipo",
                  "pEmissaoInicial", "pEmissaoFinal"})

@@ -1,5 +1,6 @@
 // TSMAlp: the open reservations of an ALP issued onto the form chosen at the agency as sold tickets of a
-// sale (AlpVendaItemReserva_V2). Tables: ALP, ALPPassagem, AlpPassagemRecurso, ALPPassagemDesconto,
+// sale, both generations on one frame (AlpVendaItemReserva_V2 and the older AlpVendaItemReserva, whose
+// pricing is in uSMAlpVendaReservaAntiga.cpp). Tables: ALP, ALPPassagem, AlpPassagemRecurso, ALPPassagemDesconto,
 // ALPPassagemReserva, Requisicao, Contrato, PessoaEmpresa, Venda, PessoaFuncionario, VendaItem and the
 // form tables, MyOrb.MSGPA50, MyOrb.MSGPA50Complemento, MyOrb.MSGPA50PedagioIntegrado, MyOrb.Desconto,
 // MyOrb.DescontoItem, MyOrb.PassagemVinculo; the sales writers through host/uVendasParaAlp.h.
@@ -19,6 +20,7 @@
 #include "host/uVendasParaAlp.h"
 #include "modules/alp/AlpAssentosSql.h"
 #include "modules/alp/AlpSql.h"
+#include "modules/alp/AlpVendaReserva.h"
 #include "modules/alp/uSMAlp.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -120,6 +122,17 @@ const char* const kSqlAtualizarPassagem =
 const char* const kSqlNovaPassagem =
     "SELECT Id FROM MyOrb.MSGPA50 WHERE Empresa = :Empresa AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
     " ORDER BY Id LIMIT 1";
+// The older generation: no issuing code written (the copy keeps the reserved ticket's), Tipo "8" for
+// a configured voucher, else NULL.
+const char* const kSqlAtualizarPassagemAntiga =
+    "UPDATE MyOrb.MSGPA50 SET Tipo = :Tipo, Tarifa = :Tarifa, Pedagio = :Pedagio, Seguro = :Seguro,"
+    " TaxaEmb = :TaxaEmb, Balsa = :Balsa, TipLin = :TipLin, CodAgExt = :CodAgExt, Operador = :Operador,"
+    " TipoBilh = :TipoBilh, Venda = :Venda, DataCaixa = NULL, Poltrona = :Poltrona"
+    " WHERE Id = :Id";
+// The older generation's new ticket: by its issuing code and the form's values as given, padded.
+const char* const kSqlNovaPassagemAntiga =
+    "SELECT Id FROM MyOrb.MSGPA50 WHERE Codigo = LPAD(:Codigo, 5, '0') AND Modelo = LPAD(:Modelo, 10, ' ')"
+    " AND Serie = LPAD(:Serie, 5, ' ') AND Bilhete = LPAD(:Bilhete, 10, '0') ORDER BY Id LIMIT 1";
 // The copy records the integrated toll it folded into its fare; a fare-less requisition ticket keeps its
 // zero fare, which carries none.
 const char* const kSqlApagarPedagioIntegrado = "DELETE FROM MyOrb.MSGPA50PedagioIntegrado WHERE MSGPA50_Id = :Id";
@@ -157,6 +170,16 @@ const char* const kSqlInserirComplemento =
     " :TarifaPromocional, :DescontoValor, :DescontoPercentagem, :DescontoMsgPassagem, :ValorTotalPago,"
     " :ICMSPercentagem, :ICMSValor, :OutrosTributosPercentagem, :OutrosTributosValor)";
 
+// The older generation's complement: the fare and discount columns only.
+const char* const kSqlInserirComplementoAntigo =
+    "INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, TarifaTipo, TarifaReal, TarifaPromocional, DescontoValor,"
+    " DescontoPercentagem, DescontoMsgPassagem) VALUES (:Novo, 'Líquida', :TarifaReal, :TarifaPromocional, :DescontoValor,"
+    " :DescontoPercentagem, :DescontoMsgPassagem)";
+const char* const kSqlAtualizarComplementoAntigo =
+    "UPDATE MyOrb.MSGPA50Complemento SET MSGPA50_Id = :Novo, Viagem_Id = :Viagem_Id, TarifaTipo = 'Líquida',"
+    " TarifaReal = :TarifaReal, TarifaPromocional = :TarifaPromocional, DescontoValor = :DescontoValor,"
+    " DescontoPercentagem = :DescontoPercentagem, DescontoMsgPassagem = :DescontoMsgPassagem WHERE Id = :Id";
+
 const char* const kSqlApontarReserva = "UPDATE ALPPassagemReserva SET MSGPA50_Id = :Novo WHERE Id = :Id";
 const char* const kSqlVincular =
     "INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (:Reservada, :Novo, 7)";
@@ -172,7 +195,7 @@ rtl::TDateTime Data(const db::Query& q, const char* campo)
     return q.FieldByName(campo).IsNull() ? rtl::TDateTime() : q.FieldByName(campo).AsDateTime();
 }
 
-rtl::Currency Centavos(rtl::Currency v) { return ArredondarCentavosMetadeLongeDoZero(v); }
+using alp::Centavos;
 
 // The ticket type of the ALP's kind; empty for a kind without one.
 std::string TipoBilhete(bool idoso, const std::string& tipo)
@@ -185,25 +208,12 @@ std::string TipoBilhete(bool idoso, const std::string& tipo)
     return {};
 }
 
-// The date of operation of a leg: the trip's day when the sale is priced by its travel date, else
-// the fallback.
-rtl::TDateTime DataOperacao(rtl::TDateTime viagem, rtl::TDateTime senao)
-{
-    const rtl::TDateTime dia = rtl::DateOf(viagem);
-    return dia.Value != 0 && tarifa::VendaPorDataViagemVigencia(dia) ? dia : senao;
-}
-
-struct TPrecoReserva {
-    std::shared_ptr<TTarifaV1> Tarifa;
-    rtl::Currency TarifaReal, DescontoRecurso, DescontoEfetivo, Balsa, Pedagio;
-};
-
-// A fare-less reservation priced by the fare engine.
-TPrecoReserva PrecificarReserva(const db::Query& r)
+// A fare-less reservation priced by the fare engine (latest generation).
+alp::TPrecoReserva PrecificarReserva(const db::Query& r)
 {
     auto t = std::make_shared<TTarifaV1>();
     t->SetLinha_Codigo(r.FieldByName("Linha").AsString());
-    t->SetDataOperacao(DataOperacao(Data(r, "Viagem"), rtl::DateOf(Data(r, "Venda"))));
+    t->SetDataOperacao(alp::DataOperacaoReserva(Data(r, "Viagem"), rtl::DateOf(Data(r, "Venda"))));
     t->SetOrigem_Codigo(r.FieldByName("CodOrig").AsString());
     t->SetDestino_Codigo(r.FieldByName("CodDes").AsString());
     t->SetEmbarque_Codigo(r.FieldByName("CodEmb").AsString());
@@ -222,23 +232,63 @@ TPrecoReserva PrecificarReserva(const db::Query& r)
     TSMPrecificacao precificacao;
     if (!precificacao.BuscarTarifaDescontoV1(t, true)) GerarErro(t->MsgErro());
     const TTarifaCalculadaV1& calc = *t->TarifaCalculada();
-    TPrecoReserva p{t, calc.TarifaReal(), Centavos(calc.DescontoRecurso()), Centavos(calc.DescontoEfetivo()), {}, {}};
-    if (t->Adicional() > rtl::Currency() && t->AdicionalLista())
-        for (const auto& item : *t->AdicionalLista()) {
-            if (!item) continue;
-            if (rtl::SameText(item->FDescricao, "BALSA")) p.Balsa = p.Balsa + item->FValor;
-            else if (item->FDescricao.rfind("PEDÁGIO", 0) == 0) p.Pedagio = p.Pedagio + item->FValor;
-        }
+    alp::TPrecoReserva p;
+    p.Motor = t;
+    p.Tarifa = calc.TarifaReal();
+    p.Recurso = Centavos(calc.DescontoRecurso());
+    p.Efetivo = Centavos(calc.DescontoEfetivo());
+    p.Seguro = t->Seguro();
+    p.TaxaEmbarque = t->TaxaEmbarque();
+    alp::SomarAdicionais(t->Adicional(), t->AdicionalLista().get(), p.Balsa, p.Pedagio);
     return p;
 }
 
 } // namespace
+
+rtl::TDateTime alp::DataOperacaoReserva(rtl::TDateTime Viagem, rtl::TDateTime Senao)
+{
+    const rtl::TDateTime dia = rtl::DateOf(Viagem);
+    return dia.Value != 0 && tarifa::VendaPorDataViagemVigencia(dia) ? dia : Senao;
+}
+
+void alp::SomarAdicionais(rtl::Currency Adicional, const json::TObjectList<TTarifaAdicional>* Lista, rtl::Currency& Balsa,
+                          rtl::Currency& Pedagio)
+{
+    if (!(Adicional > rtl::Currency()) || !Lista) return;
+    for (const auto& item : *Lista) {
+        if (!item) continue;
+        if (rtl::SameText(item->FDescricao, "BALSA")) Balsa = Balsa + item->FValor;
+        else if (item->FDescricao.rfind("PEDÁGIO", 0) == 0) Pedagio = Pedagio + item->FValor;
+    }
+}
 
 void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id, std::int32_t Venda_Id,
                                     const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
                                     const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
                                     bool /*TipoVoucherConfigurado*/)
 {
+    ConverterReservas(TGeracaoReserva::V2, Alp_Id, AlpPassagemReserva_Id, Venda_Id, Seccionamento_Codigo,
+                      Funcionario_CodigoSAT, Terminal_Nome, pImpresso, false);
+}
+
+void TSMAlp::AlpVendaItemReserva(std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id, std::int32_t Venda_Id,
+                                 const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
+                                 const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
+                                 bool TipoVoucherConfigurado)
+{
+    ConverterReservas(TGeracaoReserva::Antiga, Alp_Id, AlpPassagemReserva_Id, Venda_Id, Seccionamento_Codigo,
+                      Funcionario_CodigoSAT, Terminal_Nome, pImpresso, TipoVoucherConfigurado);
+}
+
+// The frame of both generations; the older one (Antiga) differs where `v2` is tested: the form's
+// company instead of the line's, its own pricing and complement, no integrated toll, no audit and no
+// intermediation, and the ticket's Tipo from TipoVoucherConfigurado.
+void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id,
+                               std::int32_t Venda_Id, const std::string& Seccionamento_Codigo,
+                               const std::string& Funcionario_CodigoSAT, const std::string& Terminal_Nome,
+                               const std::shared_ptr<TImpressoPersistent>& pImpresso, bool TipoVoucherConfigurado)
+{
+    const bool v2 = Geracao == TGeracaoReserva::V2;
     // A call without a form is refused as one without company.
     if (!pImpresso || pImpresso->Empresa_Codigo.empty()) {
         KorvaneServidor->InserirLog("AlpVendaItemReserva pImpresso.Empresa_Codigo em branco / null");
@@ -256,7 +306,8 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
     try {
         db::NivelTransacao transacao(c);
         auto alpRow = Abrir(c, kSqlTravarAlp, {{"Alp_Id", Alp_Id}});
-        const bool pedagioIntegrado = TParametro(c).AsBoolean("PedagioAdicionalIntegrado");
+        // The older generation has no integrated toll and does not read its parameter.
+        const bool pedagioIntegrado = v2 && TParametro(c).AsBoolean("PedagioAdicionalIntegrado");
 
         auto pendentes = Abrir(c, SqlPendentes().c_str(), {{"Alp_Id", Alp_Id}, {"Venda_Id", Venda_Id}});
         KorvaneServidor->InserirLog("Venda: " + std::to_string(Venda_Id) + " ALP: " + std::to_string(Alp_Id));
@@ -282,8 +333,9 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
         std::unique_ptr<host::TVendasParaAlp> vendas = host::CriarVendasParaAlp();
         TSMTarifa smTarifa;
         for (r->First(); !r->Eof(); r->Next()) {
-            const std::string empresaLinha = r->FieldByName("Empresa_Codigo").AsString();
-            const std::string empresa5 = PadL(rtl::Trim(empresaLinha), 5, U'0');
+            // The company of the new ticket: the line's, or in the older generation the form's.
+            const std::string empresaNova = v2 ? r->FieldByName("Empresa_Codigo").AsString() : impresso.Empresa_Codigo;
+            const std::string empresa5 = PadL(rtl::Trim(empresaNova), 5, U'0');
             const std::string modelo10 = PadL(modeloCurto, 10, U' '), serie5 = PadL(serieCurta, 5, U' ');
             if (!eletronico)
                 KorvaneServidor->InserirLog("ALP -> " + std::to_string(Alp_Id) +
@@ -292,20 +344,23 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
                                             " Empresa: " + impresso.Empresa_Codigo);
             const rtl::Currency tarifaReservada = r->FieldByName("Tarifa").AsCurrency();
             const bool semTarifa = tarifaReservada == rtl::Currency();
-            TPrecoReserva preco;
-            if (semTarifa) preco = PrecificarReserva(*r);
+            alp::TPrecoReserva preco;
+            if (semTarifa) preco = v2 ? PrecificarReserva(*r) : alp::PrecificarReservaAntiga(*r, idoso);
 
             auto venda = Abrir(c, kSqlVenda, {{"Venda_Id", Venda_Id}});
             const std::string agenciaVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Agencia").AsString();
             const std::string operadorVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Operador").AsString();
 
             vendas->ClonarPassagem(r->FieldByName("Codigo").AsString(), r->FieldByName("Serie").AsString(),
-                                   r->FieldByName("Modelo").AsString(), r->FieldByName("Bilhete").AsString(), empresaLinha,
+                                   r->FieldByName("Modelo").AsString(), r->FieldByName("Bilhete").AsString(), empresaNova,
                                    serie, modelo, numero, c);
-            auto requisicao = Abrir(c, kSqlEmpresaRequisicao, {{"Alp_Id", Alp_Id}});
-            const std::string empresaRequisicao = requisicao->IsEmpty() ? std::string() : requisicao->FieldByName("Codigo").AsString();
+            std::string empresaRequisicao;
+            if (v2) {
+                auto requisicao = Abrir(c, kSqlEmpresaRequisicao, {{"Alp_Id", Alp_Id}});
+                if (!requisicao->IsEmpty()) empresaRequisicao = requisicao->FieldByName("Codigo").AsString();
+            }
 
-            KorvaneServidor->InserirLog("Convertendo ALP/Televenda/WEB: " + empresaLinha + " Modelo: " + modelo +
+            KorvaneServidor->InserirLog("Convertendo ALP/Televenda/WEB: " + empresaNova + " Modelo: " + modelo +
                                         " Serie: " + serie + " Numero: " + numero);
             const rtl::Currency descontoAlp = r->FieldByName("ALPPassagemDesconto_Valor").AsCurrency();
             if (!idoso && !semTarifa && descontoAlp != rtl::Currency()) {
@@ -317,7 +372,7 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
                           {"Hora", rtl::Variant(rtl::TimeOf(agora))}});
                 const std::int32_t recibo = KorvaneServidor->GetLastInsertId(c);
                 Executar(c, kSqlInserirReciboItem,
-                         {{"Desconto_Id", recibo}, {"Empresa", empresaLinha}, {"Modelo", modeloCurto}, {"Serie", serieCurta},
+                         {{"Desconto_Id", recibo}, {"Empresa", empresaNova}, {"Modelo", modeloCurto}, {"Serie", serieCurta},
                           {"Bilhete", bilhete10}, {"Valor", descontoAlp}});
             }
 
@@ -340,13 +395,13 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
                     pedagio = rtl::Currency();
                 }
             } else if (idoso) {
-                tarifa = preco.TarifaReal;
+                tarifa = preco.Tarifa;
                 pedagio = seguro = taxa = balsa = rtl::Currency();
             } else if (tipo != "Requisitada") {
-                tarifa = preco.TarifaReal;
+                tarifa = preco.Tarifa;
                 pedagio = preco.Pedagio;
-                seguro = preco.Tarifa->Seguro();
-                taxa = preco.Tarifa->TaxaEmbarque();
+                seguro = preco.Seguro;
+                taxa = preco.TaxaEmbarque;
                 balsa = preco.Balsa;
             }
 
@@ -354,36 +409,47 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
             const rtl::TDateTime reserva = Data(*r, "DataHoraReserva");
             // In whole seconds: a day fraction of two hours is not exact in floating point.
             const bool manterPoltrona = std::llround((localAgencia.Value - reserva.Value) * 86400.0) < 2 * 3600;
-            const std::string codigo =
-                voucher ? (!empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo))
-                        : empresaLinha;
-            auto nova = Abrir(c, kSqlNovaPassagem, {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}});
+            // The issuing code the latest generation writes; the older one writes none.
+            std::string codigo;
+            if (v2 && voucher)
+                codigo = !empresaRequisicao.empty() ? empresaRequisicao : KorvaneServidor->Empresa_CodigoVoucher(Seccionamento_Codigo);
+            else if (v2)
+                codigo = empresaNova;
+            // The older generation finds the copy by its issuing code (the form's company) and the form's
+            // values as given, padded: a form whose values do not match the copy is not found.
+            auto nova = v2 ? Abrir(c, kSqlNovaPassagem,
+                                   {{"Empresa", empresa5}, {"Modelo", modelo10}, {"Serie", serie5}, {"Bilhete", bilhete10}})
+                           : Abrir(c, kSqlNovaPassagemAntiga,
+                                   {{"Codigo", impresso.Empresa_Codigo}, {"Modelo", modelo}, {"Serie", serie}, {"Bilhete", numero}});
             if (nova->IsEmpty()) GerarErro("Não foi possível encontrar a passagem!");
             const std::int32_t novaId = nova->FieldByName("Id").AsInteger();
-            Executar(c, kSqlAtualizarPassagem,
-                     {{"Codigo", codigo},
-                      {"Tarifa", tarifa},
-                      {"Pedagio", pedagio},
-                      {"Seguro", seguro},
-                      {"TaxaEmb", taxa},
-                      {"Balsa", balsa},
-                      {"TipLin", vendas->CalcTipLin(r->FieldByName("CodOrig").AsString(), r->FieldByName("CodDes").AsString())},
-                      {"CodAgExt", Seccionamento_Codigo},
-                      {"Operador", operadorVenda},
-                      {"TipoBilh", tipoBilhete},
-                      {"Venda", rtl::Variant(rtl::Now())},
-                      {"Poltrona", manterPoltrona ? rtl::Variant(r->FieldByName("Poltrona").AsString()) : rtl::Null},
-                      {"Id", novaId}});
+            db::TParamValues atualizar{
+                {"Tarifa", tarifa},
+                {"Pedagio", pedagio},
+                {"Seguro", seguro},
+                {"TaxaEmb", taxa},
+                {"Balsa", balsa},
+                {"TipLin", vendas->CalcTipLin(r->FieldByName("CodOrig").AsString(), r->FieldByName("CodDes").AsString())},
+                {"CodAgExt", Seccionamento_Codigo},
+                {"Operador", operadorVenda},
+                {"TipoBilh", tipoBilhete},
+                {"Venda", rtl::Variant(rtl::Now())},
+                {"Poltrona", manterPoltrona ? rtl::Variant(r->FieldByName("Poltrona").AsString()) : rtl::Null},
+                {"Id", novaId}};
+            if (v2) atualizar.push_back({"Codigo", codigo});
+            else atualizar.push_back({"Tipo", TipoVoucherConfigurado ? rtl::Variant(std::string("8")) : rtl::Null});
+            Executar(c, v2 ? kSqlAtualizarPassagem : kSqlAtualizarPassagemAntiga, atualizar);
 
-            if (semTarifa && preco.Tarifa->ePrecificacao() && preco.Tarifa->Precificacao_Id() != 0 &&
-                !preco.Tarifa->MemoriaDeCalculo().empty()) {
+            const std::shared_ptr<TTarifaV1>& motor = preco.Motor;
+            if (semTarifa && motor && motor->ePrecificacao() && motor->Precificacao_Id() != 0 && !motor->MemoriaDeCalculo().empty()) {
                 TSMPrecificacao precificacao;
-                precificacao.GravarMemoriaDeCalculo(novaId, preco.Tarifa->Precificacao_Id(), preco.Tarifa->TarifaPraticada(),
-                                                    preco.Tarifa->TarifaPrecificada(), preco.Tarifa->MemoriaDeCalculo());
+                precificacao.GravarMemoriaDeCalculo(novaId, motor->Precificacao_Id(), motor->TarifaPraticada(),
+                                                    motor->TarifaPrecificada(), motor->MemoriaDeCalculo());
             }
             if (!semTarifa && integradoAplica && pedagioIntegradoValor != rtl::Currency())
                 vendas->GravarMSGPA50PedagioIntegrado(novaId, pedagioIntegradoValor, c);
-            else if (semTarifa && !idoso && tipo == "Requisitada")
+            else if (!v2 || (semTarifa && !idoso && tipo == "Requisitada"))
+                // The copy may have folded an integrated toll into its fare; this ticket's fare carries none.
                 Executar(c, kSqlApagarPedagioIntegrado, {{"Id", novaId}});
 
             auto recibo = Abrir(c, kSqlReciboReserva,
@@ -393,37 +459,37 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
                                  {"Bilhete", r->FieldByName("Bilhete").AsString()}});
             if (!recibo->IsEmpty()) {
                 Executar(c, kSqlMoverReciboItem,
-                         {{"Empresa", empresaLinha}, {"Modelo", modeloCurto}, {"Serie", serieCurta}, {"Bilhete", bilhete10},
+                         {{"Empresa", empresaNova}, {"Modelo", modeloCurto}, {"Serie", serieCurta}, {"Bilhete", bilhete10},
                           {"Id", recibo->FieldByName("Id").AsInteger()}});
                 Executar(c, kSqlMoverRecibo,
                          {{"UsuarioSAT", Funcionario_CodigoSAT}, {"Agencia", Seccionamento_Codigo},
                           {"Id", recibo->FieldByName("Desconto_Id").AsInteger()}});
             }
             if (semTarifa)
-                vendas->DescontoPassagem(empresaLinha, modelo10, serie5, bilhete10, agenciaVenda, operadorVenda,
+                vendas->DescontoPassagem(empresaNova, modelo10, serie5, bilhete10, agenciaVenda, operadorVenda,
                                          r->FieldByName("NomePass").AsString(), r->FieldByName("Fone").AsString(),
                                          SMEvento().Seccionamento_DataHora(agenciaVenda), true,
-                                         preco.DescontoRecurso.ToDouble(), preco.DescontoEfetivo.ToDouble());
+                                         preco.Recurso.ToDouble(), preco.Efetivo.ToDouble());
 
             if (rtl::SameText(modelo.substr(0, 3), "ECF"))
-                vendas->GravarVendaItemECF(Venda_Id, empresaLinha, modelo, serie, bilhete10);
+                vendas->GravarVendaItemECF(Venda_Id, empresaNova, modelo, serie, bilhete10);
             else if (voucher || eletronico)
                 vendas->BPe_GravarVendaItem(Venda_Id, novaId, c);
             else {
-                vendas->GravarVendaItem(Venda_Id, empresaLinha, modelo, serie, bilhete10);
+                vendas->GravarVendaItem(Venda_Id, empresaNova, modelo, serie, bilhete10);
                 std::string erro;
-                if (!estoque::MarcarImpressoUtilizado(empresaLinha, modelo, serie, impresso.Bilhete_Numero, c, true, &erro))
+                if (!estoque::MarcarImpressoUtilizado(empresaNova, modelo, serie, impresso.Bilhete_Numero, c, true, &erro))
                     GerarErro("Erro ao marcar impresso como utilizado: " + erro);
             }
 
-            ComplementoReserva(*r, novaId, tarifa, taxa, pedagio, balsa, seguro);
+            ComplementoReserva(Geracao, *r, novaId, tarifa, taxa, pedagio, balsa, seguro);
 
             const std::int32_t reservada = r->FieldByName("MSGPA50_Id").AsInteger();
             Executar(c, kSqlApontarReserva, {{"Novo", novaId}, {"Id", r->FieldByName("AlpPassagemReserva_Id").AsInteger()}});
             Executar(c, kSqlVincular, {{"Reservada", reservada}, {"Novo", novaId}});
             Executar(c, kSqlSubstituida, {{"Id", reservada}});
 
-            if (tipo == "Agência" && SMEvento().VerificarIntermediacaoAtiva(Seccionamento_Codigo)) {
+            if (v2 && tipo == "Agência" && SMEvento().VerificarIntermediacaoAtiva(Seccionamento_Codigo)) {
                 const std::string trecho = SMEvento().VerificarIntermediacaoTipoTrecho(Seccionamento_Codigo);
                 const bool mesmaUF = KorvaneServidor->UF_Seccionamento(r->FieldByName("CodOrig").AsString()) ==
                                      KorvaneServidor->UF_Seccionamento(r->FieldByName("CodDes").AsString());
@@ -448,13 +514,33 @@ void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassage
     }
 }
 
-void TSMAlp::ComplementoReserva(const db::Query& r, std::int32_t Novo_Id, rtl::Currency Tarifa, rtl::Currency TaxaEmb,
-                                rtl::Currency Pedagio, rtl::Currency Balsa, rtl::Currency Seguro)
+void TSMAlp::ComplementoReserva(TGeracaoReserva Geracao, const db::Query& r, std::int32_t Novo_Id, rtl::Currency Tarifa,
+                                rtl::Currency TaxaEmb, rtl::Currency Pedagio, rtl::Currency Balsa, rtl::Currency Seguro)
 {
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     auto complemento = Abrir(c, kSqlComplemento, {{"Id", r.FieldByName("MSGPA50_Id").AsInteger()}});
     if (!complemento->IsEmpty() && !complemento->FieldByName("TarifaTipo").AsString().empty()) {
         Executar(c, kSqlCopiarComplemento, {{"Novo", Novo_Id}, {"Id", complemento->FieldByName("Id").AsInteger()}});
+        return;
+    }
+    if (Geracao == TGeracaoReserva::Antiga) {
+        // The older generation: the fare and discount columns only, no totals or taxes.
+        const alp::TComplementoAntigo v = alp::PrecificarComplementoAntigo(r);
+        db::TParamValues valores{
+            {"Novo", Novo_Id},
+            {"TarifaReal", v.TarifaReal},
+            {"TarifaPromocional", v.TarifaPromocional},
+            {"DescontoValor", v.DescontoValor},
+            {"DescontoPercentagem", v.DescontoPercentagem},
+            {"DescontoMsgPassagem", v.DescontoMsgPassagem.empty() ? rtl::Null : rtl::Variant(v.DescontoMsgPassagem)}};
+        if (complemento->IsEmpty()) {
+            Executar(c, kSqlInserirComplementoAntigo, valores);
+        } else {
+            valores.push_back(
+                {"Viagem_Id", r.FieldByName("Viagem_ID").IsNull() ? rtl::Null : rtl::Variant(r.FieldByName("Viagem_ID").AsInteger())});
+            valores.push_back({"Id", complemento->FieldByName("Id").AsInteger()});
+            Executar(c, kSqlAtualizarComplementoAntigo, valores);
+        }
         return;
     }
     std::shared_ptr<TTarifaV1> t;
