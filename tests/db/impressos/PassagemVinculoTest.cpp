@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +127,10 @@ protected:
     // The confirmation as the point of sale sends it: the new passenger, fare 10 and fees 0.50.
     bool Confirmar(const Pedido& d, std::int32_t& novoId, std::string* layout = nullptr)
     {
+        return ConfirmarCom(impressos, d, novoId, layout);
+    }
+    static bool ConfirmarCom(TSMImpressos& modulo, const Pedido& d, std::int32_t& novoId, std::string* layout = nullptr)
+    {
         auto p = std::make_shared<TMSGPA50>();
         p->Codigo = "96400";
         p->Empresa = "96400";
@@ -161,7 +168,7 @@ protected:
         ecf->SetGNF("2");
         rpc::Out<std::string> l, imp, lpp;
         rpc::Out<std::int32_t> alt, larg;
-        const bool r = impressos.ConfirmarPassagemVinculo(p, i, 9640099, l, imp, lpp, alt, larg, s, ecf, d.ECF);
+        const bool r = modulo.ConfirmarPassagemVinculo(p, i, 9640099, l, imp, lpp, alt, larg, s, ecf, d.ECF);
         novoId = p->Id;
         if (layout) *layout = *l + "|" + *imp;
         return r;
@@ -326,6 +333,44 @@ TEST_F(PassagemVinculoDb, AMissingBaseAndFailures)
     ExecRaw("UPDATE Tarifa SET Vigencia_Id = 9640001 WHERE Linha_Id = 9640001");
     EXPECT_EQ(semTarifa.rfind("1701 ConfirmarPassagemVinculo - Erro ao buscar tarifa precificação: ", 0), 0u) << semTarifa;
     EXPECT_EQ(Contagem(), antes);
+}
+
+// Six sessions at once on one base ticket: a form number taken by one of them refuses the others,
+// which leave nothing; distinct numbers all go through, each with its own link.
+TEST_F(PassagemVinculoDb, ManySessionsAtOnce)
+{
+    constexpr int kSessoes = 6;
+    std::vector<std::string> respostas(kSessoes);
+    std::latch largada(kSessoes);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kSessoes; ++i)
+        threads.emplace_back([&, i] {
+            korvane::test::SessaoDeTeste propria("vinculo" + std::to_string(i));
+            TSMImpressos modulo;
+            largada.arrive_and_wait();
+            // Even sessions want number 61; odd ones a number of their own.
+            const int numero = i % 2 == 0 ? 61 : 70 + i;
+            respostas[i] = Mensagem([&] {
+                std::int32_t id = 0;
+                ConfirmarCom(modulo, {"0000000002", "Gratuidade criança", "08", numero}, id);
+            });
+        });
+    for (auto& t : threads) t.join();
+    int recusas = 0;
+    for (int i = 0; i < kSessoes; ++i) {
+        if (respostas[i] == "(sem erro)") continue;
+        EXPECT_EQ(i % 2, 0) << respostas[i];
+        EXPECT_EQ(respostas[i].rfind("1701 ConfirmarPassagemVinculo - ", 0), 0u) << respostas[i];
+        ++recusas;
+    }
+    EXPECT_EQ(recusas, kSessoes / 2 - 1);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Empresa = '96400' AND Bilhete IN"
+                        " ('0000000061', '0000000071', '0000000073', '0000000075')), '/', (SELECT COUNT(*) FROM"
+                        " MyOrb.PassagemVinculo V JOIN MyOrb.MSGPA50 P ON P.Id = V.Passagem_Id_Vinculada WHERE"
+                        " V.Passagem_Id_Principal = 9640099 AND P.Bilhete IN ('0000000061', '0000000071', '0000000073',"
+                        " '0000000075')), '/', (SELECT COUNT(*) FROM MyOrb.MSATA63 WHERE CCODIGO = '96400' AND CBILHET ="
+                        " '0000000061'))"),
+              "4/4/1");
 }
 
 } // namespace
