@@ -37,7 +37,7 @@ constexpr std::int32_t kVinculoContingencia = 4;
 constexpr std::int32_t kVinculoSegundaEmpresa = 5;
 
 // The base ticket (matched on its Empresa column) with its first complement, locked: it is copied,
-// marked and, for a contingency, zeroed.
+// marked and, for a contingency, zeroed. No complement reads as NULL columns: no real fare.
 const char* const kSqlBase =
     "SELECT P.Id, P.Codigo, P.Modelo, P.Serie, P.Bilhete, P.Venda, P.Saida, P.HorPart, P.Viagem, P.Linha, P.Sentido,"
     " P.Categ, P.CodOrig, P.CodAgExt, P.CodDes, P.CodEmb, P.Desemb, P.Tarifa, C.Id AS Complemento_Id, C.Viagem_Id, C.TarifaReal,"
@@ -67,7 +67,8 @@ const char* const kSqlVinculo =
     "INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo)"
     " VALUES (:Principal, :Vinculada, :Tipo)";
 
-// The live child ticket ("08") linked to the base, locked before it moves.
+// The live child ticket ("08") linked to the base, locked before it moves; a NULL situation or type
+// is no live child.
 const char* const kSqlCrianca =
     "SELECT F.Id FROM MyOrb.PassagemVinculo V JOIN MyOrb.MSGPA50 F ON F.Id = V.Passagem_Id_Vinculada"
     " WHERE V.Passagem_Id_Principal = :Base AND F.SitBilh = 'N' AND F.TipoBilh = '08'"
@@ -86,6 +87,7 @@ const char* const kSqlContadoresECF =
     " NumeroOrdemUsuarioECF = :NumeroOrdemUsuario, COOVinculado = :COOVinculado, COO = :COO, CCF = :CCF, GRG = :GRG,"
     " GNF = :GNF, Totalizador = :Totalizador, Aliquota = :Aliquota, ECFItem_Id = :ECFItem_Id WHERE MSGPA50_Id = :Id";
 const char* const kSqlItemECF = "SELECT Id FROM ECFItem WHERE Serial = :Serial ORDER BY Id LIMIT 1";
+// The printer's item at the point of sale; an item without a point of sale (NULL) is not it.
 const char* const kSqlNumeroECF =
     "UPDATE ECFItem E JOIN PessoaEmpresa PE ON PE.Pessoa_Id = E.Pessoa_Id SET E.NumeroBilhete = :Numero"
     " WHERE E.Serial = :Serial AND PE.Codigo = :Empresa AND E.PDV = :PDV";
@@ -167,7 +169,8 @@ void GravarComplemento(TSMVendas& vendas, db::Query& base, std::int32_t novoId, 
     // A NULL real fare (or no complement) is no real fare.
     const rtl::Currency tarifaReal =
         base.FieldByName("TarifaReal").IsNull() ? rtl::Currency() : base.FieldByName("TarifaReal").AsCurrency();
-    const bool baseGratuita = base.FieldByName("Tarifa").AsCurrency() == rtl::Currency();
+    // A NULL fare on the base is no fare: a free ticket.
+    const bool baseGratuita = base.FieldByName("Tarifa").IsNull() || base.FieldByName("Tarifa").AsCurrency() == rtl::Currency();
     if (!(tarifaReal > rtl::Currency()) && !baseGratuita) return;
 
     TMSGPA50Complemento comp;

@@ -40,6 +40,11 @@ const char* const kApagar =
     " DELETE FROM Venda WHERE Id = 9640001;"
     " DELETE FROM ECFItem WHERE Id BETWEEN 9640000 AND 9640099; DELETE FROM ECF WHERE Id BETWEEN 9640000 AND 9640099;"
     " DELETE FROM TipoVeiculo WHERE Id = 9640001;"
+    " DELETE FROM FormularioCampo WHERE Formulario_Id = 9640001; DELETE FROM Formulario WHERE Id = 9640001;"
+    " DELETE FROM ProdutoFormulario WHERE Id = 9640001; DELETE FROM ProdutoImpressora WHERE Id = 9640001;"
+    " DELETE FROM ProdutoImpresso WHERE Id = 9640001; DELETE FROM Produto WHERE Id = 9640001;"
+    " DELETE FROM ModeloImpresso WHERE Id = 9640001; DELETE FROM SerieImpresso WHERE Id = 9640001;"
+    " DELETE FROM Seccionamentopdv WHERE Id = 9640001;"
     " DELETE FROM Tarifa WHERE Linha_Id = 9640001; DELETE FROM Vigencia WHERE Id = 9640001;"
     " DELETE FROM LinhaKmTempo WHERE ItinerarioLinhaRota_Id = 9640001;"
     " DELETE FROM ComplementoRota WHERE Id BETWEEN 9640000 AND 9640099;"
@@ -69,6 +74,19 @@ const std::string kMundo = std::string(kApagar) +
     " INSERT INTO Tarifa (Linha_Id, Seccionamento_Id_Origem, Seccionamento_Id_Destino, TipoVeiculo_Id, Vigencia_Id, Valor)"
     "  VALUES (9640001, 9640001, 9640002, NULL, 9640001, 64.30);"
     " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (9640001, 9640001, 'Venda', 0);"
+    // The computerised form VIN / 1 of company 96400, printed on "IMP-VIN" at terminal 9640001.
+    " INSERT INTO Seccionamentopdv (Id, Seccionamento_Id, Descricao) VALUES (9640001, 9640001, 'Caixa vínculo');"
+    " INSERT INTO ModeloImpresso (Id, Codigo) VALUES (9640001, 'VIN'); INSERT INTO SerieImpresso (Id, Codigo) VALUES (9640001, '1');"
+    " INSERT INTO Produto (Id, Codigo, Descricao, Pessoa_Id_Empresa, Tipo) VALUES (9640001, 'VIN96400', 'Bilhete vínculo', 9640001,"
+    "  'Impresso');"
+    " INSERT INTO ProdutoImpresso (Id, Produto_id, ModeloImpresso_id, SerieImpresso_id, Informatizado)"
+    "  VALUES (9640001, 9640001, 9640001, 9640001, 1);"
+    " INSERT INTO ProdutoImpressora (Id, SeccionamentoPDV_Id, Produto_Id, Impressora) VALUES (9640001, 9640001, 9640001, 'IMP-VIN');"
+    " INSERT INTO Formulario (Id, Descricao, Altura, Largura, LPP) VALUES (9640001, 'Vínculo', 400, 600, '40');"
+    " INSERT INTO ProdutoFormulario (Id, Produto_Id, Formulario_Id, NumeroInicial, NumeroFinal) VALUES (9640001, 9640001, 9640001, 1, 900);"
+    " INSERT INTO FormularioCampo (Id, Formulario_Id, Nome, Superior, Esquerda, FonteTamanho, FonteNegrito, FonteItalico,"
+    "  FonteSublinhado, Imprimir, Prefixo, Sufixo, FormatarValor) VALUES (9640001, 9640001, 'NomePassageiro', 10, 50, 10, 0, 0, 0, 1,"
+    "  NULL, NULL, 0);"
     " INSERT INTO ECF (Id, Seccionamento_Id) VALUES (9640001, 9640001);"
     " INSERT INTO ECFItem (Id, ECF_Id, Serial, Pessoa_Id, PDV, Sequencial, Serie, NumeroBilhete) VALUES"
     "  (9640001, 9640001, 'SER-VIN', 9640001, 3, 1, '1', 70);"
@@ -122,6 +140,7 @@ protected:
         bool ECF = false;
         bool EmRede = false;
         std::string Modelo = "VIN";
+        bool Informatizado = false;
     };
 
     // The confirmation as the point of sale sends it: the new passenger, fare 10 and fees 0.50.
@@ -149,6 +168,7 @@ protected:
         p->TipoDescricao = d.Descricao;
         p->PDV = 3;
         p->Venda_Id = 9640001;
+        p->Informatizado = d.Informatizado ? 1 : 0;
         auto i = std::make_shared<TImpresso>();
         i->Empresa_Codigo = "96400";
         i->Modelo_Codigo = d.Modelo;
@@ -159,6 +179,7 @@ protected:
         s->Seccionamento_Nome = "Agência Vínculo";
         s->Funcionario_CodigoSAT = "77";
         s->Funcionario_NomeUsual = "Vendedor";
+        s->Terminal_Id = 9640001;
         auto ecf = std::make_shared<TZuDadosECF>();
         ecf->SetModoEmRede(d.EmRede);
         ecf->SetNumeroFabricacaoECF("SER-VIN");
@@ -309,6 +330,33 @@ TEST_F(PassagemVinculoDb, TheFiscalPrinterCounters)
                         std::to_string(id)),
               "SER-VIN|42|10|2|3|9640001");
     EXPECT_EQ(ScalarRaw("SELECT NumeroBilhete FROM ECFItem WHERE Id = 9640001"), "41");
+}
+
+// A computerised printed form gets its layout for a child and for the second company's substitution
+// (exact text), not for a contingency nor for the second company's text in another case.
+TEST_F(PassagemVinculoDb, TheLayoutOfAComputerisedForm)
+{
+    struct Caso {
+        const char* Descricao;
+        const char* TipoBilh;
+        int Numero;
+        const char* Layout;
+    };
+    const Caso casos[] = {
+        {"Gratuidade criança", "08", 81, "Novo Passageiro_10_50___10_False_False_False@|IMP-VIN"},
+        {kSegunda, "01", 82, "Novo Passageiro_10_50___10_False_False_False@|IMP-VIN"},
+        {"subistituição de bilhete tarnelo", "01", 83, "|"},
+        {kContingencia, "01", 84, "|"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Descricao);
+        Pedido d{"0000000002", c.Descricao, c.TipoBilh, c.Numero};
+        d.Informatizado = true;
+        std::int32_t id = 0;
+        std::string layout;
+        ASSERT_TRUE(Confirmar(d, id, &layout));
+        EXPECT_EQ(layout, c.Layout);
+    }
 }
 
 // A base ticket that does not exist: False, only the sale confirmed. A failure (a form number taken,
