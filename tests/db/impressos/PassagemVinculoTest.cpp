@@ -35,7 +35,9 @@ const char* const kApagar =
     " DELETE FROM MyOrb.MSATA63 WHERE CCODIGO = '96400';"
     " DELETE FROM VendaItemECF WHERE Venda_Id = 9640001; DELETE FROM VendaItemBPe WHERE Venda_Id = 9640001;"
     " DELETE FROM VendaItem WHERE Venda_Id = 9640001;"
-    " DELETE FROM MyOrb.MSGPA50 WHERE Empresa = '96400';"
+    " DELETE FROM SeguroViagemPassagem WHERE SeguroViagemCertificado_Id = 9640001;"
+    " DELETE FROM SeguroViagemCertificado WHERE Id = 9640001; DELETE FROM BPeNumeracao WHERE Agencia = 'V961';"
+    " DELETE FROM MyOrb.MSGPA50 WHERE Empresa = '96400' OR Codigo = '96400';"
     " DELETE FROM MyOrb.DescontoItem WHERE Empresa = '96400';"
     " DELETE FROM Venda WHERE Id = 9640001;"
     " DELETE FROM ECFItem WHERE Id BETWEEN 9640000 AND 9640099; DELETE FROM ECF WHERE Id BETWEEN 9640000 AND 9640099;"
@@ -62,8 +64,11 @@ const std::string kMundo = std::string(kApagar) +
     " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (9640001, 'Origem Vínculo', 9640001), (9640002, 'Destino Vínculo', 9640001);"
     " INSERT INTO Pessoa (Id, Nome, NomeUsual) VALUES (9640001, 'Viação Vínculo', 'Vínculo');"
     " INSERT INTO PessoaEmpresa (Id, Codigo, Pessoa_Id) VALUES (9640001, '96400', 9640001);"
-    " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id) VALUES (9640001, 'V961', 'Agência Vínculo', 9640001),"
-    "  (9640002, 'V962', 'Destino Vínculo', 9640002);"
+    " INSERT INTO Seccionamento (Id, Codigo, Nome, Localidade_Id, Pessoa_Id_Emitente) VALUES"
+    "  (9640001, 'V961', 'Agência Vínculo', 9640001, 9640001), (9640002, 'V962', 'Destino Vínculo', 9640002, NULL);"
+    // V961's vouchers are numbered for company 96400 from 500; one insurance certificate in stock.
+    " INSERT INTO BPeNumeracao (Empresa, Agencia, Modelo, Serie, UltimoBilhete) VALUES ('96400', 'V961', 'VOUCHER', '1', 500);"
+    " INSERT INTO SeguroViagemCertificado (Id, EmpresaCodigo, Serie, Certificado, NumeroSorte) VALUES (9640001, '96400', 'A', 1, '7');"
     " INSERT INTO Linha (Id, Codigo, Pessoa_Id) VALUES (9640001, 'V9640', 9640001);"
     " INSERT INTO ItinerarioLinhaRota (Id, Linha_Id) VALUES (9640001, 9640001);"
     " INSERT INTO ComplementoRota (Id, Seccionamento_Id) VALUES (9640001, 9640001), (9640002, 9640002);"
@@ -118,7 +123,8 @@ protected:
     static void SetUpTestSuite()
     {
         ExecRaw(kMundo);
-        for (const char* nome : {"OutrosTributos", "PedagioAdicionalIntegrado", "HabilitaLogErrorFormatacao"})
+        for (const char* nome :
+             {"OutrosTributos", "PedagioAdicionalIntegrado", "HabilitaLogErrorFormatacao", "TipoEmpresaSeguroViagem"})
             if (ScalarRaw(std::string("SELECT COUNT(*) FROM Parametro WHERE Nome = '") + nome + "'") == "0") {
                 ExecRaw(std::string("INSERT IGNORE INTO Parametro (Nome, Valor) VALUES ('") + nome + "', '0')");
                 inseridos_.push_back(nome);
@@ -141,6 +147,7 @@ protected:
         bool EmRede = false;
         std::string Modelo = "VIN";
         bool Informatizado = false;
+        double SeguroViagem = 0;
     };
 
     // The confirmation as the point of sale sends it: the new passenger, fare 10 and fees 0.50.
@@ -169,6 +176,7 @@ protected:
         p->PDV = 3;
         p->Venda_Id = 9640001;
         p->Informatizado = d.Informatizado ? 1 : 0;
+        p->SeguroViagem = rtl::Currency(d.SeguroViagem);
         auto i = std::make_shared<TImpresso>();
         i->Empresa_Codigo = "96400";
         i->Modelo_Codigo = d.Modelo;
@@ -357,6 +365,26 @@ TEST_F(PassagemVinculoDb, TheLayoutOfAComputerisedForm)
         ASSERT_TRUE(Confirmar(d, id, &layout));
         EXPECT_EQ(layout, c.Layout);
     }
+}
+
+// Travel insurance: a voucher of type "27" of the agency's number, linked (11) to the new ticket, with
+// its certificate and BPe sale item; none without insurance.
+TEST_F(PassagemVinculoDb, TheTravelInsuranceVoucher)
+{
+    std::int32_t semSeguro = 0, comSeguro = 0;
+    ASSERT_TRUE(Confirmar({"0000000002", "Gratuidade criança", "08", 91}, semSeguro));
+    Pedido d{"0000000002", "Gratuidade criança", "08", 92};
+    d.SeguroViagem = 3.5;
+    ASSERT_TRUE(Confirmar(d, comSeguro));
+    auto vouchers = [](std::int32_t id) {
+        return ScalarRaw("SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', V.Tipo, P.Codigo, TRIM(P.Modelo), P.Bilhete, P.TipoBilh, P.Tarifa,"
+                         " (SELECT COUNT(*) FROM SeguroViagemPassagem S WHERE S.Passagem_Id = P.Id),"
+                         " (SELECT COUNT(*) FROM VendaItemBPe B WHERE B.Venda_Id = 9640001 AND B.MSGPA50_Id = P.Id))), 'none')"
+                         " FROM MyOrb.PassagemVinculo V JOIN MyOrb.MSGPA50 P ON P.Id = V.Passagem_Id_Vinculada"
+                         " WHERE V.Passagem_Id_Principal = " + std::to_string(id));
+    };
+    EXPECT_EQ(vouchers(semSeguro), "none");
+    EXPECT_EQ(vouchers(comSeguro), "11|96400|VOUCHER|0000000501|27|3.5000|1|1");
 }
 
 // A base ticket that does not exist: False, only the sale confirmed. A failure (a form number taken,
