@@ -184,6 +184,21 @@ public:
                                               const std::string& sSerie, std::int32_t iNumero);
     // ---- end of the excess-baggage tickets ---------------------------------------------------------
 
+    // ---- Linked tickets (uSMImpressosVinculo.cpp) --------------------------------------------------
+    // The ticket that hangs on a base ticket (child gratuity, contingency substitution, second-company
+    // substitution, by TipoDescricao), numbered by Impresso and linked to Passagem_Marcada_Id, with its
+    // gratuity complement, history, sale item, fiscal-printer counters or form use, insurance voucher
+    // and print layout, in one transaction that also confirms the sale. Passagem.Id receives the new
+    // id. False, with only the sale confirmed, when the base ticket does not exist; failures roll back
+    // and raise "1701 ConfirmarPassagemVinculo - " + the failure.
+    bool ConfirmarPassagemVinculo(std::shared_ptr<TMSGPA50>& Passagem, std::shared_ptr<TImpresso>& Impresso,
+                                  std::int32_t Passagem_Marcada_Id, rpc::Out<std::string>& Layout,
+                                  rpc::Out<std::string>& Impressora, rpc::Out<std::string>& LPP,
+                                  rpc::Out<std::int32_t>& Altura, rpc::Out<std::int32_t>& Largura,
+                                  std::shared_ptr<TSessao>& Sessao, std::shared_ptr<TZuDadosECF>& ADadosECF,
+                                  bool ECFHabilitada);
+    // ---- end of the linked tickets -----------------------------------------------------------------
+
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;
 

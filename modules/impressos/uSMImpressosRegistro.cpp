@@ -73,5 +73,9 @@ void RegistrarSMImpressos(rpc::TDSServer& server)
         .Method("ExcluirExcessoBagagem", &TSMImpressos::ExcluirExcessoBagagem, {"pPassagem_Id"})
         .Method("VerificarExcessoBagagem", &TSMImpressos::VerificarExcessoBagagem, {"pPassagem_Id"})
         .Method("ImpressoEtiquetaDeBagagemJaInformado", &TSMImpressos::ImpressoEtiquetaDeBagagemJaInformado,
-                {"sEmpresa", "sModelo", "sSerie", "iNumero"});
+                {"sEmpresa", "sModelo", "sSerie", "iNumero"})
+        // Linked tickets
+        .Method("ConfirmarPassagemVinculo", &TSMImpressos::ConfirmarPassagemVinculo,
+                {"Passagem", "Impresso", "Passagem_Marcada_Id", "Layout", "Impressora", "LPP", "Altura", "Largura",
+                 "Sessao", "ADadosECF", "ECFHabilitada"});
 }
