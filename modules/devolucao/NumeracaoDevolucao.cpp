@@ -16,13 +16,13 @@ const char* const kTravarLinha =
     "INSERT INTO DevolucaoNumeracao (Id, Ultimo) VALUES (1, NULL) ON DUPLICATE KEY UPDATE Id = Id";
 // -1 stands for no number.
 const char* const kUltimoDaLinha = "SELECT COALESCE(Ultimo, -1) AS Numero FROM DevolucaoNumeracao WHERE Id = 1 FOR UPDATE";
-// The highest number of a confirmed refund (rows numbered outside the lock row, as the demo's, count
-// too). A plain read: under the lock row every earlier draw has committed, and at READ COMMITTED (the
+// The highest number any refund holds, confirmed or not (rows numbered outside the lock row, as the
+// demo's, count too: the unique key covers them all; MAX skips the unnumbered, NULL). A plain read: under the lock row every earlier draw has committed, and at READ COMMITTED (the
 // refund confirmations' level) the read sees those commits; at REPEATABLE READ the row's Ultimo, a
 // locking read, still covers every number drawn through it. A locking read here would wait on the
 // other refunds' unnumbered headers at the end of the number's key, and deadlock with them.
 const char* const kMaiorConfirmado =
-    "SELECT COALESCE(MAX(Numero), -1) AS Numero FROM DevolucaoPassagem WHERE Confirmada = 1";
+    "SELECT COALESCE(MAX(Numero), -1) AS Numero FROM DevolucaoPassagem";
 const char* const kGravarUltimo = "UPDATE DevolucaoNumeracao SET Ultimo = :Ultimo WHERE Id = 1";
 
 } // namespace

@@ -12,7 +12,7 @@ namespace devolucao {
 
 // The next refund number, in the caller's transaction on `conexao`: takes the lock row of
 // DevolucaoNumeracao FOR UPDATE (created by the first draw) and answers one above both the row's last
-// number and the highest number of a confirmed refund; with neither, 0. The row keeps the number
+// number and the highest number any refund holds; with neither, 0. The row keeps the number
 // drawn, so a concurrent draw waits for the caller's commit or rollback and then draws after it.
 std::int32_t ProximoNumeroDevolucao(db::Connection* conexao);
 

@@ -18,11 +18,11 @@ protected:
         return devolucao.ConfirmarDevolucaoPassagemV4(Pacote(linhas), rtl::Variant(), Sessao(), pedido, nullptr);
     }
 
-    // The number the next confirmation draws: one above the lock row and every confirmed refund.
+    // The number the next confirmation draws: one above the lock row and every numbered refund.
     static std::string ProximoNumero()
     {
         return ScalarRaw("SELECT COALESCE(GREATEST(COALESCE((SELECT MAX(Ultimo) FROM DevolucaoNumeracao), -1),"
-                         " COALESCE((SELECT MAX(Numero) FROM DevolucaoPassagem WHERE Confirmada = 1), -1)) + 1, 0)");
+                         " COALESCE((SELECT MAX(Numero) FROM DevolucaoPassagem), -1)) + 1, 0)");
     }
 };
 
