@@ -119,6 +119,16 @@ public:
     // One row per item of an agent remittance note.
     rtl::Variant ImprimirRemessaEstoqueAgente(std::int32_t pRemessaEstoqueAgente_Id);
 
+    // ---- An agent's pick list and the collector note (uSMRemessaEstoqueSeparacao.cpp) ------------
+    // The pick list of TSMRemessaEstoqueOO.CarregarItensRemessaEstoqueAutoDlg for the forms of agency
+    // pAgencia_Codigo held by the employee of code pAgenteOrigem_Codigo, out of transit, without company
+    // and product filters: pTodos 2 all, 1 used or cancelled, else the period list.
+    rtl::Variant CarregarItensAutomaticoAgenteAgencia(std::int32_t pTodos, const std::string& pAgencia_Codigo,
+                                                      const std::string& pAgenteOrigem_Codigo, rtl::TDateTime pDataInicial,
+                                                      rtl::TDateTime pDataFinal);
+    // The rows of TSMRemessaEstoqueOO.ImprimirRemessaEstoqueCob.
+    rtl::Variant ImprimirRemessaEstoqueCobrador(std::int32_t RemessaEstoqueCob_Id);
+
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;
 

@@ -19,6 +19,7 @@
 // DSRemessaEstoqueOO and its published methods are in uSMRemessaEstoqueOORegistro.cpp.
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
@@ -73,6 +74,42 @@ public:
     // of transit.
     bool GerarEstornoRemessaEstoqueCobrador(std::int32_t RemessaEstoqueCob_Id, std::int32_t Usuario_Id,
                                             const std::string& Obs);
+
+    // ---- Pick lists, checks and print data (uSMRemessaEstoqueOOImpressao.cpp) --------------------
+    // None writes. Pick lists run on the read connection (RemessaSeparacao.h); an empty company or
+    // product code filters nothing.
+    // True when an item of exactly that remittance, product and range is stored (read connection).
+    bool ProdutoDuplicadoItensRemessa(std::int32_t pRemessa_Id, std::int32_t pProduto_Id, std::int32_t pNumeroInicial,
+                                      std::int32_t pNumeroFinal);
+    // On the write connection: true when a form of the remittance's ticket products matches a legacy
+    // ticket of normal type (any but "02", NULL included) and the destination is "3000" / of requisition
+    // type ("02") and the destination is not "3000".
+    bool VerificarPassagemNormalAgencia(std::int32_t pRemessaEstoque_Id, const std::string& pAgenciaDestino);
+    bool VerificarPassagemRequisitadaAgencia(std::int32_t pRemessaEstoque_Id, const std::string& pAgenciaDestino);
+    // The agency's forms out of transit to pick: pImpresso 1 used or cancelled ones, 2 all, any other
+    // value those sold or written off for cancellation from pDataIni to pDataFim (whole days).
+    rtl::Variant CarregarItensRemessaEstoqueAutoDlg(std::int32_t pImpresso, const std::string& pEmpresa,
+                                                    const std::string& pSeccionamento, const std::string& pProduto,
+                                                    rtl::TDateTime pDataIni, rtl::TDateTime pDataFim);
+    // The period list whose sold forms are requisition tickets ("02").
+    rtl::Variant CarregarItensRemessaEstoqueRequisitada(const std::string& pEmpresa, const std::string& pSeccionamento,
+                                                        const std::string& pProduto, rtl::TDateTime pDataIni,
+                                                        rtl::TDateTime pDataFim);
+    // The same lists as CarregarItensRemessaEstoqueAutoDlg for forms held by employees, in transit or
+    // not, by employee name first.
+    rtl::Variant VerificarImpressoComFuncionario(std::int32_t pImpresso, const std::string& pEmpresa,
+                                                 const std::string& pSeccionamento, const std::string& pProduto,
+                                                 rtl::TDateTime pDataIni, rtl::TDateTime pDataFim);
+    // Live collector remittances from the agency remittance's destination with an item of the same
+    // product overlapping one of its items.
+    rtl::Variant CarregarRemessaCobrador(std::int32_t pRemessa_Id);
+    // One row per item of an agency remittance note; none when an agency has no city with a state.
+    rtl::Variant ImprimirRemessa(std::int32_t pRemessa_Id);
+    // The collector remittance note: header, trips, product lines (160-wide fixed lines in Detalhe).
+    rtl::Variant ImprimirRemessaEstoqueCob(std::int32_t pId);
+    // The received ranges of an agency / collector remittance, in the order they were received.
+    rtl::Variant ItensRecebido(std::int32_t pRemessa_Id);
+    rtl::Variant ItensRecebidoRemessaEstoqueCob(std::int32_t pId);
 };
 
 // Publishes DSRemessaEstoqueOO (uSMRemessaEstoqueOORegistro.cpp); RegistrarSMRemessaEstoque calls it.

@@ -23,5 +23,23 @@ void PublicarSMRemessaEstoqueOO(rpc::TDSServer& server)
                 {"pRemessaEstoqueCob", "pEmbalagem", "pProduto"})
         .Method("EstornarRemessaEstoque", &TSMRemessaEstoqueOO::EstornarRemessaEstoque, {"pRemessaEstoque", "pObs"})
         .Method("GerarEstornoRemessaEstoqueCobrador", &TSMRemessaEstoqueOO::GerarEstornoRemessaEstoqueCobrador,
-                {"RemessaEstoqueCob_Id", "Usuario_Id", "Obs"});
+                {"RemessaEstoqueCob_Id", "Usuario_Id", "Obs"})
+        // Pick lists, checks and print data
+        .Method("ProdutoDuplicadoItensRemessa", &TSMRemessaEstoqueOO::ProdutoDuplicadoItensRemessa,
+                {"pRemessa_Id", "pProduto_Id", "pNumeroInicial", "pNumeroFinal"})
+        .Method("VerificarPassagemNormalAgencia", &TSMRemessaEstoqueOO::VerificarPassagemNormalAgencia,
+                {"pRemessaEstoque_Id", "pAgenciaDestino"})
+        .Method("VerificarPassagemRequisitadaAgencia", &TSMRemessaEstoqueOO::VerificarPassagemRequisitadaAgencia,
+                {"pRemessaEstoque_Id", "pAgenciaDestino"})
+        .Method("CarregarItensRemessaEstoqueAutoDlg", &TSMRemessaEstoqueOO::CarregarItensRemessaEstoqueAutoDlg,
+                {"pImpresso", "pEmpresa", "pSeccionamento", "pProduto", "pDataIni", "pDataFim"})
+        .Method("CarregarItensRemessaEstoqueRequisitada", &TSMRemessaEstoqueOO::CarregarItensRemessaEstoqueRequisitada,
+                {"pEmpresa", "pSeccionamento", "pProduto", "pDataIni", "pDataFim"})
+        .Method("VerificarImpressoComFuncionario", &TSMRemessaEstoqueOO::VerificarImpressoComFuncionario,
+                {"pImpresso", "pEmpresa", "pSeccionamento", "pProduto", "pDataIni", "pDataFim"})
+        .Method("CarregarRemessaCobrador", &TSMRemessaEstoqueOO::CarregarRemessaCobrador, {"pRemessa_Id"})
+        .Method("ImprimirRemessa", &TSMRemessaEstoqueOO::ImprimirRemessa, {"pRemessa_Id"})
+        .Method("ImprimirRemessaEstoqueCob", &TSMRemessaEstoqueOO::ImprimirRemessaEstoqueCob, {"pId"})
+        .Method("ItensRecebido", &TSMRemessaEstoqueOO::ItensRecebido, {"pRemessa_Id"})
+        .Method("ItensRecebidoRemessaEstoqueCob", &TSMRemessaEstoqueOO::ItensRecebidoRemessaEstoqueCob, {"pId"});
 }

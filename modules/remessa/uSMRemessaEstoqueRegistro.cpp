@@ -48,6 +48,10 @@ void RegistrarSMRemessaEstoque(rpc::TDSServer& server)
         .Method("ImprimirRemessaEstoqueAgente", &TSMRemessaEstoque::ImprimirRemessaEstoqueAgente, {"pRemessaEstoqueAgente_Id"})
         .Method("CarregarItensRemessa", &TSMRemessaEstoque::CarregarItensRemessa, {"pRemessa_Id", "TipoRemessa"})
         .Method("CarregarConsEstoqueIntervalo", &TSMRemessaEstoque::CarregarConsEstoqueIntervalo,
-                {"pConsEstoqueIntervalo", "pProduto", "pIntervalo"});
+                {"pConsEstoqueIntervalo", "pProduto", "pIntervalo"})
+        // An agent's pick list and the collector note
+        .Method("CarregarItensAutomaticoAgenteAgencia", &TSMRemessaEstoque::CarregarItensAutomaticoAgenteAgencia,
+                {"pTodos", "pAgencia_Codigo", "pAgenteOrigem_Codigo", "pDataInicial", "pDataFinal"})
+        .Method("ImprimirRemessaEstoqueCobrador", &TSMRemessaEstoque::ImprimirRemessaEstoqueCobrador, {"RemessaEstoqueCob_Id"});
     PublicarSMRemessaEstoqueOO(server);
 }
