@@ -199,6 +199,41 @@ public:
                                   bool ECFHabilitada);
     // ---- end of the linked tickets -----------------------------------------------------------------
 
+    // ---- Printed-form stock queries (uSMImpressosEstoqueConsultas.cpp) ----------------------------
+    // None writes; every value is bound. Empty packets when nothing matches.
+    // The forms of Impresso.Produto_Codigo (range bounds when non-zero, agency and agent when
+    // non-empty, each flag only when True), at most the 1000 lowest numbers, each run of consecutive
+    // numbers sharing one Intervalo (0 for the first); write connection.
+    rtl::Variant CarregarProdutoIndividual(const std::shared_ptr<TImpresso>& Impresso);
+    // Every movement of one form: entries, remittances of each kind and their receipts, write-offs and
+    // their reversals, pouches; in that order of kinds.
+    rtl::Variant CarregarProdutoIndividualMovimentacao(const std::string& pProduto_Codigo, std::int32_t pNumero);
+    // The forms for print; each flag filters only when its ...Set companion is True.
+    rtl::Variant RelatorioProdutoIndividual(const std::shared_ptr<TImpresso>& pImpresso);
+    // The live remittances (agency, collector, agent) whose item holds the number.
+    rtl::Variant RemessaPendente(const std::string& pProduto_Codigo, std::int32_t pNumero);
+    // The newest confirmed, unreversed write-off of that motive holding the number (one row at most).
+    rtl::Variant DetalhesBaixaEstoque(const std::string& pProduto_Codigo, const std::string& pMotivo, std::int32_t pNumero);
+    // Company, model and series codes of a product (empty for an unknown code); the caller owns it.
+    std::shared_ptr<TImpresso> ProdutoDetalhe(const std::string& pProduto_Codigo);
+    // The free computerised ticket forms the session's agent holds at its agency (company always
+    // compared: empty matches none; subtype when not blank); write connection.
+    rtl::Variant EstoqueInformatizadoDisponivelAgente(const std::shared_ptr<TSessao>& pSessao, const std::string& pEmpresa_Codigo,
+                                                      const std::string& pSubTipo);
+    // The first free computerised ticket form of each product the agent (CodigoSAT) holds; write connection.
+    rtl::Variant VerificarImpressoAgente(const std::string& Seccionamento_Codigo, const std::string& Funcionario_Codigo,
+                                         const std::string& Terminal, const std::string& Empresa_Codigo);
+    // The items of a collector remittance whose forms are not all available at its origin / that split
+    // an indivisible package.
+    rtl::Variant VerificarProdutoIndividual(std::int32_t RemessaEstoqueCob_Id);
+    rtl::Variant VerificarEmbalagensIndivisiveis(std::int32_t RemessaEstoqueCob_Id);
+    // The legacy ticket whose company, model, series and number equal the four values exactly (as
+    // stored, padded), with its details (uSMImpressosMarcado.cpp); a failure raises "Erro ao buscar
+    // impresso marcado: " + the database message.
+    rtl::Variant ImpressoMarcado(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                 const std::string& Bilhete, const std::string& TipoBilhete);
+    // ---- end of the printed-form stock queries ----------------------------------------------------
+
 protected:
     void BeforeProviderCall(db::TDataSetProvider& provider) override;
 

@@ -20,6 +20,21 @@ void RegistrarSMImpressos(rpc::TDSServer& server)
                 {"Terminal_Id", "Empresa", "Serie", "Modelo"})
         .Method("SeccionamentoDisponivelImpresso", &TSMImpressos::SeccionamentoDisponivelImpresso,
                 {"pEmpresa", "pModelo", "pSerie", "pBilhete", "sSeccionamento_Codigo", "sSeccionamento_Nome"})
+        // Printed-form stock queries
+        .Method("CarregarProdutoIndividual", &TSMImpressos::CarregarProdutoIndividual, {"Impresso"})
+        .Method("CarregarProdutoIndividualMovimentacao", &TSMImpressos::CarregarProdutoIndividualMovimentacao,
+                {"pProduto_Codigo", "pNumero"})
+        .Method("RelatorioProdutoIndividual", &TSMImpressos::RelatorioProdutoIndividual, {"pImpresso"})
+        .Method("RemessaPendente", &TSMImpressos::RemessaPendente, {"pProduto_Codigo", "pNumero"})
+        .Method("DetalhesBaixaEstoque", &TSMImpressos::DetalhesBaixaEstoque, {"pProduto_Codigo", "pMotivo", "pNumero"})
+        .Method("ProdutoDetalhe", &TSMImpressos::ProdutoDetalhe, {"pProduto_Codigo"})
+        .Method("EstoqueInformatizadoDisponivelAgente", &TSMImpressos::EstoqueInformatizadoDisponivelAgente,
+                {"pSessao", "pEmpresa_Codigo", "pSubTipo"})
+        .Method("VerificarImpressoAgente", &TSMImpressos::VerificarImpressoAgente,
+                {"Seccionamento_Codigo", "Funcionario_Codigo", "Terminal", "Empresa_Codigo"})
+        .Method("VerificarProdutoIndividual", &TSMImpressos::VerificarProdutoIndividual, {"RemessaEstoqueCob_Id"})
+        .Method("VerificarEmbalagensIndivisiveis", &TSMImpressos::VerificarEmbalagensIndivisiveis, {"RemessaEstoqueCob_Id"})
+        .Method("ImpressoMarcado", &TSMImpressos::ImpressoMarcado, {"Empresa", "Modelo", "Serie", "Bilhete", "TipoBilhete"})
         // Fiscal printers
         .Method("SerieECF", &TSMImpressos::SerieECF, {"pSeccionamento_Codigo", "pEmpresa", "pPDV"})
         .Method("ImpressorasECF", &TSMImpressos::ImpressorasECF, {"pSeccionamento_Codigo", "pPDV"})

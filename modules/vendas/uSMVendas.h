@@ -1170,6 +1170,11 @@ public:
     // "" when none (write connection).
     std::string MensagemDeImpressaoAcaoPromocional(const std::string& pTipoBilhete);
     // ---- end of the printed-form stock records --------------------------------------------------------
+    // ---- The computerised forms an agent may use (uSMVendasImpressoDisponivel.cpp) ------------------
+    // The result set of Proc_EstoqueInformatizadoDisponivel1 for the agency, agent, company and subtype,
+    // at the terminal of that name at the agency (its Seccionamentopdv id as text), on the write connection.
+    rtl::Variant VerificarImpressoDisponivel(const std::string& Seccionamento, const std::string& Funcionario,
+                                             const std::string& Terminal, const std::string& Empresa, const std::string& SubTipo);
 
     // ---- Sale deletion while open (uSMVendasExclusao.cpp) ------------------------------------------
     // Each deletion of a sale or of its ticket locks the sale's row and refuses a confirmed sale

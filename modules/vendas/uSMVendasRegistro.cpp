@@ -310,6 +310,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("VerificarDuplicacao", &TSMVendas::VerificarDuplicacao,
                 {"Terminal", "Produto_Id", "Empresa", "Modelo", "Serie", "Impressora"})
         .Method("BuscaTerminal_Id", &TSMVendas::BuscaTerminal_Id, {"Seccionamento_Codigo", "Terminal_Nome"})
+        .Method("VerificarImpressoDisponivel", &TSMVendas::VerificarImpressoDisponivel,
+                {"Seccionamento", "Funcionario", "Terminal", "Empresa", "SubTipo"})
         .Method("MensagemDeImpressaoAcaoPromocional", &TSMVendas::MensagemDeImpressaoAcaoPromocional, {"pTipoBilhete"})
         .Method("EstoqueInformatizadoDisponivel", &TSMVendas::EstoqueInformatizadoDisponivel, {"Sessao", "Impresso"})
         .Method("FinalizarVenda", &TSMVendas::FinalizarVenda, {"Venda_Id"})
