@@ -109,6 +109,33 @@ public:
     // The description of a refund type open to agencies; else "Tipo de devolução não disponível.".
     std::string TipoDeDevolucao(std::int32_t pTipo_Id);
     // ---- end of the refund follow-up --------------------------------------------------------------------
+
+    // ---- SCD cash vouchers (uSMDevolucaoSCD.cpp) ------------------------------------------------------
+    // An SCD item: an item of a confirmed refund in situation "SCD", not to the digital wallet, with a
+    // cash amount above 0. The look-ups run on the read connection and raise the database's errors.
+    // The SCD items of one ticket when pPassagem_Id > 0, else of the refund pDevolucaoPassagem_Id.
+    rtl::Variant ConsultarDevolucaoItemSCD(std::int32_t pDevolucaoPassagem_Id, std::int32_t pPassagem_Id);
+    // The SCD items whose identifier is pLocalizador, with whether each is written off.
+    rtl::Variant VerificarSCD(const std::string& pLocalizador);
+    // The print data of one SCD item's receipt.
+    rtl::Variant ImpressaoReciboSCD(std::int32_t pDevolucaoPassagemItem_Id);
+    // Whether an open reprint authorisation exists for the ticket (write connection).
+    bool VerificarAutorizacaoImpressaoSCD(std::int32_t pPassagem_Id);
+    // Uses one open reprint authorisation of the ticket and writes the reprint history entry, in one
+    // transaction; never raises: false with pMsg ("Este documento SCD já foi impresso." when none is
+    // open, or "Erro ao reimprimir SCD: " + the message).
+    bool ConfirmarAutorizacaoImpressaoSCD(std::int32_t pPassagem_Id, const std::shared_ptr<TSessao>& pSessao,
+                                          rpc::Out<std::string>& pMsg);
+    // Records the payout of one SCD item at agency pSeccionamento_Id, dated by the agency's local date,
+    // reverses the refund's cash-back and writes the history entry, in one transaction under the
+    // item's lock; the release date is the point of sale's to check. Never raises: false with pMsg for
+    // an item already paid out ("Este documento SCD já foi baixado.", also for the loser of two payouts
+    // at once), an item that is not an SCD item of a live refund, an amount above the voucher's, or
+    // "Erro ao baixar SCD: " + the message; nothing is written then.
+    bool ConfirmarBaixaSCD(std::int32_t pDevolucaoPassagemItem_Id, std::int32_t pSeccionamento_Id,
+                           std::int32_t pPassagem_Id, rtl::Currency pValor, const std::shared_ptr<TSessao>& pSessao,
+                           rpc::Out<std::string>& pMsg);
+    // ---- end of the SCD cash vouchers ------------------------------------------------------------------
 };
 
 void RegistrarSMDevolucao(rpc::TDSServer& server);

@@ -38,5 +38,15 @@ void RegistrarSMDevolucao(rpc::TDSServer& server)
         .Method("GerarEmailDevolucao", &TSMDevolucao::GerarEmailDevolucao, {"pDevolucao_Id"})
         .Method("ImprimirReciboPagamento", &TSMDevolucao::ImprimirReciboPagamento, {"pDevolucao_Id"})
         .Method("ProtocoloDevolucao", &TSMDevolucao::ProtocoloDevolucao, {"pDevolucao_Id"})
-        .Method("TipoDeDevolucao", &TSMDevolucao::TipoDeDevolucao, {"pTipo_Id"});
+        .Method("TipoDeDevolucao", &TSMDevolucao::TipoDeDevolucao, {"pTipo_Id"})
+        // SCD cash vouchers
+        .Method("ConsultarDevolucaoItemSCD", &TSMDevolucao::ConsultarDevolucaoItemSCD,
+                {"pDevolucaoPassagem_Id", "pPassagem_Id"})
+        .Method("VerificarSCD", &TSMDevolucao::VerificarSCD, {"pLocalizador"})
+        .Method("ImpressaoReciboSCD", &TSMDevolucao::ImpressaoReciboSCD, {"pDevolucaoPassagemItem_Id"})
+        .Method("VerificarAutorizacaoImpressaoSCD", &TSMDevolucao::VerificarAutorizacaoImpressaoSCD, {"pPassagem_Id"})
+        .Method("ConfirmarAutorizacaoImpressaoSCD", &TSMDevolucao::ConfirmarAutorizacaoImpressaoSCD,
+                {"pPassagem_Id", "pSessao", "pMsg"})
+        .Method("ConfirmarBaixaSCD", &TSMDevolucao::ConfirmarBaixaSCD,
+                {"pDevolucaoPassagemItem_Id", "pSeccionamento_Id", "pPassagem_Id", "pValor", "pSessao", "pMsg"});
 }
