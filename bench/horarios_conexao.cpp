@@ -6,7 +6,8 @@
 // generation on connections of 2, 4 and 8 legs on lines of 5, 20 and 80 trips a day, the first
 // generation and the list on 2 and 8 legs of the lines of 5 and 80 trips, on the generated network
 // (bench/GeradorRede.h). Printed: time at 1 and 16 sessions, the ratio to the direct statements,
-// and the statements a call and a leg ("trip") from the database's own counters.
+// and the statements a call and a leg ("trip") from the database's own counters. KORVANE_BENCH_SQL=1
+// lists each case's captured statements.
 // Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD); the network replaces the
 // tables it writes.
 #include "bench/Carga.h"
@@ -25,6 +26,7 @@
 #include <boost/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,6 +88,9 @@ void Capturar()
             throw std::runtime_error("no legs for connection " + std::to_string(c.conexao));
         std::printf("%-4s %d legs, %2d trips a day: %zu statements\n", Nome(c.metodo), c.legs, c.viagens,
                     c.comandos.size());
+        // KORVANE_BENCH_SQL=1 lists them, as prepared.
+        if (const char* listar = std::getenv("KORVANE_BENCH_SQL"); listar && *listar == '1')
+            for (const bench::Comando& k : c.comandos) std::printf("  %.200s\n", k.sql.c_str());
     }
 }
 

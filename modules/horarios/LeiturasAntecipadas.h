@@ -5,6 +5,7 @@
 // every other row is made in the same statement, and each row's own read is then answered from it
 // (platform/db/LeiturasDeReferencia.h). A row whose values were not guessed is read on its own.
 #include <memory>
+#include <string>
 #include <vector>
 
 class TZuHorario;
@@ -51,6 +52,15 @@ inline constexpr const char* kVendaMultiplasTarifas =
 // outlive the scope.
 void AnteciparLeiturasDasLinhas(const std::vector<std::unique_ptr<TZuHorario>>& linhas);
 void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas);
+// When the first reference read of `sql` is opened in the scope: it and the same read with each of
+// `valores` as its text parameter `nome` (the other values the first read's), in one statement, each as
+// a branch of a UNION ALL that is the read itself; the ones the scope keeps already are left out, and a
+// lone read goes to the database by itself.
+void AnteciparComValores(const std::string& sql, const std::string& nome, std::vector<std::string> valores);
+
+// The fare engine's stop-id read (TSMPrecificacao::SeccionamentoId).
+inline constexpr const char* kSeccionamentoIdPrecificacao = "SELECT Id FROM Seccionamento WHERE Codigo = :Codigo LIMIT 1";
+
 // Only the reads whose values are the trip's alone (its revenue, whether its schedule sells several
 // fares), for rows that are not of one search: the connection's legs, each found by a search of its own.
 void AnteciparLeiturasDasViagens(const std::vector<const TZuHorario*>& linhas);

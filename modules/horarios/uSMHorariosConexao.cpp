@@ -10,6 +10,7 @@
 #include "common/ZuUtils.h"
 #include "common/uTipo/Tarifa.h"
 #include "host/uParametro.h"
+#include "host/uParametroSql.h"
 #include "host/uSMContainer.h"
 #include "modules/horarios/LayoutConexao.h"
 #include "modules/horarios/LeiturasAntecipadas.h"
@@ -480,6 +481,10 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
     // A call without a session object prices as an empty session (no agency, no user).
     const std::shared_ptr<TSessao> sessaoPdv = pSessao ? pSessao : std::make_shared<TSessao>();
     const TSessao& sessao = *sessaoPdv;
+    // The call's settings in one statement.
+    horarios::AnteciparComValores(parametrosql::kSqlParametro, "Nome",
+                                  {"HabilitaCashback", "HabilitarProgramaFidelidade", "HabilitaPrecificacaoConexao",
+                                   "PedagioAdicionalIntegrado", "HabilitaLogErrorFormatacao"});
     TParametro parametro;
     const bool cashback = parametro.AsBoolean("HabilitaCashback");
     const bool fidelidade = parametro.AsBoolean("HabilitarProgramaFidelidade");
@@ -502,6 +507,13 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
     };
 
     const std::vector<Trecho> lidos = LerTrechos(*trechos);
+    // The fare engine's stop ids of every leg in one statement.
+    std::vector<std::string> paradas;
+    for (const Trecho& t : lidos) {
+        paradas.push_back(t.origem);
+        paradas.push_back(t.destino);
+    }
+    horarios::AnteciparComValores(horarios::kSeccionamentoIdPrecificacao, "Codigo", std::move(paradas));
     // Every leg's schedule search first, so that the reads of the schedules' own trips (revenue,
     // several fares) are made for all the legs at once when the first row is priced.
     std::vector<std::unique_ptr<TZuHorarioBusca>> buscas;

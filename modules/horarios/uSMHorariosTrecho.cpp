@@ -3,6 +3,7 @@
 #include "common/ZuDialogs.h"
 #include "common/ZuReservaPoltronaSql.h"
 #include "host/uSMContainer.h"
+#include "modules/horarios/FusoParadaSql.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -26,15 +27,16 @@ namespace {
 
 // The trip's bus-station stops by kilometre, with the local departure from each stop: the reference
 // departure in standard time, back to the trip's start, on to the stop's arrival and stop time, then
-// into the stop's local time.
-const char* const kSqlParadas = R"SQL(
-SELECT P.*, P.SaidaPadrao + INTERVAL IFNULL(Func_FusoSeccPadrao(P.Embarque_Id, P.SaidaPadrao), 0) MINUTE AS SaidaLocal
+// into the stop's local time. The time zones are parts of the statement (FusoParadaSql.h), so the
+// stops cost no statement each.
+const std::string kSqlParadas = R"SQL(
+SELECT P.*, P.SaidaPadrao + INTERVAL )SQL" + fusoparada::FusoPadrao("P.Embarque_Id", "P.SaidaPadrao") + R"SQL( MINUTE AS SaidaLocal
   FROM (SELECT Viagem.DataSaida AS ViagemDataSaida, Viagem.HoraSaida AS ViagemHoraSaida,
                Horario.Sentido AS HorarioSentido, Seccionamento.Id AS Embarque_Id,
                Seccionamento.Codigo AS Embarque_Codigo, Seccionamento.Nome AS Embarque_Nome,
                LinhaKmTempo.KmPercurso AS KmEmbarque, Linha.Codigo AS LinhaCodigo,
                PessoaEmpresa.Codigo AS PessoaEmpresaCodigo,
-               Func_HoraPadraoSecc(SeccRef.Id, TIMESTAMP(Viagem.DataSaida, Viagem.HoraSaida))
+               )SQL" + fusoparada::HoraPadrao("SeccRef.Id", "TIMESTAMP(Viagem.DataSaida, Viagem.HoraSaida)") + R"SQL(
                  - INTERVAL IFNULL((SELECT IFNULL(R.TempoTotal, 0) + IFNULL(R.TempoParada, 0)
                                       FROM ViagemItem R JOIN ComplementoRota RC ON RC.Id = R.ComplementoRota_Id
                                      WHERE R.Viagem_Id = Viagem.Id AND RC.Seccionamento_Id = SeccRef.Id

@@ -3,6 +3,7 @@
 #include "common/ZuDialogs.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "modules/vendas/ConfirmacaoLeituras.h"
 #include "modules/vendas/ConfirmacaoMarcacao.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Query.h"
@@ -29,6 +30,7 @@ bool TSMVendas::ConfirmarMarcacaoPoltronaPDV(boost::json::value& FJSONHorarioCon
     return confirmacao::Executar(confirmacao::GeracaoPDV, fMsg, [&] {
         auto pedido = confirmacao::PedidoDoJSON<THorarioConfirmarFastPrecificacao>(FJSONHorarioConfirmar);
         confirmacao::TPedidoConfirmacao normal = confirmacao::Normalizar(*pedido);
+        confirmacao::AnteciparLeituras(normal);
         confirmacao::TConfirmacaoMarcacao motor(*this, confirmacao::GeracaoPDV, normal);
         FcdsPassagem = motor.ConfirmarUmaPoltrona(FcdsPassagem);
     });

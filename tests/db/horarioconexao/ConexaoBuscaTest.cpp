@@ -3,6 +3,7 @@
 // failures that reach the caller whole.
 #include "tests/db/horarioconexao/ConexaoTeste.h"
 #include "tests/support/ErrorMessage.h"
+#include "tests/support/RastroComandos.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,18 @@ TEST_F(ConexaoBusca, SecondGenerationCashBackLoyaltyPixAndFareClass)
     EXPECT_EQ(sem.trechos[1].at("Fidelidade_TarifaVisualizar"), "");
     EXPECT_EQ(sem.trechos[1].at("DescontoForma_FidelidadeComPix"), "");
     EXPECT_EQ(sem.trechos[1].at("TarifaVisualizar"), "123,00");
+}
+
+// The second generation reads its settings in one statement, and the fare engine's stop ids of all
+// its legs in at most one, whatever the legs (each leg has stops of its own).
+TEST_F(ConexaoBusca, SecondGenerationReadsItsSettingsAndTheLegsStopIdsOnce)
+{
+    V2("1"); // the session's connections opened outside the count
+    std::size_t linhas = 0;
+    const auto comandos = ComandosDe([&] { linhas = V2("1").trechos.size(); });
+    ASSERT_GE(linhas, 2u);
+    EXPECT_EQ(Quantos(comandos, "FROM Parametro P"), 1) << Listar(comandos);
+    EXPECT_LE(Quantos(comandos, "FROM Seccionamento WHERE Codigo = ? LIMIT 1"), 1) << Listar(comandos);
 }
 
 TEST_F(ConexaoBusca, SecondGenerationSwitchesAndTheUserWhoMayNotSeeFares)
