@@ -60,6 +60,20 @@ inline void Rastrear(const std::string& sql, const void* binds, unsigned count)
 }
 } // namespace detail
 
+// The parameter binds of captured values (they point into `binds`, which must outlive them).
+inline std::vector<MYSQL_BIND> Ligar(std::vector<Bind>& binds)
+{
+    std::vector<MYSQL_BIND> b(binds.size());
+    for (std::size_t i = 0; i < binds.size(); ++i) {
+        std::memset(&b[i], 0, sizeof b[i]);
+        b[i].buffer_type = binds[i].tipo;
+        b[i].buffer = binds[i].dados.data();
+        b[i].buffer_length = binds[i].tamanho;
+        b[i].length = &binds[i].tamanho;
+    }
+    return b;
+}
+
 // The statements that `chamada` runs on this thread, parameter reads included.
 inline std::vector<Comando> Capturar(const std::function<void()>& chamada)
 {
@@ -114,14 +128,7 @@ private:
     std::size_t Um(Comando& c)
     {
         MYSQL_STMT* st = Preparado(c.sql);
-        std::vector<MYSQL_BIND> binds(c.binds.size());
-        for (std::size_t i = 0; i < c.binds.size(); ++i) {
-            std::memset(&binds[i], 0, sizeof binds[i]);
-            binds[i].buffer_type = c.binds[i].tipo;
-            binds[i].buffer = c.binds[i].dados.data();
-            binds[i].buffer_length = c.binds[i].tamanho;
-            binds[i].length = &c.binds[i].tamanho;
-        }
+        std::vector<MYSQL_BIND> binds = Ligar(c.binds);
         if (!binds.empty() && mysql_stmt_bind_param(st, binds.data())) throw std::runtime_error(mysql_stmt_error(st));
         if (mysql_stmt_execute(st)) throw std::runtime_error(mysql_stmt_error(st));
         return LerResultados(st, nullptr);

@@ -93,23 +93,52 @@ std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id)
 
 } // namespace devolucao
 
+namespace devolucao {
+
+ConfiguracaoRateio LerConfiguracaoRateio(const MembroRateio& membro)
+{
+    ConfiguracaoRateio c;
+    c.Solicitacao = TParametro().AsString("TipoSituacaoDevolucaoDinheiro") == "Solicitação";
+    c.ReservarConta = c.Solicitacao && membro.ReservaContaSolicitacao && TParametro().AsBoolean("HabilitaDevolucaoContaReembolso");
+    return c;
+}
+
+} // namespace devolucao
+
 void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32_t DevolucaoPassagem_Id,
                                std::int32_t DevolucaoPassagemItem_Id, std::int32_t Passagem_Id,
                                rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
                                rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso)
 {
+    // The payments first, then the settings, as this call has always read them.
     const std::vector<devolucao::PagamentoDisponivel> pagamentos = devolucao::PagamentosDaPassagem(Passagem_Id);
-    const bool solicitacao = TParametro().AsString("TipoSituacaoDevolucaoDinheiro") == "Solicitação";
-    const bool reservarConta =
-        solicitacao && membro.ReservaContaSolicitacao && TParametro().AsBoolean("HabilitaDevolucaoContaReembolso");
-    std::shared_ptr<TContaReembolso> conta = ContaReembolso;
-    if (reservarConta) ParametroInformado(conta, "ContaReembolso");
+    devolucao::GravarRateio(membro, devolucao::LerConfiguracaoRateio(membro), pagamentos, DevolucaoPassagem_Id,
+                            DevolucaoPassagemItem_Id, {DevolverViaAgencia, DevolverViaFatura, TotalCashback}, ContaReembolso);
+}
 
-    const std::vector<devolucao::ParcelaRateio> parcelas =
-        devolucao::RatearValores(pagamentos, solicitacao, {DevolverViaAgencia, DevolverViaFatura, TotalCashback});
+void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, const devolucao::ConfiguracaoRateio& configuracao,
+                               std::int32_t DevolucaoPassagem_Id, std::int32_t DevolucaoPassagemItem_Id,
+                               std::int32_t Passagem_Id, const devolucao::ValoresDevolver& valores,
+                               const std::shared_ptr<TContaReembolso>& ContaReembolso)
+{
+    devolucao::GravarRateio(membro, configuracao, devolucao::PagamentosDaPassagem(Passagem_Id), DevolucaoPassagem_Id,
+                            DevolucaoPassagemItem_Id, valores, ContaReembolso);
+}
+
+namespace devolucao {
+
+void GravarRateio(const MembroRateio& membro, const ConfiguracaoRateio& configuracao,
+                  const std::vector<PagamentoDisponivel>& pagamentos, std::int32_t DevolucaoPassagem_Id,
+                  std::int32_t DevolucaoPassagemItem_Id, const ValoresDevolver& valores,
+                  const std::shared_ptr<TContaReembolso>& ContaReembolso)
+{
+    std::shared_ptr<TContaReembolso> conta = ContaReembolso;
+    if (configuracao.ReservarConta) ParametroInformado(conta, "ContaReembolso");
+
+    const std::vector<ParcelaRateio> parcelas = RatearValores(pagamentos, configuracao.Solicitacao, valores);
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
-    for (const devolucao::ParcelaRateio& p : parcelas) {
-        auto q = KorvaneServidor->CriarADQueryGravacao(devolucao::kInserirParcela);
+    for (const ParcelaRateio& p : parcelas) {
+        auto q = KorvaneServidor->CriarADQueryGravacao(kInserirParcela);
         q->ParamByName("VendaPagamento_Id").SetAsInteger(p.VendaPagamento_Id);
         q->ParamByName("Valor").SetAsCurrency(p.Valor);
         q->ParamByName("DevolucaoPassagem_Id").SetAsInteger(DevolucaoPassagem_Id);
@@ -120,10 +149,12 @@ void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32
         else
             item.Clear(); // the V3 split names no item
         q->ExecSQL();
-        if (reservarConta) {
+        if (configuracao.ReservarConta) {
             conta->SetVendaPagamentoReembolso_Id(KorvaneServidor->GetLastInsertId(conexao));
             TSMPagamento pagamento;
             pagamento.GravarVendaPagamentoReembolso(conta);
         }
     }
 }
+
+} // namespace devolucao

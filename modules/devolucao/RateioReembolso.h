@@ -65,6 +65,21 @@ std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>&
 // VendaPagamento_Id descending, Ordem, ValorDisponivel descending.
 std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id);
 
+// The two settings the split reads (TipoSituacaoDevolucaoDinheiro, and in request mode for a member
+// that books, HabilitaDevolucaoContaReembolso), for a caller that splits several tickets in one call
+// and reads them once.
+struct ConfiguracaoRateio {
+    bool Solicitacao = false;   // request mode
+    bool ReservarConta = false; // every row books the refund account
+};
+ConfiguracaoRateio LerConfiguracaoRateio(const MembroRateio& membro);
+
+// Writes the rows of the split of the given payments (the part shared by both entry points below).
+void GravarRateio(const MembroRateio& membro, const ConfiguracaoRateio& configuracao,
+                  const std::vector<PagamentoDisponivel>& pagamentos, std::int32_t DevolucaoPassagem_Id,
+                  std::int32_t DevolucaoPassagemItem_Id, const ValoresDevolver& valores,
+                  const std::shared_ptr<TContaReembolso>& ContaReembolso);
+
 } // namespace devolucao
 
 // Writes the split of one refunded ticket (refund DevolucaoPassagem_Id, item DevolucaoPassagemItem_Id)
@@ -76,3 +91,10 @@ void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32
                                std::int32_t DevolucaoPassagemItem_Id, std::int32_t Passagem_Id,
                                rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
                                rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso);
+
+// The same with the settings already read (LerConfiguracaoRateio), for the confirmations of several
+// tickets: the payments are read here as above.
+void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, const devolucao::ConfiguracaoRateio& configuracao,
+                               std::int32_t DevolucaoPassagem_Id, std::int32_t DevolucaoPassagemItem_Id,
+                               std::int32_t Passagem_Id, const devolucao::ValoresDevolver& valores,
+                               const std::shared_ptr<TContaReembolso>& ContaReembolso);

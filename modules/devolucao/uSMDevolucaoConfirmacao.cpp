@@ -38,6 +38,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,8 +99,10 @@ const char* const kOperacaoSCD = "Operação.....: SCD Emitido\r\nSeccionamento:
 
 // ---- Statements -----------------------------------------------------------------------------------
 
+// The ticket under its lock, with what the later steps ask of it (the boarding-fee and link steps
+// read these columns of every ticket they name).
 const char* const kTravarPassagem =
-    "SELECT Id, SitBilh FROM MyOrb.MSGPA50 WHERE Id = :Id FOR UPDATE";
+    "SELECT Id, SitBilh, Empresa, CodEmb, CodAgExt, TipoBilh, Modelo FROM MyOrb.MSGPA50 WHERE Id = :Id FOR UPDATE";
 
 // The principal of the ticket's latest issue link (type 10).
 const char* const kPrincipalEmissao =
@@ -145,14 +148,6 @@ const char* const kCabecalhoV2 =
     " VALUES (:Tipo_Id, :Agencia_Id, :Usuario_Id, :Agente_Id, :Cliente_Id, :Data, :Data, :Hora, :DevolverTaxaEmb,"
     " :CobrarMulta, 0, :Obs, 0, :Situacao, 0, 0, 0, 0)";
 
-// The ticket already has an item in a live refund (the frame's own included).
-const char* const kItemVivo =
-    "SELECT 1 FROM DevolucaoPassagemItem I FORCE INDEX (IX_DevolucaoPassagemItem_MSGPA50)"
-    " JOIN DevolucaoPassagem D ON D.Id = I.DevolucaoPassagem_Id"
-    " WHERE I.MSGPA50_Id = :Id AND D.Situacao IN ('SCD', 'Solicitação', 'Devolução')"
-    "   AND NOT EXISTS (SELECT 1 FROM DevolucaoPassagemCancel C WHERE C.DevolucaoPassagem_Id = D.Id) LIMIT 1";
-const char* const kItemDaDevolucao =
-    "SELECT Id FROM DevolucaoPassagemItem WHERE DevolucaoPassagem_Id = :Devolucao_Id AND MSGPA50_Id = :Id";
 const char* const kItemCompleto =
     "INSERT INTO DevolucaoPassagemItem (DevolucaoPassagem_Id, MSGPA50_Id, Comissao, Credito, DiferencaTrecho,"
     " ValorDinheiro, ValorCredito, ValorCashback, Identificador)"
@@ -163,8 +158,9 @@ const char* const kItemV2 =
     " VALUES (:Devolucao_Id, :Id, 0, :Credito, 0, :Dinheiro, :ValorCredito)";
 
 const char* const kMarcarDevolvida = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'D' WHERE Id = :Id";
+// The same columns of a ticket the call does not lock (linked tickets).
 const char* const kPassagemTaxa =
-    "SELECT Empresa, CodEmb, CodAgExt, TipoBilh, Modelo FROM MyOrb.MSGPA50 WHERE Id = :Id";
+    "SELECT Id, SitBilh, Empresa, CodEmb, CodAgExt, TipoBilh, Modelo FROM MyOrb.MSGPA50 WHERE Id = :Id";
 
 const char* const kFaturaCredito =
     "INSERT INTO RequisitadaFaturaCredito (MSGPA50_Id, Contrato_Id, Valor) VALUES (:Id, :Contrato_Id, :Valor)";
@@ -244,6 +240,27 @@ struct TBilheteDevolvido {
     std::int32_t tipo = 0;
     bool eBPe = false;
 };
+
+// The columns of a ticket the steps read, once a call per ticket.
+struct TDadosPassagem {
+    bool Existe = false;
+    std::string SitBilh; // as read under the lock, before this call marks it
+    std::string Empresa, CodEmb, CodAgExt, TipoBilh, Modelo;
+};
+
+TDadosPassagem LerDados(db::Query& q)
+{
+    TDadosPassagem d;
+    d.Existe = !q.IsEmpty();
+    if (!d.Existe) return d;
+    d.SitBilh = q.FieldByName("SitBilh").AsString();
+    d.Empresa = q.FieldByName("Empresa").AsString();
+    d.CodEmb = q.FieldByName("CodEmb").AsString();
+    d.CodAgExt = q.FieldByName("CodAgExt").AsString();
+    d.TipoBilh = q.FieldByName("TipoBilh").AsString();
+    d.Modelo = q.FieldByName("Modelo").AsString();
+    return d;
+}
 
 // One row of the packet, read once.
 struct Linha {
@@ -349,11 +366,7 @@ private:
     {
         std::set<std::int32_t> ids;
         for (const Linha& l : linhas_) ids.insert(l.Passagem_Id);
-        for (std::int32_t id : ids) {
-            auto q = Abrir(c_, kTravarPassagem, Id(id));
-            situacao_[id] = q->IsEmpty() ? std::string() : q->FieldByName("SitBilh").AsString();
-            existe_[id] = !q->IsEmpty();
-        }
+        for (std::int32_t id : ids) dados_[id] = LerDados(*Abrir(c_, kTravarPassagem, Id(id)));
     }
 
     // Step 3: the ticket (or its issue principal) is already in a live refund.
@@ -379,8 +392,9 @@ private:
     // eligibility check is refused with the eligibility check's texts (else it would be paid twice).
     void ExigirNormal(const Linha& l)
     {
-        if (!existe_[l.Passagem_Id]) GerarErro(devolucao::kMsgPassagemNaoEncontrada);
-        const std::string recusa = devolucao::RecusaSituacao(situacao_[l.Passagem_Id]);
+        const TDadosPassagem& d = dados_[l.Passagem_Id];
+        if (!d.Existe) GerarErro(devolucao::kMsgPassagemNaoEncontrada);
+        const std::string recusa = devolucao::RecusaSituacao(d.SitBilh);
         if (!recusa.empty()) GerarErro(recusa);
     }
 
@@ -440,12 +454,29 @@ private:
     void TaxaVirtual(std::int32_t passagem)
     {
         if (passagem == 0 || !taxaVista_.insert(passagem).second) return;
-        auto q = Abrir(c_, kPassagemTaxa, Id(passagem));
-        if (q->IsEmpty()) return;
-        if (KorvaneServidor->VerificarEmissaoTaxaVirtual(q->FieldByName("Empresa").AsString(),
-                                                         q->FieldByName("CodEmb").AsString(),
-                                                         q->FieldByName("CodAgExt").AsString()))
-            embarque_.CancelarTaxaVirtual(passagem);
+        const TDadosPassagem& d = Dados(passagem);
+        if (!d.Existe) return;
+        if (EmiteTaxaVirtual(d)) embarque_.CancelarTaxaVirtual(passagem);
+    }
+
+    // The ticket's columns: those read under the lock for the packet's tickets, else read once a call.
+    const TDadosPassagem& Dados(std::int32_t passagem)
+    {
+        const auto achada = dados_.find(passagem);
+        if (achada != dados_.end()) return achada->second;
+        return dados_.emplace(passagem, LerDados(*Abrir(c_, kPassagemTaxa, Id(passagem)))).first->second;
+    }
+
+    // Whether the company issues the virtual boarding fee at the ticket's agency: its setting and
+    // turnstile rows, asked once a call per company and agencies.
+    bool EmiteTaxaVirtual(const TDadosPassagem& d)
+    {
+        const std::string chave = d.Empresa + '\x1f' + d.CodEmb + '\x1f' + d.CodAgExt;
+        const auto achada = taxaEmitida_.find(chave);
+        if (achada != taxaEmitida_.end()) return achada->second;
+        const bool emite = KorvaneServidor->VerificarEmissaoTaxaVirtual(d.Empresa, d.CodEmb, d.CodAgExt);
+        taxaEmitida_.emplace(chave, emite);
+        return emite;
     }
 
     // Step L: every excess-baggage ticket ("08") connected to the ticket is refunded with it.
@@ -461,9 +492,9 @@ private:
         }
         for (std::int32_t id : conectadas) {
             if (id == passagem) continue;
-            auto q = Abrir(c_, kPassagemTaxa, Id(id));
-            if (q->IsEmpty() || rtl::Trim(q->FieldByName("TipoBilh").AsString()) != "08") continue;
-            const bool bpe = EhBPe(q->FieldByName("Modelo").AsString());
+            const TDadosPassagem& d = Dados(id);
+            if (!d.Existe || rtl::Trim(d.TipoBilh) != "08") continue;
+            const bool bpe = EhBPe(d.Modelo);
             MarcarPassagemDevolvida(id);
             TaxaVirtual(id);
             vinculadas_.push_back({id, 8, bpe});
@@ -506,8 +537,9 @@ private:
     // Step N: the ticket's item (none written when the refund has one already); its id.
     std::int32_t GravarItem(const Linha& l, std::int32_t passagem)
     {
-        const std::int32_t existente = Inteiro(c_, kItemDaDevolucao, {{"Devolucao_Id", id_}, {"Id", passagem}}, "Id");
-        if (existente != 0) return existente;
+        // The refund is this call's own: its items are the ones written here.
+        const auto existente = itens_.find(passagem);
+        if (existente != itens_.end()) return existente->second;
         std::string identificador;
         if (g_.ItemCompleto && pedido_.Situacao == "SCD" && l.DevolverViaAgencia > rtl::Currency())
             identificador = KorvaneServidor->CalcularIdentificadorSCD();
@@ -530,6 +562,7 @@ private:
             GerarErro(std::string("Erro ao gerar devolução passagem item: ") + e.what());
         }
         const std::int32_t item = KorvaneServidor->GetLastInsertId(c_);
+        itens_.emplace(passagem, item);
         if (!identificador.empty()) KorvaneServidor->GravarHistoricoPassagem(passagem, Historico(kOperacaoSCD), c_);
         return item;
     }
@@ -537,7 +570,9 @@ private:
     // Step 5 for one row.
     void Processar(const Linha& l)
     {
-        if (g_.PularRepetida && Existe(c_, kItemVivo, Id(l.Passagem_Id))) return;
+        // A ticket named twice in the packet counts once. Under the ticket's lock, after the duplicate
+        // check, the only live item it can have is the one this call wrote.
+        if (g_.PularRepetida && itens_.count(l.Passagem_Id) != 0) return;
         validade_ = rtl::IncHour(l.DataVenda, 8760);
 
         MarcarPassagemDevolvida(l.Passagem_Id);
@@ -616,8 +651,12 @@ private:
     // account and writes the item id; the V3 member neither).
     void Ratear(const Linha& l, std::int32_t item)
     {
-        RatearReembolsoPagamentos(g_.Rateio == TRegraRateio::AposItem ? devolucao::kRateioV4 : devolucao::kRateioV3, id_,
-                                  item, l.Passagem_Id, l.DevolverViaAgencia, l.DevolverViaFatura, l.TotalCashback, conta_);
+        const devolucao::MembroRateio& membro =
+            g_.Rateio == TRegraRateio::AposItem ? devolucao::kRateioV4 : devolucao::kRateioV3;
+        // The split's settings are the call's: read at its first ticket.
+        if (!configuracaoRateio_) configuracaoRateio_ = devolucao::LerConfiguracaoRateio(membro);
+        RatearReembolsoPagamentos(membro, *configuracaoRateio_, id_, item, l.Passagem_Id,
+                                  {l.DevolverViaAgencia, l.DevolverViaFatura, l.TotalCashback}, conta_);
     }
 
     // Step 6: the branded-card row of the agency share.
@@ -719,8 +758,10 @@ private:
     TSMEmbarqueVirtual embarque_;
 
     std::vector<Linha> linhas_;
-    std::map<std::int32_t, std::string> situacao_;
-    std::map<std::int32_t, bool> existe_;
+    std::map<std::int32_t, TDadosPassagem> dados_;
+    std::map<std::string, bool> taxaEmitida_;
+    std::map<std::int32_t, std::int32_t> itens_; // ticket -> this refund's item of it
+    std::optional<devolucao::ConfiguracaoRateio> configuracaoRateio_;
     std::vector<TBilheteDevolvido> vinculadas_;
     std::set<std::int32_t> taxaVista_;
     std::map<std::int32_t, std::int32_t> vinculadaSeguro_;

@@ -10,6 +10,12 @@
 --   ValorBaseCalculo = base - ValorIcms;
 --   ValorComissao    = ValorRegra ("Valor") or ValorBaseCalculo x ValorRegra / 100 in cents ("Percentual").
 -- Cents are rounded half away from zero. Tickets without a rule are left out.
+-- A ticket refunded (SitBilh "D"; NULL counts as not refunded) after its commission was recorded gives
+-- each recorded sale movement back once: the run of any period ending on or after that movement's day
+-- lists it as a row of TipoOperacao "Devolução" dated the period's last day, at the movement's company,
+-- agency and rule, every amount the negative of the sale's (the recorded base and commission, the
+-- ticket's fare, additional fares and fees, and the ICMS between them). A ticket refunded before its
+-- sale was recorded still counts as a sale, and its deduction follows in the next run.
 DROP PROCEDURE IF EXISTS Proc_ProcessarComissao;
 DELIMITER $$
 CREATE PROCEDURE Proc_ProcessarComissao(pSeccionamento_Id INT, pDataFechamentoInicial DATE, pDataFechamentoFinal DATE)
@@ -71,5 +77,25 @@ BEGIN
                                                   AND (Q.Empresa_Id IS NULL OR Q.Empresa_Id = B.Empresa_Id)
                                                 ORDER BY Q.Seccionamento_Id IS NULL, Q.Empresa_Id IS NULL, Q.Id
                                                 LIMIT 1)) R) I;
+  INSERT INTO Proc_ProcessarComissao (Empresa_Id, Seccionamento_Id, Passagem_Id, Comissao_Id, TipoOperacao, DataOperacao,
+    DeduzirIcms, TipoCalculo, ValorTarifa, ValorAdicionais, ValorTaxas, ValorIcms, ValorBaseCalculo, TipoRegra, ValorRegra,
+    ValorComissao)
+  SELECT D.Empresa_Id, D.Seccionamento_Id, D.Passagem_Id, D.Comissao_Id, 'Devolução', CAST(pDataFechamentoFinal AS DATETIME),
+         D.DeduzirICMS, D.TipoCalculo, -D.Tarifa, -D.Adicionais, -D.Taxas,
+         -(CASE WHEN D.TipoCalculo = 'Total' THEN D.Tarifa + D.Adicionais + D.Taxas ELSE D.Tarifa END - D.ValorBaseCalculo),
+         -D.ValorBaseCalculo, D.TipoRegra, D.ValorRegra, -D.ValorComissao
+    FROM (SELECT CM.Empresa_Id, CM.Seccionamento_Id, CM.Passagem_Id, CM.Comissao_Id, CM.DeduzirICMS, CM.TipoCalculo,
+                 IFNULL(CM.ValorBaseCalculo, 0) AS ValorBaseCalculo, CM.TipoRegra, CM.ValorRegra, CM.ValorComissao,
+                 IFNULL(M.Tarifa, 0) AS Tarifa, IFNULL(M.Seguro, 0) + IFNULL(M.Pedagio, 0) + IFNULL(M.Balsa, 0) AS Adicionais,
+                 IFNULL(M.TaxaEmb, 0) AS Taxas
+            FROM ComissaoMovimento CM
+            JOIN Seccionamento S ON S.Id = CM.Seccionamento_Id AND S.GlobusCodigoParceiro IS NOT NULL
+            JOIN MyOrb.MSGPA50 M ON M.Id = CM.Passagem_Id
+           WHERE (pSeccionamento_Id IS NULL OR CM.Seccionamento_Id = pSeccionamento_Id)
+             -- the sale's movement: any type but the deduction's (a movement without type is a sale's)
+             AND IFNULL(CM.Tipo, '') <> 'Devolução'
+             AND CM.DataMovimento <= pDataFechamentoFinal
+             AND M.SitBilh = 'D'
+             AND NOT EXISTS (SELECT 1 FROM ComissaoMovimento X WHERE X.Passagem_Id = CM.Passagem_Id AND X.Tipo = 'Devolução')) D;
 END$$
 DELIMITER ;
