@@ -16,7 +16,8 @@ std::string Onde(int id) { return " FROM DevolucaoPassagem WHERE Id = " + std::t
 
 TEST_F(PreparadaDb, TheStoredRefundIsConfirmedWithItsTotalsAndCashOut)
 {
-    ExecRaw("UPDATE Parametro SET Valor = '1' WHERE Nome = 'HabilitarFechamentoDeTurno'; " + kAbrirCaixa);
+    ExecRaw("UPDATE Parametro SET Valor = '1' WHERE Nome = 'HabilitarFechamentoDeTurno'; " + kAbrirCaixa +
+            "; INSERT INTO SeccionamentoCartaoZucard (Seccionamento_Id, Ativo) VALUES (9690001, 1)");
     const int id = Preparar({9690002, 9690004});
     EXPECT_FALSE(Confirmar(id));
     EXPECT_TRUE(devolucao.DevolucaoConfirmada(id));
@@ -29,6 +30,9 @@ TEST_F(PreparadaDb, TheStoredRefundIsConfirmedWithItsTotalsAndCashOut)
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', IFNULL(ValorEntrada, '-'), ValorSaida) FROM MovimentoFinanceiroItem"
                         " WHERE DocumentoFinanceiro_Id = 3 AND DocumentoFinanceiro_Documento_Id = " + std::to_string(id)),
               "-|204.0000");
+    // The agency's branded-card terminal takes the same total.
+    EXPECT_EQ(ColumnRaw("SELECT Valor FROM VendaTransacaoCartao WHERE DevolucaoPassagem_Id = " + std::to_string(id)),
+              (V{"204.0000"}));
 
     // One ticket, neither fine nor fee: 100.00 + 2.00; the next number.
     const int outra = Preparar({9690006}, kAgencia, false, false);
@@ -37,6 +41,14 @@ TEST_F(PreparadaDb, TheStoredRefundIsConfirmedWithItsTotalsAndCashOut)
                         " AND DocumentoFinanceiro_Documento_Id = " + std::to_string(outra)),
               "102.0000");
     EXPECT_EQ(std::stoi(ScalarRaw("SELECT Numero" + Onde(outra))), std::stoi(ScalarRaw("SELECT Numero" + Onde(id))) + 1);
+
+    // An electronic ticket: its cancellation event comes after the commit, and an event that cannot be
+    // sent (no BPe service here) leaves the confirmed refund as it is.
+    const int eletronica = Preparar({9690001});
+    EXPECT_EQ(Mensagem([&] { Confirmar(eletronica); }), "(sem erro)");
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(P.SitBilh, D.Confirmada) FROM MyOrb.MSGPA50 P, DevolucaoPassagem D"
+                        " WHERE P.Id = 9690001 AND D.Id = " + std::to_string(eletronica)),
+              "D1");
 
     // No open cash session: refused, nothing written.
     ExecRaw("UPDATE MovimentoFinanceiro SET DataHoraFechamento = NOW() WHERE Seccionamento_Id = 9690001");
@@ -55,7 +67,8 @@ TEST_F(PreparadaDb, ARefundIsPaidLaterForACreditItemARequisitionOrACreditCardSal
             " INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id) VALUES (9690011, 9690006);"
             " INSERT INTO AcertoTEF (TipoCartao, Valor, Venda_Id) VALUES (1, 107, 9690011);"
             " INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id) VALUES (9690012, 9690008);"
-            " INSERT INTO AcertoTEF (TipoCartao, Valor, Venda_Id) VALUES (0, 107, 9690012)");
+            " INSERT INTO AcertoTEF (TipoCartao, Valor, Venda_Id) VALUES (0, 107, 9690012);"
+            " INSERT INTO SeccionamentoCartaoZucard (Seccionamento_Id, Ativo) VALUES (9690001, 1)");
     struct Caso {
         const char* nome;
         int passagem;
@@ -74,6 +87,9 @@ TEST_F(PreparadaDb, ARefundIsPaidLaterForACreditItemARequisitionOrACreditCardSal
         const int id = Preparar({c.passagem}, kAgencia, true, true, c.credito);
         EXPECT_EQ(Confirmar(id), c.prazo);
         EXPECT_EQ(ScalarRaw("SELECT Situacao" + Onde(id)), c.prazo ? "Solicitação" : "Devolução");
+        // The branded-card row only for what is paid now.
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaTransacaoCartao WHERE DevolucaoPassagem_Id = " + std::to_string(id)),
+                  c.prazo ? "0" : "1");
     }
     // The requisition's credit: fare + insurance + fee (the fine stays out of it).
     EXPECT_EQ(ColumnRaw("SELECT CONCAT_WS('|', MSGPA50_Id, Contrato_Id, Valor) FROM RequisitadaFaturaCredito"

@@ -51,6 +51,7 @@ inline const std::string kLimpar =
     " DELETE FROM DevolucaoPassagemCancel WHERE DevolucaoPassagem_Id IN " + kDevolucoes + ";"
     " DELETE FROM DevolucaoPassagemSaldo WHERE DevolucaoPassagem_Id IN " + kDevolucoes + ";"
     " DELETE FROM VendaTransacaoCartao WHERE DevolucaoPassagem_Id IN " + kDevolucoes + ";"
+    " DELETE FROM SeccionamentoCartaoZucard WHERE Seccionamento_Id IN (9690001, 9690002);"
     " DELETE FROM DevolucaoPassagem WHERE Seccionamento_Id_AgenciaEmitente IN (9690001, 9690002);"
     " DELETE FROM RequisitadaFaturaCredito WHERE MSGPA50_Id BETWEEN 9690001 AND 9690099;"
     " DELETE FROM PassagemTemp WHERE A50Codigo = '00969';"
