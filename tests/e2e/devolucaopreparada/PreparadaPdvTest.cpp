@@ -139,3 +139,35 @@ TEST_F(PreparadaPdv, APreparedRefundIsStoredAndConfirmedOverTcpAndRest)
         EXPECT_EQ(ids, esperado);
     }
 }
+
+TEST_F(PreparadaPdv, TheEntitiesTravelOverRest)
+{
+    // Execute: the one body parameter is the header itself; the answer is the header with its key.
+    const auto salvo = Post("Execute", bj::serialize(TZuBaseObject::ObjetoParaJSON(Cabecalho())));
+    ASSERT_EQ(salvo.Status, 200) << salvo.Body;
+    const bj::value cabecalho = bj::parse(salvo.Body);
+    EXPECT_EQ(cabecalho.at("type"), "tbDevolucao.TCLDevolucao");
+    const int id = cabecalho.at("fields").at("FId").to_number<int>();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', IFNULL(Numero, '-'), Confirmada, Obs) FROM DevolucaoPassagem WHERE Id = " +
+                        std::to_string(id)),
+              "-|0|Preparada");
+
+    // The item of a ticket for it, its fare view nested.
+    const auto item = Post("DevolucaoPassagemItem",
+                           bj::serialize(bj::object{{"_parameters", bj::array{id, "00969", "1", "ECF", "9690008", false, false,
+                                                                              json::Marshal(Sessao())}}}));
+    ASSERT_EQ(item.Status, 200) << item.Body;
+    const bj::value v = bj::parse(item.Body);
+    EXPECT_EQ(v.at("fields").at("FMSGPA50_Id"), 9690008);
+    EXPECT_EQ(v.at("fields").at("FTotal").to_number<double>(), 102);
+    EXPECT_EQ(v.at("fields").at("FPassagem").at("fields").at("FPassagem_Bilhete"), "9690008");
+    EXPECT_EQ(v.at("fields").at("FPassagem").at("fields").at("FTaxaEmb").to_number<double>(), 0);
+
+    // A refusal reaches the web client as the error text.
+    const auto recusa = Post("DevolucaoPassagemItem",
+                             bj::serialize(bj::object{{"_parameters", bj::array{id, "00969", "1", "ECF", "9690098", false,
+                                                                                false, json::Marshal(Sessao())}}}));
+    EXPECT_EQ(recusa.Status, 500) << recusa.Body;
+    EXPECT_NE(recusa.Body.find("Passagem não encontrada no sistema."), std::string::npos) << recusa.Body;
+}
