@@ -63,7 +63,7 @@ const char* const kOutraDevolucaoViva =
     "   AND NOT EXISTS (SELECT 1 FROM DevolucaoPassagemCancel C WHERE C.DevolucaoPassagem_Id = D.Id)"
     " ORDER BY I.Id LIMIT 1 FOR UPDATE";
 
-// Step 2: the items with their tickets and the header's flags.
+// The items with their tickets and the header's flags.
 const char* const kItens =
     "SELECT P.Id, P.Codigo, TRIM(P.Modelo) AS Modelo, TRIM(P.Serie) AS Serie, P.Bilhete, TRIM(P.TipoBilh) AS TipoBilh,"
     " IFNULL(P.Tarifa, 0) AS Tarifa, IFNULL(P.Seguro, 0) AS Seguro, IFNULL(P.Pedagio, 0) AS Pedagio,"
@@ -152,7 +152,7 @@ public:
     }
 
 private:
-    // Step 1, before any write: the issuing agency's code within SeccNaoConfDevolucao refuses.
+    // The agency gate, before any write: the issuing agency's code within SeccNaoConfDevolucao refuses.
     void PortaoDaAgencia()
     {
         const std::string codigo = vendas::Consultar<std::string>(c_, kAgenciaEmitente, {{"Id", id_}}, "Codigo");
@@ -235,7 +235,8 @@ private:
         KorvaneServidor->GravarHistoricoPassagem(passagem, Historico(), c_);
     }
 
-    // Step 3 for one item.
+    // One item: its tickets "D", its share of the totals, the requisition credit, the online sale item
+    // cancelled, and whether it is paid later.
     void Processar(const TItem& i)
     {
         MarcarDevolvida(i.Id);
@@ -262,7 +263,7 @@ private:
         if (alp_ == 0) alp_ = i.ALP_Id;
     }
 
-    // Step 6: the refund total out of the open cash session of the session's agency and user; without
+    // The refund total out of the open cash session of the session's agency and user; without
     // one the confirmation is refused (an item of no cash session is counted by no close).
     void SaidaDeCaixa(Currency total)
     {
@@ -282,7 +283,7 @@ private:
         }
     }
 
-    // Step 9, after the commit: a failing item is logged and the others go on.
+    // The BPe cancellation events, after the commit: a failing item is logged and the others go on.
     void EventosBPe()
     {
         for (const TItem& i : itens_) {

@@ -34,7 +34,7 @@ using rtl::Currency;
 
 namespace {
 
-// Step 1: the ticket by its stored identity, with its fare parts and flags; the seat, trip and form
+// The ticket by its stored identity, with its fare parts and flags; the seat, trip and form
 // rules as the eligibility check reads them.
 const char* const kFatos =
     "SELECT P.Id, P.Codigo, TRIM(P.TipoBilh) AS TipoBilh, P.SitBilh,"
@@ -78,7 +78,7 @@ const char* const kAcerto =
     " IFNULL((SELECT A.Emissor FROM ALP A WHERE A.Id = :ALP_Id), '') AS ALP_Emissor,"
     " (SELECT T.TipoCartao FROM AcertoTEF T WHERE T.ALP_Id = :ALP_Id AND :ALP_Id > 0 ORDER BY T.Id LIMIT 1) AS ALP_TipoCartao";
 
-// Step 6: the cash-like settlement (plans 10, 15 and 39) and the first credit-card settlement of the
+// The cash-like settlement (plans 10, 15 and 39) and the first credit-card settlement of the
 // sale, or of the ALP for a ticket without sale.
 const char* const kPago =
     "SELECT IFNULL((SELECT SUM(PA.Valor) FROM PlanoAcerto PA WHERE PA.Planopagto_Id IN (10, 15, 39) AND PA.Id IN"
@@ -109,7 +109,7 @@ const char* const kJaDevolvido =
     "  GROUP BY I2.MSGPA50_Id)"
     " OR (I.DevolucaoPassagem_Id = :Devolucao_Id AND :Devolucao_Id > 0)";
 
-// Steps 8 and 9: the stored refund's first item (lowest id).
+// The stored refund's first item (lowest id), which the company and payment checks compare with.
 const char* const kPrimeiroItem =
     "SELECT I.MSGPA50_Id, IFNULL(I.Credito, 0) AS Credito FROM DevolucaoPassagemItem I"
     " WHERE I.DevolucaoPassagem_Id = :Devolucao_Id ORDER BY I.Id LIMIT 1";
@@ -158,7 +158,6 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     const devolucao::TIdentidadePassagem id = devolucao::IdentidadeArmazenada(pEmpresa, pModelo, pSerie, pBilhete);
 
-    // Step 1.
     auto f = KorvaneServidor->GetDataSet(
         kFatos, c, {{"Empresa", id.Empresa}, {"Modelo", id.Modelo}, {"Serie", id.Serie}, {"Bilhete", id.Bilhete}});
     if (f->IsEmpty()) GerarErro("Passagem não encontrada no sistema.");
@@ -174,7 +173,7 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
     const std::int32_t alp = f->FieldByName("ALP_Id").AsInteger();
     auto permitido = [&](const char* p) { return VerificarPermissao(p, sessao.Usuario_Id); };
 
-    // Step 2: the refusals in order.
+    // The refusals, in order.
     if (Sim(*f, "Vencida") && !permitido("actPermitirDevolucaoDePassagemVencida"))
         GerarErroFmt(kFmtEsta, {"vencida.\rNão é possível fazer a devolução sem permissão"});
     const std::string situacao = devolucao::NomeSituacao(rtl::Trim(f->FieldByName("SitBilh").AsString()));
@@ -193,12 +192,12 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
     if (Sim(*f, "Extraviado")) GerarErroFmt(kFmtEsta, {"extraviada"});
     if (tipo == "11" && passagemTotal == Currency())
         GerarErro("A passagem informada é idoso gratuita.\r\nNão é possível fazer a devolução: Realize o evento não embarque.");
-    // Step 3.
+    // What the item gives back: fare parts, fees, the boarding fee when returned, less the discounts.
     const Currency taxaDevolvida = pDevolverTaxaEmbarque ? taxa : Currency();
     const Currency total = tarifa + interm + servico + taxaDevolvida + seguro + pedagio + balsa - descontos;
     if (total == Currency()) GerarErro("Operação não permitida para passagem sem valores.");
 
-    // Steps 4 and 5.
+    // The fare view and the item.
     auto item = std::make_shared<TCLDevolucaoPassagemItem>();
     TCLDevolucaoPassagem& vista = *item->Passagem();
     vista.SetId(passagem);
@@ -233,7 +232,7 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
     item->SetALP_Id(alp);
     if (pDevolucao_Id > 0) item->SetDevolucaoPassagem_Id(std::to_string(pDevolucao_Id));
 
-    // Step 6: what the payments still hold, after every confirmed refund of their tickets and the
+    // What the payments still hold, after every confirmed refund of their tickets and the
     // items already in this refund (never below 0).
     {
         auto pago = KorvaneServidor->GetDataSet(kPago, c, {{"Venda_Id", venda}, {"ALP_Id", alp}});
@@ -243,11 +242,11 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
         item->SetValorCredito(NaoNegativo(Moeda(*pago, "Credito") - Moeda(*ja, "Credito")));
     }
 
-    // Step 7: the fine whatever the refund's flag (CarregarDevolucao applies it).
+    // The fine whatever the refund's flag (CarregarDevolucao applies it).
     item->SetMulta(devolucao::CalcularMulta(tarifa + (interm > Currency() ? interm : Currency()) + servico));
 
-    // Steps 8 and 9, against the stored refund's first item; the payment check compares the item as
-    // step 5 left it (before the card detection of step 10).
+    // Against the stored refund's first item: the same company, not there yet, the same payment. The
+    // payment check compares the item as built above, before the card detection below.
     if (pDevolucao_Id > 0) {
         auto primeiro = KorvaneServidor->GetDataSet(kPrimeiroItem, c, {{"Devolucao_Id", pDevolucao_Id}});
         if (!primeiro->IsEmpty()) {
@@ -262,7 +261,7 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
         }
     }
 
-    // Step 10: card detection.
+    // Card detection: a televenda or internet ALP (not a partner's debit card), else the sale's credit card.
     if (acerto.ALP_Tipo == "Televenda" || acerto.ALP_Tipo == "Internet") {
         item->SetCredito(1);
         if (rtl::SameText(acerto.ALP_Emissor, "Parceiros") && acerto.ALP_TemCartao && acerto.ALP_TipoCartao == 0)
@@ -272,7 +271,6 @@ boost::json::value TSMDevolucao::DevolucaoPassagemItem(std::int32_t pDevolucao_I
         item->SetCredito(1);
     }
 
-    // Step 11.
     return TZuBaseObject::ObjetoParaJSON(item);
 }
 
