@@ -5,7 +5,10 @@
 #include "platform/rpc/Out.h"
 #include "platform/rpc/Session.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
+
+#include <boost/json/fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,7 @@ class TDSServer;
 template <class T>
 class Out; // platform/rpc/Out.h
 }
+class TCLDevolucao; // orm/tbDevolucao.h
 class TContaReembolso;
 class TDevolucaoPassagemV2;
 class TSessao; // common/uTipo/Comum.h
@@ -136,6 +140,45 @@ public:
                            std::int32_t pPassagem_Id, rtl::Currency pValor, const std::shared_ptr<TSessao>& pSessao,
                            rpc::Out<std::string>& pMsg);
     // ---- end of the SCD cash vouchers ------------------------------------------------------------------
+    // ---- Refunds prepared as entities (uSMDevolucaoPreparada.cpp) and the confirmation of a stored
+    // refund with its look-ups (uSMDevolucaoArmazenada.cpp, uSMDevolucaoConsultas.cpp) ----------------
+    // The item entity (with its fare view FPassagem) of the ticket for the refund pDevolucao_Id (0: a
+    // new one), as JSON; the refusal rules in order raise their messages; nothing is written.
+    boost::json::value DevolucaoPassagemItem(std::int32_t pDevolucao_Id, const std::string& pEmpresa,
+                                             const std::string& pSerie, const std::string& pModelo,
+                                             const std::string& pBilhete, bool pDevolverTaxaEmbarque,
+                                             bool pCobrarComissao, const std::shared_ptr<TSessao>& pSessao);
+    // The refund entity with its items (newest first, the fine per the header's flag), its latest
+    // reversal and latest balance row, as JSON; an unknown id gives an empty header.
+    boost::json::value CarregarDevolucao(std::int32_t pId);
+    // Saves the header entity: a new one unconfirmed and without a number (its new key written back);
+    // an existing one keeps its stored number and confirmation. Items are not saved here.
+    void Execute(std::shared_ptr<TCLDevolucao>& pDevolucao);
+    // Saves the item rows of the packet in one transaction; true when the last row written was one
+    // row. Items of a confirmed or reversed refund, and item keys of another refund, are refused.
+    bool ExecuteItens(rtl::Variant& pDados);
+    // Removes the ticket from the stored, unconfirmed refund; true when one item row went.
+    bool ExcluirItemDevolucao(std::int32_t pDevolucao_Id, std::int32_t pMSGPA50_Id);
+    // Confirms the refund stored beforehand: agency gate, tickets "D", totals, requisition credit,
+    // cash-out, number, in one transaction; the BPe events after the commit. ePagamentoPrazo: the
+    // refund is paid later ("Solicitação"). A refund already confirmed or reversed is refused.
+    bool ConfirmarDevolucaoPassagem(std::int32_t pDevolucao_Id, const std::shared_ptr<TSessao>& pSessao,
+                                    bool pSolicitacao, rpc::Out<bool>& ePagamentoPrazo);
+    // Whether the refund is confirmed and numbered.
+    bool DevolucaoConfirmada(std::int32_t pDevolucao_Id);
+    // The number of the confirmed, live refund that holds the ticket; empty when none (read connection).
+    std::string DevolucaoNumero(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                const std::string& pBilhete);
+    // Moves the refund to another issuing agency; true when the refund exists.
+    bool AlterarAgenciaEmitente(std::int32_t pDevolucao_Id, std::int32_t pAgencia_Id);
+    // Binds the refund to a cash date (0: none); true.
+    bool AlterarDataCaixa(std::int32_t pDevolucao_Id, rtl::TDateTime pDataCaixa);
+    // The refund packets: by id, and by the filter's dates and optional fields.
+    rtl::Variant CarregarDevolucaoPassagemPorId(std::int32_t pId);
+    rtl::Variant CarregarDevolucaoPassagemV2(const std::shared_ptr<TDevolucaoPassagemV2>& pDevolucaoPassagemV2);
+    // The ticket itself when it is the principal of a travel-insurance link (type 11); else no row.
+    rtl::Variant CarregarSeguroViagemCrianca(std::int32_t pId);
+    // ---- end of the prepared and stored refunds ----------------------------------------------------------
 };
 
 void RegistrarSMDevolucao(rpc::TDSServer& server);

@@ -5,6 +5,7 @@
 #include "host/ServerClasses.h"
 #include "common/uTipo/Substituicao.h"
 #include "modules/devolucao/uSMDevolucao.h"
+#include "orm/tbDevolucao.h"
 
 void RegistrarSMDevolucao(rpc::TDSServer& server)
 {
@@ -48,5 +49,22 @@ void RegistrarSMDevolucao(rpc::TDSServer& server)
         .Method("ConfirmarAutorizacaoImpressaoSCD", &TSMDevolucao::ConfirmarAutorizacaoImpressaoSCD,
                 {"pPassagem_Id", "pSessao", "pMsg"})
         .Method("ConfirmarBaixaSCD", &TSMDevolucao::ConfirmarBaixaSCD,
-                {"pDevolucaoPassagemItem_Id", "pSeccionamento_Id", "pPassagem_Id", "pValor", "pSessao", "pMsg"});
+                {"pDevolucaoPassagemItem_Id", "pSeccionamento_Id", "pPassagem_Id", "pValor", "pSessao", "pMsg"})
+        // Refunds prepared as entities, the stored-refund confirmation and the refund look-ups
+        .Method("DevolucaoPassagemItem", &TSMDevolucao::DevolucaoPassagemItem,
+                {"pDevolucao_Id", "pEmpresa", "pSerie", "pModelo", "pBilhete", "pDevolverTaxaEmbarque", "pCobrarComissao",
+                 "pSessao"})
+        .Method("CarregarDevolucao", &TSMDevolucao::CarregarDevolucao, {"pId"})
+        .Method("Execute", &TSMDevolucao::Execute, {"pDevolucao"})
+        .Method("ExecuteItens", &TSMDevolucao::ExecuteItens, {"pDados"})
+        .Method("ExcluirItemDevolucao", &TSMDevolucao::ExcluirItemDevolucao, {"pDevolucao_Id", "pMSGPA50_Id"})
+        .Method("ConfirmarDevolucaoPassagem", &TSMDevolucao::ConfirmarDevolucaoPassagem,
+                {"pDevolucao_Id", "pSessao", "pSolicitacao", "ePagamentoPrazo"})
+        .Method("DevolucaoConfirmada", &TSMDevolucao::DevolucaoConfirmada, {"pDevolucao_Id"})
+        .Method("DevolucaoNumero", &TSMDevolucao::DevolucaoNumero, {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("AlterarAgenciaEmitente", &TSMDevolucao::AlterarAgenciaEmitente, {"pDevolucao_Id", "pAgencia_Id"})
+        .Method("AlterarDataCaixa", &TSMDevolucao::AlterarDataCaixa, {"pDevolucao_Id", "pDataCaixa"})
+        .Method("CarregarDevolucaoPassagemPorId", &TSMDevolucao::CarregarDevolucaoPassagemPorId, {"pId"})
+        .Method("CarregarDevolucaoPassagemV2", &TSMDevolucao::CarregarDevolucaoPassagemV2, {"pDevolucaoPassagemV2"})
+        .Method("CarregarSeguroViagemCrianca", &TSMDevolucao::CarregarSeguroViagemCrianca, {"pId"});
 }
