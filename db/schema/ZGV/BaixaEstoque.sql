@@ -13,3 +13,5 @@ CREATE TABLE BaixaEstoque (
 ALTER TABLE BaixaEstoque
   ADD COLUMN IF NOT EXISTS HoraBaixa TIME NULL,
   ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;
+-- A write-off saved but not yet confirmed has no motive: the confirmation writes it from the kind.
+ALTER TABLE BaixaEstoque MODIFY Motivo VARCHAR(30) NULL;
