@@ -140,17 +140,29 @@ void ExigirDisponiveis(const Tipo& tipo, const std::vector<Faixa>& faixas, std::
             GerarErroFmt(kIndisponivel, {std::string(tipo.Motivo), CodigoProduto(f.Produto_Id), f.NumeroInicial, f.NumeroFinal});
 }
 
-void MarcarFaixas(const Tipo& tipo, const std::vector<Faixa>& faixas, bool valor, const std::string& motivo)
+void MarcarFaixas(const Tipo& tipo, std::int32_t baixa, const std::vector<Faixa>& faixas, bool valor)
 {
     const std::string flag = tipo.Flag;
-    const std::string sql = "UPDATE ProdutoIndividual SET " + flag + " = :Valor WHERE Produto_Id = :Produto_Id AND Numero BETWEEN"
-                            " :NumeroInicial AND :NumeroFinal" + (valor ? " AND " + flag + " = 0" : std::string());
+    // Setting: only forms with the flag clear (the matched count tells). Clearing: not the forms that
+    // another confirmed, unreversed write-off of the same motive still covers (the plain confirmation
+    // flags nothing, so its reversal must not clear what another write-off set).
+    const std::string sql =
+        valor ? "UPDATE ProdutoIndividual SET " + flag + " = 1 WHERE Produto_Id = :Produto_Id AND Numero BETWEEN :NumeroInicial AND"
+                " :NumeroFinal AND " + flag + " = 0"
+              : "UPDATE ProdutoIndividual pi SET pi." + flag + " = 0 WHERE pi.Produto_Id = :Produto_Id AND pi.Numero BETWEEN"
+                " :NumeroInicial AND :NumeroFinal AND NOT EXISTS (SELECT 1 FROM BaixaEstoqueItem oi JOIN BaixaEstoque ob ON ob.Id ="
+                " oi.BaixaEstoque_Id WHERE ob.Id <> :Baixa AND ob.Confirmada = 1 AND ob.Motivo = :Motivo AND oi.Produto_Id ="
+                " pi.Produto_Id AND pi.Numero BETWEEN oi.NumeroInicial AND oi.NumeroFinal AND NOT EXISTS (SELECT 1 FROM"
+                " EstornoBaixaEstoque oe WHERE oe.BaixaEstoque_Id = ob.Id))";
     for (const Faixa& f : faixas) {
-        const std::int64_t n = Executar(sql, {{"Valor", valor ? 1 : 0}, {"Produto_Id", f.Produto_Id},
-                                              {"NumeroInicial", f.NumeroInicial}, {"NumeroFinal", f.NumeroFinal}});
-        // Matched rows: every form of the range existed and had the flag clear.
-        if (valor && n != f.Quantidade())
-            GerarErroFmt(kIndisponivel, {motivo, CodigoProduto(f.Produto_Id), f.NumeroInicial, f.NumeroFinal});
+        db::TParamValues p{{"Produto_Id", f.Produto_Id}, {"NumeroInicial", f.NumeroInicial}, {"NumeroFinal", f.NumeroFinal}};
+        if (!valor) {
+            p.emplace_back("Baixa", baixa);
+            p.emplace_back("Motivo", std::string(tipo.Motivo));
+        }
+        // Matched rows on setting: every form of the range existed and had the flag clear.
+        if (Executar(sql, p) != f.Quantidade() && valor)
+            GerarErroFmt(kIndisponivel, {std::string(tipo.Motivo), CodigoProduto(f.Produto_Id), f.NumeroInicial, f.NumeroFinal});
     }
 }
 

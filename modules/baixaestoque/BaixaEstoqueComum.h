@@ -68,9 +68,10 @@ std::int64_t Indisponiveis(bool gravacao, const Tipo& tipo, std::int32_t produto
 // Under the stock lock: every form of every range available for the kind at the agency, or
 // kIndisponivel for the first range that is not.
 void ExigirDisponiveis(const Tipo& tipo, const std::vector<remessa::Faixa>& faixas, std::int32_t agencia);
-// Sets (1) or clears (0) the kind's flag on every range; on setting, every form of the range must have
-// had it clear (the matched count is checked, kIndisponivel otherwise).
-void MarcarFaixas(const Tipo& tipo, const std::vector<remessa::Faixa>& faixas, bool valor, const std::string& produto);
+// Sets (1) or clears (0) the kind's flag on every range of write-off `baixa`. On setting, every form
+// of the range must have had it clear (the matched count is checked, kIndisponivel otherwise); on
+// clearing, a form another live write-off of the same motive covers keeps it.
+void MarcarFaixas(const Tipo& tipo, std::int32_t baixa, const std::vector<remessa::Faixa>& faixas, bool valor);
 
 // The stored header, loaded through the entity on the write connection (after its lock), with the
 // confirmation's stamp: Confirmada 1, the motive, the user, and the date and time now unless the user

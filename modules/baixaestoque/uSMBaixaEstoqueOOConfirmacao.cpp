@@ -174,7 +174,7 @@ bool TSMBaixaEstoqueOO::BaseConfirmarBaixaEstoque(const std::shared_ptr<TCLBaixa
             }
         }
         const auto faixas = ValidarEConfirmar(enviada, tipo, estado, actAlterarDataBaixaEstoque, true, false);
-        MarcarFaixas(tipo, faixas, true, tipo.Motivo);
+        MarcarFaixas(tipo, id, faixas, true);
         if (std::string(tipo.Motivo) == "Cancelamento")
             AtualizarSituacaoPassagens(id, "C");
         else if (std::string(tipo.Motivo) == "Extravio")
@@ -246,7 +246,7 @@ bool TSMBaixaEstoqueOO::ConfirmarBaixaEstoqueCancelamento(
         const Cabecalho c = LerCabecalho(id);
         IncluirPassagensCanceladas(id, c.Agencia, enviada.Funcionario_CodigoSAT(), c.Data);
         Log("Incluiu bilhetes");
-        MarcarFaixas(tipo, faixas, true, tipo.Motivo);
+        MarcarFaixas(tipo, id, faixas, true);
         Log("Cencelou itens");
         AtualizarSituacaoPassagens(id, "C");
         Log("Cancelou passagem");
@@ -281,7 +281,7 @@ void TSMBaixaEstoqueOO::EstornarBaixa(const std::shared_ptr<TCLEstornoBaixaEstoq
     Executar("INSERT INTO EstornoBaixaEstoque (BaixaEstoque_Id, Usuario_Id, DataEstorno, HoraEstorno, Obs)"
              " VALUES (:BaixaEstoque_Id, :Usuario_Id, CURRENT_DATE, CURRENT_TIME, :Obs)",
              {{"BaixaEstoque_Id", id}, {"Usuario_Id", estorno.Usuario_Id}, {"Obs", estorno.Obs}});
-    MarcarFaixas(tipo, Faixas(id), false, tipo.Motivo);
+    MarcarFaixas(tipo, id, Faixas(id), false);
     if (std::string(tipo.Motivo) == "Cancelamento") {
         AtualizarSituacaoPassagens(id, "N");
         ExcluirPassagensCanceladas(id);

@@ -271,6 +271,17 @@ TEST_F(BaixaOO, StateGuards)
     const std::string linha = LinhasDoPacote(m.BaixaEstoque(id).AsBytes())[0];
     EXPECT_NE(linha.find("|9651 - Baixas 965|Baixa 965|Impressos danificados|"), std::string::npos) << linha;
     EXPECT_NE(linha.find("|Baixa 965|Baixa lançada por engano"), std::string::npos) << linha;
+    // The plain confirmation flags no form: reversing it leaves the forms another live write-off of
+    // the same motive cancelled.
+    const int cancelada = Baixa({{kBilhete, 101, 150}});
+    ASSERT_TRUE(Confirmar(cancelada, "mtCancelamento"));
+    const int simples = Baixa({{kBilhete, 101, 150}});
+    m.ConfirmarBaixaEstoque(Carregada(simples, m), false);
+    EXPECT_EQ(Sql("SELECT CONCAT(Confirmada, ' ', Motivo) FROM BaixaEstoque WHERE Id = " + N(simples)), "1 Cancelamento");
+    Estornar(simples, "mtCancelamento");
+    EXPECT_EQ(Marcados("Cancelado", kBilhete, 101, 150), 50);
+    Estornar(cancelada, "mtCancelamento");
+    EXPECT_EQ(Marcados("Cancelado", kBilhete, 101, 150), 0);
     // Items of an unconfirmed write-off are deleted.
     const int nova = Baixa({{kBilhete, 151, 200}});
     m.ExcluirBaixaEstoqueItem(std::stoi(Sql("SELECT MIN(Id) FROM BaixaEstoqueItem WHERE BaixaEstoque_Id = " + N(nova))));
