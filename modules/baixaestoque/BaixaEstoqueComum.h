@@ -86,7 +86,8 @@ void CarimbarConfirmacao(const TCLBaixaEstoque& enviada, const Tipo& tipo, bool 
 // the company code with "0" to 5.
 std::string PassagensDaBaixa(bool empresaPreenchida = false);
 // Sets the situation ("C" cancelled, "N" normal) of the write-off's tickets, their requisition rows
-// and the first linked ticket of each; type "07" becomes "01".
+// and the first linked ticket of each; type "07" becomes "01". Cancelling records every real ticket
+// with its situation in BaixaEstoquePassagem; "N" then gives a recorded ticket its situation back.
 void AtualizarSituacaoPassagens(std::int32_t baixa, const std::string& situacao);
 // Writes a cancelled "01" placeholder for every number of the ranges without a ticket and records it
 // in BaixaEstoquePassagem.

@@ -29,9 +29,18 @@ std::string PassagensDaBaixa(bool empresaPreenchida)
 namespace {
 
 // The rows touched are those of the ranges; a ticket matched by two printed-form rows of its product
-// is updated once all the same.
+// is updated once all the same. Cancelling first records each real ticket with the situation it had;
+// restoring gives that situation back after the "N", so a ticket cancelled before the write-off stays
+// cancelled.
 void SituacaoDosBilhetes(std::int32_t baixa, const std::string& situacao)
 {
+    if (situacao == "C")
+        Executar("INSERT INTO BaixaEstoquePassagem (BaixaEstoque_Id, MSGPA50_Id, Codigo, Modelo, Serie, Bilhete, Provisoria,"
+                 " SitBilhAnterior) SELECT DISTINCT bi.BaixaEstoque_Id, m.Id, m.Codigo, m.Modelo, m.Serie, m.Bilhete, 0, m.SitBilh" +
+                     PassagensDaBaixa() +
+                     " AND NOT EXISTS (SELECT 1 FROM BaixaEstoquePassagem x WHERE x.BaixaEstoque_Id = bi.BaixaEstoque_Id"
+                     " AND x.MSGPA50_Id = m.Id) ORDER BY m.Id",
+                 {{"Id", baixa}});
     Executar("UPDATE BaixaEstoqueItem bi JOIN Produto p ON p.Id = bi.Produto_Id"
              " JOIN PessoaEmpresa pe ON pe.Pessoa_Id = p.Pessoa_Id_Empresa"
              " JOIN ProdutoImpresso pim ON pim.Produto_Id = p.Id AND pim.Tipo = 'Passagem'"
@@ -51,6 +60,10 @@ void SituacaoDosBilhetes(std::int32_t baixa, const std::string& situacao)
              " AND pt.A50cBilhete BETWEEN LPAD(bi.NumeroInicial, 10, '0') AND LPAD(bi.NumeroFinal, 10, '0')"
              " SET pt.Situacao = :Situacao WHERE bi.BaixaEstoque_Id = :Id",
              {{"Situacao", situacao == "C" ? "Cancelada" : "Normal"}, {"Id", baixa}});
+    if (situacao != "C")
+        Executar("UPDATE MyOrb.MSGPA50 m JOIN BaixaEstoquePassagem bp ON bp.MSGPA50_Id = m.Id SET m.SitBilh = bp.SitBilhAnterior"
+                 " WHERE bp.BaixaEstoque_Id = :Id AND bp.Provisoria = 0 AND bp.SitBilhAnterior IS NOT NULL",
+                 {{"Id", baixa}});
 }
 
 // The first ticket linked to each ticket of the write-off as its principal: its form is cancelled with
@@ -105,11 +118,12 @@ void IncluirPassagensCanceladas(std::int32_t baixa, const std::string& agencia, 
              {{"Id", baixa}});
     Executar("INSERT INTO MyOrb.MSGPA50 (Codigo, Modelo, Serie, Bilhete, Venda, CodAgExt, Operador, TipoBilh, SitBilh, Tarifa,"
              " Seguro, TaxaEmb, Balsa, Pedagio, ExcBag) SELECT Codigo, Modelo, Serie, Bilhete, :Venda, :CodAgExt, :Operador, '01', 'C',"
-             " 0, 0, 0, 0, 0, 0 FROM BaixaEstoquePassagem WHERE BaixaEstoque_Id = :Id AND MSGPA50_Id IS NULL ORDER BY Id",
+             " 0, 0, 0, 0, 0, 0 FROM BaixaEstoquePassagem WHERE BaixaEstoque_Id = :Id AND Provisoria = 1 AND MSGPA50_Id IS NULL"
+             " ORDER BY Id",
              {{"Venda", rtl::DateOf(data)}, {"CodAgExt", agencia}, {"Operador", operador}, {"Id", baixa}});
     Executar("UPDATE BaixaEstoquePassagem bp JOIN MyOrb.MSGPA50 m ON m.Codigo = bp.Codigo AND m.Modelo = bp.Modelo"
              " AND m.Serie = bp.Serie AND m.Bilhete = bp.Bilhete SET bp.MSGPA50_Id = m.Id"
-             " WHERE bp.BaixaEstoque_Id = :Id AND bp.MSGPA50_Id IS NULL",
+             " WHERE bp.BaixaEstoque_Id = :Id AND bp.Provisoria = 1 AND bp.MSGPA50_Id IS NULL",
              {{"Id", baixa}});
 }
 
@@ -124,11 +138,14 @@ void ExcluirPassagensCanceladas(std::int32_t baixa)
         "   JOIN ProdutoIndividual pi ON pi.Produto_Id = p.Id AND pi.Numero = CAST(bp.Bilhete AS UNSIGNED)"
         "   WHERE bi.BaixaEstoque_Id = bp.BaixaEstoque_Id AND pe.Codigo = bp.Codigo AND LPAD(mo.Codigo, 10, ' ') = bp.Modelo"
         "   AND LPAD(se.Codigo, 5, ' ') = bp.Serie AND pi.Utilizado = 1)";
-    Executar(std::string("DELETE m FROM MyOrb.MSGPA50 m JOIN BaixaEstoquePassagem bp ON bp.MSGPA50_Id = m.Id WHERE bp.BaixaEstoque_Id = :Id") +
+    Executar(std::string("DELETE m FROM MyOrb.MSGPA50 m JOIN BaixaEstoquePassagem bp ON bp.MSGPA50_Id = m.Id WHERE bp.BaixaEstoque_Id = :Id"
+                         " AND bp.Provisoria = 1") +
                  naoUtilizado,
              {{"Id", baixa}});
+    // The records of the reversed cancellation go with it: the real tickets' (their situation is back)
+    // and those of the placeholders deleted.
     Executar("DELETE bp FROM BaixaEstoquePassagem bp LEFT JOIN MyOrb.MSGPA50 m ON m.Id = bp.MSGPA50_Id"
-             " WHERE bp.BaixaEstoque_Id = :Id AND m.Id IS NULL",
+             " WHERE bp.BaixaEstoque_Id = :Id AND (bp.Provisoria = 0 OR m.Id IS NULL)",
              {{"Id", baixa}});
 }
 

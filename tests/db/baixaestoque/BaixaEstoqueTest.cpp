@@ -115,14 +115,16 @@ TEST_F(BaixaOO, ItemRules)
     EXPECT_FALSE(m.ExistsBaixaEstoqueItem(id + 1000));
 }
 
-// A cancellation of 1-50 where only 3 (type "07", used form, with its requisition row) and 7 (an
-// unused form) were sold: 48 cancelled "01" placeholders, every ticket cancelled. The reversal deletes
-// the placeholders alone: 7 stays although its form is not used, and "07" stays "01".
+// A cancellation of 1-50 where only 3 (type "07", used form, with its requisition row), 7 (an unused
+// form) and 9 (a ticket already cancelled, its form used) were sold: 47 cancelled "01" placeholders,
+// every ticket cancelled. The reversal deletes the placeholders alone: 7 stays although its form is not
+// used, "07" stays "01", and 9 stays cancelled as it was.
 TEST_F(BaixaOO, CancellationPlaceholdersAndTheirReversal)
 {
     Bilhete(3, "07", "N");
     Bilhete(7, "01", "N");
-    ExecRaw("UPDATE ProdutoIndividual SET Utilizado = 1 WHERE Produto_Id = 9650001 AND Numero = 3;"
+    Bilhete(9, "01", "C");
+    ExecRaw("UPDATE ProdutoIndividual SET Utilizado = 1 WHERE Produto_Id = 9650001 AND Numero IN (3, 9);"
             " INSERT INTO PassagemTemp (A50Codigo, A50cModelo, A50cSerie, A50cBilhete, Situacao) VALUES"
             " ('96500', '       BXA', '    1', '0000000003', 'Normal')");
     const int id = Baixa({{kBilhete, 1, 50}});
@@ -133,17 +135,20 @@ TEST_F(BaixaOO, CancellationPlaceholdersAndTheirReversal)
     EXPECT_EQ(Bilhetes(), 50);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Codigo = '96500' AND TipoBilh = '01' AND SitBilh = 'C' AND Tarifa = 0"
                   " AND CodAgExt = '9651' AND Operador = 'S965' AND DATE(Venda) = CURRENT_DATE"),
-              "48");
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM BaixaEstoquePassagem WHERE BaixaEstoque_Id = " + N(id) + " AND MSGPA50_Id IS NOT NULL"), "48");
+              "47");
+    EXPECT_EQ(Sql("SELECT GROUP_CONCAT(CONCAT(Provisoria, ':', COUNT) ORDER BY Provisoria) FROM (SELECT Provisoria, COUNT(*) AS COUNT"
+                  " FROM BaixaEstoquePassagem WHERE BaixaEstoque_Id = " + N(id) + " AND MSGPA50_Id IS NOT NULL GROUP BY Provisoria) x"),
+              "0:3,1:47");
     EXPECT_EQ(Situacao(3), "01/C");
     EXPECT_EQ(Situacao(7), "01/C");
     EXPECT_EQ(Sql("SELECT Situacao FROM PassagemTemp WHERE A50Codigo = '96500'"), "Cancelada");
     EXPECT_EQ(Marcados("Cancelado", kBilhete, 1, 200), 50);
 
     Estornar(id, "mtCancelamento");
-    EXPECT_EQ(Bilhetes(), 2);
+    EXPECT_EQ(Bilhetes(), 3);
     EXPECT_EQ(Situacao(3), "01/N");
     EXPECT_EQ(Situacao(7), "01/N");
+    EXPECT_EQ(Situacao(9), "01/C");
     EXPECT_EQ(Sql("SELECT Situacao FROM PassagemTemp WHERE A50Codigo = '96500'"), "Normal");
     EXPECT_EQ(Marcados("Cancelado", kBilhete, 1, 200), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM BaixaEstoquePassagem WHERE BaixaEstoque_Id = " + N(id)), "0");
