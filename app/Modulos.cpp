@@ -6,6 +6,7 @@
 #include "modules/agencia/uSMAgencia.h"
 #include "modules/alp/uSMAlp.h"
 #include "modules/atualizacao/uSMAtualizacao.h"
+#include "modules/baixaestoque/uSMBaixaEstoqueOO.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/carteira/uSMCarteiraDigital.h"
@@ -35,6 +36,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMAgencia,
         &RegistrarSMAlp, // DSCAlp and DSCAlpOO
         &RegistrarSMAtualizacao,
+        &RegistrarSMBaixaEstoqueOO,
         &RegistrarSMBPe,
         &RegistrarSMCarroTransito,
         &RegistrarSMCarteiraDigital,

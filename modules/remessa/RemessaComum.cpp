@@ -111,10 +111,14 @@ void ExigirNaoConfirmada(const Estado& e)
 std::vector<Faixa> Faixas(TipoRemessa tipo, std::int32_t id)
 {
     const Tabelas& t = TabelasDe(tipo);
+    return FaixasDaTabela(t.Item, t.ItemCabecalho, id);
+}
+
+std::vector<Faixa> FaixasDaTabela(const char* item, const char* cabecalho, std::int32_t id)
+{
     auto q = Abrir(true,
                    std::string("SELECT i.Id, i.Produto_Id, i.NumeroInicial, i.NumeroFinal, IFNULL(p.Numerado, 0) AS Numerado FROM ") +
-                       t.Item + " i LEFT JOIN Produto p ON p.Id = i.Produto_Id WHERE i." + t.ItemCabecalho +
-                       " = :Id ORDER BY i.Id",
+                       item + " i LEFT JOIN Produto p ON p.Id = i.Produto_Id WHERE i." + cabecalho + " = :Id ORDER BY i.Id",
                    {{"Id", id}});
     std::vector<Faixa> r;
     for (q->First(); !q->Eof(); q->Next())

@@ -95,6 +95,9 @@ struct Faixa {
 };
 // The item ranges of a remittance, read on the write connection, by item key.
 std::vector<Faixa> Faixas(TipoRemessa tipo, std::int32_t id);
+// The same over any item table with a product and a range (the stock write-offs' too): the rows of
+// `item` whose column `cabecalho` is the id.
+std::vector<Faixa> FaixasDaTabela(const char* item, const char* cabecalho, std::int32_t id);
 // Locks the stock rows of every range, ranges in product and first-number order.
 void TravarEstoque(std::vector<Faixa> faixas);
 // Puts every range in transit ("EmTransito" clear before, set after), optionally handing the forms

@@ -13,3 +13,6 @@ CREATE TABLE BaixaEstoque (
 ALTER TABLE BaixaEstoque
   ADD COLUMN IF NOT EXISTS HoraBaixa TIME NULL,
   ADD COLUMN IF NOT EXISTS Obs VARCHAR(255) NULL;
+-- A write-off saved but not yet confirmed may have no motive and no date yet: the confirmation writes
+-- the motive from the kind and the date (today's unless the user may choose it).
+ALTER TABLE BaixaEstoque MODIFY Motivo VARCHAR(30) NULL, MODIFY DataBaixa DATE NULL;
