@@ -25,3 +25,20 @@
     " JOIN ModeloImpresso MI ON MI.Id = PIM.ModeloImpresso_id AND MI.Codigo = TRIM(P.Modelo)"               \
     " JOIN SerieImpresso SI ON SI.Id = PIM.SerieImpresso_id AND SI.Codigo = TRIM(P.Serie)"                  \
     " JOIN PessoaEmpresa PE ON PE.Pessoa_Id = PR.Pessoa_Id_Empresa AND LPAD(PE.Codigo, 5, '0') = P.Codigo"
+
+// Statements that both refund confirmations (the generations' frame and the stored refund's) write.
+namespace devolucao::sql {
+// The ticket is refunded.
+inline constexpr const char* kMarcarDevolvida = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'D' WHERE Id = :Id";
+// A requisition ticket's amount credited back to its contract's invoice.
+inline constexpr const char* kFaturaCredito =
+    "INSERT INTO RequisitadaFaturaCredito (MSGPA50_Id, Contrato_Id, Valor) VALUES (:Id, :Contrato_Id, :Valor)";
+// The ticket's BPe sale items whose online status is "confirmed".
+inline constexpr const char* kItensConfirmados =
+    "SELECT I.Id FROM VendaItemBPe I WHERE I.MSGPA50_Id = :Id AND EXISTS (SELECT 1 FROM ZuPassagem.VendaItemStatus S"
+    "   WHERE S.VendaItem_Tipo = 'VendaItemBPe' AND S.VendaItem_Id = I.Id AND S.Status = 'confirmed') ORDER BY I.Id";
+// One of them marked "canceled".
+inline constexpr const char* kItemCancelado =
+    "INSERT INTO ZuPassagem.VendaItemStatus (VendaItem_Tipo, VendaItem_Id, Status, DataHoraCriacao)"
+    " VALUES ('VendaItemBPe', :Id, 'canceled', :Agora)";
+} // namespace devolucao::sql

@@ -20,6 +20,7 @@
 #include "modules/devolucao/MultaDevolucao.h"
 #include "modules/devolucao/NumeracaoDevolucao.h"
 #include "modules/devolucao/SituacaoDevolucao.h"
+#include "modules/devolucao/SqlDevolucao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/db/Connection.h"
@@ -40,6 +41,11 @@
 using rtl::Currency;
 
 namespace {
+
+using devolucao::sql::kFaturaCredito;
+using devolucao::sql::kItemCancelado;
+using devolucao::sql::kItensConfirmados;
+using devolucao::sql::kMarcarDevolvida;
 
 const char* const kPrefixo = "Erro ao confirmar devolução de passagem: ";
 const char* const kOperacao = "Operação.....: Devolução de passagem (XE)\r\nSeccionamento: ";
@@ -85,16 +91,7 @@ const char* const kItens =
 // The sale's first credit-card settlement (card type 1).
 const char* const kCartaoCredito = "SELECT 1 FROM AcertoTEF WHERE Venda_Id = :Id AND TipoCartao = 1 LIMIT 1";
 
-const char* const kMarcarDevolvida = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'D' WHERE Id = :Id";
 const char* const kExistePassagem = "SELECT 1 FROM MyOrb.MSGPA50 WHERE Id = :Id";
-const char* const kFaturaCredito =
-    "INSERT INTO RequisitadaFaturaCredito (MSGPA50_Id, Contrato_Id, Valor) VALUES (:Id, :Contrato_Id, :Valor)";
-const char* const kItensConfirmados =
-    "SELECT I.Id FROM VendaItemBPe I WHERE I.MSGPA50_Id = :Id AND EXISTS (SELECT 1 FROM ZuPassagem.VendaItemStatus S"
-    "   WHERE S.VendaItem_Tipo = 'VendaItemBPe' AND S.VendaItem_Id = I.Id AND S.Status = 'confirmed') ORDER BY I.Id";
-const char* const kItemCancelado =
-    "INSERT INTO ZuPassagem.VendaItemStatus (VendaItem_Tipo, VendaItem_Id, Status, DataHoraCriacao)"
-    " VALUES ('VendaItemBPe', :Id, 'canceled', :Agora)";
 // The open cash session of the agency and user, locked: the cash-out joins it.
 const char* const kMovimentoEmAberto =
     "SELECT Id FROM MovimentoFinanceiro WHERE Seccionamento_Id = :Seccionamento_Id AND Usuario_Id = :Usuario_Id"

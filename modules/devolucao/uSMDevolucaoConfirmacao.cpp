@@ -19,6 +19,7 @@
 #include "modules/devolucao/NumeracaoDevolucao.h"
 #include "modules/devolucao/RateioReembolso.h"
 #include "modules/devolucao/SituacaoDevolucao.h"
+#include "modules/devolucao/SqlDevolucao.h"
 #include "modules/devolucao/uSMDevolucao.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/vendas/uSMVendas.h"
@@ -91,6 +92,11 @@ const TGeracaoDevolucao& GeracaoV2()
 
 namespace {
 
+using devolucao::sql::kFaturaCredito;
+using devolucao::sql::kItemCancelado;
+using devolucao::sql::kItensConfirmados;
+using devolucao::sql::kMarcarDevolvida;
+
 using devolucao::TGeracaoDevolucao;
 using devolucao::TRegraRateio;
 
@@ -157,21 +163,10 @@ const char* const kItemV2 =
     " ValorDinheiro, ValorCredito)"
     " VALUES (:Devolucao_Id, :Id, 0, :Credito, 0, :Dinheiro, :ValorCredito)";
 
-const char* const kMarcarDevolvida = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'D' WHERE Id = :Id";
 // The same columns of a ticket the call does not lock (linked tickets).
 const char* const kPassagemTaxa =
     "SELECT Id, SitBilh, Empresa, CodEmb, CodAgExt, TipoBilh, Modelo FROM MyOrb.MSGPA50 WHERE Id = :Id";
 
-const char* const kFaturaCredito =
-    "INSERT INTO RequisitadaFaturaCredito (MSGPA50_Id, Contrato_Id, Valor) VALUES (:Id, :Contrato_Id, :Valor)";
-
-// The ticket's BPe sale items whose online status is "confirmed".
-const char* const kItensConfirmados =
-    "SELECT I.Id FROM VendaItemBPe I WHERE I.MSGPA50_Id = :Id AND EXISTS (SELECT 1 FROM ZuPassagem.VendaItemStatus S"
-    "   WHERE S.VendaItem_Tipo = 'VendaItemBPe' AND S.VendaItem_Id = I.Id AND S.Status = 'confirmed') ORDER BY I.Id";
-const char* const kItemCancelado =
-    "INSERT INTO ZuPassagem.VendaItemStatus (VendaItem_Tipo, VendaItem_Id, Status, DataHoraCriacao)"
-    " VALUES ('VendaItemBPe', :Id, 'canceled', :Agora)";
 
 // The live travel insurance of a ticket.
 const char* const kSeguroVivo =
