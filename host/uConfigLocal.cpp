@@ -219,6 +219,7 @@ void TConfigLocal::SetIdConexao(std::int32_t Value) { PutInt(kPadrao, "IdConexao
 std::int32_t TConfigLocal::LimiteMaximoUsuarios() const { return Int(kPadrao, "LimiteMaximoUsuarios", 100); }
 std::int32_t TConfigLocal::MaxConexoesBanco() const { return Int(kPadrao, "MaxConexoesBanco", 500); }
 std::int32_t TConfigLocal::TempoLimiteConexaoBanco() const { return Int(kPadrao, "TempoLimiteConexaoBanco", 15); }
+std::int32_t TConfigLocal::ArenasMemoria() const { return Int(kPadrao, "ArenasMemoria", 2); }
 std::int32_t TConfigLocal::MaxConexoesTCP() const { return Int(kPadrao, "MaxConexoesTCP", 5000); }
 std::int32_t TConfigLocal::MaxConexoesHTTP() const { return Int(kPadrao, "MaxConexoesHTTP", 5000); }
 std::int32_t TConfigLocal::MaxThreadsChamadas() const { return Int(kPadrao, "MaxThreadsChamadas", 256); }

@@ -127,6 +127,10 @@ public:
     std::int32_t MaxConexoesBanco() const;
     // Seconds a database connection may take to open (TempoLimiteConexaoBanco, default 15).
     std::int32_t TempoLimiteConexaoBanco() const;
+    // The allocator's memory pools shared by the server's threads (ArenasMemoria, default 2; 0 leaves
+    // the C library's own limit, up to 8 pools per CPU). Few pools keep the memory of
+    // many network threads small; read once, when the service object is created.
+    std::int32_t ArenasMemoria() const;
     std::int32_t MaxConexoesTCP() const;
     std::int32_t MaxConexoesHTTP() const;
     std::int32_t MaxThreadsChamadas() const;

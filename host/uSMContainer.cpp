@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -77,6 +78,10 @@ void TKorvaneServidor::ServiceCreate()
         } catch (...) {
         }
     });
+
+    // Before the network threads exist: each thread that meets a busy pool would otherwise open a
+    // pool of its own, and 64 network threads then hold far more memory than their calls use.
+    if (const std::int32_t arenas = ConfigLocal().ArenasMemoria(); arenas > 0) mallopt(M_ARENA_MAX, arenas);
 
     // The scramble values must be in place before any password of the INI file is read.
     ConfigLocal().AplicarConfigCriptografia();

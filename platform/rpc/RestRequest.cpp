@@ -28,6 +28,10 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix)
 
 bool PercentDecode(std::string_view in, std::string& out)
 {
+    if (in.find('%') == std::string_view::npos) {
+        out.assign(in);
+        return true;
+    }
     out.clear();
     out.reserve(in.size());
     for (std::size_t i = 0; i < in.size(); ++i) {
@@ -57,46 +61,47 @@ TargetResult ParseRestTarget(std::string_view target, RestTarget& out)
         return TargetResult::NotFound;
     std::string_view rest = target.substr(RestPrefix.size());
 
-    std::vector<std::string_view> raw;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t slash = rest.find('/', start);
-        if (slash == std::string_view::npos) {
-            raw.push_back(rest.substr(start));
-            break;
+    // Each segment is decoded straight into its place: the class, the method, then the parameters.
+    // One trailing "/" ends the list; "" has no segment and "/" one empty segment.
+    std::string method;
+    std::size_t count = 0;
+    if (!rest.empty()) {
+        if (rest.back() == '/')
+            rest.remove_suffix(1);
+        for (std::size_t start = 0;;) {
+            const std::size_t slash = rest.find('/', start);
+            const std::string_view raw = rest.substr(start, slash == std::string_view::npos ? slash : slash - start);
+            std::string& d = count == 0 ? out.ClassName : count == 1 ? method : out.Params.emplace_back();
+            if (!PercentDecode(raw, d) || !rtl::IsValidUtf8(d)) {
+                out = RestTarget{};
+                return TargetResult::BadRequest;
+            }
+            ++count;
+            if (slash == std::string_view::npos)
+                break;
+            start = slash + 1;
         }
-        raw.push_back(rest.substr(start, slash - start));
-        start = slash + 1;
-    }
-    if (!raw.empty() && raw.back().empty())
-        raw.pop_back(); // the trailing slash
-
-    std::vector<std::string> segs;
-    segs.reserve(raw.size());
-    for (auto r : raw) {
-        std::string d;
-        if (!PercentDecode(r, d) || !rtl::IsValidUtf8(d))
-            return TargetResult::BadRequest;
-        segs.push_back(std::move(d));
     }
 
-    if (segs.size() == 1 && detail::SameTextAscii(segs[0], "CloseSession")) {
+    if (count == 1 && detail::SameTextAscii(out.ClassName, "CloseSession")) {
+        out = RestTarget{};
         out.CloseSession = true;
         return TargetResult::Ok;
     }
-    if (segs.size() < 2 || segs[0].empty() || segs[1].empty())
+    if (count < 2 || out.ClassName.empty() || method.empty()) {
+        out = RestTarget{};
         return TargetResult::NotFound;
-    out.ClassName = std::move(segs[0]);
-    std::string& m = segs[1];
-    if (m.size() >= 2 && m.front() == '"' && m.back() == '"') {
-        out.Quoted = true;
-        out.MethodName = m.substr(1, m.size() - 2);
-        if (out.MethodName.empty())
-            return TargetResult::NotFound;
-    } else {
-        out.MethodName = std::move(m);
     }
-    out.Params.assign(std::make_move_iterator(segs.begin() + 2), std::make_move_iterator(segs.end()));
+    if (method.size() >= 2 && method.front() == '"' && method.back() == '"') {
+        out.Quoted = true;
+        out.MethodName.assign(method, 1, method.size() - 2);
+        if (out.MethodName.empty()) {
+            out = RestTarget{};
+            return TargetResult::NotFound;
+        }
+    } else {
+        out.MethodName = std::move(method);
+    }
     return TargetResult::Ok;
 }
 

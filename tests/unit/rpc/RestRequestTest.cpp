@@ -50,6 +50,9 @@ TEST(RpcRestTarget, TableOfTargets)
         {"/datasnap/rest/TSMEvento/", TargetResult::NotFound, "", "", false, {}},
         {"/datasnap/rest//Eco/", TargetResult::NotFound, "", "", false, {}},
         {"/datasnap/rest/TSMEvento/%22%22/", TargetResult::NotFound, "", "", false, {}},
+        {"/datasnap/rest//", TargetResult::NotFound, "", "", false, {}},
+        {"/datasnap/rest/CloseSession//", TargetResult::NotFound, "", "", false, {}},
+        {"/datasnap/rest/TSMEvento//", TargetResult::NotFound, "", "", false, {}},
         {"/datasnap/cache/1/2/", TargetResult::NotFound, "", "", false, {}},
         // malformed escapes and bytes that are not UTF-8
         {"/datasnap/rest/TSMEvento/Eco/%zz/", TargetResult::BadRequest, "", "", false, {}},
