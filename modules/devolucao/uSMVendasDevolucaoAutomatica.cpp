@@ -17,6 +17,7 @@
 #include "modules/cashback/uSMCashBack.h"
 #include "modules/devolucao/NumeracaoDevolucao.h"
 #include "modules/devolucao/RateioReembolso.h"
+#include "modules/devolucao/SituacaoDevolucao.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/db/Connection.h"
@@ -151,7 +152,8 @@ private:
         Log("Valor restituir via cashback: " + Valor(p_.Cashback));
         Log("Data hora: " + rtl::DateTimeToStr(local));
 
-        vendas::Executar(c_, kTravarPassagem, {{"Id", p_.Passagem_Id}});
+        // A refund of a ticket that is not there would point at nothing and mark nothing.
+        if (!vendas::Existe(c_, kTravarPassagem, {{"Id", p_.Passagem_Id}})) GerarErro(devolucao::kMsgPassagemNaoEncontrada);
         GravarCabecalho(local);
         Log("Devolução Id: " + std::to_string(id_));
         if (g_.RateioAntesDoItem) Ratear(0);

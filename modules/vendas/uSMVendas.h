@@ -1209,7 +1209,8 @@ public:
     // ---- Automatic refunds of substitutions (modules/devolucao/uSMVendasDevolucaoAutomatica.cpp) -----
     // The refund of a substituted ticket with no operator step: one refund of one item (Automatica 1),
     // the amounts split over the sale's payments, the ticket "D" and its history, returned confirmed and
-    // numbered (the one refund number draw). The ticket row is locked first. With eTransacao the method
+    // numbered (the one refund number draw). The ticket row is locked first; a ticket id with no row is
+    // refused with "Passagem não encontrada ou indisponível no sistema.". With eTransacao the method
     // commits or rolls back a transaction of its own; without it the writes join the caller's
     // transaction (a savepoint, undone alone on failure), and the caller's commit keeps them. The first
     // generation never opens its own transaction and raises the database's errors unchanged.

@@ -195,8 +195,15 @@ TEST_F(Automatica, AFailedItemInsertRollsBackAndIsLogged)
     EXPECT_FALSE(std::filesystem::exists(ArquivoDoDia()));
     EXPECT_EQ(ScalarRaw(contagem), vazio);
 
-    // A missing setting fails the same way, before any write.
+    // A ticket that is not there is refused before any write.
     falha.Desarmar();
+    EXPECT_EQ(Mensagem([&] { V3({.Passagem_Id = 9689999, .Agencia = "40"}); }),
+              kPrefixo + "Passagem não encontrada ou indisponível no sistema.");
+    EXPECT_EQ(Mensagem([&] { V1({.Passagem_Id = 9689999, .Agencia = "40"}); }),
+              "Passagem não encontrada ou indisponível no sistema.");
+    EXPECT_EQ(ScalarRaw(contagem), vazio);
+
+    // A missing setting fails the same way, before any write.
     ExecRaw("DELETE FROM Parametro WHERE Nome = 'PrazoBaixaSCD'");
     EXPECT_EQ(Mensagem([&] { V3({.Agencia = "40"}); }), kPrefixo + "Parametro não configurado: PrazoBaixaSCD");
     EXPECT_EQ(ScalarRaw(contagem), vazio);
