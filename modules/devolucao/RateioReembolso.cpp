@@ -8,6 +8,7 @@
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ const char* const kConsultarPagamentos = "CALL Proc_ConsDevolucaoPagamento(:pPas
 const char* const kPagamentosDaPassagem =
     "SELECT VendaPagamento_Id, Tipo, ValorDisponivel FROM Proc_ConsDevolucaoPagamento"
     " ORDER BY VendaPagamento_Id DESC, Ordem, ValorDisponivel DESC";
+const char* const kPagamentosPorOrdem =
+    "SELECT VendaPagamento_Id, Tipo, ValorDisponivel FROM Proc_ConsDevolucaoPagamento"
+    " ORDER BY Ordem, ValorDisponivel DESC";
 
 const char* const kInserirParcela =
     "INSERT INTO VendaPagamentoReembolso (VendaPagamento_Id, Valor, ValorPontos, Obs, DevolucaoPassagem_Id,"
@@ -40,6 +44,28 @@ rtl::Currency Tomar(rtl::Currency& disponivel, rtl::Currency& restante)
     return valor;
 }
 
+std::string Valor(rtl::Currency v) { return rtl::FormatCurr("#,##0.00", v); }
+
+// The lines of one remainder in the split's log: the case before the row, and the remainder after.
+struct TextosRemanescente {
+    const char* Menor;      // the remainder is below the available value
+    const char* MaiorIgual; // it takes the whole available value
+    const char* Depois;     // the remainder after the row (below the available value)
+    const char* DepoisTudo; // the remainder after the row (the whole available value taken)
+};
+const TextosRemanescente kTextosGeral{"Total restituir geral menor que Valor disponível",
+                                      "Total restituir geral é maior ou igual que o Valor disponivel",
+                                      "Total restituir geral: ", "Total geral: "};
+const TextosRemanescente kTextosAgencia{"Total restituir via agência menor que Valor disponível",
+                                        "Total restituir via agência é maior ou igual que o Valor disponivel",
+                                        "Total restituir via agência: ", "Total restituir via agência: "};
+const TextosRemanescente kTextosFatura{"Total restituir via fatura menor que Valor disponível",
+                                       "Total restituir via fatura maior ou igual Valor disponível",
+                                       "Total restituir via fatura: ", "Total restituir via fatura: "};
+const TextosRemanescente kTextosCashback{"Total de cashback menor que Valor disponível",
+                                         "Total de cashback maior ou igual que Valor disponivel",
+                                         "Total de cashback: ", "Total de cashback: "};
+
 } // namespace
 
 bool TipoPagamentoAgencia(std::string_view tipo)
@@ -52,37 +78,53 @@ bool TipoPagamentoCredito(std::string_view tipo) { return rtl::AnsiSameText(tipo
 bool TipoPagamentoCashback(std::string_view tipo) { return rtl::AnsiSameText(tipo, "Cashback"); }
 
 std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>& pagamentos, bool solicitacao,
-                                         const ValoresDevolver& valores)
+                                         const ValoresDevolver& valores, const LogRateio& log)
 {
     rtl::Currency agencia = valores.ViaAgencia;
     rtl::Currency fatura = valores.ViaFatura;
     rtl::Currency cashback = valores.Cashback;
     rtl::Currency total = agencia + fatura;
     std::vector<ParcelaRateio> parcelas;
-    auto gravar = [&parcelas](std::int32_t pagamento, rtl::Currency valor) {
-        if (valor > rtl::Currency()) parcelas.push_back({pagamento, valor});
-    };
+    int numero = 0;
     for (const PagamentoDisponivel& p : pagamentos) {
         // A payment gives back at most what it has available, whatever it already gave in this walk.
         rtl::Currency disponivel = p.ValorDisponivel;
-        if (solicitacao) {
-            gravar(p.VendaPagamento_Id, Tomar(disponivel, total));
-        } else {
-            if (TipoPagamentoAgencia(p.Tipo)) gravar(p.VendaPagamento_Id, Tomar(disponivel, agencia));
-            if (TipoPagamentoCredito(p.Tipo)) gravar(p.VendaPagamento_Id, Tomar(disponivel, fatura));
+        if (log) {
+            log("Item N° " + std::to_string(++numero));
+            log("Venda pagamento Id: " + std::to_string(p.VendaPagamento_Id));
+            log("Tipo: " + p.Tipo);
+            log("Valor disponível para abater: " + Valor(p.ValorDisponivel));
         }
-        if (TipoPagamentoCashback(p.Tipo)) gravar(p.VendaPagamento_Id, Tomar(disponivel, cashback));
+        auto tomar = [&](rtl::Currency& restante, const TextosRemanescente& textos, bool deFatura) {
+            const bool menor = restante < disponivel;
+            const rtl::Currency valor = Tomar(disponivel, restante);
+            if (valor <= rtl::Currency()) return;
+            if (log) {
+                log(menor ? textos.Menor : textos.MaiorIgual);
+                log(p.Tipo);
+                log("Valor: " + Valor(valor));
+                log((menor ? textos.Depois : textos.DepoisTudo) + Valor(restante));
+            }
+            parcelas.push_back({p.VendaPagamento_Id, valor, deFatura});
+        };
+        if (solicitacao) {
+            tomar(total, kTextosGeral, false);
+        } else {
+            if (TipoPagamentoAgencia(p.Tipo)) tomar(agencia, kTextosAgencia, false);
+            if (TipoPagamentoCredito(p.Tipo)) tomar(fatura, kTextosFatura, true);
+        }
+        if (TipoPagamentoCashback(p.Tipo)) tomar(cashback, kTextosCashback, false);
     }
     return parcelas;
 }
 
-std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id)
+std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id, bool recentePrimeiro)
 {
     auto q = KorvaneServidor->CriarADQueryGravacao(kConsultarPagamentos);
     q->ParamByName("pPassagem_Id").SetAsInteger(Passagem_Id);
     q->ExecSQL();
     q->Params().Clear();
-    q->SetSQL(kPagamentosDaPassagem);
+    q->SetSQL(recentePrimeiro ? kPagamentosDaPassagem : kPagamentosPorOrdem);
     q->Open();
     std::vector<PagamentoDisponivel> pagamentos;
     for (; !q->Eof(); q->Next())
@@ -98,8 +140,9 @@ namespace devolucao {
 ConfiguracaoRateio LerConfiguracaoRateio(const MembroRateio& membro)
 {
     ConfiguracaoRateio c;
-    c.Solicitacao = TParametro().AsString("TipoSituacaoDevolucaoDinheiro") == "Solicitação";
-    c.ReservarConta = c.Solicitacao && membro.ReservaContaSolicitacao && TParametro().AsBoolean("HabilitaDevolucaoContaReembolso");
+    c.Solicitacao = !membro.SomenteModoTipo && TParametro().AsString("TipoSituacaoDevolucaoDinheiro") == "Solicitação";
+    const bool reservaMembro = c.Solicitacao ? membro.ReservaContaSolicitacao : membro.ReservaContaCredito;
+    c.ReservarConta = reservaMembro && TParametro().AsBoolean("HabilitaDevolucaoContaReembolso");
     return c;
 }
 
@@ -108,12 +151,20 @@ ConfiguracaoRateio LerConfiguracaoRateio(const MembroRateio& membro)
 void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32_t DevolucaoPassagem_Id,
                                std::int32_t DevolucaoPassagemItem_Id, std::int32_t Passagem_Id,
                                rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
-                               rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso)
+                               rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso,
+                               const devolucao::LogRateio& log)
 {
+    const std::vector<devolucao::PagamentoDisponivel> pagamentos =
+        devolucao::PagamentosDaPassagem(Passagem_Id, membro.RecentePrimeiro);
+    if (log) {
+        log("Passagem Id: " + std::to_string(Passagem_Id));
+        log("Itens");
+        log("Quantidade: " + std::to_string(pagamentos.size()));
+    }
     // The payments first, then the settings, as this call has always read them.
-    const std::vector<devolucao::PagamentoDisponivel> pagamentos = devolucao::PagamentosDaPassagem(Passagem_Id);
     devolucao::GravarRateio(membro, devolucao::LerConfiguracaoRateio(membro), pagamentos, DevolucaoPassagem_Id,
-                            DevolucaoPassagemItem_Id, {DevolverViaAgencia, DevolverViaFatura, TotalCashback}, ContaReembolso);
+                            DevolucaoPassagemItem_Id, {DevolverViaAgencia, DevolverViaFatura, TotalCashback},
+                            ContaReembolso, log);
 }
 
 void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, const devolucao::ConfiguracaoRateio& configuracao,
@@ -121,8 +172,8 @@ void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, const devo
                                std::int32_t Passagem_Id, const devolucao::ValoresDevolver& valores,
                                const std::shared_ptr<TContaReembolso>& ContaReembolso)
 {
-    devolucao::GravarRateio(membro, configuracao, devolucao::PagamentosDaPassagem(Passagem_Id), DevolucaoPassagem_Id,
-                            DevolucaoPassagemItem_Id, valores, ContaReembolso);
+    devolucao::GravarRateio(membro, configuracao, devolucao::PagamentosDaPassagem(Passagem_Id, membro.RecentePrimeiro),
+                            DevolucaoPassagem_Id, DevolucaoPassagemItem_Id, valores, ContaReembolso);
 }
 
 namespace devolucao {
@@ -130,14 +181,17 @@ namespace devolucao {
 void GravarRateio(const MembroRateio& membro, const ConfiguracaoRateio& configuracao,
                   const std::vector<PagamentoDisponivel>& pagamentos, std::int32_t DevolucaoPassagem_Id,
                   std::int32_t DevolucaoPassagemItem_Id, const ValoresDevolver& valores,
-                  const std::shared_ptr<TContaReembolso>& ContaReembolso)
+                  const std::shared_ptr<TContaReembolso>& ContaReembolso, const LogRateio& log)
 {
     std::shared_ptr<TContaReembolso> conta = ContaReembolso;
-    if (configuracao.ReservarConta) ParametroInformado(conta, "ContaReembolso");
+    if (configuracao.ReservarConta && configuracao.Solicitacao) ParametroInformado(conta, "ContaReembolso");
 
-    const std::vector<ParcelaRateio> parcelas = RatearValores(pagamentos, configuracao.Solicitacao, valores);
+    const std::vector<ParcelaRateio> parcelas = RatearValores(pagamentos, configuracao.Solicitacao, valores, log);
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
     for (const ParcelaRateio& p : parcelas) {
+        // Request mode books every row; kind mode (third automatic member) the card rows.
+        const bool reservar = configuracao.ReservarConta && (configuracao.Solicitacao || p.Fatura);
+        if (reservar) ParametroInformado(conta, "ContaReembolso");
         auto q = KorvaneServidor->CriarADQueryGravacao(kInserirParcela);
         q->ParamByName("VendaPagamento_Id").SetAsInteger(p.VendaPagamento_Id);
         q->ParamByName("Valor").SetAsCurrency(p.Valor);
@@ -149,7 +203,7 @@ void GravarRateio(const MembroRateio& membro, const ConfiguracaoRateio& configur
         else
             item.Clear(); // the V3 split names no item
         q->ExecSQL();
-        if (configuracao.ReservarConta) {
+        if (reservar) {
             conta->SetVendaPagamentoReembolso_Id(KorvaneServidor->GetLastInsertId(conexao));
             TSMPagamento pagamento;
             pagamento.GravarVendaPagamentoReembolso(conta);

@@ -13,6 +13,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,9 +27,20 @@ namespace devolucao {
 struct MembroRateio {
     bool GravaItem = false;           // writes DevolucaoPassagemItem_Id
     bool ReservaContaSolicitacao = false; // books the refund account on every row in request mode
+    bool RecentePrimeiro = true;      // payments newest first (VendaPagamento_Id descending), then Ordem
+                                      // and ValorDisponivel descending; else Ordem, ValorDisponivel descending
+    bool SomenteModoTipo = false;     // kind mode whatever the setting says (the setting is not read)
+    bool ReservaContaCredito = false; // in kind mode books the refund account on every "Cartão de crédito" row
 };
 inline constexpr MembroRateio kRateioV4{true, true};
 inline constexpr MembroRateio kRateioV3{false, false};
+// The automatic refunds of substitutions, one member per generation.
+inline constexpr MembroRateio kRateioAutomatico{false, false, false, true, false};
+inline constexpr MembroRateio kRateioAutomaticoV2{false, false, false, false, false};
+inline constexpr MembroRateio kRateioAutomaticoV3{true, true, false, false, true};
+
+// Receives the progress lines of a split (the automatic refunds write them into their day log).
+using LogRateio = std::function<void(const std::string&)>;
 
 // A payment that can still give money back (a row of Proc_ConsDevolucaoPagamento).
 struct PagamentoDisponivel {
@@ -41,6 +53,7 @@ struct PagamentoDisponivel {
 struct ParcelaRateio {
     std::int32_t VendaPagamento_Id = 0;
     rtl::Currency Valor;
+    bool Fatura = false; // taken from the invoice amount in kind mode
 };
 
 // The amounts of one ticket to spread.
@@ -58,19 +71,21 @@ bool TipoPagamentoCashback(std::string_view tipo);  // "Cashback", without case
 
 // The split itself over payments already in their order: each payment takes, in turn, as much of the
 // remainders it may take as it has available. No row is zero or above the payment's available value.
+// With `log`, each payment, each row and the remainder after it are described (amounts "#,##0.00").
 std::vector<ParcelaRateio> RatearValores(const std::vector<PagamentoDisponivel>& pagamentos, bool solicitacao,
-                                         const ValoresDevolver& valores);
+                                         const ValoresDevolver& valores, const LogRateio& log = nullptr);
 
-// The ticket's payments from Proc_ConsDevolucaoPagamento on the session's write connection, ordered by
-// VendaPagamento_Id descending, Ordem, ValorDisponivel descending.
-std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id);
+// The ticket's payments from Proc_ConsDevolucaoPagamento on the session's write connection, in the
+// member's order (MembroRateio::RecentePrimeiro).
+std::vector<PagamentoDisponivel> PagamentosDaPassagem(std::int32_t Passagem_Id, bool recentePrimeiro = true);
 
-// The two settings the split reads (TipoSituacaoDevolucaoDinheiro, and in request mode for a member
-// that books, HabilitaDevolucaoContaReembolso), for a caller that splits several tickets in one call
-// and reads them once.
+// The two settings the split reads (TipoSituacaoDevolucaoDinheiro unless the member is kind mode only,
+// and HabilitaDevolucaoContaReembolso for a member that books in the mode read), for a caller that
+// splits several tickets in one call and reads them once.
 struct ConfiguracaoRateio {
     bool Solicitacao = false;   // request mode
-    bool ReservarConta = false; // every row books the refund account
+    bool ReservarConta = false; // rows book the refund account: every row in request mode, the invoice
+                                // (card) rows in kind mode
 };
 ConfiguracaoRateio LerConfiguracaoRateio(const MembroRateio& membro);
 
@@ -78,19 +93,22 @@ ConfiguracaoRateio LerConfiguracaoRateio(const MembroRateio& membro);
 void GravarRateio(const MembroRateio& membro, const ConfiguracaoRateio& configuracao,
                   const std::vector<PagamentoDisponivel>& pagamentos, std::int32_t DevolucaoPassagem_Id,
                   std::int32_t DevolucaoPassagemItem_Id, const ValoresDevolver& valores,
-                  const std::shared_ptr<TContaReembolso>& ContaReembolso);
+                  const std::shared_ptr<TContaReembolso>& ContaReembolso, const LogRateio& log = nullptr);
 
 } // namespace devolucao
 
 // Writes the split of one refunded ticket (refund DevolucaoPassagem_Id, item DevolucaoPassagemItem_Id)
 // in the caller's transaction. In request mode with HabilitaDevolucaoContaReembolso, members that book
 // need the refund account (a missing one raises the parameter message); each row written is handed to
-// TSMPagamento.GravarVendaPagamentoReembolso with the account pointing at it. Database errors and the
-// setting reader's messages propagate to the caller, which rolls back.
+// TSMPagamento.GravarVendaPagamentoReembolso with the account pointing at it (the third automatic
+// member also books kind-mode card rows, and needs the account when it writes one). Database errors
+// and the setting reader's messages propagate to the caller, which rolls back. With `log` the split
+// describes itself line by line.
 void RatearReembolsoPagamentos(const devolucao::MembroRateio& membro, std::int32_t DevolucaoPassagem_Id,
                                std::int32_t DevolucaoPassagemItem_Id, std::int32_t Passagem_Id,
                                rtl::Currency DevolverViaAgencia, rtl::Currency DevolverViaFatura,
-                               rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso);
+                               rtl::Currency TotalCashback, const std::shared_ptr<TContaReembolso>& ContaReembolso,
+                               const devolucao::LogRateio& log = nullptr);
 
 // The same with the settings already read (LerConfiguracaoRateio), for the confirmations of several
 // tickets: the payments are read here as above.

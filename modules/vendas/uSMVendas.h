@@ -54,6 +54,7 @@ class TMSGPA50_v2;
 class TDadosChaveAcesso;
 class TMSGPA50Complemento;
 class TSessao;
+class TContaReembolso;
 class TDetalhePassagem;
 class TContrato;
 class TDetalhePassagem;
@@ -1210,6 +1211,45 @@ public:
     // at most 10 substitutions back (read connection).
     bool ValidarPagamentoContaReembolso(std::int32_t pVenda_Id);
     // ---- end of the refund to a refund account ----------------------------------------------------------
+    // ---- Automatic refunds of substitutions (modules/devolucao/uSMVendasDevolucaoAutomatica.cpp) -----
+    // The refund of a substituted ticket with no operator step: one refund of one item (Automatica 1),
+    // the amounts split over the sale's payments, the ticket "D" and its history, returned confirmed and
+    // numbered (the one refund number draw). The ticket row is locked first; a ticket id with no row is
+    // refused with "Passagem não encontrada ou indisponível no sistema.". With eTransacao the method
+    // commits or rolls back a transaction of its own; without it the writes join the caller's
+    // transaction (a savepoint, undone alone on failure), and the caller's commit keeps them. The first
+    // generation never opens its own transaction and raises the database's errors unchanged.
+    std::int32_t GerarDevolucaoPassagemAutomatica(std::int32_t pDevolucaoPassagemTipo_Id, std::int32_t pAgenciaEmitente_Id,
+                                                  std::int32_t pAgenteEmitente_Id, std::int32_t pUsuario_Id,
+                                                  std::int32_t pPassagem_Id, const std::string& pObs,
+                                                  bool pDevolverTaxaEmbarque, rtl::Currency pValorRestituirViaAgencia,
+                                                  rtl::Currency pValorRestituirViaFatura);
+    // Situacao "SCD" (HabilitaDevolucaoSCD and an agency amount: release date after PrazoBaixaSCD days, an
+    // SCD identifier on the item, the cash-back kept until the write-off), else "Solicitação" with an
+    // invoice amount, else "Devolução" (the cash-back reversed). Every step goes to the day log
+    // DevolucaoAutomatica/dd-mm-yy.txt; a log that cannot be written never fails the refund. Failures
+    // raise "Problemas ao gerar passagem automática: " + message.
+    std::int32_t GerarDevolucaoPassagemAutomatica_V2(std::int32_t pDevolucaoPassagemTipo_Id, std::int32_t pAgenciaEmitente_Id,
+                                                     std::int32_t pAgenteEmitente_Id, std::int32_t pUsuario_Id,
+                                                     std::int32_t pPassagem_Id, const std::string& pObs,
+                                                     bool pDevolverTaxaEmbarque, rtl::Currency pValorRestituirViaAgencia,
+                                                     rtl::Currency pValorRestituirViaFatura, rtl::Currency pValorCashback,
+                                                     bool eTransacao);
+    // As V2; the split writes the item id and books pContaReembolso (HabilitaDevolucaoContaReembolso) on
+    // request-mode rows and kind-mode card rows, leaving in it the last row booked. The header is inserted
+    // with pConfirmada and ends confirmed all the same.
+    std::int32_t GerarDevolucaoPassagemAutomatica_V3(std::int32_t pDevolucaoPassagemTipo_Id, std::int32_t pAgenciaEmitente_Id,
+                                                     std::int32_t pAgenteEmitente_Id, std::int32_t pUsuario_Id,
+                                                     std::int32_t pPassagem_Id, const std::string& pObs,
+                                                     bool pDevolverTaxaEmbarque, rtl::Currency pValorRestituirViaAgencia,
+                                                     rtl::Currency pValorRestituirViaFatura, rtl::Currency pValorCashback,
+                                                     std::shared_ptr<TContaReembolso>& pContaReembolso, bool pConfirmada,
+                                                     bool eTransacao);
+    // Not published. Appends "yyyy-mm-dd hh:nn:ss - " + pMensagem as one line to pArquivo, creating the
+    // file and its folder; appends of all threads to one file take turns. Never raises: a line that
+    // cannot be written is reported to the debug log.
+    void Log(const std::string& pMensagem, const std::string& pArquivo);
+    // ---- end of the automatic refunds -----------------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

@@ -387,12 +387,12 @@ bool TSMVendas::GravarAcertoTEFAposConfirmarTransacao(std::shared_ptr<TAcertoTEF
         if (!sEmpresa.empty()) empresa = BuscarEmpresa(KorvaneServidor->ConexaoMysqlLeitura(), sEmpresa);
         const std::int32_t linha = InserirPlano(conexao, t.eDebito ? kPlanoDebito : kPlanoCredito, valor, valor, empresa);
         Executar(conexao, kInserirPlanoTEF, {{"PlanoAcerto_Id", linha}, {"AcertoTEF_Id", cartao}});
-        Log("Gravação PlanoAcertoTEF");
+        ::Log("Gravação PlanoAcertoTEF");
         Executar(conexao, kInserirVendaPlano, {{"Venda_Id", iVenda_Id}, {"PlanoAcerto_Id", linha}});
-        Log("Venda -  VendaPlanoAcerto Venda nº " + std::to_string(iVenda_Id));
+        ::Log("Venda -  VendaPlanoAcerto Venda nº " + std::to_string(iVenda_Id));
         nivel.Confirmar();
     } catch (const std::exception& erro) {
-        Log(std::string("Erro AcertoTEF: ") + erro.what());
+        ::Log(std::string("Erro AcertoTEF: ") + erro.what());
         GerarErro(erro.what());
     }
     return true;
@@ -446,7 +446,7 @@ bool TSMVendas::AcertoTEF(const boost::json::value& /*pAcerto*/, rpc::Out<std::i
 
 bool TSMVendas::VendaConfirmadaPlanoAcerto(std::int32_t pVenda_Id, std::int32_t pSeccionamento_Id, double pValorVenda)
 {
-    Log("Verificando se existe acerto: " + std::to_string(pVenda_Id));
+    ::Log("Verificando se existe acerto: " + std::to_string(pVenda_Id));
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
     if (Ler(conexao, kVendaDaAgencia, {{"Venda_Id", pVenda_Id}, {"Seccionamento_Id", pSeccionamento_Id}})->IsEmpty())
         return false;
@@ -460,17 +460,17 @@ bool TSMVendas::VendaConfirmadaPlanoAcerto(std::int32_t pVenda_Id, std::int32_t 
     }
     const rtl::Currency venda = ArredondarCentavosMetadePar(rtl::Currency(pValorVenda));
     if (ArredondarCentavosMetadePar(total) != venda) {
-        Log("Valor diferente: " + rtl::CurrToStr(total));
+        ::Log("Valor diferente: " + rtl::CurrToStr(total));
         return false;
     }
-    Log("Valor da Venda : " + rtl::FloatToStr(pValorVenda) + " Valor Acerto: " + rtl::CurrToStr(total));
+    ::Log("Valor da Venda : " + rtl::FloatToStr(pValorVenda) + " Valor Acerto: " + rtl::CurrToStr(total));
     return true;
 }
 
 bool TSMVendas::VendaConfirmadaPlanoAcertoNEW(std::int32_t pVenda_Id, std::int32_t pSeccionamento_Id,
                                               double /*pValorVenda*/, rpc::Out<rtl::Variant>& pDados)
 {
-    Log("Verificando se existe acerto: " + std::to_string(pVenda_Id));
+    ::Log("Verificando se existe acerto: " + std::to_string(pVenda_Id));
     pDados = rtl::Variant();
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
     if (Ler(conexao, kVendaDaAgencia, {{"Venda_Id", pVenda_Id}, {"Seccionamento_Id", pSeccionamento_Id}})->IsEmpty())
@@ -484,7 +484,7 @@ bool TSMVendas::VendaConfirmadaPlanoAcertoNEW(std::int32_t pVenda_Id, std::int32
 bool TSMVendas::ALPTelevendaConfirmadaPlanoAcerto(std::int32_t pALP_Id, std::int32_t pSeccionamento_Id,
                                                   double /*pValorVenda*/, rpc::Out<rtl::Variant>& pDados)
 {
-    Log("Verificando se existe acerto ALP/Televenda: " + std::to_string(pALP_Id));
+    ::Log("Verificando se existe acerto ALP/Televenda: " + std::to_string(pALP_Id));
     pDados = rtl::Variant();
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
     if (Ler(conexao, kALPDaAgencia, {{"ALP_Id", pALP_Id}, {"Seccionamento_Id", pSeccionamento_Id}})->IsEmpty())

@@ -198,7 +198,7 @@ Item LerItem(db::Connection* c, const std::string& sql, const db::TParamValues& 
 void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
                             const std::string& TipoBilh, const std::string& Numero, std::int32_t VendaItem_Id)
 {
-    Log("Em uso - Sistema excluir item");
+    ::Log("Em uso - Sistema excluir item");
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     const std::string numero = rtl::Trim(Numero);
     const db::TParamValues identidade = {{"Codigo", PadL(rtl::Trim(Empresa), 5, U'0')},
@@ -300,23 +300,23 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
         const std::int32_t desconto_Id =
             vendas::Consultar<std::int32_t>(c, kSqlDescontoDoBilhete, identidadeDesconto, "Desconto_Id");
         if (desconto_Id != 0) {
-            Log("Excluindo desconto_id = " + rtl::IntToStr(desconto_Id));
+            ::Log("Excluindo desconto_id = " + rtl::IntToStr(desconto_Id));
             vendas::Executar(c, kSqlExcluirDescontoItens, identidadeDesconto);
             vendas::Executar(c, kSqlExcluirDesconto, {{"Id", desconto_Id}});
         }
 
         vendas::Executar(c, kSqlExcluirCupom, id);
         vendas::Executar(c, kSqlExcluirVendaCasada, id);
-        Log("Excluindo passagem venda casada " + Numero);
+        ::Log("Excluindo passagem venda casada " + Numero);
         vendas::Executar(c, kSqlExcluirDescontoAVista, id);
-        Log("Excluindo da MSGPA50Componente (Desconto à vista) " + Numero);
+        ::Log("Excluindo da MSGPA50Componente (Desconto à vista) " + Numero);
         vendas::Executar(c, kSqlExcluirPassagemTemp, identidade);
-        Log("Exclui passagem temporária Bilhete " + Numero);
+        ::Log("Exclui passagem temporária Bilhete " + Numero);
         vendas::Executar(c, kSqlExcluirExcesso, id);
         vendas::Executar(c, kSqlExcluirMemoria, id);
-        Log("Exclui memória de cálculo precificação Passagem Id : " + rtl::IntToStr(passagem_Id));
+        ::Log("Exclui memória de cálculo precificação Passagem Id : " + rtl::IntToStr(passagem_Id));
         vendas::Executar(c, kSqlExcluirCortesia, id);
-        Log("Exclui passagem Cortesia Autorização bilhete " + Numero);
+        ::Log("Exclui passagem Cortesia Autorização bilhete " + Numero);
 
         // Links. A printed-form or fiscal ticket takes its computerised voucher with it; any other
         // principal (the old ticket of a substitution, the voucher a BPe was issued for) is in force again.
@@ -335,10 +335,10 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
                     vendas::Executar(c, kSqlExcluirItemVoucher, daVenda);
                     vendas::Executar(c, kSqlExcluirComplementoVoucher, doPrincipal);
                     vendas::Executar(c, kSqlExcluirPassagemPrincipal, doPrincipal);
-                    Log("Excluindo passagem vinculo " + rtl::IntToStr(principal));
+                    ::Log("Excluindo passagem vinculo " + rtl::IntToStr(principal));
                 } else {
                     vendas::Executar(c, kSqlSituacaoNormal, {{"Id", principal}});
-                    Log("Alterando passagem vinculo " + rtl::IntToStr(principal));
+                    ::Log("Alterando passagem vinculo " + rtl::IntToStr(principal));
                 }
             }
         } else {
@@ -347,7 +347,7 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
             if (principal != 0) {
                 vendas::Executar(c, kSqlSituacaoNormal, {{"Id", principal}});
                 vendas::Executar(c, kSqlExcluirVinculosDoPrincipal, {{"Principal", principal}});
-                Log("Alterando passagem vinculo " + rtl::IntToStr(principal));
+                ::Log("Alterando passagem vinculo " + rtl::IntToStr(principal));
             }
         }
 
@@ -359,24 +359,24 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
         const db::TParamValues pItem = {{"VendaItem_Id", itemId}, {"Id", passagem_Id}};
         switch (tabela) {
         case Tabela::Terceiro:
-            Log("Excluindo venda item para viagem de turismo " + textoItem);
+            ::Log("Excluindo venda item para viagem de turismo " + textoItem);
             vendas::Executar(c, excluirItem, pItem);
             break;
         case Tabela::ECF:
             vendas::Executar(c, excluirItem, pItem);
-            Log("Excluindo venda item ECF " + textoItem);
+            ::Log("Excluindo venda item ECF " + textoItem);
             break;
         case Tabela::BPe:
-            Log("Excluindo venda item " + textoItem);
+            ::Log("Excluindo venda item " + textoItem);
             vendas::Executar(c, excluirItem, pItem);
             break;
         case Tabela::Impresso: {
             std::string erro;
             if (!MarcarImpressoUtilizado(Empresa, Modelo, Serie, rtl::StrToInt(numero), c, false, &erro))
                 GerarErro(erro);
-            Log("Marcando impresso como não utilizado Bilhete " + Numero);
+            ::Log("Marcando impresso como não utilizado Bilhete " + Numero);
             vendas::Executar(c, excluirItem, pItem);
-            Log("Excluindo venda item " + textoItem);
+            ::Log("Excluindo venda item " + textoItem);
             break;
         }
         }
@@ -384,7 +384,7 @@ void TSMVendas::ExcluirItem(const std::string& Empresa, const std::string& Model
         if (!mantemRegistro) {
             for (const char* sql : kSqlExcluirSatelites) vendas::Executar(c, sql, id);
             vendas::Executar(c, kSqlExcluirPassagem, id);
-            Log("Excluindo passagem MSGPA50 - Serie: " + Serie + " Modelo: " + Modelo + " Bilhete: " + Numero);
+            ::Log("Excluindo passagem MSGPA50 - Serie: " + Serie + " Modelo: " + Modelo + " Bilhete: " + Numero);
         }
         transacao.Confirmar();
     } catch (const std::exception& e) {

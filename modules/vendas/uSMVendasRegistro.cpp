@@ -404,6 +404,18 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ValidarAlpRequisicao", &TSMVendas::ValidarAlpRequisicao, {"Alp_id"})
         // Refund to a refund account
         .Method("ValidarPagamentoContaReembolso", &TSMVendas::ValidarPagamentoContaReembolso, {"pVenda_Id"})
+        // Automatic refunds of substitutions
+        .Method("GerarDevolucaoPassagemAutomatica", &TSMVendas::GerarDevolucaoPassagemAutomatica,
+                {"pDevolucaoPassagemTipo_Id", "pAgenciaEmitente_Id", "pAgenteEmitente_Id", "pUsuario_Id", "pPassagem_Id",
+                 "pObs", "pDevolverTaxaEmbarque", "pValorRestituirViaAgencia", "pValorRestituirViaFatura"})
+        .Method("GerarDevolucaoPassagemAutomatica_V2", &TSMVendas::GerarDevolucaoPassagemAutomatica_V2,
+                {"pDevolucaoPassagemTipo_Id", "pAgenciaEmitente_Id", "pAgenteEmitente_Id", "pUsuario_Id", "pPassagem_Id",
+                 "pObs", "pDevolverTaxaEmbarque", "pValorRestituirViaAgencia", "pValorRestituirViaFatura", "pValorCashback",
+                 "eTransacao"})
+        .Method("GerarDevolucaoPassagemAutomatica_V3", &TSMVendas::GerarDevolucaoPassagemAutomatica_V3,
+                {"pDevolucaoPassagemTipo_Id", "pAgenciaEmitente_Id", "pAgenteEmitente_Id", "pUsuario_Id", "pPassagem_Id",
+                 "pObs", "pDevolverTaxaEmbarque", "pValorRestituirViaAgencia", "pValorRestituirViaFatura", "pValorCashback",
+                 "pContaReembolso", "pConfirmada", "eTransacao"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,
