@@ -25,3 +25,6 @@ ALTER TABLE DevolucaoPassagemItem
 -- What of the ticket goes back as cash-back (the receipts read it).
 ALTER TABLE DevolucaoPassagemItem
   ADD COLUMN IF NOT EXISTS ValorCashback DECIMAL(18,4) NOT NULL DEFAULT 0;
+-- SCD vouchers are looked up by their identifier.
+ALTER TABLE DevolucaoPassagemItem
+  ADD KEY IF NOT EXISTS IX_DevolucaoPassagemItem_Identificador (Identificador);
