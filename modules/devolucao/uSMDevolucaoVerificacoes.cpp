@@ -38,9 +38,9 @@ const char* const kSqlItensInterno =
     " WHERE DI.DevolucaoPassagem_Id = :Devolucao_Id";
 
 // The flags as the list shows them. Not boarded: seat empty with a travel date, a paying ticket
-// other than the free senior one; trip taken: seat set and departure past; marked: seat and date set.
+// other than the free senior one (a ticket with no recorded type, NULL, is a paying one); trip taken: seat set and departure past; marked: seat and date set.
 const char* const kFlags =
-    " IF(X.PoltronaVazia AND X.ComViagem AND X.TipoBilh <> '11' AND X.Passagem_Total > 0, 'Sim', 'Não') AS PassagemNaoEmbarcada,";
+    " IF(X.PoltronaVazia AND X.ComViagem AND IFNULL(X.TipoBilh, '') <> '11' AND X.Passagem_Total > 0, 'Sim', 'Não') AS PassagemNaoEmbarcada,";
 const char* const kFlagMarcada = " IF(NOT X.PoltronaVazia AND X.ComViagem, 'Sim', 'Não') AS ViagemMarcada,";
 const char* const kFlagsResto =
     " IF(X.Remarcada, 'Sim', 'Não') AS ViagemRemarcada,"
@@ -63,7 +63,7 @@ std::string SqlItens(bool marcadas)
     if (marcadas)
         sql += "NOT X.PoltronaVazia AND X.ComViagem";
     else
-        sql += "X.SitBilh IN ('C', 'D') OR (X.PoltronaVazia AND X.ComViagem AND X.TipoBilh <> '11' AND X.Passagem_Total > 0)"
+        sql += "X.SitBilh IN ('C', 'D') OR (X.PoltronaVazia AND X.ComViagem AND IFNULL(X.TipoBilh, '') <> '11' AND X.Passagem_Total > 0)"
                " OR X.Remarcada OR (NOT X.PoltronaVazia AND X.ComViagem AND X.ViagemPassada)"
                " OR X.FormaCancelada = 1 OR X.FormaExtraviada = 1 OR X.EstaFaturada";
     sql += " ORDER BY X.Item_Id";
