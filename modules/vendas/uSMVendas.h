@@ -33,6 +33,10 @@ class TContrato;
 class TVendaPassagemAberta_v3;
 class TSMDesconto;
 class TSMEvento;
+namespace vendas::substituicao {
+struct TContexto;
+}
+class TVendaSubstituicaoV3;
 class TSMHorarios;
 class TSMPrincipal;
 class TSMTarifa;
@@ -1250,6 +1254,32 @@ public:
     // cannot be written is reported to the debug log.
     void Log(const std::string& pMensagem, const std::string& pArquivo);
     // ---- end of the automatic refunds -----------------------------------------------------------------
+
+    // ---- Ticket substitution (uSMVendasSubstituicao*.cpp; state in Substituicao.h) -------------------
+    // The old ticket linked to the new one, refunded and settled, the new sale confirmed, in one
+    // transaction on the write connection; the old e-ticket's BPe event after the commit.
+    bool ConfirmarSubstituicaoDePassagem_V5(std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
+                                            std::shared_ptr<TZuDadosECF>& ADadosECF, std::string& oProtocolo,
+                                            std::string& oChaveAcesso, std::int32_t& oBPeTipoEvento,
+                                            std::shared_ptr<TContrato>& pContrato,
+                                            std::shared_ptr<TContaReembolso>& pContaReembolso);
+    bool ConfirmarSubstituicaoDePassagem_V4(std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
+                                            std::shared_ptr<TZuDadosECF>& ADadosECF, std::string& oProtocolo,
+                                            std::string& oChaveAcesso, std::int32_t& oBPeTipoEvento,
+                                            std::shared_ptr<TContrato>& pContrato);
+    // The steps the engine calls inside its transaction (not published; they raise on failure).
+    void SubstituicaoContadoresECF(vendas::substituicao::TContexto& c, TZuDadosECF& ADadosECF); // step 10
+    void SubstituicaoDependentes(vendas::substituicao::TContexto& c);                          // step 14
+    void SubstituicaoSeguroAntigo(vendas::substituicao::TContexto& c);                         // step 15
+    void SubstituicaoSeguroNovo(vendas::substituicao::TContexto& c);                           // step 16
+    void SubstituicaoCobrancas(vendas::substituicao::TContexto& c);                            // step 18
+
+    // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
+    void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);
+    void LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
+                  const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id);
+    void LogHistorico(const std::string& Operacao, const std::string& Entidade, const std::string& Atributo,
+                      const std::string& Valor, std::int32_t Chave, std::int32_t Tipo, std::int32_t Usuario_Id);
 
 private:
     // The database server's clock (write connection).
