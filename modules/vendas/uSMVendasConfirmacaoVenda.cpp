@@ -33,6 +33,7 @@
 #include "modules/alp/uSMAlp.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/tarifa/uSMTarifa.h"
+#include "modules/vendas/PassagemTemp.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/data/ClientDataSet.h"
@@ -70,18 +71,6 @@ const char* const kSqlInserirRequisicao =
     "INSERT INTO Requisicao (Seccionamento_Id_Agencia, Pessoa_Id_Agente, Contrato_Id, NumeroManual, DataEmissao,"
     " Situacao, Confirmada, QtdMaxPassagem)"
     " VALUES (:Seccionamento_Id, :Pessoa_Id, :Contrato_Id, :NumeroManual, CURRENT_DATE, 'Normal', 1, :QtdMaxPassagem)";
-
-const char* const kSqlPassagemTemp =
-    "SELECT Id FROM PassagemTemp WHERE A50Codigo = :Codigo AND A50cModelo = :Modelo AND A50cSerie = :Serie"
-    " AND A50cBilhete = :Bilhete";
-
-const char* const kSqlInserirPassagemTemp =
-    "INSERT INTO PassagemTemp (Contrato_Id, Requisicao_Id, PassagemRequisitadaItinerario_Id, A50Codigo, A50cModelo,"
-    " A50cSerie, A50cBilhete, A50cEmpresa, A50cCodOrig, A50cCodDes, A50cCodEmb, A50cCodDesemb, A50cCodLin,"
-    " A50cCodAgExt, A50nTarifa, Seguro, Adicionais, TaxaEmbarque, ValorDesconto, ValorAcrescimo, DataVenda, Situacao)"
-    " VALUES (:Contrato_Id, :Requisicao_Id, :Itinerario_Id, :Codigo, :Modelo, :Serie, :Bilhete, :Empresa, :CodOrig,"
-    " :CodDes, :CodEmb, :Desemb, :CodLin, :CodAgExt, :Tarifa, :Seguro, :Adicionais, :TaxaEmbarque, :ValorDesconto,"
-    " :ValorAcrescimo, :DataVenda, 'Normal')";
 
 const char* const kSqlInserirEmbarqueAlternativo =
     "INSERT INTO MyOrb.MSGPA50EmbarqueAlternativo (MSGPA50_Id, Embarque_Codigo, Seccionamento_Id)"
@@ -171,17 +160,6 @@ void TextoOuNulo(db::TParam& p, const std::string& v)
         p.Clear();
     } else {
         p.SetAsString(v);
-    }
-}
-
-// An id bound only when above 0.
-void IdOuNulo(db::TParam& p, std::int32_t v)
-{
-    if (v > 0) {
-        p.SetAsInteger(v);
-    } else {
-        p.DataType = data::ftInteger;
-        p.Clear();
     }
 }
 
@@ -287,43 +265,8 @@ struct Confirmacao {
     // sale that is no requisition) its contract columns are NULL.
     void PassagemTemp(const TMSGPA50& p)
     {
-        try {
-            auto existe = Comando(Conexao, kSqlPassagemTemp);
-            db::AssignParams(existe->Params(),
-                             {{"Codigo", p.Codigo}, {"Modelo", p.Modelo}, {"Serie", p.Serie}, {"Bilhete", p.Bilhete}});
-            existe->Open();
-            if (!existe->IsEmpty()) return;
-            const TContrato vazio;
-            const TContrato& c = Contrato ? *Contrato : vazio;
-            auto q = Comando(Conexao, kSqlInserirPassagemTemp);
-            db::TParams& pr = q->Params();
-            IdOuNulo(pr.ParamByName("Contrato_Id"), c.Id);
-            IdOuNulo(pr.ParamByName("Requisicao_Id"), c.Requisicao_Id);
-            IdOuNulo(pr.ParamByName("Itinerario_Id"), c.Itinerario_Id);
-            db::AssignParams(pr, {{"Codigo", p.Codigo},
-                                  {"Modelo", p.Modelo},
-                                  {"Serie", p.Serie},
-                                  {"Bilhete", p.Bilhete},
-                                  {"CodOrig", p.CodOrig},
-                                  {"CodDes", p.CodDes},
-                                  {"CodEmb", p.CodEmb},
-                                  {"Desemb", p.Desemb},
-                                  {"CodLin", p.CodLin},
-                                  {"CodAgExt", p.CodAgExt},
-                                  {"Tarifa", p.Acres != rtl::Currency() ? p.Tarifa - p.Acres : p.Tarifa},
-                                  {"Seguro", p.Seguro},
-                                  {"Adicionais", p.Balsa + p.Pedagio},
-                                  {"TaxaEmbarque", p.TaxaEmb},
-                                  {"ValorDesconto", p.Desconto},
-                                  {"ValorAcrescimo", p.Acres},
-                                  {"DataVenda", rtl::DateOf(p.Venda)}});
-            TextoOuNulo(pr.ParamByName("Empresa"), p.Empresa);
-            q->ExecSQL();
-        } catch (const std::exception& e) {
-            KorvaneServidor->InserirLog(std::string("Erro ao gravar passagem: ") + e.what());
-            // The trace stays on the debug log; the caller hears the message and the error's class.
-            GerarErro(std::string(e.what()) + " " + rtl::ExceptionClassName(e));
-        }
+        const TContrato vazio;
+        vendas::GravarPassagemTemp(Conexao, p, Contrato ? *Contrato : vazio, true);
     }
 
     THistoricoPassagem Historico(const data::TDataSet& linha, const TMSGPA50& p, bool emAberto)
