@@ -184,6 +184,7 @@ void TSMVendas::SubstituicaoCobrancas(vendas::substituicao::TContexto& c)
         if (!v.RestituirCarteiraDigital && v.ValorRestituirViaAgencia != zero &&
             zucard::Credencial(v.SessaoSeccionamento_Id, zucard::Escolha::PrimeiraAtiva) != 0) {
             try {
+                // Posted under the agency's first registration, as the refund's own card posting is.
                 zucard::Lancamento l;
                 l.Tipo = "Devolução";
                 l.SeccionamentoCartaoZuCard_Id = zucard::Credencial(v.SessaoSeccionamento_Id, zucard::Escolha::Primeira);

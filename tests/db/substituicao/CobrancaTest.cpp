@@ -139,7 +139,7 @@ std::string Cobrar(TVendaSubstituicaoV3 pedido, TContrato contrato = {}, bool re
     if (antes) antes(conexao);
     return Mensagem([&] {
         db::NivelTransacao transacao(conexao);
-        // Steps 4 to 17 leave the requisitioned flag and the new ticket's identity.
+        // What the earlier steps leave: the requisitioned flag and the new ticket's identity.
         const std::string bilhete =
             ScalarRaw("SELECT Bilhete FROM MyOrb.MSGPA50 WHERE Id = " + std::to_string(pedido.PassagemVinculo_Vinculada));
         vendas::substituicao::TContexto c{vendas, conexao, pedido, contrato, kV5, 0, 0, requisitada, false, 0,
