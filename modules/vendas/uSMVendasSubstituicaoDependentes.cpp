@@ -143,7 +143,8 @@ void TSMVendas::SubstituicaoDependentes(TContexto& c)
         return;
     }
     // An electronic ticket without children issued from a voucher: the voucher, its first child and
-    // the ticket issued from that child. The model is compared in upper case only.
+    // the ticket issued from that child. The model's first three characters are compared as they are
+    // (a lower-case "bpe" does not count).
     const std::string modelo = rtl::Trim(vendas::Consultar<std::string>(cx, kSqlModelo, {{"Id", antiga}}, "Modelo"));
     if (modelo.compare(0, 3, "BPE") != 0) return;
     const std::int32_t voucher = EmitidaDe(cx, antiga);
