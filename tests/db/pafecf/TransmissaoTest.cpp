@@ -11,6 +11,7 @@
 #include "fiscal/ZuBlocoX.DFeWebService.h"
 #include "fiscal/ZuBlocoX.WebServices.h"
 #include "host/uConfigLocal.h"
+#include "modules/evento/uSMEvento.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
@@ -135,6 +136,15 @@ TEST_F(Transmissao, AnAcceptedReplyStoresTheReceiptOnce)
     const std::string descricao = xml.substr(pedagio, xml.find("</Descricao>", pedagio) - pedagio);
     EXPECT_EQ(descricao, "<Descricao>PEDAGIO");
     EXPECT_NE(salvo.find(descricao), std::string::npos) << descricao;
+
+    // The certificate's password is in no file the call wrote (kept requests and replies, the file,
+    // the logs), and a client cannot read its parameter.
+    for (const auto& e : fs::recursive_directory_iterator(HomeDeTeste()))
+        if (e.is_regular_file() && e.path().filename() != "tarnelo.pfx")
+            EXPECT_EQ(LerArquivo(e.path().string()).find(Certificados().senhaPfx), std::string::npos) << e.path();
+    TSMEvento evento;
+    EXPECT_EQ(Mensagem([&] { evento.ParametroCliente("SenhaCertificadoTarnelo", ""); }),
+              "Parametro reservado ao servidor: SenhaCertificadoTarnelo");
 
     // Sent: no longer pending, a second call answers nothing and sends nothing.
     EXPECT_TRUE(Linhas(modulo.BlocoXLocal("", 0, id)).empty());
