@@ -20,6 +20,7 @@
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/monitor/uSMMonitor.h"
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
+#include "modules/pafecf/uSMPAFECF.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -50,6 +51,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMImpressos,
         &RegistrarSMMonitor,
         &RegistrarSMMovimentoFinanceiro,
+        &RegistrarSMPAFECF,
         &RegistrarSMPagamento,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,

@@ -6,6 +6,10 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/service/Service.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 
@@ -183,6 +187,25 @@ std::string TConfigLocal::BlocoXIe() const { return Text(kPadrao, "BlocoXIe"); }
 std::string TConfigLocal::BlocoXHostProducao() const { return Text(kPadrao, "BlocoXHostProducao"); }
 std::string TConfigLocal::BlocoXHostHomologacao() const { return Text(kPadrao, "BlocoXHostHomologacao"); }
 std::string TConfigLocal::BlocoXNameSpace() const { return Text(kPadrao, "BlocoXNameSpace"); }
+std::vector<std::int32_t> TConfigLocal::BlocoXSituacoesAceitas() const
+{
+    std::vector<std::int32_t> codigos;
+    const std::string lista = Text(kPadrao, "BlocoXSituacoesAceitas");
+    std::size_t inicio = 0;
+    while (inicio <= lista.size()) {
+        const std::size_t virgula = std::min(lista.find(',', inicio), lista.size());
+        std::string item = lista.substr(inicio, virgula - inicio);
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t") + 1);
+        char* fim = nullptr;
+        const long valor = item.empty() ? 0 : std::strtol(item.c_str(), &fim, 10);
+        if (!item.empty() && fim && *fim == '\0' && valor >= INT32_MIN && valor <= INT32_MAX)
+            codigos.push_back(static_cast<std::int32_t>(valor));
+        inicio = virgula + 1;
+    }
+    return codigos;
+}
+std::string TConfigLocal::BlocoXArquivoCA() const { return Text(kPadrao, "BlocoXArquivoCA"); }
 // Terminal authorization and application servers.
 std::string TConfigLocal::SaltChaveSistema() const { return Text(kPadrao, "SaltChaveSistema"); }
 void TConfigLocal::SetSaltChaveSistema(const std::string& Value) { PutText(kPadrao, "SaltChaveSistema", Value); }

@@ -101,6 +101,14 @@ public:
     std::string BlocoXHostProducao() const;
     std::string BlocoXHostHomologacao() const;
     std::string BlocoXNameSpace() const;
+    // The authority's processing codes (SituacaoProcCod) under which a transmitted Reducao Z counts
+    // as accepted (BlocoXSituacoesAceitas, integers separated by commas; blanks dropped, empty or
+    // unreadable entries skipped). Empty by default: then a receipt that is present and does not
+    // begin with "Não gerado" is what makes a transmission accepted.
+    std::vector<std::int32_t> BlocoXSituacoesAceitas() const;
+    // A CA file (PEM) against which the authority's HTTPS server is verified in place of the
+    // system's store (BlocoXArquivoCA; empty by default: the system's store).
+    std::string BlocoXArquivoCA() const;
     std::string SAtualizacaoServidor() const;
     void SetSAtualizacaoServidor(const std::string& Value);
     std::int32_t SAtualizacaoPorta() const;

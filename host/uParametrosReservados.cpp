@@ -17,6 +17,8 @@ const std::vector<std::string_view>& ParametrosReservados()
         "APIv4Authorization",
         // The marketing platform: the token address carries the platform's client credentials.
         "TokenRDStationURL",
+        // The password of the company's certificate that signs and sends the BlocoX files.
+        "SenhaCertificadoTarnelo",
     };
     return nomes;
 }

@@ -17,6 +17,13 @@ class ConfigLocalTest : public hosttest::HomeTest {};
 
 std::string B(bool b) { return b ? "true" : "false"; }
 
+std::string Codigos(const std::vector<std::int32_t>& v)
+{
+    std::string r;
+    for (std::int32_t c : v) r += std::to_string(c) + " ";
+    return r;
+}
+
 struct KindCase {
     const char* ini; // the file's text
     std::function<std::string(const TConfigLocal&)> read;
@@ -56,6 +63,10 @@ TEST_F(ConfigLocalTest, EveryKindReadsWithItsDefault)
         {"[ConfigPadrao]\nBlocoXNumeroCredenciamento=CR-1\nBlocoXCnpj=11222333000181\nBlocoXNomeEmpresarial=Viacao X\nBlocoXIe=110042490114\n",
          [](auto& c) { return c.BlocoXNumeroCredenciamento() + "|" + c.BlocoXCnpj() + "|" + c.BlocoXNomeEmpresarial() + "|" + c.BlocoXIe(); },
          "CR-1|11222333000181|Viacao X|110042490114"},
+        // The accepted processing codes: integers between commas, blanks dropped, anything else skipped.
+        {"", [](auto& c) { return Codigos(c.BlocoXSituacoesAceitas()) + c.BlocoXArquivoCA(); }, ""},
+        {"[ConfigPadrao]\nBlocoXSituacoesAceitas= 0, 1 ,,x,2a,-3,99999999999\nBlocoXArquivoCA=/etc/ca.pem\n",
+         [](auto& c) { return Codigos(c.BlocoXSituacoesAceitas()) + "|" + c.BlocoXArquivoCA(); }, "0 1 -3 |/etc/ca.pem"},
     };
     for (const auto& tc : cases) {
         WriteIni(tc.ini);

@@ -1,0 +1,99 @@
+#pragma once
+// TSMPAFECF: the fiscal registers of the point of sale's fiscal printers (PAF-ECF). It records each
+// printer's Reducao Z (its daily closing report) with the BlocoX file that the state tax authority
+// must receive for it, keeps that queue, transmits a queued file through the BlocoX component
+// (fiscal/ZuBlocoX.h) and answers the fiscal menu's queries about printers and Reducao Z rows.
+//
+// Conventions of every method:
+//   - every value from the caller is bound as a statement parameter, never pasted into the text;
+//   - dates given by the caller count as whole days (their time of day dropped);
+//   - an optional printer serial that is empty drops its condition;
+//   - the methods named …Local run on the service's one shared local write connection, holding the
+//     service's lock of that connection for each use, so that uses from several sessions never
+//     overlap; the others run on the calling session's connections;
+//   - a recording runs in one transaction on the session's write connection and is idempotent on
+//     (printer, emission date, CRZ): a repeat, also a concurrent one, writes nothing;
+//   - messages are raised through the framework's error routines and reach the client unchanged.
+//
+// Families, one source file each: recording (uSMPAFECFReducaoZ.cpp), the BlocoX queue
+// (uSMPAFECFBlocoX.cpp), the Reducao Z queries (uSMPAFECFConsultas.cpp) and the transmission
+// (uSMPAFECFTransmissao.cpp). The server class and its published methods are registered in
+// uSMPAFECFRegistro.cpp.
+#include "platform/rpc/Session.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rpc {
+template <class T>
+class Out; // platform/rpc/Out.h
+}
+class TZuDadosECF; // common/uTipo.h
+
+class TSMPAFECF : public rpc::TDSServerModule {
+public:
+    static constexpr std::string_view ClassName = "TSMPAFECF";
+
+    // ---- Recording a Reducao Z -----------------------------------------------------------------
+    // The current generation: true; AMsg is the waiting answer after a new Reducao Z, empty after
+    // a repeat.
+    bool InserirReducaoZ_New(const std::shared_ptr<TZuDadosECF>& ADados, rpc::Out<std::string>& AMsg);
+    // The older generation (its versions and the head office's establishment).
+    bool InserirReducaoZ(const std::shared_ptr<TZuDadosECF>& ADados);
+    // Marks the printer's Reducao Z of that CRZ, movement day and gross sales as written to P2.
+    bool AtualizarReducaoZ(const std::shared_ptr<TZuDadosECF>& ADados);
+
+    // ---- The BlocoX queue ------------------------------------------------------------------------
+    rtl::Variant BlocoX(const std::string& pNumeroSerieECF, std::int32_t iPDV);
+    rtl::Variant BlocoXLocal(const std::string& pNumeroSerieECF, std::int32_t iPDV, std::int32_t pBlocoX_Id);
+    bool BlocoXEnviado(std::int32_t pId, const std::string& pRecibo);
+    bool BlocoXEnviadoLocal(std::int32_t pId, const std::string& pRecibo);
+    rtl::Variant BlocoXItens(std::int32_t pECFItem_Id, rtl::TDateTime pDataEmissao);
+    rtl::Variant BlocoXItensLocal(std::int32_t pECFItem_Id, rtl::TDateTime pDataEmissao);
+
+    // ---- Queries -------------------------------------------------------------------------------------
+    rtl::Variant DadosECF(const std::string& FAgencia);
+    rtl::Variant DadosECFReducaoZ(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant DadosUltimaReducaoZ(const std::string& AAGencia, const std::string& ANumeroECF, std::int32_t pPDV);
+    rtl::TDateTime DataHoraUltimaReducaoZ(const std::string& pNumeroSerieECF);
+    rtl::Variant DetalheReducaoZ(const std::string& FSigla, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal,
+                                 const std::string& ANumeroECF);
+    rtl::Variant RelacaoReducaoZ(const std::string& FUF, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal,
+                                 const std::string& ANumeroECF);
+    rtl::Variant RelatorioReducaoZ(std::int32_t pECF_Id, rtl::TDateTime pDataIni, rtl::TDateTime pDataFim);
+
+    // ---- Transmission to the tax authority --------------------------------------------------------
+    // Builds, signs, saves and sends the BlocoX file of one pending queue row; the text for the
+    // operator, empty when the row is not pending.
+    std::string GerarEEnviarAoFiscoReducaoZ_BlocoXLocal(const std::string& ANumeroSerieECF, std::int32_t APDV,
+                                                        std::int32_t AId);
+    // The waiting answer; sends nothing.
+    std::string GerarEEnviarAoFiscoReducaoZ_BlocoX(const std::string& ANumeroSerieECF, std::int32_t APDV);
+    // A handler with the shape of the component's transmission-error event: writes the error's
+    // file in the home folder. In process only (not published: it would write a client's text to
+    // files).
+    void ZuBlocoXTransmitError(std::int32_t HttpError, std::int32_t InternalError, const std::string& URL,
+                               const std::string& DadosEnviados, const std::string& SoapAction, bool& Retentar,
+                               bool& Tratado);
+
+    // The operator's texts.
+    static constexpr const char* kMsgAguardandoEnvio =
+        "Arquivo com Informações da Redução Z do PAF-ECF aguardando envio...";
+    static constexpr const char* kMsgTransmitido =
+        "Arquivo com Informações da Redução Z do PAF-ECF transmitido com sucesso.";
+    // "HÁ <n> ARQUIVO(S) … PENDENTES DE TRANSMISSÃO AO FISCO." CR LF "O CONTRIBUINTE PODE …".
+    static std::string MsgPendentes(int n);
+
+private:
+    bool GravarReducaoZ(const TZuDadosECF& d, bool novaGeracao);
+};
+
+// Registers the server class DSCPAFECF (module TSMPAFECF) and its published methods.
+namespace rpc {
+class TDSServer;
+}
+void RegistrarSMPAFECF(rpc::TDSServer& server);
