@@ -282,3 +282,44 @@ TEST_F(SubstituicaoDb, MissingArgumentsArePlainErrors)
     ecf->SetModoEmRede(true);
     EXPECT_TRUE(V5(Pedido(), true, ecf).Resultado);
 }
+
+// The old ticket's electronic boarding fee is cancelled with it; a ticket without one writes nothing there.
+TEST_F(SubstituicaoDb, TheOldTicketsElectronicBoardingFeeIsCancelled)
+{
+    ExecRaw("INSERT INTO Embarque_Eletronico.embarque (id_bilhete, id_taxa, id_passagem, status) VALUES (97401, 97402, 9740201, 'Normal')");
+    EXPECT_TRUE(V5(Pedido()).Resultado);
+    EXPECT_EQ(ColumnRaw("SELECT CONCAT(id_bilhete, '|', id_taxa, '|', status) FROM Embarque_Eletronico.embarque"
+                        " WHERE id_passagem = 9740201 ORDER BY id"),
+              (V{"97401|97402|Normal", "97401|97402|Cancelado"}));
+}
+
+// The cash-back packet names the new ticket's passenger's CPF (its person's when it has no passenger);
+// without a CPF the cash-back module credits nothing and the substitution goes on.
+TEST_F(SubstituicaoDb, TheCashbackGoesToThePassengersCPF)
+{
+    struct Caso {
+        const char* nome;
+        const char* passageiro;
+        const char* pessoa;
+        const char* creditos;
+    };
+    const Caso casos[] = {
+        {"the passenger", "9740801", "9740803", "1"},
+        {"no passenger: the person", "NULL", "9740801", "1"},
+        {"a passenger without CPF", "9740803", "9740801", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecRaw(Mundo());
+        ExecRaw(std::string("INSERT INTO Pessoa (Id, NomeUsual) VALUES (9740803, 'Sem CPF');"
+                            " UPDATE MyOrb.MSGPA50Complemento SET Passageiro_Id = ") + c.passageiro + ", Pessoa_Id = " + c.pessoa +
+                " WHERE MSGPA50_Id = 9740202");
+        auto p = Pedido();
+        p->RestituirCarteiraDigital = false;
+        p->Cashback->SetId(9740001);
+        p->Cashback->SetValor(C("4.5"));
+        EXPECT_TRUE(V5(p).Resultado);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarteiraDigitalItem WHERE Tipo = 'Cashback' AND Referencia_Id = 9740202"),
+                  c.creditos);
+    }
+}
