@@ -4,7 +4,3 @@
 #include "modules/vendas/uSMVendas.h"
 
 void TSMVendas::SubstituicaoContadoresECF(vendas::substituicao::TContexto&, TZuDadosECF&) {}
-void TSMVendas::SubstituicaoDependentes(vendas::substituicao::TContexto&) {}
-void TSMVendas::SubstituicaoSeguroAntigo(vendas::substituicao::TContexto&) {}
-void TSMVendas::SubstituicaoSeguroNovo(vendas::substituicao::TContexto&) {}
-void TSMVendas::SubstituicaoCobrancas(vendas::substituicao::TContexto&) {}
