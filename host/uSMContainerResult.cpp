@@ -3,14 +3,16 @@
 //
 // Every routine maps the source's field types by its own table (the point of sale reads the fields
 // by name and type, so the mapping is part of the wire contract), defines the packet fields from it
-// (name, type and size only: every packet field is optional) and copies each value through a Variant,
-// field by field and by position, converted to the packet field's type as a client dataset field
-// converts it. The rows go from the fetched rows of the query, a block at a time, into the packet
-// bytes: no client dataset edit cycle and no second copy of the whole result in between.
+// (name, type and size only: every packet field is optional) and copies each value field by field and
+// by position, converted to the packet field's type as a client dataset field converts it. The rows go
+// from the fetched rows of the query straight into the packet bytes: integers, booleans and texts that
+// the packet field takes as they are are written from the fetched value, any other value through a
+// Variant; no client dataset edit cycle and no copy of the result in between.
 #include "common/ZuClientDataSet.h"
 #include "host/uSMContainer.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
+#include "platform/data/PacketRowWriter.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
@@ -87,59 +89,31 @@ rtl::Variant Converter(const data::TField& destino, TFieldType tipoOrigem, rtl::
     return destino.Normalize(v);
 }
 
-// The binary packet written a block of rows at a time: each block's rows are encoded after the
-// previous ones and the header's row count is set at the end, so that only the packet bytes grow
-// with the result while the block's rows are reused.
-class EscritorPacote {
-public:
-    static constexpr std::size_t kBloco = 256;
-
-    explicit EscritorPacote(std::vector<data::packet::PacketField> campos) : campos_(std::move(campos))
-    {
-        data::packet::WriteBinary(campos_, {}, false, bytes_);
-        metadados_ = bytes_.size();
-    }
-
-    // Appends the rows; `previstas` (the rows of the whole result) sizes the packet after the first block.
-    void Escrever(const data::packet::PacketRows& linhas, std::size_t previstas)
-    {
-        if (linhas.empty()) return;
-        bloco_.clear();
-        data::packet::WriteBinary(campos_, linhas, false, bloco_);
-        if (linhas_ == 0 && previstas > linhas.size()) {
-            const std::size_t porLinha = (bloco_.size() - metadados_) / linhas.size() + 1;
-            bytes_.reserve(metadados_ + porLinha * previstas + porLinha * previstas / 8);
-        }
-        bytes_.insert(bytes_.end(), bloco_.begin() + static_cast<std::ptrdiff_t>(metadados_), bloco_.end());
-        linhas_ += linhas.size();
-    }
-
-    rtl::TBytes Terminar()
-    {
-        // The row count: a 32-bit little-endian number at byte 14 of the header.
-        for (int i = 0; i < 4; ++i) bytes_[14 + i] = static_cast<std::uint8_t>(linhas_ >> (8 * i));
-        return std::move(bytes_);
-    }
-
-private:
-    std::vector<data::packet::PacketField> campos_;
-    rtl::TBytes bytes_;
-    rtl::TBytes bloco_;
-    std::size_t metadados_ = 0;
-    std::size_t linhas_ = 0;
-};
-
-// Builds the packet from the source's rows (from its first row). `comLinhas` receives whether
-// there were rows; with `somenteComLinhas` an empty source gives no packet (an unassigned variant).
-// The packet's fields for one result shape: its dataset (whose fields convert the values), their
-// definitions for the writer, and the shape it was made for (the routine's mapping and each source
+// The packet's fields for one result shape: its dataset (whose fields convert the values), the row
+// writer of their definitions, how each source field's values may go to the writer as they are, and
+// the shape it was made for (the routine's mapping and each source
 // field's name, type and size). A module runs the same few statements over and over, so the shapes
 // met last are kept per thread and a call of a known shape builds nothing.
+// Which fetched values of a source field the writer takes as they are: an integer into an integer
+// field, a boolean into a boolean field, a text into a text or memo field it fits; any other value
+// is converted through a Variant.
+enum class Direto : std::uint8_t { Nao, Inteiro, Booleano, Texto };
+
+Direto DiretoDe(TFieldType origem, TFieldType destino)
+{
+    if (data::IsIntegerType(origem) && data::IsIntegerType(destino)) return Direto::Inteiro;
+    if (origem == data::ftBoolean && destino == data::ftBoolean) return Direto::Booleano;
+    const auto texto = [](TFieldType t) { return data::IsStringType(t) || data::IsMemoType(t); };
+    if (texto(origem) && texto(destino)) return Direto::Texto;
+    return Direto::Nao;
+}
+
 struct FormaPacote {
     Mapeamento m;
     std::vector<std::tuple<std::string, TFieldType, int>> origem;
     data::TClientDataSet pacote;
-    std::vector<data::packet::PacketField> schema;
+    std::unique_ptr<data::packet::BinaryRowWriter> escritor;
+    std::vector<Direto> diretos;
 
     bool Serve(const data::TDataSet& ds, Mapeamento mapa) const
     {
@@ -153,7 +127,7 @@ struct FormaPacote {
     }
 };
 
-const FormaPacote& Forma(data::TDataSet& origem, Mapeamento m)
+FormaPacote& Forma(data::TDataSet& origem, Mapeamento m)
 {
     constexpr std::size_t kFormas = 32;
     thread_local std::vector<std::unique_ptr<FormaPacote>> formas; // the most recently used last
@@ -173,10 +147,19 @@ const FormaPacote& Forma(data::TDataSet& origem, Mapeamento m)
         forma->origem.emplace_back(f.DisplayName(), f.DataType(), f.Size());
     }
     forma->pacote.CreateDataSet();
-    forma->schema = forma->pacote.Schema();
+    forma->escritor = std::make_unique<data::packet::BinaryRowWriter>(forma->pacote.Schema());
+    for (int i = 0; i < origem.FieldCount(); ++i)
+        forma->diretos.push_back(DiretoDe(origem.Fields(i).DataType(), forma->pacote.Fields(i).DataType()));
     if (formas.size() >= kFormas) formas.erase(formas.begin());
     formas.push_back(std::move(forma));
     return *formas.back();
+}
+
+// A text the field takes as it is (Converter): any text into a memo, into a text field when it fits.
+bool CabeTexto(const data::TField& destino, std::string_view texto)
+{
+    return data::IsMemoType(destino.DataType()) || destino.Size() <= 0 ||
+           static_cast<int>(texto.size()) <= destino.Size() || rtl::Length(texto) <= destino.Size();
 }
 
 // Builds the packet from the source's rows (from its first row). `comLinhas` receives whether
@@ -186,58 +169,59 @@ rtl::Variant Empacotar(data::TDataSet& origem, Mapeamento m, bool& comLinhas, bo
     const std::size_t campos = static_cast<std::size_t>(origem.FieldCount());
 
     // The packet dataset: its field definitions by the routine's mapping, its fields the converters.
-    const FormaPacote& forma = Forma(origem, m);
+    FormaPacote& forma = Forma(origem, m);
     std::vector<const data::TField*> fontes, destinos;
-    std::vector<TFieldType> tiposOrigem;
     fontes.reserve(campos);
     destinos.reserve(campos);
-    tiposOrigem.reserve(campos);
     for (std::size_t i = 0; i < campos; ++i) {
-        const data::TField& f = origem.Fields(static_cast<int>(i));
-        fontes.push_back(&f);
-        tiposOrigem.push_back(f.DataType());
+        fontes.push_back(&origem.Fields(static_cast<int>(i)));
         destinos.push_back(&forma.pacote.Fields(static_cast<int>(i)));
     }
 
     comLinhas = !origem.IsEmpty();
     if (somenteComLinhas && !comLinhas) return rtl::Variant();
 
-    const std::size_t previstas = comLinhas ? static_cast<std::size_t>(origem.RecordCount()) : 0;
-    if (previstas <= EscritorPacote::kBloco) {
-        // Rows that fit one block: the packet is written once, header and rows together.
-        data::packet::PacketRows linhas;
-        linhas.reserve(previstas);
-        if (comLinhas) {
-            for (origem.First(); !origem.Eof(); origem.Next()) {
-                std::vector<rtl::Variant>& valores = linhas.emplace_back().Values;
-                valores.reserve(campos);
-                for (std::size_t i = 0; i < campos; ++i)
-                    valores.push_back(Converter(*destinos[i], tiposOrigem[i], fontes[i]->Value()));
-            }
-        }
-        rtl::TBytes bytes;
-        data::packet::WriteBinary(forma.schema, linhas, false, bytes);
-        return rtl::Variant(std::move(bytes));
-    }
-
-    EscritorPacote escritor(forma.schema);
-    {
-        data::packet::PacketRows bloco(std::min(previstas, EscritorPacote::kBloco));
-        for (auto& linha : bloco) linha.Values.resize(campos);
-        std::size_t n = 0;
+    data::packet::BinaryRowWriter& escritor = *forma.escritor;
+    rtl::TBytes bytes;
+    escritor.Begin(bytes);
+    if (comLinhas) {
+        const std::size_t previstas = static_cast<std::size_t>(origem.RecordCount());
+        bool primeira = true;
         for (origem.First(); !origem.Eof(); origem.Next()) {
-            if (n == bloco.size()) {
-                escritor.Escrever(bloco, previstas);
-                n = 0;
+            const std::size_t antes = bytes.size();
+            escritor.BeginRow();
+            for (std::size_t i = 0; i < campos; ++i) {
+                const data::ValueRef r = fontes[i]->Data();
+                if (r.IsNull()) {
+                    escritor.Null(i);
+                    continue;
+                }
+                bool escrito = false;
+                switch (forma.diretos[i]) {
+                case Direto::Inteiro:
+                    escrito = r.kind == data::ValueRef::Kind::Integer && escritor.Integer(i, r.i);
+                    break;
+                case Direto::Booleano:
+                    escrito = r.kind == data::ValueRef::Kind::Boolean && escritor.Boolean(i, r.b);
+                    break;
+                case Direto::Texto:
+                    escrito = r.kind == data::ValueRef::Kind::Text && CabeTexto(*destinos[i], r.s) &&
+                              escritor.Text(i, r.s);
+                    break;
+                case Direto::Nao: break;
+                }
+                if (!escrito) escritor.Value(i, Converter(*destinos[i], fontes[i]->DataType(), fontes[i]->Value()));
             }
-            std::vector<rtl::Variant>& valores = bloco[n++].Values;
-            for (std::size_t i = 0; i < campos; ++i)
-                valores[i] = Converter(*destinos[i], tiposOrigem[i], fontes[i]->Value());
+            if (primeira && previstas > 1) {
+                // The first row's size sizes the packet for the whole result.
+                const std::size_t porLinha = bytes.size() - antes + 1;
+                bytes.reserve(bytes.size() + porLinha * (previstas - 1) + porLinha * previstas / 8);
+            }
+            primeira = false;
         }
-        bloco.resize(n);
-        escritor.Escrever(bloco, previstas);
     }
-    return rtl::Variant(escritor.Terminar());
+    escritor.End();
+    return rtl::Variant(std::move(bytes));
 }
 
 // Switches the source's display notifications off while it is read and back on afterwards.

@@ -1,6 +1,7 @@
 // Binary data packet: a 24-byte header, the field descriptors with their optional parameters, the
 // dataset parameters, then the rows (status byte, two-bit-per-field null map, values). Little-endian.
 #include "platform/data/DataPacketCodec.h"
+#include "platform/data/PacketRowWriter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -176,52 +177,65 @@ std::string_view RawOf(const rtl::Variant& v, std::string& scratch) {
 void WriteRows(Out& o, const std::vector<FieldPlan>& plan, std::size_t detailCount, const PacketRows& rows,
                std::string& scratch);
 
+// The integer kinds' ranges; false for a kind that is not an integer.
+bool IntRange(ValueKind k, std::int64_t& lo, std::int64_t& hi) {
+    switch (k) {
+    case ValueKind::Int8: lo = -128, hi = 127; return true;
+    case ValueKind::Int16: lo = -32768, hi = 32767; return true;
+    case ValueKind::Int32: lo = INT32_MIN, hi = INT32_MAX; return true;
+    case ValueKind::Int64: lo = INT64_MIN, hi = INT64_MAX; return true;
+    case ValueKind::UInt8: lo = 0, hi = 255; return true;
+    case ValueKind::UInt16: lo = 0, hi = 65535; return true;
+    case ValueKind::UInt32: lo = 0, hi = static_cast<std::int64_t>(UINT32_MAX); return true;
+    case ValueKind::UInt64: lo = 0, hi = INT64_MAX; return true;
+    default: return false;
+    }
+}
+
+// An integer of an integer kind, already in its range.
+void WriteInt(Out& o, ValueKind k, std::int64_t i) {
+    switch (k) {
+    case ValueKind::Int8:
+    case ValueKind::UInt8: o.U8(static_cast<std::uint8_t>(i)); break;
+    case ValueKind::Int16:
+    case ValueKind::UInt16: o.U16(static_cast<std::uint16_t>(i)); break;
+    case ValueKind::Int32:
+    case ValueKind::UInt32: o.U32(static_cast<std::uint32_t>(i)); break;
+    default: o.U64(static_cast<std::uint64_t>(i)); break;
+    }
+}
+
+// A text of a string field: its length prefix, then the text cut to the field's bytes.
+void WriteString(Out& o, const FieldPlan& p, std::string_view s) {
+    std::size_t prefix = p.Type.Low;
+    std::size_t at = o.Size();
+    o.Put("\0\0", prefix);
+    std::size_t cap = std::min<std::size_t>(p.Type.MaxBytes, prefix == 1 ? 0xFF : 0xFFFF);
+    std::size_t n = p.Type.Kind == ValueKind::AnsiString ? AppendWin1252(s, o.Bytes(), cap)
+                                                           : AppendUtf16(s, o.Bytes(), cap);
+    o.Patch(at, n, static_cast<int>(prefix));
+}
+
+// A text of a memo field: a 4-byte length, then the text in the memo's encoding.
+void WriteTextBlob(Out& o, const FieldPlan& p, std::string_view s) {
+    std::size_t at = o.Size();
+    o.U32(0);
+    std::size_t n = p.Type.Kind == ValueKind::BlobAnsi ? AppendWin1252(s, o.Bytes(), 0x7FFFFFFF)
+                                                         : AppendUtf16(s, o.Bytes(), 0x7FFFFFFE);
+    if (n > 0x7FFFFFFF) Fail("blob value too long in field '" + p.Field->Name + "'");
+    o.Patch(at, n, 4);
+}
+
 void WriteValue(Out& o, const FieldPlan& p, const rtl::Variant& v, std::string& scratch) {
     const PacketField& f = *p.Field;
+    std::int64_t lo, hi;
+    if (IntRange(p.Type.Kind, lo, hi)) {
+        auto i = IntOf(v);
+        if (i < lo || i > hi) OutOfRange(f, i);
+        WriteInt(o, p.Type.Kind, i);
+        return;
+    }
     switch (p.Type.Kind) {
-    case ValueKind::Int8: {
-        auto i = IntOf(v);
-        if (i < -128 || i > 127) OutOfRange(f, i);
-        o.U8(static_cast<std::uint8_t>(i));
-        break;
-    }
-    case ValueKind::Int16: {
-        auto i = IntOf(v);
-        if (i < -32768 || i > 32767) OutOfRange(f, i);
-        o.U16(static_cast<std::uint16_t>(i));
-        break;
-    }
-    case ValueKind::Int32: {
-        auto i = IntOf(v);
-        if (i < INT32_MIN || i > INT32_MAX) OutOfRange(f, i);
-        o.U32(static_cast<std::uint32_t>(i));
-        break;
-    }
-    case ValueKind::Int64: o.U64(static_cast<std::uint64_t>(IntOf(v))); break;
-    case ValueKind::UInt8: {
-        auto i = IntOf(v);
-        if (i < 0 || i > 255) OutOfRange(f, i);
-        o.U8(static_cast<std::uint8_t>(i));
-        break;
-    }
-    case ValueKind::UInt16: {
-        auto i = IntOf(v);
-        if (i < 0 || i > 65535) OutOfRange(f, i);
-        o.U16(static_cast<std::uint16_t>(i));
-        break;
-    }
-    case ValueKind::UInt32: {
-        auto i = IntOf(v);
-        if (i < 0 || i > static_cast<std::int64_t>(UINT32_MAX)) OutOfRange(f, i);
-        o.U32(static_cast<std::uint32_t>(i));
-        break;
-    }
-    case ValueKind::UInt64: {
-        auto i = IntOf(v);
-        if (i < 0) OutOfRange(f, i);
-        o.U64(static_cast<std::uint64_t>(i));
-        break;
-    }
     case ValueKind::Bool: {
         bool b;
         if (const auto* pb = v.Get<bool>()) b = *pb;
@@ -262,17 +276,7 @@ void WriteValue(Out& o, const FieldPlan& p, const rtl::Variant& v, std::string& 
         break;
     }
     case ValueKind::AnsiString:
-    case ValueKind::WideString: {
-        const std::string& s = TextOf(v, scratch);
-        std::size_t prefix = p.Type.Low;
-        std::size_t at = o.Size();
-        o.Put("\0\0", prefix);
-        std::size_t cap = std::min<std::size_t>(p.Type.MaxBytes, prefix == 1 ? 0xFF : 0xFFFF);
-        std::size_t n = p.Type.Kind == ValueKind::AnsiString ? AppendWin1252(s, o.Bytes(), cap)
-                                                               : AppendUtf16(s, o.Bytes(), cap);
-        o.Patch(at, n, static_cast<int>(prefix));
-        break;
-    }
+    case ValueKind::WideString: WriteString(o, p, TextOf(v, scratch)); break;
     case ValueKind::FixedBytes: {
         std::string_view raw = RawOf(v, scratch);
         std::size_t n = p.Type.MaxBytes;
@@ -291,23 +295,20 @@ void WriteValue(Out& o, const FieldPlan& p, const rtl::Variant& v, std::string& 
     case ValueKind::BlobBinary:
     case ValueKind::BlobAnsi:
     case ValueKind::BlobWide: {
+        if (p.Type.Kind != ValueKind::BlobBinary && !v.Get<rtl::TBytes>()) {
+            WriteTextBlob(o, p, TextOf(v, scratch));
+            break;
+        }
         std::size_t at = o.Size();
         o.U32(0);
-        std::size_t n;
-        if (p.Type.Kind == ValueKind::BlobBinary || v.Get<rtl::TBytes>()) {
-            std::string_view raw = RawOf(v, scratch);
-            n = raw.size();
-            o.Put(raw.data(), n);
-        } else if (p.Type.Kind == ValueKind::BlobAnsi) {
-            n = AppendWin1252(TextOf(v, scratch), o.Bytes(), 0x7FFFFFFF);
-        } else {
-            n = AppendUtf16(TextOf(v, scratch), o.Bytes(), 0x7FFFFFFE);
-        }
-        if (n > 0x7FFFFFFF) Fail("blob value too long in field '" + f.Name + "'");
-        o.Patch(at, n, 4);
+        std::string_view raw = RawOf(v, scratch);
+        if (raw.size() > 0x7FFFFFFF) Fail("blob value too long in field '" + f.Name + "'");
+        o.Put(raw.data(), raw.size());
+        o.Patch(at, raw.size(), 4);
         break;
     }
     case ValueKind::Nested: break; // written by WriteRows from the row's details
+    default: break;                // the integer kinds, written above
     }
 }
 
@@ -838,6 +839,80 @@ void WriteBinary(const std::vector<PacketField>& fields, const PacketRows& rows,
     out.reserve(out.size() + rows.size() * (1 + (plan.size() + 3) / 4 + plan.size() * 6));
     std::string scratch;
     WriteRows(o, plan, DetailCount(fields), rows, scratch);
+}
+
+// ---------------------------------------------------------------- row by row
+
+struct BinaryRowWriter::Plan : FieldPlan {};
+
+BinaryRowWriter::BinaryRowWriter(std::vector<PacketField> fields) : fields_(std::move(fields)) {
+    if (DetailCount(fields_) != 0) Fail("the row writer takes no nested datasets");
+    WriteBinary(fields_, {}, false, header_);
+    std::vector<FieldPlan> plan;
+    PlanFields(fields_, plan, 0);
+    plan_.reserve(plan.size());
+    for (auto& p : plan) plan_.push_back(Plan{std::move(p)});
+}
+
+BinaryRowWriter::~BinaryRowWriter() = default;
+
+void BinaryRowWriter::Begin(rtl::TBytes& out) {
+    out.assign(header_.begin(), header_.end());
+    out_ = &out;
+    start_ = 0;
+    rows_ = 0;
+}
+
+void BinaryRowWriter::BeginRow() {
+    out_->push_back(rsUnmodified);
+    mapAt_ = out_->size();
+    out_->resize(mapAt_ + (plan_.size() + 3) / 4, 0);
+    ++rows_;
+}
+
+void BinaryRowWriter::Null(std::size_t k) {
+    (*out_)[mapAt_ + k / 4] |= static_cast<std::uint8_t>(1u << (2 * (k % 4)));
+}
+
+bool BinaryRowWriter::Integer(std::size_t k, std::int64_t v) {
+    std::int64_t lo, hi;
+    const FieldPlan& p = plan_[k];
+    if (!IntRange(p.Type.Kind, lo, hi) || v < lo || v > hi) return false;
+    Out o(*out_);
+    WriteInt(o, p.Type.Kind, v);
+    return true;
+}
+
+bool BinaryRowWriter::Boolean(std::size_t k, bool v) {
+    if (plan_[k].Type.Kind != ValueKind::Bool) return false;
+    Out o(*out_);
+    o.U16(v ? 1 : 0);
+    return true;
+}
+
+bool BinaryRowWriter::Text(std::size_t k, std::string_view utf8) {
+    const FieldPlan& p = plan_[k];
+    Out o(*out_);
+    switch (p.Type.Kind) {
+    case ValueKind::AnsiString:
+    case ValueKind::WideString: WriteString(o, p, utf8); return true;
+    case ValueKind::BlobAnsi:
+    case ValueKind::BlobWide: WriteTextBlob(o, p, utf8); return true;
+    default: return false;
+    }
+}
+
+void BinaryRowWriter::Value(std::size_t k, const rtl::Variant& v) {
+    if (v.IsEmptyOrNull()) return Null(k);
+    Out o(*out_);
+    WriteValue(o, plan_[k], v, scratch_);
+}
+
+void BinaryRowWriter::End() {
+    if (rows_ > 0xFFFFFFFFu) Fail("too many rows");
+    Out o(*out_);
+    o.Patch(start_ + 14, rows_, 4); // the row count of the header
+    out_ = nullptr;
 }
 
 rtl::TBytes WriteBinary(const DataPacket& packet) {

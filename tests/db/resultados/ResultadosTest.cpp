@@ -6,6 +6,7 @@
 #include "host/uConfigLocal.h"
 #include "host/uSMContainer.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
 #include "platform/db/Query.h"
 #include "platform/rpc/CallContext.h"
 #include "platform/rtl/Exceptions.h"
@@ -289,6 +290,88 @@ TEST_F(Resultados, AnEmptyResultHasTheFieldsAndNoRowsOrNoPacket)
     EXPECT_TRUE(servidor->ResultOleVariantBool(vazio, pacote, {{"Id", 1}}));
     Abrir(pacote, cds);
     EXPECT_EQ(cds.RecordCount(), 1);
+}
+
+// The packet as a copy through Variants writes it: each value read as its source field reads it,
+// converted as the packet's field converts it (a text that fits, a memo's text, bytes into a binary
+// field and an FMTBcd value into an FMTBcd field as they are), then all rows given to the packet
+// writer at once. The packet's fields are those of `formato`.
+rtl::TBytes PacoteViaVariants(TDataSet& origem, const rtl::TBytes& formato)
+{
+    TClientDataSet destino;
+    for (const auto& f : packet::ReadBinary(formato).Fields) destino.FieldDefs().Add(f.Name, f.DataType, f.Size, false);
+    destino.CreateDataSet();
+    packet::PacketRows linhas;
+    for (origem.First(); !origem.Eof(); origem.Next()) {
+        auto& valores = linhas.emplace_back().Values;
+        for (int i = 0; i < origem.FieldCount(); ++i) {
+            const TField& de = origem.Fields(i);
+            const TField& para = destino.Fields(i);
+            rtl::Variant v = de.Value();
+            const std::string* t = v.Get<std::string>();
+            const TFieldType tipo = para.DataType();
+            const bool comoEsta =
+                v.IsEmptyOrNull() || (v.IsArray() && IsBinaryType(tipo)) ||
+                (t && (IsMemoType(tipo) || (tipo == ftFMTBcd && de.DataType() == ftFMTBcd) ||
+                       (IsStringType(tipo) && (para.Size() <= 0 || static_cast<int>(t->size()) <= para.Size() ||
+                                               rtl::Length(*t) <= para.Size()))));
+            valores.push_back(v.IsEmptyOrNull() ? rtl::Variant(rtl::Null) : comoEsta ? v : para.Normalize(v));
+        }
+    }
+    rtl::TBytes bytes;
+    packet::WriteBinary(destino.Schema(), linhas, false, bytes);
+    return bytes;
+}
+
+// Every routine's packet, byte for byte, against the copy through Variants of the same statement on
+// the same connection: every column type of the mapping, NULLs, empty texts and bytes, blobs, memos,
+// an empty result and a result of many rows.
+TEST_F(Resultados, EachPacketEqualsTheCopyThroughVariantsByteForByte)
+{
+    ExecRaw("DROP TABLE IF EXISTS TesteResultadoBytes;"
+            "CREATE TABLE TesteResultadoBytes (Id INT PRIMARY KEY, Bloco BLOB, Binario VARBINARY(8), Fixo BINARY(4),"
+            " Longo LONGTEXT, Largo VARCHAR(10) CHARACTER SET utf8mb4, Medio MEDIUMBLOB, Sim BIT(1));"
+            "INSERT INTO TesteResultadoBytes VALUES"
+            " (1, x'00FF10', x'0102', x'AABB', 'texto longo ção', 'ação€', x'', b'1'),"
+            " (2, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+            " (3, x'', x'', x'', '', '', x'00', b'0')");
+    const std::string consultas[] = {
+        kSelect,
+        "SELECT * FROM TesteResultado WHERE Id = 99",
+        "SELECT * FROM TesteResultadoBytes ORDER BY Id",
+        "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 700)"
+        " SELECT n AS Numero, IF(n % 3 = 0, NULL, CONCAT('linha ', n)) AS Texto, n * 1.5 AS Meio,"
+        " IF(n % 2 = 0, 'São', '') AS Curto FROM s",
+    };
+    for (const std::string& sql : consultas) {
+        for (Rotina r : {rLeitura, rBool, rConexao, rMaster, rQuery}) {
+            SCOPED_TRACE(sql + " / routine " + std::to_string(r));
+            db::Connection* conexao =
+                r == rMaster || r == rConexao ? servidor->ConexaoMysqlGravacao() : servidor->ConexaoMysqlLeitura();
+            rtl::Variant pacote;
+            switch (r) {
+            case rLeitura: pacote = servidor->ResultOleVariant(sql); break;
+            case rBool:
+                if (!servidor->ResultOleVariantBool(sql, pacote)) continue; // an empty result gives no packet
+                break;
+            case rConexao: pacote = servidor->ResultOleVariantConexao(sql, conexao); break;
+            case rMaster: pacote = servidor->ResultOleVariantMaster(sql); break;
+            case rQuery: {
+                auto q = servidor->CriarADQueryLeitura();
+                q->Open(sql);
+                pacote = servidor->ResultOleVariantQuery(*q);
+                break;
+            }
+            }
+            ASSERT_TRUE(pacote.IsArray());
+            db::Query q;
+            q.SetConnection(conexao);
+            q.Open(sql);
+            const rtl::TBytes esperado = PacoteViaVariants(q, pacote.AsBytes());
+            EXPECT_EQ(pacote.AsBytes(), esperado);
+        }
+    }
+    ExecRaw("DROP TABLE TesteResultadoBytes");
 }
 
 TEST_F(Resultados, ASqlErrorCarriesTheDriversMessageAndIsLogged)

@@ -1,5 +1,6 @@
 #include "AllTypesPacket.h"
 
+#include "platform/data/PacketRowWriter.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -357,4 +358,61 @@ TEST(DataPacketBinary, ReadsTheOldMagic) {
     b[2] = 0;
     b[3] = 0;
     EXPECT_EQ(ReadBinary(b).Rows.size(), 1u);
+}
+
+namespace {
+
+// The packet of `p` through the row writer: integers, booleans and texts by their typed writers where
+// the field takes them, every other value as a Variant. Typed writers that refuse write nothing.
+rtl::TBytes ThroughRowWriter(const DataPacket& p) {
+    data::packet::BinaryRowWriter w(p.Fields);
+    rtl::TBytes out{0xEE}; // replaced by Begin
+    w.Begin(out);
+    for (const PacketRow& row : p.Rows) {
+        w.BeginRow();
+        for (std::size_t k = 0; k < row.Values.size(); ++k) {
+            const rtl::Variant& v = row.Values[k];
+            if (v.IsEmptyOrNull()) { w.Null(k); continue; }
+            bool done = false;
+            if (const auto* s = v.Get<std::string>()) done = w.Text(k, *s);
+            else if (const auto* b = v.Get<bool>()) done = w.Boolean(k, *b);
+            else if (v.Get<std::int32_t>() || v.Get<std::int64_t>()) done = w.Integer(k, v.AsInt64());
+            if (!done) w.Value(k, v);
+        }
+    }
+    w.End();
+    return out;
+}
+
+} // namespace
+
+TEST(BinaryRowWriter, WritesTheBytesOfWriteBinaryForEveryFieldTypeAndBlank) {
+    for (const DataPacket& p : {Golden(), AllTypes()}) {
+        rtl::TBytes expected;
+        WriteBinary(p.Fields, p.Rows, false, expected);
+        EXPECT_EQ(ThroughRowWriter(p), expected);
+        DataPacket empty = p;
+        empty.Rows.clear();
+        expected.clear();
+        WriteBinary(empty.Fields, empty.Rows, false, expected);
+        EXPECT_EQ(ThroughRowWriter(empty), expected);
+    }
+}
+
+TEST(BinaryRowWriter, TypedWritersRefuseWhatTheFieldDoesNotTakeAsItIs) {
+    DataPacket p;
+    p.Fields = {Field("Curto", ftSmallint), Field("Flag", ftBoolean), Field("Data", ftDate), Field("Nome", ftString, 5)};
+    data::packet::BinaryRowWriter w(p.Fields);
+    rtl::TBytes out;
+    w.Begin(out);
+    w.BeginRow();
+    const std::size_t size = out.size();
+    EXPECT_FALSE(w.Integer(0, 40000));  // beyond a small integer
+    EXPECT_FALSE(w.Text(0, "12"));       // a text into an integer field
+    EXPECT_FALSE(w.Integer(1, 1));       // an integer into a boolean field
+    EXPECT_FALSE(w.Boolean(0, true));
+    EXPECT_FALSE(w.Text(2, "2024-01-01"));
+    EXPECT_EQ(out.size(), size);
+    EXPECT_THROW(w.Value(0, 40000), rtl::Exception); // as WriteBinary refuses it
+    EXPECT_THROW(data::packet::BinaryRowWriter({Field("Itens", ftDataSet)}), rtl::Exception);
 }
