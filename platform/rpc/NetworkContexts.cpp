@@ -6,12 +6,10 @@
 #include <boost/asio/post.hpp>
 
 #include <malloc.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 namespace rpc::detail {
 
@@ -59,33 +57,6 @@ void TrimAfterLargeAnswers()
         ::malloc_trim(0);
 }
 
-
-// Start-up runs code that no call runs again (every module's registration, the libraries' set-up),
-// and its pages stay mapped: more than half of the server's resident memory at rest. The first time
-// the server falls idle after a call, the pages of the mapped code (read-only and executable, backed
-// by their files, never written) leave the process; the file cache keeps them, and the calls fault
-// back in the little they run. Data pages, written or not, stay.
-enum : int { kNoCallYet, kCallSeen, kCodeDropped };
-std::atomic<int> startupCode{kNoCallYet};
-
-void DropStartupCodePages()
-{
-    int seen = kCallSeen;
-    if (!startupCode.compare_exchange_strong(seen, kCodeDropped))
-        return;
-    std::FILE* maps = std::fopen("/proc/self/maps", "r");
-    if (!maps)
-        return;
-    char line[4096];
-    while (std::fgets(line, sizeof line, maps)) {
-        unsigned long from = 0, to = 0, offset = 0, inode = 0;
-        char perms[8] = {}, dev[32] = {};
-        if (std::sscanf(line, "%lx-%lx %7s %lx %31s %lu", &from, &to, perms, &offset, dev, &inode) == 6 &&
-            inode != 0 && std::strcmp(perms, "r-xp") == 0 && to > from)
-            ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    }
-    std::fclose(maps);
-}
 
 } // namespace
 
@@ -229,8 +200,6 @@ NetworkContexts::CallScope::CallScope(NetworkContexts& owner, boost::asio::io_co
         std::int64_t zero = 0;
         context_->allBusySince.compare_exchange_strong(zero, SteadyNowNs());
     }
-    if (startupCode.load(std::memory_order_relaxed) == kNoCallYet)
-        startupCode.store(kCallSeen, std::memory_order_relaxed);
     // The count goes up before the flag is read, and the watcher sets the flag before it reads the
     // count (both sequentially consistent): one of the two sees the other, so no call goes unwatched.
     if (owner.calls_.fetch_add(1) == 0 && owner.watcherAsleep_.load()) {
@@ -280,7 +249,6 @@ void NetworkContexts::Watch()
         if (idleLooks >= kIdleLooks) {
             lock.unlock();
             TrimAfterLargeAnswers();
-            DropStartupCodePages();
             lock.lock();
             if (stopping_)
                 break;
