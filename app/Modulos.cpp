@@ -20,6 +20,8 @@
 #include "modules/impressos/uSMImpressos.h"
 #include "modules/monitor/uSMMonitor.h"
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
+#include "modules/nfse/uSMNFSe.h"
+#include "modules/pafbpe/uSMPAFBPe.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -50,6 +52,8 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMImpressos,
         &RegistrarSMMonitor,
         &RegistrarSMMovimentoFinanceiro,
+        &RegistrarSMNFSe,
+        &RegistrarSMPAFBPe,
         &RegistrarSMPagamento,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,

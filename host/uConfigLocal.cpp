@@ -183,6 +183,7 @@ std::string TConfigLocal::BlocoXIe() const { return Text(kPadrao, "BlocoXIe"); }
 std::string TConfigLocal::BlocoXHostProducao() const { return Text(kPadrao, "BlocoXHostProducao"); }
 std::string TConfigLocal::BlocoXHostHomologacao() const { return Text(kPadrao, "BlocoXHostHomologacao"); }
 std::string TConfigLocal::BlocoXNameSpace() const { return Text(kPadrao, "BlocoXNameSpace"); }
+std::string TConfigLocal::SAC() const { return Text(kPadrao, "SAC"); }
 // Terminal authorization and application servers.
 std::string TConfigLocal::SaltChaveSistema() const { return Text(kPadrao, "SaltChaveSistema"); }
 void TConfigLocal::SetSaltChaveSistema(const std::string& Value) { PutText(kPadrao, "SaltChaveSistema", Value); }

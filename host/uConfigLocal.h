@@ -101,6 +101,9 @@ public:
     std::string BlocoXHostProducao() const;
     std::string BlocoXHostHomologacao() const;
     std::string BlocoXNameSpace() const;
+    // The company's customer-service telephone number that the PAF-BPe registers declare (SAC; empty when
+    // unset).
+    std::string SAC() const;
     std::string SAtualizacaoServidor() const;
     void SetSAtualizacaoServidor(const std::string& Value);
     std::int32_t SAtualizacaoPorta() const;
