@@ -31,10 +31,12 @@ inline const std::string kVendaValida =
 // Registration day inside the period (:DataInicial, :DataFinal); NULL is in no period.
 inline const std::string kPeriodo = " Venda.DataRegistro >= :DataInicial AND Venda.DataRegistro <= :DataFinal";
 
-// The ticket's amount; a part not recorded counts 0.
+// The ticket's amount; a part not recorded counts 0. Amounts and their sums travel as DECIMAL(18,4),
+// the type of the amounts themselves.
 inline const std::string kValor =
-    "(IFNULL(Passagem.Tarifa, 0) + IFNULL(Passagem.TaxaEmb, 0) + IFNULL(Passagem.Seguro, 0)"
-    " + IFNULL(Passagem.Pedagio, 0))";
+    "CAST(IFNULL(Passagem.Tarifa, 0) + IFNULL(Passagem.TaxaEmb, 0) + IFNULL(Passagem.Seguro, 0)"
+    " + IFNULL(Passagem.Pedagio, 0) AS DECIMAL(18,4))";
+inline std::string Soma(const std::string& valor) { return "CAST(SUM(" + valor + ") AS DECIMAL(18,4))"; }
 
 inline const std::string kModeloBPe = " LEFT(TRIM(Passagem.Modelo), 3) = 'BPE'";
 inline const std::string kModeloVoucher = " TRIM(Passagem.Modelo) = 'VOUCHER'";

@@ -30,7 +30,7 @@ const std::string kFormaPagamento =
 
 const std::string kA2 =
     "SELECT DATE(VendaItemBPe.DataHoraAutorizacao) AS Data, " + kFormaPagamento + " AS Descricao,"
-    " SUM(" + kValor + ") AS Valor, SUM(" + kValor + ") AS ValorPago" +
+    " " + Soma(kValor) + " AS Valor, " + Soma(kValor) + " AS ValorPago" +
     kBase + kAgenciaVenda +
     " WHERE" + kVendaValida + " AND" + kPeriodo +
     " AND Agencia.Codigo = :Agencia AND VendaItemBPe.ChaveAcesso IS NOT NULL"
@@ -171,8 +171,8 @@ const std::string kM2 = Vouchers(false);
 const std::string kT2 =
     "SELECT VendaItemBPe.DataHoraAutorizacao AS Data, Venda.Tipo AS TipoDocumento, Passagem.Serie,"
     " MIN(Passagem.Bilhete) AS NumeroInicial, MAX(Passagem.Bilhete) AS NumeroFinal, '999' AS IdDAF,"
-    " '5357' AS CFOP, " + kAliquota + " AS Aliquota, SUM(IFNULL(Passagem.Tarifa, 0)) AS ValorContabil,"
-    " SUM(IFNULL(Passagem.TaxaEmb, 0) + IFNULL(Passagem.Seguro, 0) + IFNULL(Passagem.Pedagio, 0)) AS ValorIsentas,"
+    " '5357' AS CFOP, " + kAliquota + " AS Aliquota, " + Soma("IFNULL(Passagem.Tarifa, 0)") + " AS ValorContabil, " +
+    Soma("IFNULL(Passagem.TaxaEmb, 0) + IFNULL(Passagem.Seguro, 0) + IFNULL(Passagem.Pedagio, 0)") + " AS ValorIsentas,"
     " (SELECT Parametro.Valor FROM Parametro WHERE Parametro.Nome = 'OutrosTributos' LIMIT 1) AS OutrosTributos" +
     kBase +
     " WHERE" + kVendaValida + " AND" + kPeriodo +

@@ -67,7 +67,7 @@ const std::string kCupomDeEmbarque =
 // Every CPF when :Documento is NULL, every company when :Empresa is NULL.
 const std::string kVendasIdentificadas =
     "SELECT PessoaFisica.CPF AS Documento, MIN(Passagem.Venda) AS DataInicial, MAX(Passagem.Venda) AS DataFinal,"
-    " SUM(" + kValor + ") AS ValorTotal" +
+    " " + Soma(kValor) + " AS ValorTotal" +
     kBase + kComplemento +
     " LEFT JOIN PessoaFisica ON PessoaFisica.Pessoa_Id = Complemento.Pessoa_Id" +
     kAgenciaVenda +

@@ -32,24 +32,24 @@ TEST_F(PAFBPe, EachRegisterListsItsTicketsAndACancelledSaleOnlyInF3)
         V linhas;
     } casos[] = {
         {"A2", &TSMPAFBPe::PAFBPe_A2, {"Data", "Descricao", "Valor", "ValorPago"},
-         {"-|Dinheiro|5,0000|5,0000", "10/02/2024|Cartão de crédito|110,0000|110,0000"}},
+         {"-|Dinheiro|5|5", "10/02/2024|Cartão de crédito|110|110"}},
         {"D2", &TSMPAFBPe::PAFBPe_D2, {"NumeroDAV", "Valor", "ClienteNome", "ClienteTipoDocumento", "SerieAberturaDAF"},
-         {"504|0,0000|Passageiro 4|RG|001"}},
+         {"504|0|Passageiro 4|RG|001"}},
         {"D3", &TSMPAFBPe::PAFBPe_D3, {"NumeroDAV", "DataEmissaoVoucher", "ChaveAcesso", "ValorTotal", "Aliquota",
                                        "ClienteCPF", "DataFechamentoDAF"},
-         {"-|-|K3|5,0000|12|-|-", "504|09/02/2024 18:00:00|K1|110,0000|12|979.000.001-01|09/02/2024 18:00:00"}},
+         {"-|-|K3|5|12|-|-", "504|09/02/2024 18:00:00|K1|110|12|979.000.001-01|09/02/2024 18:00:00"}},
         {"F2", &TSMPAFBPe::PAFBPe_F2, {"PoderConcedente_CNPJ", "CNPJ_Empresa", "LocalCodigo", "LinhaCodigo", "TipoViagem"},
          {"97.900.002/0001-02|97.900.001/0001-01|9791|97901|00"}},
         {"F3", &TSMPAFBPe::PAFBPe_F3, {"IdDAF", "LinhaCodigo", "ValorTotal", "Categoria", "nDIV", "nCCE"},
-         {"9999|97901|110,0000|01|501|601", "9999|97902|110,0000|01|502|602"}},
+         {"9999|97901|110|01|501|601", "9999|97902|110|01|502|602"}},
         {"F4", &TSMPAFBPe::PAFBPe_F4, {"CategoriaTotal", "Categoria"}, {"2|01"}},
         {"J1", &TSMPAFBPe::PAFBPe_J1, {"DataEmissaoContingencia", "SubTotal", "Total", "TipoEmissao", "Numero_BPe",
                                        "CPFPassageiro"},
-         {"10/02/2024|5,0000|5,0000|02|0000000003|"}},
-        {"J2", &TSMPAFBPe::PAFBPe_J2, {"Tarifa", "TaxaEmb", "SubTotal", "CPF"}, {"0|5|5,0000| "}},
+         {"10/02/2024|5|5|02|0000000003|"}},
+        {"J2", &TSMPAFBPe::PAFBPe_J2, {"Tarifa", "TaxaEmb", "SubTotal", "CPF"}, {"0|5|5| "}},
         {"T2", &TSMPAFBPe::PAFBPe_T2, {"TipoDocumento", "NumeroInicial", "NumeroFinal", "CFOP", "Aliquota",
                                        "ValorContabil", "ValorIsentas", "OutrosTributos"},
-         {"Venda|0000000001|0000000003|5357|12|100,0000|15,0000|3,5"}},
+         {"Venda|0000000001|0000000003|5357|12|100|15|3,5"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -91,6 +91,6 @@ TEST_F(PAFBPe, VoucherRegistersCarryIssuerTripAndServiceNumber)
     for (const char* agencia : {"9791", "XXXX", ""})
         EXPECT_EQ(Linhas(Chamar(paf, &TSMPAFBPe::W4, "979", Dia(2024, 2, 10), Dia(2024, 2, 10), agencia),
                          {"OrigemRE", "StatusRE", "CRE", "DAV", "NumeroPreVenda", "ValorTotalRE"}),
-                  V{"zupassagem|A|704|504|9790004|0,0000"})
+                  V{"zupassagem|A|704|504|9790004|0"})
             << agencia;
 }

@@ -15,11 +15,11 @@ TEST_F(PAFBPe, BoardingCouponsByFareLineAndCompany)
                       campos);
     };
     EXPECT_EQ(cupons(false, "", "00979"),
-              (V{"0000000001|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|110,0000|50|PIX|979.000.001-01",
-                 "0000000001|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|110,0000|60|Dinheiro|979.000.001-01"}));
+              (V{"0000000001|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|110|50|PIX|979.000.001-01",
+                 "0000000001|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|110|60|Dinheiro|979.000.001-01"}));
     EXPECT_EQ(cupons(true, "", "00979"),
-              (V{"0000000003|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|5,0000|5|Dinheiro|-",
-                 "0000000004|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|0,0000|0|Cartão de crédito|979.000.001-01"}));
+              (V{"0000000003|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|5|5|Dinheiro|-",
+                 "0000000004|Interestadual|9791-Porto Alegre|Porto Alegre=Florianópolis|ANTT|97.900.001/0001-01|Normal|0|0|Cartão de crédito|979.000.001-01"}));
     EXPECT_EQ(cupons(false, "97901", "00979").size(), 2u);
     EXPECT_TRUE(cupons(false, "97902", "00979").empty()); // the cancelled sale
     EXPECT_TRUE(cupons(false, "", "979").empty());
@@ -30,14 +30,14 @@ TEST_F(PAFBPe, BoardingCouponsByFareLineAndCompany)
 TEST_F(PAFBPe, IdentifiedSalesOfAMonth)
 {
     const V campos = {"Documento", "DataInicial", "DataFinal", "ValorTotal"};
-    const V fevereiro = {"-|10/02/2024 09:00:00|10/02/2024 09:00:00|5,0000",
-                         "979.000.001-01|10/02/2024 09:00:00|29/02/2024 09:00:00|220,0000"};
+    const V fevereiro = {"-|10/02/2024 09:00:00|10/02/2024 09:00:00|5",
+                         "979.000.001-01|10/02/2024 09:00:00|29/02/2024 09:00:00|220"};
     EXPECT_EQ(Linhas(paf.VendasIdentificadasPorCNPJ_CPF("9791", "", 2, 2024, ""), campos), fevereiro);
     EXPECT_EQ(Linhas(paf.VendasIdentificadasPorCNPJ_CPF("9791", "", 2, 2024, "979"), campos), fevereiro);
     EXPECT_EQ(Linhas(paf.VendasIdentificadasPorCNPJ_CPF("9791", "979.000.001-01", 2, 2024, "00979"), campos),
               V{fevereiro[1]});
     EXPECT_EQ(Linhas(paf.VendasIdentificadasPorCNPJ_CPF("9791", "979.000.001-01", 3, 2024, ""), campos),
-              V{"979.000.001-01|01/03/2024 09:00:00|01/03/2024 09:00:00|110,0000"});
+              V{"979.000.001-01|01/03/2024 09:00:00|01/03/2024 09:00:00|110"});
     EXPECT_TRUE(Linhas(paf.VendasIdentificadasPorCNPJ_CPF("9791", "", 2, 2024, "978"), campos).empty());
     EXPECT_EQ(korvane::test::ErrorMessage([&] { paf.VendasIdentificadasPorCNPJ_CPF("9791", "", 13, 2024, ""); }),
               "'01/13/2024' is not a valid date");
