@@ -6,6 +6,7 @@
 
 namespace db {
 class Query;
+class TParam;
 }
 
 namespace pafbpe {
@@ -73,6 +74,9 @@ inline std::string CpfPassageiro(const std::string& outro)
 {
     return "CASE WHEN Passagem.OrgExp = 'CPF' THEN Passagem.NumDoc ELSE " + outro + " END";
 }
+
+// A text parameter bound as text, or as a NULL text when the value is empty.
+void TextoOuNulo(db::TParam& p, const std::string& valor);
 
 // A company code as the ticket rows hold it: left-padded with "0" (or cut) to five characters.
 std::string CodigoEmpresa(const std::string& codigo);

@@ -93,12 +93,7 @@ rtl::Variant TSMPAFBPe::PAFBPe_P2(const std::string& pEmpresa, const std::string
 
     std::unique_ptr<db::Query> q = KorvaneServidor->CriarADQueryLeitura();
     q->SetSQL(kTrechos);
-    db::TParam& empresa = q->ParamByName("Empresa");
-    empresa.DataType = data::ftString;
-    if (pEmpresa.empty())
-        empresa.Clear();
-    else
-        empresa.SetAsString(CodigoEmpresa(pEmpresa));
+    TextoOuNulo(q->ParamByName("Empresa"), pEmpresa.empty() ? pEmpresa : CodigoEmpresa(pEmpresa));
     q->Open();
 
     const double aliquota = KorvaneServidor->AliquotaUF(pUF);

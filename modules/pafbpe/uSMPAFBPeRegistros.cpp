@@ -221,6 +221,15 @@ namespace pafbpe {
 
 std::string CodigoEmpresa(const std::string& codigo) { return PadL(codigo, 5, U'0'); }
 
+void TextoOuNulo(db::TParam& p, const std::string& valor)
+{
+    p.DataType = data::ftString;
+    if (valor.empty())
+        p.Clear();
+    else
+        p.SetAsString(valor);
+}
+
 rtl::Variant Empacotar(db::Query& q, const std::string& rotulo)
 {
     try {

@@ -76,16 +76,6 @@ const std::string kVendasIdentificadas =
     " AND (:Documento IS NULL OR PessoaFisica.CPF = :Documento)"
     " GROUP BY PessoaFisica.CPF";
 
-// A text argument bound as text, or as NULL when empty.
-void TextoOuNulo(db::TParam& p, const std::string& valor)
-{
-    p.DataType = data::ftString;
-    if (valor.empty())
-        p.Clear();
-    else
-        p.SetAsString(valor);
-}
-
 } // namespace
 
 rtl::Variant TSMPAFBPe::CupomDeEmbarque(const std::string& FAgencia, std::int32_t, rtl::TDateTime FDataInicial,
