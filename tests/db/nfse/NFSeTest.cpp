@@ -5,11 +5,11 @@
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/ErrorMessage.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LinhasDoPacote.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,22 +42,7 @@ INSERT INTO ZuMais.NFSe (Id, Situacao, Motivo_Situacao, Data_Registro, Data_Comp
   (9790102, 'Rejeitada', 'CNPJ inválido', '2024-02-10 11:00:00', '2024-02-10', '2024-02-10 12:00:00', NULL, NULL);
 )SQL";
 
-V Linhas(const rtl::Variant& pacote, const V& campos)
-{
-    data::TClientDataSet cds;
-    cds.SetData(pacote.AsBytes());
-    V out;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        std::string linha;
-        for (std::size_t i = 0; i < campos.size(); ++i) {
-            const data::TField& f = cds.FieldByName(campos[i]);
-            linha += (i ? "|" : "") + (f.IsNull() ? std::string("-") : f.AsString());
-        }
-        out.push_back(linha);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
+V Linhas(const rtl::Variant& pacote, const V& campos) { return LinhasOrdenadas(pacote.AsBytes(), campos); }
 
 class NFSe : public ::testing::Test {
 protected:

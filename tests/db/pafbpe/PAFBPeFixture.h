@@ -17,11 +17,11 @@
 #include "platform/rtl/IniFiles.h"
 #include "tests/support/Cenario.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LinhasDoPacote.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,19 +165,7 @@ inline rtl::TDateTime Dia(int ano, int mes, int dia, int hora = 0)
 // do not order their rows).
 inline V Linhas(const rtl::Variant& pacote, const V& campos)
 {
-    data::TClientDataSet cds;
-    cds.SetData(pacote.AsBytes());
-    V out;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        std::string linha;
-        for (std::size_t i = 0; i < campos.size(); ++i) {
-            const data::TField& f = cds.FieldByName(campos[i]);
-            linha += (i ? "|" : "") + (f.IsNull() ? std::string("-") : f.AsString());
-        }
-        out.push_back(linha);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    return korvane::test::LinhasOrdenadas(pacote.AsBytes(), campos);
 }
 
 inline V Campos(const rtl::Variant& pacote)
