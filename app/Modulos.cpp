@@ -21,6 +21,8 @@
 #include "modules/monitor/uSMMonitor.h"
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
 #include "modules/pafecf/uSMPAFECF.h"
+#include "modules/nfse/uSMNFSe.h"
+#include "modules/pafbpe/uSMPAFBPe.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
@@ -52,6 +54,8 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMMonitor,
         &RegistrarSMMovimentoFinanceiro,
         &RegistrarSMPAFECF,
+        &RegistrarSMNFSe,
+        &RegistrarSMPAFBPe,
         &RegistrarSMPagamento,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,

@@ -206,6 +206,7 @@ std::vector<std::int32_t> TConfigLocal::BlocoXSituacoesAceitas() const
     return codigos;
 }
 std::string TConfigLocal::BlocoXArquivoCA() const { return Text(kPadrao, "BlocoXArquivoCA"); }
+std::string TConfigLocal::SAC() const { return Text(kPadrao, "SAC"); }
 // Terminal authorization and application servers.
 std::string TConfigLocal::SaltChaveSistema() const { return Text(kPadrao, "SaltChaveSistema"); }
 void TConfigLocal::SetSaltChaveSistema(const std::string& Value) { PutText(kPadrao, "SaltChaveSistema", Value); }

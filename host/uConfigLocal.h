@@ -109,6 +109,9 @@ public:
     // A CA file (PEM) against which the authority's HTTPS server is verified in place of the
     // system's store (BlocoXArquivoCA; empty by default: the system's store).
     std::string BlocoXArquivoCA() const;
+    // The company's customer-service telephone number that the PAF-BPe registers declare (SAC; empty when
+    // unset).
+    std::string SAC() const;
     std::string SAtualizacaoServidor() const;
     void SetSAtualizacaoServidor(const std::string& Value);
     std::int32_t SAtualizacaoPorta() const;

@@ -5,3 +5,6 @@ CREATE TABLE DAVPassagem (
   Numero INT NOT NULL,
   KEY IX_DAVPassagem_Passagem (Passagem_Id)
 ) ENGINE=InnoDB;
+-- DataHoraRegistro: when the pre-sale document was recorded (NULL for rows older than the column).
+ALTER TABLE DAVPassagem
+  ADD COLUMN IF NOT EXISTS DataHoraRegistro DATETIME NULL;

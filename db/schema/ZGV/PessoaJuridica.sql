@@ -10,3 +10,6 @@ CREATE TABLE PessoaJuridica (
   UNIQUE KEY UX_PessoaJuridica_Pessoa (Pessoa_Id),
   KEY IX_PessoaJuridica_CNPJ (CNPJ)
 ) ENGINE=InnoDB;
+-- InscricaoMunicipal: the municipal registration, declared in the fiscal registers.
+ALTER TABLE PessoaJuridica
+  ADD COLUMN IF NOT EXISTS InscricaoMunicipal VARCHAR(20) NULL;

@@ -9,3 +9,6 @@ CREATE TABLE TipoVeiculo (
 -- The BPe service type (TipoServicoBpe) of trips in vehicles of this type.
 ALTER TABLE TipoVeiculo
   ADD COLUMN IF NOT EXISTS TipoServicoBpe_Id INT NULL;
+-- CategoriaPAF: the service category the PAF-BPe fiscal registers declare for the type.
+ALTER TABLE TipoVeiculo
+  ADD COLUMN IF NOT EXISTS CategoriaPAF VARCHAR(2) NULL;
