@@ -30,6 +30,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace korvane::test;
@@ -328,6 +329,54 @@ TEST_F(PacotesBusca, ConexoesComRecursosPoltronasEDescontos)
         Conferir("extras_lista_" + nome,
                  horarios.CarregarListaHorariosConexao(conexao, origem, destino, origem, destino));
     }
+}
+
+// The connection searches where a connection gives nothing and where a leg gives nothing: an id no
+// connection has and a connection asked between stops that are not its ends (empty answers, the
+// totals left as they came); the 2- and 8-leg connections of the lines of 5 and of 80 trips a day
+// with one leg's line taken out of service, so that the second generation's search of that leg finds
+// no schedule while the routine still lists the leg.
+TEST_F(PacotesBusca, ConexoesSemTrechosOuComTrechoSemViagem)
+{
+    SessaoDeTeste sessao("pacotes-conexao-vazia");
+    TSMHorarios horarios;
+    const std::string origem = Parada(18), destino = Parada(19 * 1 + 19);
+    for (const auto& [nome, conexao, de, para] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+             {"sem_conexao", "99", origem, destino}, {"sem_trechos", "1", destino, origem}}) {
+        SCOPED_TRACE(nome);
+        rtl::Variant totais(std::string("como veio"));
+        const rtl::Variant v2 = horarios.CarregarHorariosConexao_V2(conexao, de, para, de, para, Sessao(), totais);
+        EXPECT_TRUE(v2.IsEmpty());
+        EXPECT_EQ(totais.AsString(), "como veio");
+        const rtl::Variant v1 = horarios.CarregarHorariosConexao(conexao, de, para, de, para, "B000", totais);
+        EXPECT_TRUE(v1.IsEmpty());
+        EXPECT_EQ(totais.AsString(), "como veio");
+        EXPECT_TRUE(horarios.CarregarListaHorariosConexao(conexao, de, para, de, para).IsEmpty());
+    }
+
+    struct Limpeza {
+        ~Limpeza() { ExecRaw("UPDATE Linha SET Ativa = 1 WHERE Id IN (2, 18);"); }
+    } limpeza;
+    // The second leg's line of each connection: line 2 (lines of 5 trips) and line 18 (of 80).
+    ExecRaw("UPDATE Linha SET Ativa = 0 WHERE Id IN (2, 18);");
+    for (const int viagens : {5, 80})
+        for (const int legs : {2, 8}) {
+            const int g = viagens == 5 ? 0 : 2;
+            const std::string de = Parada(19 * (8 * g) + 18);
+            const std::string para = Parada(19 * (8 * g + legs - 1) + 19);
+            const std::string conexao = std::to_string(bench::KConexao(legs, viagens));
+            const std::string nome = std::to_string(legs) + "_" + std::to_string(viagens);
+            SCOPED_TRACE(nome);
+            rtl::Variant totais;
+            Conferir("sem_viagem_v2_" + nome,
+                     horarios.CarregarHorariosConexao_V2(conexao, de, para, de, para, Sessao(), totais), legs == 2);
+            Conferir("sem_viagem_v2_totais_" + nome, totais);
+            rtl::Variant totais1;
+            Conferir("sem_viagem_v1_" + nome, horarios.CarregarHorariosConexao(conexao, de, para, de, para, "B000", totais1));
+            Conferir("sem_viagem_v1_totais_" + nome, totais1);
+            Conferir("sem_viagem_lista_" + nome, horarios.CarregarListaHorariosConexao(conexao, de, para, de, para));
+        }
 }
 
 std::atomic<int> gEnviadas{0};
