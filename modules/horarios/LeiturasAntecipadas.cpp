@@ -212,6 +212,20 @@ struct Viagem {
     rtl::TDateTime HoraSaida() const { return rtl::TimeOf(horaSaidaRef); }
 };
 using Viagens = std::shared_ptr<const std::vector<Viagem>>;
+
+Viagem ViagemDaLinha(const TZuHorario& h)
+{
+    Viagem v;
+    v.horario = h.Id;
+    v.viagem = h.Viagem_Id;
+    v.linha = h.Linha().Id;
+    v.tipoVeiculo = h.TipoVeiculo().Id;
+    v.linhaCodigo = h.Linha().Codigo;
+    v.sentido = h.Sentido();
+    v.dataSaidaRef = h.DataSaidaRef;
+    v.horaSaidaRef = h.HoraSaidaRef;
+    return v;
+}
 using Ligar = std::function<void(db::Query& irma, const Viagem& v)>;
 
 // The batch statement of each text read ahead.
@@ -312,8 +326,7 @@ Viagens ViagensDasLinhas(const std::vector<const TZuHorario*>& linhas)
     auto lista = std::make_shared<std::vector<Viagem>>();
     for (const TZuHorario* h : linhas)
         if (h)
-            lista->push_back(Viagem{h->Id, h->Viagem_Id, h->Linha().Id, h->TipoVeiculo().Id, h->Linha().Codigo,
-                                    h->Sentido(), h->DataSaidaRef, h->HoraSaidaRef});
+            lista->push_back(ViagemDaLinha(*h));
     return lista->size() < 2 ? nullptr : Viagens(lista);
 }
 
@@ -407,9 +420,7 @@ void AnteciparLeiturasDosTrechos(const std::vector<TLinhaDoTrecho>& trechos)
     for (const TLinhaDoTrecho& t : trechos) {
         if (!t.linha)
             continue;
-        const TZuHorario& h = *t.linha;
-        Viagem v{h.Id, h.Viagem_Id, h.Linha().Id, h.TipoVeiculo().Id, h.Linha().Codigo, h.Sentido(), h.DataSaidaRef,
-                 h.HoraSaidaRef};
+        Viagem v = ViagemDaLinha(*t.linha);
         v.origem = t.origem;
         v.destino = t.destino;
         v.origemId = t.origemId;
