@@ -3,6 +3,8 @@
 #include "common/ZuHorarioSql.h"
 #include "common/ZuUtils.h"
 #include "platform/data/FieldTypes.h"
+#include "platform/db/LeiturasDeReferencia.h"
+#include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -11,6 +13,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 using data::TField;
 using rtl::TDateTime;
@@ -128,18 +132,17 @@ struct TZuHorarioBusca::Consultas {
         : proc(NovaConsulta(c, kProcConsHorarios)), horarios(NovaConsulta(c, kHorarios)),
           cashback(NovaConsulta(c, kCashbackRegras)), restricao(NovaConsulta(c, kRestricao)),
           restricoes(NovaConsulta(c, kRestricoes)), trechos(NovaConsulta(c, kTrechos)),
-          procConexaoTrecho(NovaConsulta(c, kProcConexaoTrecho)), poltronas(NovaConsulta(c, kPoltronas)),
+          procConexaoTrecho(NovaConsulta(c, kProcConexaoTrecho)), poltronas(NovaConsulta(c, kPoltronasMapas)),
           situacoes(NovaConsulta(c, kSituacoesLinhas)), viagemCotas(NovaConsulta(c, kViagemCotasLinhas)),
           viagemNumeros(NovaConsulta(c, kViagemNumerosLinhas)), horarioCotas(NovaConsulta(c, kHorarioCotasLinhas)),
           horarioNumeros(NovaConsulta(c, kHorarioNumerosLinhas)), horarioVia(NovaConsulta(c, kHorarioViaLinhas)),
-          linhaVia(NovaConsulta(c, kLinhaVia))
+          linhaVia(NovaConsulta(c, kLinhaViaLinhas)), procTrechos(NovaConsulta(c, kProcConsHorariosTrechos)),
+          horariosTrechos(NovaConsulta(c, kHorariosTrechos))
     {
-        // A seat map's seats and a line's vias do not change during a call.
-        poltronas->SetLeituraDeReferencia(true);
-        linhaVia->SetLeituraDeReferencia(true);
     }
     std::unique_ptr<db::Query> proc, horarios, cashback, restricao, restricoes, trechos, procConexaoTrecho, poltronas,
-        situacoes, viagemCotas, viagemNumeros, horarioCotas, horarioNumeros, horarioVia, linhaVia;
+        situacoes, viagemCotas, viagemNumeros, horarioCotas, horarioNumeros, horarioVia, linhaVia, procTrechos,
+        horariosTrechos;
 };
 
 TZuHorarioBusca::TZuHorarioBusca() : HoraSaida(std::numeric_limits<double>::quiet_NaN()) {}
@@ -202,15 +205,6 @@ rtl::TStringList* ListaDoTipo(TZuHorario& h, const std::string& tipo)
     return nullptr;
 }
 
-bool LerVias(db::Query& q, TZuHorario& h)
-{
-    CloseOnExit fechar{q};
-    q.Open();
-    for (TField& nome = q.Fields(0); !q.Eof() && h.Via().Count() < 5; q.Next())
-        h.Via().Add(nome.AsString());
-    return h.Via().Count() > 0;
-}
-
 // A JSON array of the rows' look-up keys, each an array with the row's position first.
 class ListaJson {
 public:
@@ -222,6 +216,12 @@ public:
     }
     void Inteiro(std::int32_t v) { texto_ += "," + std::to_string(v); }
     void Data(TDateTime d) { texto_ += ",\"" + rtl::FormatDateTime("yyyy-mm-dd", d) + "\""; }
+    void Cadeia(const std::string& v)
+    {
+        db::TParam p("Valor");
+        p.SetAsString(v);
+        texto_ += "," + db::ValorJson(p);
+    }
     void Fechar() { texto_ += "]"; }
     bool Vazia() const { return itens_ == 0; }
     std::string Texto() const { return texto_.empty() ? "[]" : texto_ + "]"; }
@@ -265,44 +265,43 @@ void LerPoltronasEspeciais(db::Query& cotas, db::Query& numeros, const ListaJson
 
 bool TZuHorarioBusca::Executar()
 {
-    FHorarios.clear();
-    Consultas q(Connection);
+    ExecutarJuntas({this});
+    return !FHorarios.empty();
+}
 
-    // Step 1: the routine leaves its rows in its hand-over table on this connection.
-    {
-        db::Query& p = *q.proc;
-        const std::string& embarque = Embarque.empty() ? Origem : Embarque;
-        const std::string& desembarque = Desembarque.empty() ? Destino : Desembarque;
-        p.ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
-        BindText(p.ParamByName("Origem"), Origem);
-        BindText(p.ParamByName("Destino"), Destino);
-        BindText(p.ParamByName("Embarque"), embarque);
-        BindText(p.ParamByName("Desembarque"), desembarque);
-        p.ParamByName("IncluirParalisado").SetAsInteger(Validacao.Contem(hvParalisacao) ? 0 : 1);
-        p.ParamByName("IncluirBloqueado").SetAsInteger(Validacao.Contem(hvBloqueio) ? 0 : 1);
-        p.ParamByName("IncluirCancelado").SetAsInteger(Validacao.Contem(hvCancelamento) ? 0 : 1);
-        p.ParamByName("IncluirConcluido").SetAsInteger(Validacao.Contem(hvConclusao) ? 0 : 1);
-        p.ParamByName("IncluirSemFreq").SetAsInteger(Validacao.Contem(hvFrequencia) ? 0 : 1);
-        BindTextOrNull(p.ParamByName("Linha"), Linha);
-        db::TParam& hora = p.ParamByName("HoraSaida");
-        hora.DataType = data::ftTime;
-        if (std::isnan(HoraSaida.Value))
-            hora.Clear();
-        else
-            hora.SetAsTime(rtl::TimeOf(HoraSaida));
-        BindTextOrNull(p.ParamByName("Sentido"), FSentido);
-        try {
-            p.ExecSQL();
-        } catch (const std::exception& e) {
-            throw rtl::Exception(e.what());
-        }
-    }
+void TZuHorarioBusca::LigarRotina(db::Query& p) const
+{
+    const std::string& embarque = Embarque.empty() ? Origem : Embarque;
+    const std::string& desembarque = Desembarque.empty() ? Destino : Desembarque;
+    p.ParamByName("DataViagem").SetAsDate(rtl::DateOf(DataViagem));
+    BindText(p.ParamByName("Origem"), Origem);
+    BindText(p.ParamByName("Destino"), Destino);
+    BindText(p.ParamByName("Embarque"), embarque);
+    BindText(p.ParamByName("Desembarque"), desembarque);
+    p.ParamByName("IncluirParalisado").SetAsInteger(Validacao.Contem(hvParalisacao) ? 0 : 1);
+    p.ParamByName("IncluirBloqueado").SetAsInteger(Validacao.Contem(hvBloqueio) ? 0 : 1);
+    p.ParamByName("IncluirCancelado").SetAsInteger(Validacao.Contem(hvCancelamento) ? 0 : 1);
+    p.ParamByName("IncluirConcluido").SetAsInteger(Validacao.Contem(hvConclusao) ? 0 : 1);
+    p.ParamByName("IncluirSemFreq").SetAsInteger(Validacao.Contem(hvFrequencia) ? 0 : 1);
+    BindTextOrNull(p.ParamByName("Linha"), Linha);
+    db::TParam& hora = p.ParamByName("HoraSaida");
+    hora.DataType = data::ftTime;
+    if (std::isnan(HoraSaida.Value))
+        hora.Clear();
+    else
+        hora.SetAsTime(rtl::TimeOf(HoraSaida));
+    BindTextOrNull(p.ParamByName("Sentido"), FSentido);
+}
 
-    // Step 2: the rows, each enriched in turn.
-    db::Query& rows = *q.horarios;
-    BindText(rows.ParamByName("Linha_Tipo"), MostrarSomenteHorarioFretamento ? "Fretamento" : "Rodoviário");
+namespace {
+
+// The routine's rows' own columns, with their seat maps and, when the rows carry it, their search.
+void LerColunas(db::Query& rows, TZuHorarioLista& linhas, std::vector<std::int32_t>& mapas,
+                std::vector<std::size_t>* trechos)
+{
     CloseOnExit fechar{rows};
     rows.Open();
+    TField* fTrecho = trechos ? &rows.FieldByName("Trecho") : nullptr;
     const auto f = [&rows](const char* nome) -> TField& { return rows.FieldByName(nome); };
     TField &fHorario = f("Horario_Id"), &fViagem = f("Viagem_Id"), &fConexao = f("Conexao_Id"),
            &fDescricao = f("Descricao"), &fDataSaidaRef = f("DataSaidaRef"), &fHoraSaidaRef = f("HoraSaidaRef"),
@@ -318,13 +317,7 @@ bool TZuHorarioBusca::Executar()
            &fDataChegada = f("DataChegada"), &fHoraChegada = f("HoraChegada"), &fTempoViagem = f("TempoViagem"),
            &fSimultaneo = f("Horario_AproveitamentoSimultaneo"), &fMapa = f("MapaPoltrona_Id"),
            &fCategoriaLista = f("CategoriaSAT_Lista"), &fCategoriaDRLista = f("Categoria_DescricaoReduzida_Lista");
-
-    const TDateTime hoje = rtl::Date();
-    const TDateTime dataRef = rtl::DateOf(DataViagem);
-    std::vector<std::unique_ptr<TZuHorario>> linhas;
-    std::vector<std::int32_t> mapas;
     for (; !rows.Eof(); rows.Next()) {
-        // 1. The row's own columns.
         auto h = std::make_unique<TZuHorario>();
         h->Id = fHorario.AsInteger();
         h->Viagem_Id = fViagem.AsInteger();
@@ -360,12 +353,81 @@ bool TZuHorarioBusca::Executar()
         h->Horario_OperacaoSimultanea = fSimultaneo.AsInteger() == 1;
         mapas.push_back(fMapa.AsInteger());
         linhas.push_back(std::move(h));
+        if (fTrecho)
+            trechos->push_back(static_cast<std::size_t>(fTrecho->AsInteger()));
+    }
+}
+
+// Runs the search routine's call, its failure as a plain error.
+void ExecutarRotina(db::Query& p)
+{
+    try {
+        p.ExecSQL();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+const char* TipoDeLinha(const TZuHorarioBusca& b) { return b.MostrarSomenteHorarioFretamento ? "Fretamento" : "Rodoviário"; }
+
+} // namespace
+
+
+
+void TZuHorarioBusca::ExecutarJuntas(const std::vector<TZuHorarioBusca*>& buscas)
+{
+    if (buscas.empty())
+        return;
+    // Searches on other connections than the first's run on their own.
+    std::vector<TZuHorarioBusca*> juntas;
+    for (TZuHorarioBusca* b : buscas) {
+        b->FHorarios.clear();
+        if (b->Connection == buscas.front()->Connection)
+            juntas.push_back(b);
+        else
+            b->Executar();
+    }
+    Consultas q(buscas.front()->Connection);
+
+    // Every search's rows, each row with the search it came from: a lone search by its routine's call,
+    // several by one call that runs the routine for each.
+    std::vector<std::unique_ptr<TZuHorario>> linhas;
+    std::vector<std::int32_t> mapas;
+    std::vector<TZuHorarioBusca*> buscaDa;
+    if (juntas.size() == 1) {
+        juntas.front()->LigarRotina(*q.proc);
+        ExecutarRotina(*q.proc);
+        BindText(q.horarios->ParamByName("Linha_Tipo"), TipoDeLinha(*juntas.front()));
+        LerColunas(*q.horarios, linhas, mapas, nullptr);
+        buscaDa.assign(linhas.size(), juntas.front());
+    } else {
+        std::string argumentos = "[", tipos = "[";
+        for (std::size_t k = 0; k < juntas.size(); ++k) {
+            db::Query& p = *q.proc;
+            juntas[k]->LigarRotina(p);
+            argumentos += k == 0 ? "[" : ",[";
+            for (int a = 0; a < p.Params().Count(); ++a)
+                argumentos += (a == 0 ? "" : ",") + db::ValorJson(p.Params()[a]);
+            argumentos += "]";
+            db::TParam tipo("Tipo");
+            tipo.SetAsString(TipoDeLinha(*juntas[k]));
+            tipos += (k == 0 ? "" : ",") + db::ValorJson(tipo);
+        }
+        BindText(q.procTrechos->ParamByName("Trechos"), argumentos + "]");
+        ExecutarRotina(*q.procTrechos);
+        BindText(q.horariosTrechos->ParamByName("Tipos"), tipos + "]");
+        std::vector<std::size_t> trechos;
+        LerColunas(*q.horariosTrechos, linhas, mapas, &trechos);
+        for (const std::size_t t : trechos)
+            buscaDa.push_back(juntas.at(t));
     }
 
+    const TDateTime hoje = rtl::Date();
     // The rows' keys for the look-ups over all of them at once.
     ListaJson comViagem, diretas, viagens, semViagem, todas;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const TZuHorario& h = *linhas[i];
+        const TZuHorarioBusca& b = *buscaDa[i];
         todas.Abrir(i);
         todas.Inteiro(h.Id);
         todas.Fechar();
@@ -374,10 +436,15 @@ bool TZuHorarioBusca::Executar()
             comViagem.Inteiro(h.Id);
             comViagem.Inteiro(h.Viagem_Id);
             comViagem.Data(rtl::DateOf(h.DataSaidaRef));
+            comViagem.Data(rtl::DateOf(b.DataViagem));
             comViagem.Fechar();
             if (h.Conexao_Id == 0) {
                 diretas.Abrir(i);
                 diretas.Inteiro(h.Viagem_Id);
+                diretas.Cadeia(b.Origem);
+                diretas.Cadeia(b.Destino);
+                diretas.Cadeia(b.Embarque);
+                diretas.Cadeia(b.Desembarque);
                 diretas.Fechar();
             }
         }
@@ -388,56 +455,97 @@ bool TZuHorarioBusca::Executar()
     }
 
     // 2. Cash-back of the trips, when asked for: the first rule the row's line and vehicle type allow
-    // (a rule's NULL line or vehicle type allows any).
-    if (ConsultarCashBack && !comViagem.Vazia()) {
-        db::Query& c = *q.cashback;
-        c.ParamByName("DataVenda").SetAsDate(hoje);
-        c.ParamByName("DataViagem").SetAsDate(dataRef);
-        BindText(c.ParamByName("Agencia_Codigo"), AgenciaEmitente);
-        CloseOnExit fecharCashback{c};
-        c.Open();
-        for (auto& h : linhas) {
-            if (h->Viagem_Id <= 0)
+    // (a rule's NULL line or vehicle type allows any), among those of its search's travel day and
+    // agency (one group per distinct pair).
+    {
+        std::map<std::pair<double, std::string>, std::size_t> grupoDe;
+        std::vector<std::size_t> grupoDaLinha(linhas.size(), 0);
+        ListaJson grupos;
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const TZuHorarioBusca& b = *buscaDa[i];
+            if (!b.ConsultarCashBack || linhas[i]->Viagem_Id <= 0)
                 continue;
-            for (c.First(); !c.Eof(); c.Next()) {
-                const TField& regraLinha = c.FieldByName("Linha_Id");
-                const TField& regraVeiculo = c.FieldByName("TipoVeiculo_Id");
-                if ((regraLinha.IsNull() || regraLinha.AsInteger() == h->Linha().Id) &&
-                    (regraVeiculo.IsNull() || regraVeiculo.AsInteger() == h->TipoVeiculo().Id))
-                    break;
+            const auto chave = std::make_pair(rtl::DateOf(b.DataViagem).Value, b.AgenciaEmitente);
+            auto it = grupoDe.find(chave);
+            if (it == grupoDe.end()) {
+                it = grupoDe.emplace(chave, grupoDe.size()).first;
+                grupos.Abrir(it->second);
+                grupos.Data(rtl::DateOf(b.DataViagem));
+                grupos.Cadeia(b.AgenciaEmitente);
+                grupos.Fechar();
             }
-            if (!c.Eof() &&
-                TextoNaLista(c.FieldByName("Cashback_Emissor").AsString(), {"Agência", "Agência, internet e aplicativo"})) {
-                h->CashBack_Id = c.FieldByName("CashBack_Id").AsInteger();
-                h->CashBack_Ativo = h->CashBack_Id != 0;
-                h->CashBack_Descricao = c.FieldByName("CashBack_Descricao").AsString();
-                h->CashBack_Tipo = c.FieldByName("Cashback_Tipo").AsString();
-                h->CashBack_Valor = c.FieldByName("CashBack_Valor").AsCurrency();
-                h->CashBack_VendaEmAberto = c.FieldByName("CashBack_VendaEmAberto").AsInteger() != 0;
+            grupoDaLinha[i] = it->second;
+        }
+        struct Regra {
+            std::string emissor, descricao, tipo;
+            std::int32_t id = 0;
+            rtl::Currency valor;
+            bool vendaEmAberto = false;
+            std::optional<std::int32_t> linha, veiculo;
+        };
+        std::vector<std::vector<Regra>> regras(grupoDe.size());
+        if (!grupos.Vazia()) {
+            db::Query& c = *q.cashback;
+            c.ParamByName("DataVenda").SetAsDate(hoje);
+            BindText(c.ParamByName("Grupos"), grupos.Texto());
+            CloseOnExit fecharCashback{c};
+            c.Open();
+            for (; !c.Eof(); c.Next()) {
+                const std::size_t g = static_cast<std::size_t>(c.Fields(0).AsInteger());
+                if (g >= regras.size())
+                    continue;
+                Regra r;
+                r.emissor = c.FieldByName("Cashback_Emissor").AsString();
+                r.id = c.FieldByName("CashBack_Id").AsInteger();
+                r.descricao = c.FieldByName("CashBack_Descricao").AsString();
+                r.tipo = c.FieldByName("Cashback_Tipo").AsString();
+                r.valor = c.FieldByName("CashBack_Valor").AsCurrency();
+                r.vendaEmAberto = c.FieldByName("CashBack_VendaEmAberto").AsInteger() != 0;
+                if (!c.FieldByName("Linha_Id").IsNull())
+                    r.linha = c.FieldByName("Linha_Id").AsInteger();
+                if (!c.FieldByName("TipoVeiculo_Id").IsNull())
+                    r.veiculo = c.FieldByName("TipoVeiculo_Id").AsInteger();
+                regras[g].push_back(std::move(r));
+            }
+        }
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            TZuHorario& h = *linhas[i];
+            if (!buscaDa[i]->ConsultarCashBack || h.Viagem_Id <= 0)
+                continue;
+            for (const Regra& r : regras[grupoDaLinha[i]]) {
+                if ((r.linha && *r.linha != h.Linha().Id) || (r.veiculo && *r.veiculo != h.TipoVeiculo().Id))
+                    continue;
+                if (TextoNaLista(r.emissor, {"Agência", "Agência, internet e aplicativo"})) {
+                    h.CashBack_Id = r.id;
+                    h.CashBack_Ativo = h.CashBack_Id != 0;
+                    h.CashBack_Descricao = r.descricao;
+                    h.CashBack_Tipo = r.tipo;
+                    h.CashBack_Valor = r.valor;
+                    h.CashBack_VendaEmAberto = r.vendaEmAberto;
+                }
+                break;
             }
         }
     }
 
-    // 3. Sale restrictions: the direct trips on the search's leg at once, every leg of a connection.
+    // 3. Sale restrictions: the direct trips on their search's leg at once, every leg of a connection.
     {
         db::Query& r = *q.restricoes;
-        BindText(r.ParamByName("Origem_Codigo"), Origem);
-        BindText(r.ParamByName("Destino_Codigo"), Destino);
-        BindText(r.ParamByName("Embarque_Codigo"), Embarque);
-        BindText(r.ParamByName("Desembarque_Codigo"), Desembarque);
         BindText(r.ParamByName("Tipo"), "Agência");
         BindText(r.ParamByName("TipoRestricao"), "Ambos");
         PorLinha(r, diretas, [&](std::size_t i) { linhas[i]->Viagem_Restrita = r.Fields(1).AsString(); });
     }
-    for (auto& h : linhas) {
-        if (h->Viagem_Id <= 0 || h->Conexao_Id == 0)
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        TZuHorario& h = *linhas[i];
+        if (h.Viagem_Id <= 0 || h.Conexao_Id == 0)
             continue;
+        const TZuHorarioBusca& b = *buscaDa[i];
         db::Query& r = *q.restricao;
         for (db::Query* legs : {q.trechos.get(), q.procConexaoTrecho.get()}) {
-            legs->ParamByName("Conexao_Id").SetAsInteger(h->Conexao_Id);
+            legs->ParamByName("Conexao_Id").SetAsInteger(h.Conexao_Id);
             if (legs == q.procConexaoTrecho.get()) {
-                BindText(legs->ParamByName("Origem"), Origem);
-                BindText(legs->ParamByName("Destino"), Destino);
+                BindText(legs->ParamByName("Origem"), b.Origem);
+                BindText(legs->ParamByName("Destino"), b.Destino);
             }
             CloseOnExit fecharTrechos{*legs};
             legs->Open();
@@ -446,37 +554,47 @@ bool TZuHorarioBusca::Executar()
             TField& para = legs->Fields(2);
             for (; !legs->Eof(); legs->Next()) {
                 const std::string o = de.AsString(), d = para.AsString();
-                AcrescentarRestricao(h->Viagem_Restrita, Restricao(r, viagem.AsInteger(), o, d, o, d, "Conexão"));
+                AcrescentarRestricao(h.Viagem_Restrita, Restricao(r, viagem.AsInteger(), o, d, o, d, "Conexão"));
             }
         }
     }
 
-    // 4. Seat numbers by floor (a seat map read once per call).
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        if (mapas[i] == 0)
-            continue;
-        db::Query& p = *q.poltronas;
-        p.ParamByName("MapaPoltrona_Id").SetAsInteger(mapas[i]);
-        CloseOnExit fecharPoltronas{p};
-        p.Open();
-        TField& andar = p.Fields(0);
-        TField& numero = p.Fields(1);
-        std::string andar1, andar2;
-        for (; !p.Eof(); p.Next()) {
-            const std::int32_t a = andar.AsInteger();
-            if (a == 1)
-                andar1 += DoisDigitos(numero.AsInteger()) + "\r\n";
-            else if (a == 2)
-                andar2 += DoisDigitos(numero.AsInteger()) + "\r\n";
+    // 4. Seat numbers by floor, of every seat map of the rows at once.
+    {
+        std::map<std::int32_t, std::pair<std::string, std::string>> andares;
+        std::string lista;
+        for (const std::int32_t m : mapas)
+            if (m != 0 && andares.emplace(m, std::pair<std::string, std::string>()).second)
+                lista += (lista.empty() ? "[" : ",") + std::to_string(m);
+        if (!lista.empty()) {
+            db::Query& p = *q.poltronas;
+            BindText(p.ParamByName("Mapas"), lista + "]");
+            CloseOnExit fecharPoltronas{p};
+            p.Open();
+            TField& mapa = p.Fields(0);
+            TField& andar = p.Fields(1);
+            TField& numero = p.Fields(2);
+            for (; !p.Eof(); p.Next()) {
+                auto& [andar1, andar2] = andares[mapa.AsInteger()];
+                const std::int32_t a = andar.AsInteger();
+                if (a == 1)
+                    andar1 += DoisDigitos(numero.AsInteger()) + "\r\n";
+                else if (a == 2)
+                    andar2 += DoisDigitos(numero.AsInteger()) + "\r\n";
+            }
         }
-        linhas[i]->ListaPoltronasAndar1 = std::move(andar1);
-        linhas[i]->ListaPoltronasAndar2 = std::move(andar2);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            if (mapas[i] != 0) {
+                const auto& [andar1, andar2] = andares[mapas[i]];
+                linhas[i]->ListaPoltronasAndar1 = andar1;
+                linhas[i]->ListaPoltronasAndar2 = andar2;
+            }
     }
 
-    // 5. The trips' situations; a schedule blocked for the agencies blocks its regular trips.
+    // 5. The trips' situations on their search's travel day; a schedule blocked for the agencies
+    // blocks its regular trips.
     {
         db::Query& s = *q.situacoes;
-        s.ParamByName("DataRef").SetAsDate(dataRef);
         PorLinha(s, comViagem, [&](std::size_t i) {
             TZuHorario& h = *linhas[i];
             const std::string horarioSituacao = s.Fields(1).AsString();
@@ -496,20 +614,29 @@ bool TZuHorarioBusca::Executar()
     LerPoltronasEspeciais(*q.viagemCotas, *q.viagemNumeros, viagens, linhas);
     LerPoltronasEspeciais(*q.horarioCotas, *q.horarioNumeros, semViagem, linhas);
 
-    // 7. Up to five intermediate stops, of the schedule or else of the line (a line's read once per call).
+    // 7. Up to five intermediate stops, of the schedule or else of the line.
     PorLinha(*q.horarioVia, todas, [&](std::size_t i) {
         if (linhas[i]->Via().Count() < 5)
             linhas[i]->Via().Add(q.horarioVia->Fields(1).AsString());
     });
-    for (auto& h : linhas)
-        if (h->Via().Count() == 0) {
-            q.linhaVia->ParamByName("Linha_Id").SetAsInteger(h->Linha().Id);
-            LerVias(*q.linhaVia, *h);
-        }
+    {
+        ListaJson semVia;
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            if (linhas[i]->Via().Count() == 0) {
+                semVia.Abrir(i);
+                semVia.Inteiro(linhas[i]->Linha().Id);
+                semVia.Fechar();
+            }
+        PorLinha(*q.linhaVia, semVia, [&](std::size_t i) {
+            if (linhas[i]->Via().Count() < 5)
+                linhas[i]->Via().Add(q.linhaVia->Fields(1).AsString());
+        });
+    }
 
     // 8. A connection with any restriction is dropped; a direct row keeps its text.
-    for (auto& h : linhas)
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        auto& h = linhas[i];
         if (h->Viagem_Restrita.empty() || h->Conexao_Id < 1)
-            FHorarios.push_back(std::move(h));
-    return !FHorarios.empty();
+            buscaDa[i]->FHorarios.push_back(std::move(h));
+    }
 }

@@ -199,11 +199,16 @@ public:
 
     // True when at least one row came back; an earlier run's rows are released first.
     bool Executar();
+    // Runs several searches on one connection as each Executar would: each search's routine call and
+    // rows in turn, then the rows' look-ups over the rows of all of them at once.
+    static void ExecutarJuntas(const std::vector<TZuHorarioBusca*>& buscas);
     // Releases the rows and forgets the connection.
     void Limpar();
 
 private:
     struct Consultas;
+    // Binds the search routine's arguments.
+    void LigarRotina(db::Query& p) const;
 
     std::string FSentido;
     TZuHorarioLista FHorarios;

@@ -199,6 +199,10 @@ struct Viagem {
     std::int32_t horario = 0, viagem = 0, linha = 0, tipoVeiculo = 0;
     std::string linhaCodigo, sentido;
     rtl::TDateTime dataSaidaRef, horaSaidaRef;
+    // A connection's leg: its own stops and day.
+    std::string origem, destino;
+    std::int32_t origemId = 0, destinoId = 0;
+    rtl::TDateTime dia;
 
     // The departure as the fare steps of a row take it.
     rtl::TDateTime DataSaida() const
@@ -208,6 +212,20 @@ struct Viagem {
     rtl::TDateTime HoraSaida() const { return rtl::TimeOf(horaSaidaRef); }
 };
 using Viagens = std::shared_ptr<const std::vector<Viagem>>;
+
+Viagem ViagemDaLinha(const TZuHorario& h)
+{
+    Viagem v;
+    v.horario = h.Id;
+    v.viagem = h.Viagem_Id;
+    v.linha = h.Linha().Id;
+    v.tipoVeiculo = h.TipoVeiculo().Id;
+    v.linhaCodigo = h.Linha().Codigo;
+    v.sentido = h.Sentido();
+    v.dataSaidaRef = h.DataSaidaRef;
+    v.horaSaidaRef = h.HoraSaidaRef;
+    return v;
+}
 using Ligar = std::function<void(db::Query& irma, const Viagem& v)>;
 
 // The batch statement of each text read ahead.
@@ -308,8 +326,7 @@ Viagens ViagensDasLinhas(const std::vector<const TZuHorario*>& linhas)
     auto lista = std::make_shared<std::vector<Viagem>>();
     for (const TZuHorario* h : linhas)
         if (h)
-            lista->push_back(Viagem{h->Id, h->Viagem_Id, h->Linha().Id, h->TipoVeiculo().Id, h->Linha().Codigo,
-                                    h->Sentido(), h->DataSaidaRef, h->HoraSaidaRef});
+            lista->push_back(ViagemDaLinha(*h));
     return lista->size() < 2 ? nullptr : Viagens(lista);
 }
 
@@ -374,6 +391,82 @@ void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas)
     });
 }
 
+namespace {
+
+// The leg's stops and day as the fare engine's rule checks bind them (boarding and alighting are the
+// leg's ends).
+void LigarTrechoDaRegra(db::Query& q, const Viagem& v)
+{
+    q.ParamByName("ViagemData").SetAsDate(rtl::DateOf(v.dia));
+    q.ParamByName("Origem_Id").SetAsInteger(v.origemId);
+    q.ParamByName("Destino_Id").SetAsInteger(v.destinoId);
+    q.ParamByName("Embarque_Id").SetAsInteger(v.origemId);
+    q.ParamByName("Desembarque_Id").SetAsInteger(v.destinoId);
+    q.ParamByName("Linha_Id").SetAsInteger(v.linha);
+}
+
+void Texto(db::Query& q, const char* nome, const std::string& v)
+{
+    db::TParam& p = q.ParamByName(nome);
+    p.DataType = data::ftString;
+    p.SetAsString(v);
+}
+
+} // namespace
+
+void AnteciparLeiturasDosTrechos(const std::vector<TLinhaDoTrecho>& trechos)
+{
+    auto lista = std::make_shared<std::vector<Viagem>>();
+    for (const TLinhaDoTrecho& t : trechos) {
+        if (!t.linha)
+            continue;
+        Viagem v = ViagemDaLinha(*t.linha);
+        v.origem = t.origem;
+        v.destino = t.destino;
+        v.origemId = t.origemId;
+        v.destinoId = t.destinoId;
+        v.dia = t.dia;
+        lista->push_back(std::move(v));
+    }
+    if (lista->size() < 2)
+        return;
+    const Viagens viagens(lista);
+    GuardarLeiturasDaViagem(viagens);
+
+    Registrar(precificacao_sql::kFuncAtiva, viagens, [](db::Query& q, const Viagem& v) {
+        LigarTrechoDaRegra(q, v);
+        precificacao_sql::LigarIdOuNulo(q, "Horario_Id", v.horario);
+        precificacao_sql::LigarIdOuNulo(q, "Viagem_Id", v.viagem);
+    }, "Categoria_Id");
+
+    Registrar(precificacao_sql::kProcVedidIrir, viagens, [](db::Query& q, const Viagem& v) {
+        LigarTrechoDaRegra(q, v);
+        precificacao_sql::LigarIdOuNulo(q, "Horario_Id", v.horario);
+        q.ParamByName("Viagem_Id").SetAsInteger(v.viagem);
+    }, "Categoria_Id");
+
+    Registrar(desconto_sql::kConsDescontoPoltrona, viagens, [](db::Query& q, const Viagem& v) {
+        q.ParamByName("DataViagem").SetAsDate(rtl::DateOf(v.dia));
+        Texto(q, "Linha_Codigo", v.linhaCodigo);
+        precificacao::LigarSaidaPoltrona(q, v.DataSaida(), v.HoraSaida(), v.sentido);
+        Texto(q, "Origem_Codigo", v.origem);
+        Texto(q, "Destino_Codigo", v.destino);
+        Texto(q, "Embarque_Codigo", v.origem);
+        Texto(q, "Desembarque_Codigo", v.destino);
+    }, "TipoVeiculo_Id");
+
+    Registrar(host::kConsFidelidade, viagens, [](db::Query& q, const Viagem& v) {
+        Valor(q, "pViagemData", rtl::Variant(rtl::DateOf(v.dia)));
+        Valor(q, "pLinha_Id", rtl::Variant(v.linha));
+        Valor(q, "pHorario_Id", rtl::Variant(v.horario));
+        Valor(q, "pViagem_Id", rtl::Variant(v.viagem));
+        Valor(q, "pOrigemCodigo", rtl::Variant(v.origem));
+        Valor(q, "pDestinoCodigo", rtl::Variant(v.destino));
+        Valor(q, "pEmbarqueCodigo", rtl::Variant(v.origem));
+        Valor(q, "pDesembarqueCodigo", rtl::Variant(v.destino));
+    });
+}
+
 void AnteciparLeiturasDasLinhas(const std::vector<std::unique_ptr<TZuHorario>>& linhas)
 {
     std::vector<const TZuHorario*> ponteiros;
@@ -432,22 +525,30 @@ void LerJuntas(const std::vector<std::unique_ptr<db::Query>>& leituras)
 
 } // namespace
 
-void AnteciparComValores(const std::string& sql, const std::string& nome, std::vector<std::string> valores)
+void AnteciparComLigacoes(const std::string& sql, std::vector<std::function<void(db::Query&)>> ligacoes)
 {
-    db::DefinirAntecipador(sql, [nome, valores = std::move(valores)](const db::Query& lida) {
+    db::DefinirAntecipador(sql, [ligacoes = std::move(ligacoes)](const db::Query& lida) {
         std::vector<std::unique_ptr<db::Query>> leituras;
         std::set<std::string> chaves;
         auto juntar = [&](std::unique_ptr<db::Query> q) {
             if (!db::LeituraGuardada(*q) && chaves.insert(q->ChaveDeLeitura()).second) leituras.push_back(std::move(q));
         };
         juntar(db::CopiaDaLeitura(lida));
-        for (const std::string& v : valores) {
+        for (const auto& ligar : ligacoes) {
             auto q = db::CopiaDaLeitura(lida);
-            q->ParamByName(nome).SetAsString(v);
+            ligar(*q);
             juntar(std::move(q));
         }
         if (leituras.size() >= 2) LerJuntas(leituras);
     });
+}
+
+void AnteciparComValores(const std::string& sql, const std::string& nome, std::vector<std::string> valores)
+{
+    std::vector<std::function<void(db::Query&)>> ligacoes;
+    for (std::string& v : valores)
+        ligacoes.push_back([nome, v = std::move(v)](db::Query& q) { q.ParamByName(nome).SetAsString(v); });
+    AnteciparComLigacoes(sql, std::move(ligacoes));
 }
 
 } // namespace horarios

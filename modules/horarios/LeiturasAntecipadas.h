@@ -4,6 +4,10 @@
 // read ahead for all the rows of the call: the first time a row makes one of them, the same read for
 // every other row is made in the same statement, and each row's own read is then answered from it
 // (platform/db/LeiturasDeReferencia.h). A row whose values were not guessed is read on its own.
+#include "platform/rtl/DateTime.h"
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +61,8 @@ void AnteciparLeiturasDasLinhas(const std::vector<const TZuHorario*>& linhas);
 // a branch of a UNION ALL that is the read itself; the ones the scope keeps already are left out, and a
 // lone read goes to the database by itself.
 void AnteciparComValores(const std::string& sql, const std::string& nome, std::vector<std::string> valores);
+// The same with each sibling's values set by one of `ligacoes` on a copy of the first read.
+void AnteciparComLigacoes(const std::string& sql, std::vector<std::function<void(db::Query&)>> ligacoes);
 
 // The fare engine's stop-id read (TSMPrecificacao::SeccionamentoId).
 inline constexpr const char* kSeccionamentoIdPrecificacao = "SELECT Id FROM Seccionamento WHERE Codigo = :Codigo LIMIT 1";
@@ -64,6 +70,19 @@ inline constexpr const char* kSeccionamentoIdPrecificacao = "SELECT Id FROM Secc
 // Only the reads whose values are the trip's alone (its revenue, whether its schedule sells several
 // fares), for rows that are not of one search: the connection's legs, each found by a search of its own.
 void AnteciparLeiturasDasViagens(const std::vector<const TZuHorario*>& linhas);
+
+// A row of a connection's leg: the leg's own stops (and their ids) and day, which the fare steps of
+// the row bind beside the trip's values.
+struct TLinhaDoTrecho {
+    const TZuHorario* linha = nullptr;
+    std::string origem, destino;
+    std::int32_t origemId = 0, destinoId = 0;
+    rtl::TDateTime dia;
+};
+
+// The reads of the trip alone, and the fare engine's rule checks, per-seat discounts and loyalty
+// rule, of rows each on a leg of its own: each sibling bound with its row's leg as well.
+void AnteciparLeiturasDosTrechos(const std::vector<TLinhaDoTrecho>& trechos);
 
 // Answers `leituras`, reads of one of the texts above (or of the fare engine's rule, per-seat discount,
 // pricing rule or loyalty calls), each bound with its own values, in one statement over the set of

@@ -43,13 +43,32 @@ std::string Lista(const std::set<std::int32_t>& ids)
 
 } // namespace
 
+namespace {
+
+std::vector<const TZuHorario*> Ponteiros(const std::vector<std::unique_ptr<TZuHorario>>& linhas)
+{
+    std::vector<const TZuHorario*> p;
+    for (const auto& h : linhas)
+        p.push_back(h.get());
+    return p;
+}
+
+} // namespace
+
 TViagensDaBusca::TViagensDaBusca(const std::vector<std::unique_ptr<TZuHorario>>& linhas, const std::string& origem,
+                                 const std::string& destino, const std::string& embarque,
+                                 const std::string& desembarque)
+    : TViagensDaBusca(Ponteiros(linhas), origem, destino, embarque, desembarque)
+{
+}
+
+TViagensDaBusca::TViagensDaBusca(const std::vector<const TZuHorario*>& linhas, const std::string& origem,
                                  const std::string& destino, const std::string& embarque,
                                  const std::string& desembarque)
     : origem_(origem), destino_(destino), embarque_(embarque), desembarque_(desembarque)
 {
     std::set<std::int32_t> ids;
-    for (const auto& h : linhas)
+    for (const TZuHorario* h : linhas)
         if (h)
             ids.insert(h->Viagem_Id);
     if (ids.empty())

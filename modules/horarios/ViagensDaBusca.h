@@ -20,6 +20,8 @@ class TViagensDaBusca {
 public:
     TViagensDaBusca(const std::vector<std::unique_ptr<TZuHorario>>& linhas, const std::string& origem,
                     const std::string& destino, const std::string& embarque, const std::string& desembarque);
+    TViagensDaBusca(const std::vector<const TZuHorario*>& linhas, const std::string& origem, const std::string& destino,
+                    const std::string& embarque, const std::string& desembarque);
 
     // Func_ViagemKmTotal of the row's trip.
     rtl::Currency KmTotal(TSMHorarios& modulo, const TZuHorario& h) const;

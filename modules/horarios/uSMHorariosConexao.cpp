@@ -12,9 +12,11 @@
 #include "host/uParametro.h"
 #include "host/uParametroSql.h"
 #include "host/uSMContainer.h"
+#include "modules/horarios/HorariosConsulta.h"
 #include "modules/horarios/LayoutConexao.h"
 #include "modules/horarios/LeiturasAntecipadas.h"
 #include "modules/horarios/LinhaHorario.h"
+#include "modules/horarios/ViagensDaBusca.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "platform/data/ClientDataSet.h"
@@ -24,6 +26,7 @@
 #include "platform/rtl/FormatSettings.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -115,6 +118,17 @@ std::int32_t SeccionamentoDoCodigo(const std::string& codigo)
     TZuDBMisc misc;
     misc.SetConnection(KorvaneServidor->ConexaoMysqlLeitura());
     return misc.AsInteger(kSeccionamentoId, {{"Codigo", codigo}});
+}
+
+// The fare engine's stop id of a code (TSMPrecificacao::SeccionamentoId's read, which the call keeps).
+std::int32_t IdDaParada(const std::string& codigo)
+{
+    auto q = KorvaneServidor->CriarADQueryLeitura();
+    q->SetSQL(horarios::kSeccionamentoIdPrecificacao);
+    q->SetLeituraDeReferencia(true);
+    q->ParamByName("Codigo").SetAsString(codigo);
+    q->Open();
+    return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
 }
 
 // The legs of the connection between the two codes, opened; the connection id converted first.
@@ -289,6 +303,29 @@ std::shared_ptr<TZuDescontoRegra> Efetivo(const TTarifaDesconto& p)
     return p.DescontoBusca ? p.DescontoBusca->Efetivo : nullptr;
 }
 
+// The fare class reads of a call's legs (line, stops and day each), read for all of them when the
+// first leg asks for its own.
+struct ClasseDoTrecho {
+    std::int32_t linha = 0;
+    std::string origem, destino;
+    rtl::TDateTime dia;
+};
+
+void AnteciparClasses(const std::vector<ClasseDoTrecho>& classes)
+{
+    if (classes.size() < 2)
+        return;
+    std::vector<std::function<void(db::Query&)>> ligacoes;
+    for (const ClasseDoTrecho& c : classes)
+        ligacoes.push_back([c](db::Query& q) {
+            q.ParamByName("Linha_Id").SetValue(rtl::Variant(c.linha));
+            q.ParamByName("Origem_Codigo").SetValue(rtl::Variant(c.origem));
+            q.ParamByName("Destino_Codigo").SetValue(rtl::Variant(c.destino));
+            q.ParamByName("Data").SetAsDate(c.dia);
+        });
+    horarios::AnteciparComLigacoes(horarios::kSqlClasseTarifaria, std::move(ligacoes));
+}
+
 } // namespace
 
 // ---- First generation ------------------------------------------------------------------------------
@@ -363,6 +400,13 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
 
     const std::vector<Trecho> lidos = LerTrechos(*trechos);
     const std::vector<PoltronasEspeciais> poltronas = LerPoltronasEspeciais(lidos);
+    {
+        std::vector<ClasseDoTrecho> classes;
+        for (trechos->First(); !trechos->Eof(); trechos->Next())
+            classes.push_back({trechos->FieldByName("Linha_Id").AsInteger(), OrigemCodigo, DestinoCodigo,
+                               rtl::DateOf(trechos->FieldByName("Origem_DataHoraSaida").AsDateTime())});
+        AnteciparClasses(classes);
+    }
     data::TClientDataSet cds;
     horarios::DefinirCamposConexao(cds.FieldDefs());
     cds.CreateDataSet();
@@ -444,10 +488,13 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao(const std::string& Conexao_Id,
 
 // ---- Second generation -----------------------------------------------------------------------------
 
-std::unique_ptr<TZuHorarioBusca> TSMHorarios::BuscarHorariosTrecho(const std::string& Origem, const std::string& Destino,
-                                                                    rtl::TDateTime DataViagem, const std::string& Linha,
-                                                                    const std::string& Sentido, rtl::TDateTime HoraSaida,
-                                                                    const std::string& AgenciaEmitente)
+namespace {
+
+// A leg's schedule search, set up but not run.
+std::unique_ptr<TZuHorarioBusca> BuscaDoTrecho(const std::string& Origem, const std::string& Destino,
+                                               rtl::TDateTime DataViagem, const std::string& Linha,
+                                               const std::string& Sentido, rtl::TDateTime HoraSaida,
+                                               const std::string& AgenciaEmitente)
 {
     auto busca = std::make_unique<TZuHorarioBusca>();
     busca->Connection = KorvaneServidor->ConexaoMysqlLeituraLocal();
@@ -461,6 +508,17 @@ std::unique_ptr<TZuHorarioBusca> TSMHorarios::BuscarHorariosTrecho(const std::st
     busca->MostrarSomenteHorarioFretamento = false;
     busca->ConsultarCashBack = true;
     busca->AgenciaEmitente = AgenciaEmitente;
+    return busca;
+}
+
+} // namespace
+
+std::unique_ptr<TZuHorarioBusca> TSMHorarios::BuscarHorariosTrecho(const std::string& Origem, const std::string& Destino,
+                                                                    rtl::TDateTime DataViagem, const std::string& Linha,
+                                                                    const std::string& Sentido, rtl::TDateTime HoraSaida,
+                                                                    const std::string& AgenciaEmitente)
+{
+    auto busca = BuscaDoTrecho(Origem, Destino, DataViagem, Linha, Sentido, HoraSaida, AgenciaEmitente);
     busca->Executar();
     return busca;
 }
@@ -514,22 +572,45 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
         paradas.push_back(t.destino);
     }
     horarios::AnteciparComValores(horarios::kSeccionamentoIdPrecificacao, "Codigo", std::move(paradas));
-    // Every leg's schedule search first, so that the reads of the schedules' own trips (revenue,
-    // several fares) are made for all the legs at once when the first row is priced.
+    // Every leg's schedule search first, run together so that their rows' look-ups are made for all
+    // the legs at once, and so that the reads of the schedules' own trips (revenue, several fares)
+    // are too when the first row is priced.
     std::vector<std::unique_ptr<TZuHorarioBusca>> buscas;
-    std::vector<const TZuHorario*> linhas;
+    std::vector<TZuHorarioBusca*> juntas;
     for (trechos->First(); !trechos->Eof(); trechos->Next()) {
         const db::Query& t = *trechos;
-        buscas.push_back(BuscarHorariosTrecho(Texto(t, "Origem_Codigo"), Texto(t, "Destino_Codigo"),
-                                              rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime()),
-                                              Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
-                                              rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
-                                              sessao.Seccionamento_Codigo));
-        for (const auto& h : buscas.back()->Horarios())
-            if (h)
-                linhas.push_back(h.get());
+        buscas.push_back(BuscaDoTrecho(Texto(t, "Origem_Codigo"), Texto(t, "Destino_Codigo"),
+                                       rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime()),
+                                       Texto(t, "Linha_Codigo"), Texto(t, "Horario_Sentido"),
+                                       rtl::TimeOf(t.FieldByName("Viagem_HoraSaida").AsDateTime()),
+                                       sessao.Seccionamento_Codigo));
+        juntas.push_back(buscas.back().get());
     }
-    horarios::AnteciparLeiturasDasViagens(linhas);
+    TZuHorarioBusca::ExecutarJuntas(juntas);
+    // Each row with its leg's stops and day, for the reads of its fare steps: the trips' kilometres at
+    // once; the legs' fare classes, and the fare engine's rule checks, per-seat discounts and loyalty
+    // rules, each read for all the rows when the first row makes it.
+    std::vector<const TZuHorario*> linhas;
+    std::vector<horarios::TLinhaDoTrecho> linhasDosTrechos;
+    std::vector<ClasseDoTrecho> classes;
+    {
+        std::size_t k = 0;
+        for (trechos->First(); !trechos->Eof(); trechos->Next(), ++k) {
+            const db::Query& t = *trechos;
+            const std::string origem = Texto(t, "Origem_Codigo"), destino = Texto(t, "Destino_Codigo");
+            const rtl::TDateTime dia = rtl::DateOf(t.FieldByName("Origem_DataHoraSaida").AsDateTime());
+            for (const auto& h : buscas[k]->Horarios()) {
+                if (!h)
+                    continue;
+                linhas.push_back(h.get());
+                linhasDosTrechos.push_back({h.get(), origem, destino, IdDaParada(origem), IdDaParada(destino), dia});
+                classes.push_back({h->Linha().Id, origem, destino, dia});
+            }
+        }
+    }
+    horarios::AnteciparLeiturasDosTrechos(linhasDosTrechos);
+    AnteciparClasses(classes);
+    const horarios::TViagensDaBusca viagens(linhas, "", "", "", "");
 
     data::TClientDataSet cds;
     horarios::DefinirCamposConexaoV2(cds.FieldDefs());
@@ -560,7 +641,7 @@ rtl::Variant TSMHorarios::CarregarHorariosConexao_V2(const std::string& Conexao_
             cds.FieldByName("Ordem").SetAsInteger(++ordem);
             horarios::PreencherCamposHorario(cds, h, dataTrecho);
             cds.FieldByName("Conexao_Id").SetAsInteger(conexao);
-            const Currency km = ViagemKmTotal(h);
+            const Currency km = viagens.KmTotal(*this, h);
             const Currency receita = ReceitaViagem(h);
             cds.FieldByName("KmTotal").SetAsCurrency(km);
             cds.FieldByName("ReceitaTotal").SetAsCurrency(receita);

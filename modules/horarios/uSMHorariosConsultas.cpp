@@ -34,35 +34,6 @@ void AcrescentarFiltro(std::string& sql, db::TParamValues& params, const std::st
     params.insert(params.end(), f.Parametros.begin(), f.Parametros.end());
 }
 
-const char* const kSqlClasseTarifaria =
-    "SELECT Consulta.Id, Consulta.Descricao, Consulta.PercentualLight, Consulta.PercentualStandard,"
-    " Consulta.PercentualPremium"
-    " FROM (SELECT ClasseTarifaria.Id, ClasseTarifaria.Descricao, ClasseTarifaria.TipoTrecho,"
-    "        ClasseTarifaria.PercentualLight, ClasseTarifaria.PercentualStandard, ClasseTarifaria.PercentualPremium,"
-    "        EXISTS(SELECT 1 FROM ClasseTarifariaLinha WHERE ClasseTarifariaLinha.ClasseTarifaria_Id = ClasseTarifaria.Id)"
-    "          AS ExisteLinha,"
-    "        EXISTS(SELECT 1 FROM ClasseTarifariaItinerario"
-    "                WHERE ClasseTarifariaItinerario.ClasseTarifaria_Id = ClasseTarifaria.Id) AS ExisteItinerario"
-    "        FROM ClasseTarifaria"
-    "       WHERE ClasseTarifaria.Confirmado = 1 AND ClasseTarifaria.DataVigenciaInicial <= :Data"
-    "         AND ClasseTarifaria.DataVigenciaFinal >= :Data) AS Consulta"
-    " LEFT JOIN ClasseTarifariaLinha ON ClasseTarifariaLinha.ClasseTarifaria_Id = Consulta.Id"
-    " LEFT JOIN ClasseTarifariaItinerario ON ClasseTarifariaItinerario.ClasseTarifaria_Id = Consulta.Id"
-    " LEFT JOIN Seccionamento AS Origem ON Origem.Codigo = :Origem_Codigo"
-    " LEFT JOIN Localidade AS LocalidadeOrigem ON LocalidadeOrigem.Id = Origem.Localidade_Id"
-    " LEFT JOIN UF AS UFOrigem ON UFOrigem.Id = LocalidadeOrigem.UF_Id"
-    " LEFT JOIN Seccionamento AS Destino ON Destino.Codigo = :Destino_Codigo"
-    " LEFT JOIN Localidade AS LocalidadeDestino ON LocalidadeDestino.Id = Destino.Localidade_Id"
-    " LEFT JOIN UF AS UFDestino ON UFDestino.Id = LocalidadeDestino.UF_Id"
-    " WHERE (Consulta.TipoTrecho = 'Ambos'"
-    "        OR (Consulta.TipoTrecho = 'Estadual' AND UFOrigem.Id = UFDestino.Id)"
-    "        OR (IFNULL(Consulta.TipoTrecho, '') NOT IN ('Ambos', 'Estadual') AND UFOrigem.Id <> UFDestino.Id))"
-    "   AND (NOT Consulta.ExisteLinha OR ClasseTarifariaLinha.Linha_Id = :Linha_Id)"
-    "   AND (NOT Consulta.ExisteItinerario"
-    "        OR (ClasseTarifariaItinerario.Seccionamento_Id_Inicial IN (Origem.Id, Destino.Id)"
-    "            AND ClasseTarifariaItinerario.Seccionamento_Id_Final IN (Destino.Id, Origem.Id)))"
-    " LIMIT 1";
-
 // The furthest stop of the trip with a recorded passage of the bus, and the minutes from its scheduled
 // local departure there to the passage. A passage date still at the zero text is no passage.
 const char* const kSqlTempoAtraso =
@@ -250,7 +221,7 @@ bool TSMHorarios::ConsultarClasseTarifaria(rtl::TDateTime pDataEmissao, std::int
 {
     auto trava = TravarChamada();
     auto q = horarios::Preparar(
-        Gravacao, kSqlClasseTarifaria,
+        Gravacao, horarios::kSqlClasseTarifaria,
         {{"Linha_Id", pLinha_Id}, {"Origem_Codigo", pOrigem_Codigo}, {"Destino_Codigo", pDestino_Codigo}});
     q->ParamByName("Data").SetAsDate(rtl::DateOf(pDataEmissao));
     q->SetLeituraDeReferencia(true);

@@ -30,6 +30,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace korvane::test;
@@ -330,6 +331,54 @@ TEST_F(PacotesBusca, ConexoesComRecursosPoltronasEDescontos)
     }
 }
 
+// The connection searches where a connection gives nothing and where a leg gives nothing: an id no
+// connection has and a connection asked between stops that are not its ends (empty answers, the
+// totals left as they came); the 2- and 8-leg connections of the lines of 5 and of 80 trips a day
+// with one leg's line taken out of service, so that the second generation's search of that leg finds
+// no schedule while the routine still lists the leg.
+TEST_F(PacotesBusca, ConexoesSemTrechosOuComTrechoSemViagem)
+{
+    SessaoDeTeste sessao("pacotes-conexao-vazia");
+    TSMHorarios horarios;
+    const std::string origem = Parada(18), destino = Parada(19 * 1 + 19);
+    for (const auto& [nome, conexao, de, para] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+             {"sem_conexao", "99", origem, destino}, {"sem_trechos", "1", destino, origem}}) {
+        SCOPED_TRACE(nome);
+        rtl::Variant totais(std::string("como veio"));
+        const rtl::Variant v2 = horarios.CarregarHorariosConexao_V2(conexao, de, para, de, para, Sessao(), totais);
+        EXPECT_TRUE(v2.IsEmpty());
+        EXPECT_EQ(totais.AsString(), "como veio");
+        const rtl::Variant v1 = horarios.CarregarHorariosConexao(conexao, de, para, de, para, "B000", totais);
+        EXPECT_TRUE(v1.IsEmpty());
+        EXPECT_EQ(totais.AsString(), "como veio");
+        EXPECT_TRUE(horarios.CarregarListaHorariosConexao(conexao, de, para, de, para).IsEmpty());
+    }
+
+    struct Limpeza {
+        ~Limpeza() { ExecRaw("UPDATE Linha SET Ativa = 1 WHERE Id IN (2, 18);"); }
+    } limpeza;
+    // The second leg's line of each connection: line 2 (lines of 5 trips) and line 18 (of 80).
+    ExecRaw("UPDATE Linha SET Ativa = 0 WHERE Id IN (2, 18);");
+    for (const int viagens : {5, 80})
+        for (const int legs : {2, 8}) {
+            const int g = viagens == 5 ? 0 : 2;
+            const std::string de = Parada(19 * (8 * g) + 18);
+            const std::string para = Parada(19 * (8 * g + legs - 1) + 19);
+            const std::string conexao = std::to_string(bench::KConexao(legs, viagens));
+            const std::string nome = std::to_string(legs) + "_" + std::to_string(viagens);
+            SCOPED_TRACE(nome);
+            rtl::Variant totais;
+            Conferir("sem_viagem_v2_" + nome,
+                     horarios.CarregarHorariosConexao_V2(conexao, de, para, de, para, Sessao(), totais), legs == 2);
+            Conferir("sem_viagem_v2_totais_" + nome, totais);
+            rtl::Variant totais1;
+            Conferir("sem_viagem_v1_" + nome, horarios.CarregarHorariosConexao(conexao, de, para, de, para, "B000", totais1));
+            Conferir("sem_viagem_v1_totais_" + nome, totais1);
+            Conferir("sem_viagem_lista_" + nome, horarios.CarregarListaHorariosConexao(conexao, de, para, de, para));
+        }
+}
+
 std::atomic<int> gEnviadas{0};
 void ContarEnviada(const std::string&, const void*, unsigned) { ++gEnviadas; }
 
@@ -399,9 +448,10 @@ TEST_F(PacotesBusca, RotinaDaBuscaLeLinhasPorViagem)
     EXPECT_LE(lidasNaChamada, 200 * viagens) << lidasNaChamada << " rows read for " << viagens << " trips";
 }
 
-// The statements a connection search sends grow by at most three a priced category of a leg for the
-// first generation (its fare, its discount rule and its fare class) and not at all for the list of
-// legs: the legs' other look-ups are read for all the legs of the call at once. The 2- and 8-leg
+// The statements a connection search sends grow by at most three a leg for the second generation
+// (the leg's fare, its additional fares and its discount rule; its schedule search and every other
+// look-up are made for all the legs at once), by at most two a priced category of a leg for the first
+// generation (its fare and its discount rule) and not at all for the list of legs. The 2- and 8-leg
 // connections of the lines of 5 and of 80 trips a day, with and without the legs' extras, whose mixed
 // seat map gives the 8-leg connection one more priced category (and its vehicle type, two reads of a
 // category new to the call).
@@ -418,7 +468,7 @@ TEST_F(PacotesBusca, InstrucoesPorTrecho)
             ExecRaw(kExtrasConexao);
         for (const int viagens : {5, 80}) {
             const int g = viagens == 5 ? 0 : 2;
-            std::map<int, std::pair<int, int>> enviadas;
+            std::map<int, std::tuple<int, int, int>> enviadas;
             for (const int legs : {2, 8}) {
                 const std::string origem = Parada(19 * (8 * g) + 18);
                 const std::string destino = Parada(19 * (8 * g + legs - 1) + 19);
@@ -427,25 +477,34 @@ TEST_F(PacotesBusca, InstrucoesPorTrecho)
                 auto primeira = [&] {
                     horarios.CarregarHorariosConexao(conexao, origem, destino, origem, destino, "B000", totais);
                 };
+                auto segunda = [&] {
+                    horarios.CarregarHorariosConexao_V2(conexao, origem, destino, origem, destino, Sessao(), totais);
+                };
                 auto lista = [&] { horarios.CarregarListaHorariosConexao(conexao, origem, destino, origem, destino); };
                 primeira(); // opens the connections
+                segunda();
                 db::DefinirRastroSql(&ContarEnviada);
                 gEnviadas = 0;
                 primeira();
                 const int v1 = gEnviadas;
                 gEnviadas = 0;
+                segunda();
+                const int v2 = gEnviadas;
+                gEnviadas = 0;
                 lista();
                 db::DefinirRastroSql(nullptr);
-                enviadas[legs] = {v1, gEnviadas};
+                enviadas[legs] = {v1, v2, gEnviadas};
             }
             SCOPED_TRACE(std::string(extras ? "with" : "without") + " the legs' extras, " + std::to_string(viagens) +
                          " trips a day");
             const int categorias = 6 + (extras && viagens == 5 ? 1 : 0);
             const int novas = extras && viagens == 5 ? 2 : 0;
-            EXPECT_LE(enviadas[8].first - enviadas[2].first, 3 * categorias + novas)
-                << "first generation: " << enviadas[2].first << " statements at 2 legs, " << enviadas[8].first << " at 8";
-            EXPECT_EQ(enviadas[8].second, enviadas[2].second)
-                << "list: " << enviadas[2].second << " statements at 2 legs, " << enviadas[8].second << " at 8";
+            const auto [v1de2, v2de2, listaDe2] = enviadas[2];
+            const auto [v1de8, v2de8, listaDe8] = enviadas[8];
+            EXPECT_LE(v1de8 - v1de2, 2 * categorias + novas)
+                << "first generation: " << v1de2 << " statements at 2 legs, " << v1de8 << " at 8";
+            EXPECT_LE(v2de8 - v2de2, 3 * 6) << "second generation: " << v2de2 << " statements at 2 legs, " << v2de8 << " at 8";
+            EXPECT_EQ(listaDe8, listaDe2) << "list: " << listaDe2 << " statements at 2 legs, " << listaDe8 << " at 8";
         }
     }
 }
