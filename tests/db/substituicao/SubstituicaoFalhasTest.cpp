@@ -1,8 +1,15 @@
 // A substitution that fails at any step inside its transaction leaves everything as it was, and says so
-// behind its prefix; one old ticket substituted by many sessions at once gives one substitution.
+// behind its prefix (a registration the outside insurer keeps is named in the debug log); one old ticket
+// substituted by many sessions at once gives one substitution.
 #include "tests/db/substituicao/SubstituicaoTestMundo.h"
 
+#include "host/uConfigLocal.h"
+#include "tests/fakes/FakeApiVendas.h"
+#include "tests/fakes/FakeSeguradora.h"
 #include "tests/support/AoMesmoTempo.h"
+#include "tests/support/LogDepuracao.h"
+
+#include <regex>
 
 namespace {
 
@@ -41,11 +48,16 @@ protected:
 
 TEST_F(SubstituicaoFalhas, EveryFailureUndoesTheWholeSubstitution)
 {
+    // Completo: the old ticket's insured child, new-ticket insurance, a re-marking fee and the agency
+    // amount to the branded card; Requisitada: the same world under a requisition with an amount due.
+    enum class Extra { Simples, Completo, Requisitada };
     struct Caso {
         const char* nome;
         Gatilho gatilho;
         std::string preparo; // test rows of the case
         std::string mensagem;
+        Extra mundo = Extra::Simples;
+        bool exata = false; // the whole message after the prefix, not its start
     };
     const std::string cashback = "Erro ao gerar crédito digital no cash back: ";
     const Caso casos[] = {
@@ -67,24 +79,104 @@ TEST_F(SubstituicaoFalhas, EveryFailureUndoesTheWholeSubstitution)
          "Passagem a ser substituída não encontrada no sistema!"},
         {"the new ticket gone", {"ZGV", "Venda", "UPDATE", "0"}, "DELETE FROM MyOrb.MSGPA50 WHERE Id = 9740202",
          "Passagem a nova substituída!"},
+        {"a child ticket refunded", {"MyOrb", "MSGPA50", "UPDATE", "NEW.Id = 9745001"}, "", kFalha, Extra::Completo, true},
+        {"the child's insurance cancelled", {"ZGV", "SeguroViagemPassagemCancelamento", "INSERT", "1"}, "", kFalha,
+         Extra::Completo, true},
+        {"the child's insurance voucher cancelled", {"MyOrb", "MSGPA50", "UPDATE", "NEW.Id = 9745002"}, "", kFalha,
+         Extra::Completo, true},
+        {"the new ticket's insurance voucher", {"MyOrb", "MSGPA50", "INSERT", "NEW.TipoBilh = '27'"}, "",
+         std::string("Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar voucher outras receitas: ") + kFalha,
+         Extra::Completo, true},
+        {"the new ticket's insurance policy", {"ZGV", "SeguroViagemPassagem", "INSERT", "1"}, "",
+         std::string("Erro! \r\rErro ao inserir dados do seguro viagem certificado/passagem: ") + kFalha, Extra::Completo,
+         true},
+        {"the fee voucher", {"MyOrb", "MSGPA50", "INSERT", "NEW.TipoBilh = '25'"}, "",
+         std::string("Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar voucher outras receitas: ") + kFalha,
+         Extra::Completo, true},
+        {"the fee voucher's link", {"MyOrb", "PassagemVinculo", "INSERT", "NEW.Tipo = 9"}, "",
+         std::string("Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar passagem vinculo voucher outras"
+                     " receitas: ") + kFalha,
+         Extra::Completo, true},
+        {"the card posting", {"ZGV", "VendaTransacaoCartao", "INSERT", "NEW.Tipo = 'Devolução'"}, "",
+         std::string("Erro ao inserir devolução cartão ZuCARD: Erro ao gravar VendaTransacaoCartao: ") + kFalha,
+         Extra::Completo, true},
+        {"the requisitioned amount", {"ZGV", "VendaSubstituicaoRequisitada", "INSERT", "1"}, "", kFalha,
+         Extra::Requisitada, true},
+        {"the requisitioned ticket's pending row", {"ZGV", "PassagemTemp", "INSERT", "1"}, "",
+         std::string(kFalha) + " EMySQLNativeException", Extra::Requisitada},
+        {"the loyalty transaction after every charge", {"ZGV", "TransacaoFidelidadeItens", "INSERT", "1"}, "",
+         "Erro ao gravar dados da transação do Fidelidade", Extra::Completo},
+        {"the requisitioned loyalty transaction", {"ZGV", "TransacaoFidelidadeItens", "INSERT", "1"}, "",
+         "Erro ao gravar dados da transação do Fidelidade", Extra::Requisitada},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ExecRaw(Mundo());
+        ExecRaw(Mundo() + (c.mundo == Extra::Simples ? std::string() : MundoCompleto()));
         if (!c.preparo.empty()) ExecRaw(c.preparo);
         CriarGatilho(c.gatilho);
         const V antes = Estado();
         auto p = Pedido();
         p->Cashback->SetId(9740001);
         p->Cashback->SetValor(C("4.5"));
-        const std::string m = Mensagem([&] { V5(p); });
-        EXPECT_EQ(m.rfind(kPrefixo + c.mensagem, 0), 0u) << m;
+        auto contrato = std::make_shared<TContrato>();
+        if (c.mundo != Extra::Simples) PedidoCompleto(*p);
+        if (c.mundo == Extra::Requisitada) {
+            contrato->Id = 9745001;
+            contrato->Requisicao_Id = 9745002;
+            p->ValorRequisitada = C("15");
+        }
+        const std::string m = Mensagem([&] { V5(p, false, nullptr, contrato); });
+        if (c.exata)
+            EXPECT_EQ(m, kPrefixo + c.mensagem);
+        else
+            EXPECT_EQ(m.rfind(kPrefixo + c.mensagem, 0), 0u) << m;
         EXPECT_EQ(Estado(), antes);
         EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarteiraDigital WHERE Pessoa_Id = 9740801"), "0");
         EXPECT_TRUE(EventosEnviados().empty());
         RemoverGatilhos();
         GravarEventos();
     }
+}
+
+// The outside insurer keeps a registration that the database forgets: a failure after it (the fee
+// voucher) rolls the substitution back and leaves one debug-log line naming the new ticket, the voucher
+// the insurer registered and its operation.
+TEST_F(SubstituicaoFalhas, ARollbackAfterTheInsurersRegistrationIsLogged)
+{
+    fakes::FakeApiVendas api;
+    fakes::FakeSeguradora seguradora;
+    ExecRaw(Mundo() + MundoCompleto() +
+            " UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(api.UrlBase(true)) + " WHERE Nome = 'APIv4URL';"
+            " UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(seguradora.UrlBase()) +
+            " WHERE Nome = 'URLHeroSegurosProducao';"
+            " UPDATE Parametro SET Valor = '2' WHERE Nome = 'FornecedorSeguroViagem';"
+            " DELETE FROM Parametro WHERE Nome = 'BPeTipoAmbiente';"
+            " INSERT INTO Parametro (Nome, Valor) VALUES ('BPeTipoAmbiente', '1')");
+    CriarGatilho({"MyOrb", "MSGPA50", "INSERT", "NEW.TipoBilh = '25'"});
+    TSMVendas::DefinirTemposSeguro(2000, 2000);
+    const V antes = Estado();
+    auto p = Pedido();
+    PedidoCompleto(*p);
+    ConfigLocal().SetSModoDebug(true);
+    const std::string log0 = korvane::test::LogDepuracao();
+    const std::string m = Mensagem([&] { V5(p); });
+    const std::string log = korvane::test::LogDepuracao().substr(log0.size());
+    ConfigLocal().SetSModoDebug(false);
+    TSMVendas::DefinirTemposSeguro(60000, 60000);
+    ExecRaw("DELETE FROM Parametro WHERE Nome = 'BPeTipoAmbiente'");
+
+    EXPECT_EQ(m, kPrefixo + "Erro! \r\rErro ao gravar o VOUCHER Outras Receitas: Erro ao gerar voucher outras receitas: " +
+                     kFalha);
+    EXPECT_EQ(seguradora.Pedidos().size(), 1u);
+    EXPECT_EQ(Estado(), antes);
+    const std::regex linha("ConfirmarSubstituicaoDePassagem_V5 desfeita: registro na seguradora mantido - passagem 9740202,"
+                           " voucher ([0-9]+), operação op-88");
+    std::smatch achado;
+    ASSERT_TRUE(std::regex_search(log, achado, linha)) << log;
+    EXPECT_GT(std::stoll(achado[1].str()), 0);
+    EXPECT_FALSE(std::regex_search(achado.suffix().first, log.cend(), linha)) << log;
+    // The voucher it names is the one the rollback removed.
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Id = " + achado[1].str()), "0");
 }
 
 // The loyalty rows are written on a level of the substitution's transaction: a failure after them (the

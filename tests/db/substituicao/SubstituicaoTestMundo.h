@@ -54,7 +54,47 @@ const std::string kPrefixo = "Não foi possível concluir a substituição de pa
 const std::string kDuplicada = "Passagem principal já existe vínculo de substituição!";
 
 const std::string kFaixa = " BETWEEN 9740000 AND 9749999";
+// The tickets the worlds below write; every other ticket of company "97401" is one a call wrote (its
+// id follows the table's counter, inside the range or not).
+const std::string kFixas = "9740201, 9740202, 9745001, 9745002";
 const std::string kDevolucoes = "(SELECT Id FROM DevolucaoPassagem WHERE Seccionamento_Id_AgenciaEmitente = 9740001)";
+
+// The parameters the worlds set; several are seeded, so the fixture puts their rows back afterwards.
+const std::string kParametros =
+    "'PrazoBaixaSCD', 'HabilitaDevolucaoSCD', 'TipoSituacaoDevolucaoDinheiro', 'HabilitaDevolucaoContaReembolso',"
+    " 'MaxAntDesmarcarPassagem', 'FornecedorSeguroViagem', 'TipoBilheteNaoPontuaFidelidade', 'TipoEmpresaSeguroViagem',"
+    " 'HabilitaLogHeroSeguros', 'EmailPadraoHeroSeguros', 'TelefonePadraoHeroSeguros', 'EnderecoPadraoHeroSeguros',"
+    " 'URLHeroSegurosProducao', 'URLHeroSegurosHomologacao', 'APIv4URL', 'APIv4URLHomologacao',"
+    " 'APIv4Autorizacao'";
+
+// The rows of kParametros as they were when it was made, written back when it goes.
+class ParametrosGuardados {
+public:
+    ParametrosGuardados()
+        : linhas_(ColumnRaw("SELECT CONCAT('(', QUOTE(Nome), ', ', QUOTE(Valor), ', ',"
+                            " IFNULL(CONCAT('UNHEX(', QUOTE(HEX(Arquivo)), ')'), 'NULL'), ')')"
+                            " FROM Parametro WHERE Nome IN (" + kParametros + ")"))
+    {
+    }
+    ~ParametrosGuardados()
+    {
+        std::string sql = "DELETE FROM Parametro WHERE Nome IN (" + kParametros + ")";
+        if (!linhas_.empty()) {
+            sql += "; INSERT INTO Parametro (Nome, Valor, Arquivo) VALUES ";
+            for (std::size_t i = 0; i < linhas_.size(); ++i) sql += (i ? ", " : "") + linhas_[i];
+        }
+        try {
+            ExecRaw(sql);
+        } catch (...) {
+            // a test that broke the connection: the next fixture's world sets them again
+        }
+    }
+    ParametrosGuardados(const ParametrosGuardados&) = delete;
+    ParametrosGuardados& operator=(const ParametrosGuardados&) = delete;
+
+private:
+    std::vector<std::string> linhas_;
+};
 
 const std::string kLimpar =
     "DELETE FROM CarteiraDigitalItemCashback WHERE Passagem_Id" + kFaixa +
@@ -69,6 +109,17 @@ const std::string kLimpar =
     " DELETE I FROM TransacaoFidelidadeItens I JOIN TransacaoFidelidade T ON T.Id = I.TransacaoFidelidade_Id"
     "  WHERE T.Referencia_Id" + kFaixa + ";"
     " DELETE FROM TransacaoFidelidade WHERE Referencia_Id" + kFaixa + ";"
+    " DELETE FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id IN (SELECT S.Id FROM SeguroViagemPassagem S"
+    "  JOIN MyOrb.MSGPA50 P ON P.Id = S.Passagem_Id WHERE P.Codigo = '97401') OR SeguroViagemPassagem_Id" + kFaixa + ";"
+    " DELETE FROM SeguroViagemPassagem WHERE Id" + kFaixa + " OR SeguroViagemCertificado_Id" + kFaixa +
+    "  OR Passagem_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Codigo = '97401');"
+    " DELETE FROM SeguroViagemCertificado WHERE Id" + kFaixa + " OR EmpresaCodigo = '97401';"
+    " DELETE FROM VendaTransacaoCartao WHERE Venda_Id" + kFaixa + ";"
+    " DELETE FROM SeccionamentoCartaoZucard WHERE Seccionamento_Id" + kFaixa + ";"
+    " DELETE FROM VendaSubstituicaoRequisitada WHERE Venda_Id" + kFaixa + ";"
+    " DELETE FROM PassagemTemp WHERE A50Codigo = '97401';"
+    " DELETE FROM ZuPassagem.Gateway_Param WHERE Gateway_Id = 9745001;"
+    " DELETE FROM ZuPassagem.Gateway WHERE Id = 9745001 OR Type = 'VaiSeguro';"
     " DELETE FROM VendaPagamentoLink WHERE Venda_Id" + kFaixa + ";"
     " DELETE FROM VendaPagamento WHERE Venda_Id" + kFaixa + ";"
     " DELETE FROM VendaItemBPe WHERE Venda_Id" + kFaixa + " OR MSGPA50_Id" + kFaixa + ";"
@@ -76,13 +127,12 @@ const std::string kLimpar =
     " DELETE FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal" + kFaixa + " OR Passagem_Id_Vinculada" + kFaixa + ";"
     " DELETE FROM MyOrb.MSATA63 WHERE CCODIGO = '97401';"
     " DELETE FROM MSGPA50Componente WHERE MSGPA50_Id" + kFaixa + ";"
-    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id" + kFaixa + ";"
+    " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id" + kFaixa +
+    "  OR MSGPA50_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Codigo = '97401');"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id" + kFaixa + " OR Codigo = '97401';"
     " DELETE FROM Embarque_Eletronico.embarque WHERE id_passagem" + kFaixa + ";"
     " DELETE FROM BPeNumeracao WHERE Agencia = '9741';"
-    " DELETE FROM Parametro WHERE Nome IN ('PrazoBaixaSCD', 'HabilitaDevolucaoSCD', 'TipoSituacaoDevolucaoDinheiro',"
-    "  'HabilitaDevolucaoContaReembolso', 'MaxAntDesmarcarPassagem', 'FornecedorSeguroViagem',"
-    "  'TipoBilheteNaoPontuaFidelidade');"
+    " DELETE FROM Parametro WHERE Nome IN (" + kParametros + ");"
     " DELETE FROM PessoaFisica WHERE Pessoa_Id" + kFaixa + ";"
     " DELETE FROM Linha WHERE Id" + kFaixa + ";"
     " DELETE FROM PessoaEmpresa WHERE Id" + kFaixa + " OR Codigo = '97401';"
@@ -132,6 +182,33 @@ inline std::string Mundo()
            " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (9740001, 9740201), (9740002, 9740202)";
 }
 
+// What hangs on the old ticket and what the new sale carries besides the ticket: child ticket 9745001
+// (link 2) insured by voucher 9745002 (link 11, policy 9745001); insurance certificates 9745001..9745004
+// of company "97401"; the agency's active branded-card registration 9745001; the outside insurer's
+// gateway 9745001 and parameters, its addresses pointing nowhere until a test sets them.
+inline std::string MundoCompleto()
+{
+    return ";" + Bilhete(9745001, "2027-03-10", "15:00:00", "BIA", "456") +
+           Bilhete(9745002, "2027-03-10", "15:00:00", "BIA", "456", "VOUCHER", "N", "27") +
+           " INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES"
+           "  (9740201, 9745001, 2), (9745001, 9745002, 11);"
+           " INSERT INTO SeguroViagemPassagem (Id, Passagem_Id, ValorReferencia, Seguradora) VALUES"
+           "  (9745001, 9745002, 5, 'Capemisa');"
+           " INSERT INTO SeguroViagemCertificado (Id, EmpresaCodigo, Serie, Certificado, NumeroSorte) VALUES"
+           "  (9745001, '97401', 'D1', 7451, '451'), (9745002, '97401', 'D1', 7452, '452'),"
+           "  (9745003, '97401', 'D1', 7453, '453'), (9745004, '97401', 'D1', 7454, '454');"
+           " INSERT INTO SeccionamentoCartaoZucard (Id, Seccionamento_Id, Ativo) VALUES (9745001, 9740001, 1);"
+           " INSERT INTO Parametro (Nome, Valor) VALUES ('TipoEmpresaSeguroViagem', '0'), ('HabilitaLogHeroSeguros', 'N'),"
+           "  ('EmailPadraoHeroSeguros', 'seguro@empresa.test'), ('TelefonePadraoHeroSeguros', '11 3000-0000'),"
+           "  ('EnderecoPadraoHeroSeguros', '{\"cep\":\"01000-000\",\"address\":\"Av. Padrão\",\"number\":\"1\","
+           "\"complement\":\"\",\"neighborhood\":\"Centro\",\"city\":\"São Paulo\",\"state\":\"SP\"}'),"
+           "  ('URLHeroSegurosProducao', 'http://127.0.0.1:9/'), ('URLHeroSegurosHomologacao', ''),"
+           "  ('APIv4URL', 'http://127.0.0.1:9/'), ('APIv4URLHomologacao', ''), ('APIv4Autorizacao', 'chave-de-teste-974');"
+           " INSERT INTO ZuPassagem.Gateway (Id, Type, Category) VALUES (9745001, 'VaiSeguro', 'insurance');"
+           " INSERT INTO ZuPassagem.Gateway_Param (Gateway_Id, Index_Key, Index_Value) VALUES (9745001, 'plan_id', '7'),"
+           "  (9745001, 'id', 'nacional');";
+}
+
 inline rtl::Currency C(const std::string& v) { return rtl::StrToCurr(v, rtl::TFormatSettings::Invariant()); }
 
 // The point of sale's request: 30.55 back at the agency, kept in the customer's wallet.
@@ -154,6 +231,16 @@ inline std::shared_ptr<TVendaSubstituicaoV3> Pedido(int antiga = kAntiga, int no
     p->RestituirCarteiraDigital = true;
     p->Cashback = std::make_shared<TCashBack>();
     return p;
+}
+
+// The request over MundoCompleto: 6.75 of insurance with the new ticket, a re-marking fee of 10, the
+// agency amount to the branded card instead of the wallet.
+inline void PedidoCompleto(TVendaSubstituicaoV3& p)
+{
+    p.ValorSeguroViagem = C("6.75");
+    p.eRemarcacao = true;
+    p.ValorRemarcacao = C("10");
+    p.RestituirCarteiraDigital = false;
 }
 
 // What one call answered.
@@ -219,9 +306,19 @@ inline V Estado()
         "carteira " + ScalarRaw("SELECT COUNT(*) FROM CarteiraDigitalItem I JOIN CarteiraDigital C ON C.Id = I.CarteiraDigital_Id"
                                 " WHERE C.Pessoa_Id = 9740801"),
         "cartao " + ScalarRaw("SELECT COUNT(*) FROM VendaTransacaoCartao WHERE Venda_Id" + kFaixa),
-        "vouchers " + ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Codigo = '97401' AND Id NOT" + kFaixa),
+        "vouchers " + ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Codigo = '97401' AND Id NOT IN (" + kFixas + ")"),
         "confirmada " + ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 9740002"),
         "fidelidade " + ScalarRaw("SELECT COUNT(*) FROM TransacaoFidelidade WHERE Referencia_Id" + kFaixa),
+        "dependentes " + ScalarRaw("SELECT IFNULL(GROUP_CONCAT(CONCAT(Id, ':', SitBilh) ORDER BY Id), '-') FROM MyOrb.MSGPA50"
+                                   " WHERE Id IN (9745001, 9745002)"),
+        "seguros " + ScalarRaw("SELECT CONCAT(COUNT(*), '/', COUNT(C.Id)) FROM SeguroViagemPassagem S"
+                               " LEFT JOIN SeguroViagemPassagemCancelamento C ON C.SeguroViagemPassagem_Id = S.Id"
+                               " WHERE S.Id" + kFaixa + " OR S.Passagem_Id IN (SELECT Id FROM MyOrb.MSGPA50 WHERE Codigo = '97401')"),
+        "itens " + ScalarRaw("SELECT COUNT(*) FROM VendaItemBPe WHERE Venda_Id = 9740002"),
+        "historico " + ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSATA63 WHERE CCODIGO = '97401'"),
+        "requisitadas " + ScalarRaw("SELECT COUNT(*) FROM VendaSubstituicaoRequisitada WHERE Venda_Id" + kFaixa),
+        "pendentes " + ScalarRaw("SELECT COUNT(*) FROM PassagemTemp WHERE A50Codigo = '97401'"),
+        "numeracao " + ScalarRaw("SELECT UltimoBilhete FROM BPeNumeracao WHERE Agencia = '9741'"),
     };
 }
 
@@ -269,6 +366,7 @@ protected:
         return r;
     }
 
+    ParametrosGuardados parametros; // first: restored after everything else is gone
     korvane::test::SessaoDeTeste sessao;
     TSMVendas vendas;
 };
