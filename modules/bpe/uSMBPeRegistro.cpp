@@ -2,6 +2,7 @@
 // contract with the point of sale).
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "host/uEventoBPe.h"
 #include "host/uSituacaoBPe.h"
 #include "modules/bpe/uClassBPe.h"
 #include "modules/bpe/uSMBPe.h"
@@ -28,6 +29,20 @@ host::TSituacaoBPe ConsultaSituacaoBPe(const std::string& chave, std::string& mo
     return host::TSituacaoBPe::SemResposta;
 }
 
+// The old ticket's event after a substitution's commit, on a module instance made for the call; the
+// protocol and key of a cancellation are not handed back.
+void EventoSubstituicaoBPe(std::int32_t Passagem_Id, bool naoEmbarque)
+{
+    TSMBPe bpe;
+    if (naoEmbarque) {
+        bpe.BPe_EnviarEventoDeNaoEmbarque(Passagem_Id);
+        return;
+    }
+    std::string protocolo;
+    std::string chave;
+    bpe.BPe_EnviarEventoDeCancelamento(Passagem_Id, protocolo, chave);
+}
+
 } // namespace
 
 void RegistrarSMBPe(rpc::TDSServer& server)
@@ -35,6 +50,8 @@ void RegistrarSMBPe(rpc::TDSServer& server)
     // The sales module asks the status of a ticket's key before it removes the ticket from an open
     // sale: on a module instance of the calling session made for the call.
     host::DefinirConsultaSituacaoBPe(ConsultaSituacaoBPe);
+    // The substitution sends its old ticket's event through the host after its commit.
+    host::DefinirEnvioEventoSubstituicaoBPe(EventoSubstituicaoBPe);
     host::CreateServerClass<TSMBPe>(server)
         // Numbering, ticket identity and additional information
         .Method("BPe_GerarNumero", &TSMBPe::BPe_GerarNumero, {"MAC", "CNPJ", "Serie"})

@@ -1258,15 +1258,18 @@ public:
     // ---- Ticket substitution (uSMVendasSubstituicao*.cpp; state in Substituicao.h) -------------------
     // The old ticket linked to the new one, refunded and settled, the new sale confirmed, in one
     // transaction on the write connection; the old e-ticket's BPe event after the commit.
-    bool ConfirmarSubstituicaoDePassagem_V5(std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
-                                            std::shared_ptr<TZuDadosECF>& ADadosECF, std::string& oProtocolo,
-                                            std::string& oChaveAcesso, std::int32_t& oBPeTipoEvento,
-                                            std::shared_ptr<TContrato>& pContrato,
-                                            std::shared_ptr<TContaReembolso>& pContaReembolso);
-    bool ConfirmarSubstituicaoDePassagem_V4(std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
-                                            std::shared_ptr<TZuDadosECF>& ADadosECF, std::string& oProtocolo,
-                                            std::string& oChaveAcesso, std::int32_t& oBPeTipoEvento,
-                                            std::shared_ptr<TContrato>& pContrato);
+    // VendaSubstituicao.PassagemVinculo_Id receives the new link's id; oBPeTipoEvento the substitution
+    // type (0 none, 1 re-marking, 2 transfer, 3 both); oProtocolo and oChaveAcesso come back empty.
+    // True when done; every failure raises (inside the transaction with the substitution's prefix).
+    bool ConfirmarSubstituicaoDePassagem_V5(const std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
+                                            std::shared_ptr<TZuDadosECF>& ADadosECF, rpc::Out<std::string>& oProtocolo,
+                                            rpc::Out<std::string>& oChaveAcesso, rpc::Out<std::int32_t>& oBPeTipoEvento,
+                                            const std::shared_ptr<TContrato>& pContrato,
+                                            const std::shared_ptr<TContaReembolso>& pContaReembolso);
+    bool ConfirmarSubstituicaoDePassagem_V4(const std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
+                                            std::shared_ptr<TZuDadosECF>& ADadosECF, rpc::Out<std::string>& oProtocolo,
+                                            rpc::Out<std::string>& oChaveAcesso, rpc::Out<std::int32_t>& oBPeTipoEvento,
+                                            const std::shared_ptr<TContrato>& pContrato);
     // The steps the engine calls inside its transaction (not published; they raise on failure).
     void SubstituicaoContadoresECF(vendas::substituicao::TContexto& c, TZuDadosECF& ADadosECF); // step 10
     void SubstituicaoDependentes(vendas::substituicao::TContexto& c);                          // step 14

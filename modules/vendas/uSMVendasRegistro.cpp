@@ -421,6 +421,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"pDevolucaoPassagemTipo_Id", "pAgenciaEmitente_Id", "pAgenteEmitente_Id", "pUsuario_Id", "pPassagem_Id",
                  "pObs", "pDevolverTaxaEmbarque", "pValorRestituirViaAgencia", "pValorRestituirViaFatura", "pValorCashback",
                  "pContaReembolso", "pConfirmada", "eTransacao"})
+        // Ticket substitution
+        .Method("ConfirmarSubstituicaoDePassagem_V5", &TSMVendas::ConfirmarSubstituicaoDePassagem_V5,
+                {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato",
+                 "pContaReembolso"})
+        .Method("ConfirmarSubstituicaoDePassagem_V4", &TSMVendas::ConfirmarSubstituicaoDePassagem_V4,
+                {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

@@ -4,8 +4,8 @@ CREATE TABLE PassagemVinculo (
   Passagem_Id_Principal INT NOT NULL,
   Passagem_Id_Vinculada INT NOT NULL,
   Tipo INT NOT NULL,
-  KEY IX_PassagemVinculo_Principal (Passagem_Id_Principal),
-  KEY IX_PassagemVinculo_Vinculada (Passagem_Id_Vinculada)
+  KEY IX_PassagemVinculo_PrincipalTipo (Passagem_Id_Principal, Tipo),
+  KEY IX_PassagemVinculo_VinculadaTipo (Passagem_Id_Vinculada, Tipo)
 ) ENGINE=InnoDB;
 -- Tipo 1 to 12 (the link kinds of the sales module; 8 is a substitution still in process);
 -- TipoSubstituicao: the kind of a substitution link (1 re-marking, 2 transfer, 3 both), NULL for the
