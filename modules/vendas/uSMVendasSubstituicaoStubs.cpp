@@ -1,9 +1,7 @@
 // Empty steps of the substitution until their own files land.
-#include "common/uTipo/ImpressoraFiscal.h"
 #include "modules/vendas/Substituicao.h"
 #include "modules/vendas/uSMVendas.h"
 
-void TSMVendas::SubstituicaoContadoresECF(vendas::substituicao::TContexto&, TZuDadosECF&) {}
 void TSMVendas::SubstituicaoDependentes(vendas::substituicao::TContexto&) {}
 void TSMVendas::SubstituicaoSeguroAntigo(vendas::substituicao::TContexto&) {}
 void TSMVendas::SubstituicaoSeguroNovo(vendas::substituicao::TContexto&) {}
