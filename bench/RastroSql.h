@@ -7,6 +7,7 @@
 
 #include <mysql.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ struct Bind {
 struct Comando {
     std::string sql;
     std::vector<Bind> binds;
+    // What it answered in the captured call: its first row as texts, and the id its insert generated.
+    std::vector<std::string> resposta;
+    std::uint64_t idGerado = 0;
 };
 
 namespace detail {
@@ -37,7 +41,7 @@ inline void Rastrear(const std::string& sql, const void* binds, unsigned count)
 {
     std::lock_guard<std::mutex> lock(gRastroMutex);
     if (!gRastro || std::this_thread::get_id() != gRastroThread) return;
-    Comando c{sql, {}};
+    Comando c{sql, {}, {}, 0};
     const auto* b = static_cast<const MYSQL_BIND*>(binds);
     for (unsigned i = 0; i < count; ++i) {
         Bind x{b[i].buffer_type, {}, 0};
@@ -58,6 +62,14 @@ inline void Rastrear(const std::string& sql, const void* binds, unsigned count)
     }
     gRastro->push_back(std::move(c));
 }
+
+inline void Responder(const std::vector<std::string>& primeiraLinha, std::uint64_t idGerado)
+{
+    std::lock_guard<std::mutex> lock(gRastroMutex);
+    if (!gRastro || gRastro->empty() || std::this_thread::get_id() != gRastroThread) return;
+    gRastro->back().resposta = primeiraLinha;
+    gRastro->back().idGerado = idGerado;
+}
 } // namespace detail
 
 // The parameter binds of captured values (they point into `binds`, which must outlive them).
@@ -74,7 +86,7 @@ inline std::vector<MYSQL_BIND> Ligar(std::vector<Bind>& binds)
     return b;
 }
 
-// The statements that `chamada` runs on this thread, parameter reads included.
+// The statements that `chamada` runs on this thread, parameter reads included, each with its answer.
 inline std::vector<Comando> Capturar(const std::function<void()>& chamada)
 {
     std::vector<Comando> comandos;
@@ -84,15 +96,18 @@ inline std::vector<Comando> Capturar(const std::function<void()>& chamada)
         detail::gRastroThread = std::this_thread::get_id();
     }
     db::DefinirRastroSql(&detail::Rastrear);
+    db::DefinirRastroResposta(&detail::Responder);
     try {
         chamada();
     } catch (...) {
         db::DefinirRastroSql(nullptr);
+        db::DefinirRastroResposta(nullptr);
         std::lock_guard<std::mutex> lock(detail::gRastroMutex);
         detail::gRastro = nullptr;
         throw;
     }
     db::DefinirRastroSql(nullptr);
+    db::DefinirRastroResposta(nullptr);
     std::lock_guard<std::mutex> lock(detail::gRastroMutex);
     detail::gRastro = nullptr;
     return comandos;
