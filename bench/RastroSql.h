@@ -72,6 +72,41 @@ inline void Responder(const std::vector<std::string>& primeiraLinha, std::uint64
 }
 } // namespace detail
 
+// A captured value read and changed as the replays of a call put in their own: integers of every
+// width read, the two wide ones written; texts as bytes.
+inline bool Inteiro(const Bind& b)
+{
+    return b.tipo == MYSQL_TYPE_TINY || b.tipo == MYSQL_TYPE_SHORT || b.tipo == MYSQL_TYPE_LONG || b.tipo == MYSQL_TYPE_LONGLONG;
+}
+inline long long LerInteiro(const Bind& b)
+{
+    switch (b.tipo) {
+    case MYSQL_TYPE_TINY: { std::int8_t v; std::memcpy(&v, b.dados.data(), 1); return v; }
+    case MYSQL_TYPE_SHORT: { std::int16_t v; std::memcpy(&v, b.dados.data(), 2); return v; }
+    case MYSQL_TYPE_LONG: { std::int32_t v; std::memcpy(&v, b.dados.data(), 4); return v; }
+    default: { std::int64_t v; std::memcpy(&v, b.dados.data(), 8); return v; }
+    }
+}
+inline void GravarInteiro(Bind& b, long long valor)
+{
+    if (b.tipo == MYSQL_TYPE_LONG) {
+        const auto v = static_cast<std::int32_t>(valor);
+        std::memcpy(b.dados.data(), &v, 4);
+    } else if (b.tipo == MYSQL_TYPE_LONGLONG) {
+        const auto v = static_cast<std::int64_t>(valor);
+        std::memcpy(b.dados.data(), &v, 8);
+    } else {
+        throw std::runtime_error("a call's own value in a narrow integer");
+    }
+}
+inline std::string Texto(const Bind& b) { return std::string(b.dados.begin(), b.dados.end()); }
+// Every occurrence of `de` in s replaced by `para`.
+inline std::string Trocar(std::string s, const std::string& de, const std::string& para)
+{
+    for (std::size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + para.size())) s.replace(i, de.size(), para);
+    return s;
+}
+
 // The parameter binds of captured values (they point into `binds`, which must outlive them).
 inline std::vector<MYSQL_BIND> Ligar(std::vector<Bind>& binds)
 {

@@ -224,32 +224,12 @@ struct Chamada {
     long long p = 0;
 };
 
-bool Inteiro(const bench::Bind& b)
-{
-    return b.tipo == MYSQL_TYPE_TINY || b.tipo == MYSQL_TYPE_SHORT || b.tipo == MYSQL_TYPE_LONG || b.tipo == MYSQL_TYPE_LONGLONG;
-}
-long long LerInteiro(const bench::Bind& b)
-{
-    switch (b.tipo) {
-    case MYSQL_TYPE_TINY: { std::int8_t v; std::memcpy(&v, b.dados.data(), 1); return v; }
-    case MYSQL_TYPE_SHORT: { std::int16_t v; std::memcpy(&v, b.dados.data(), 2); return v; }
-    case MYSQL_TYPE_LONG: { std::int32_t v; std::memcpy(&v, b.dados.data(), 4); return v; }
-    default: { std::int64_t v; std::memcpy(&v, b.dados.data(), 8); return v; }
-    }
-}
-void GravarInteiro(bench::Bind& b, long long valor)
-{
-    if (b.tipo == MYSQL_TYPE_LONG) {
-        const auto v = static_cast<std::int32_t>(valor);
-        std::memcpy(b.dados.data(), &v, 4);
-    } else if (b.tipo == MYSQL_TYPE_LONGLONG) {
-        const auto v = static_cast<std::int64_t>(valor);
-        std::memcpy(b.dados.data(), &v, 8);
-    } else {
-        throw std::runtime_error("a call's own value in a narrow integer");
-    }
-}
-std::string Texto(const bench::Bind& b) { return std::string(b.dados.begin(), b.dados.end()); }
+using bench::GravarInteiro;
+using bench::Inteiro;
+using bench::LerInteiro;
+using bench::Texto;
+using bench::Trocar;
+
 void GravarTexto(bench::Bind& b, const std::string& s)
 {
     b.dados.assign(s.begin(), s.end());
@@ -264,11 +244,6 @@ std::string Zeros(long long v, std::size_t largura)
 {
     std::string s = std::to_string(v);
     return s.size() < largura ? std::string(largura - s.size(), '0') + s : s;
-}
-std::string Trocar(std::string s, const std::string& de, const std::string& para)
-{
-    for (std::size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + para.size())) s.replace(i, de.size(), para);
-    return s;
 }
 // The text with the numbers of call p changed for those of call q: the customer's CPF and the rows'
 // ids (so the ten-digit ticket numbers too; the new rows' first, through a mark, so that the old's
@@ -468,12 +443,7 @@ int main()
                            sessoes);
     rodadas.Executar();
     rodadas.Imprimir();
-    for (int s : sessoes) {
-        const auto base = rodadas.Mediana("statements directly", s);
-        const auto m = rodadas.Mediana("module call in process", s);
-        std::printf("module at %2d sessions: p50 %.2f x the direct one's, %.0f %% of the direct throughput\n", s,
-                    m.p50 / std::max(1e-9, base.p50), 100.0 * m.porSegundo / std::max(1.0, base.porSegundo));
-    }
+    rodadas.ImprimirRazoes("statements directly", "module call in process", "direct");
     std::printf("%s\n", korvane::test::ScalarRaw(
                             "SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Tipo = 3 AND Passagem_Id_Principal" +
                             kFaixa + "), ' links, ', COUNT(*), ' refunds, ', COUNT(DISTINCT Numero), ' numbers, ',"
