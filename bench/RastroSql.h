@@ -7,6 +7,7 @@
 
 #include <mysql.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ struct Bind {
 struct Comando {
     std::string sql;
     std::vector<Bind> binds;
+    // What it answered in the captured call: its first row as texts, and the id its insert generated.
+    std::vector<std::string> resposta;
+    std::uint64_t idGerado = 0;
 };
 
 namespace detail {
@@ -37,7 +41,7 @@ inline void Rastrear(const std::string& sql, const void* binds, unsigned count)
 {
     std::lock_guard<std::mutex> lock(gRastroMutex);
     if (!gRastro || std::this_thread::get_id() != gRastroThread) return;
-    Comando c{sql, {}};
+    Comando c{sql, {}, {}, 0};
     const auto* b = static_cast<const MYSQL_BIND*>(binds);
     for (unsigned i = 0; i < count; ++i) {
         Bind x{b[i].buffer_type, {}, 0};
@@ -58,7 +62,50 @@ inline void Rastrear(const std::string& sql, const void* binds, unsigned count)
     }
     gRastro->push_back(std::move(c));
 }
+
+inline void Responder(const std::vector<std::string>& primeiraLinha, std::uint64_t idGerado)
+{
+    std::lock_guard<std::mutex> lock(gRastroMutex);
+    if (!gRastro || gRastro->empty() || std::this_thread::get_id() != gRastroThread) return;
+    gRastro->back().resposta = primeiraLinha;
+    gRastro->back().idGerado = idGerado;
+}
 } // namespace detail
+
+// A captured value read and changed as the replays of a call put in their own: integers of every
+// width read, the two wide ones written; texts as bytes.
+inline bool Inteiro(const Bind& b)
+{
+    return b.tipo == MYSQL_TYPE_TINY || b.tipo == MYSQL_TYPE_SHORT || b.tipo == MYSQL_TYPE_LONG || b.tipo == MYSQL_TYPE_LONGLONG;
+}
+inline long long LerInteiro(const Bind& b)
+{
+    switch (b.tipo) {
+    case MYSQL_TYPE_TINY: { std::int8_t v; std::memcpy(&v, b.dados.data(), 1); return v; }
+    case MYSQL_TYPE_SHORT: { std::int16_t v; std::memcpy(&v, b.dados.data(), 2); return v; }
+    case MYSQL_TYPE_LONG: { std::int32_t v; std::memcpy(&v, b.dados.data(), 4); return v; }
+    default: { std::int64_t v; std::memcpy(&v, b.dados.data(), 8); return v; }
+    }
+}
+inline void GravarInteiro(Bind& b, long long valor)
+{
+    if (b.tipo == MYSQL_TYPE_LONG) {
+        const auto v = static_cast<std::int32_t>(valor);
+        std::memcpy(b.dados.data(), &v, 4);
+    } else if (b.tipo == MYSQL_TYPE_LONGLONG) {
+        const auto v = static_cast<std::int64_t>(valor);
+        std::memcpy(b.dados.data(), &v, 8);
+    } else {
+        throw std::runtime_error("a call's own value in a narrow integer");
+    }
+}
+inline std::string Texto(const Bind& b) { return std::string(b.dados.begin(), b.dados.end()); }
+// Every occurrence of `de` in s replaced by `para`.
+inline std::string Trocar(std::string s, const std::string& de, const std::string& para)
+{
+    for (std::size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + para.size())) s.replace(i, de.size(), para);
+    return s;
+}
 
 // The parameter binds of captured values (they point into `binds`, which must outlive them).
 inline std::vector<MYSQL_BIND> Ligar(std::vector<Bind>& binds)
@@ -74,7 +121,7 @@ inline std::vector<MYSQL_BIND> Ligar(std::vector<Bind>& binds)
     return b;
 }
 
-// The statements that `chamada` runs on this thread, parameter reads included.
+// The statements that `chamada` runs on this thread, parameter reads included, each with its answer.
 inline std::vector<Comando> Capturar(const std::function<void()>& chamada)
 {
     std::vector<Comando> comandos;
@@ -84,15 +131,18 @@ inline std::vector<Comando> Capturar(const std::function<void()>& chamada)
         detail::gRastroThread = std::this_thread::get_id();
     }
     db::DefinirRastroSql(&detail::Rastrear);
+    db::DefinirRastroResposta(&detail::Responder);
     try {
         chamada();
     } catch (...) {
         db::DefinirRastroSql(nullptr);
+        db::DefinirRastroResposta(nullptr);
         std::lock_guard<std::mutex> lock(detail::gRastroMutex);
         detail::gRastro = nullptr;
         throw;
     }
     db::DefinirRastroSql(nullptr);
+    db::DefinirRastroResposta(nullptr);
     std::lock_guard<std::mutex> lock(detail::gRastroMutex);
     detail::gRastro = nullptr;
     return comandos;

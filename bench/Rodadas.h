@@ -70,6 +70,17 @@ public:
         return {};
     }
 
+    // For each number of sessions, side `lado` against side `base`: its p50 as a multiple of the base's
+    // and its throughput as a share of the base's, `nome` naming the base in the line.
+    void ImprimirRazoes(const std::string& base, const std::string& lado, const char* nome) const
+    {
+        for (int s : sessoes_) {
+            const Medida b = Mediana(base, s), m = Mediana(lado, s);
+            std::printf("module at %2d sessions: p50 %.2f x the %s one's, %.0f %% of the %s throughput\n", s,
+                        m.p50 / std::max(1e-9, b.p50), nome, 100.0 * m.porSegundo / std::max(1.0, b.porSegundo), nome);
+        }
+    }
+
     // A line per side and number of sessions, and each side's ratio to the first side (the direct
     // statements).
     void Imprimir() const

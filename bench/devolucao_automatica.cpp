@@ -153,12 +153,7 @@ int main()
     bench::Rodadas rodadas({{"bare statements", Bare}, {"module call in process", Modulo}});
     rodadas.Executar();
     rodadas.Imprimir();
-    for (int s : {1, 16}) {
-        const auto bare = rodadas.Mediana("bare statements", s);
-        const auto modulo = rodadas.Mediana("module call in process", s);
-        std::printf("module at %2d sessions: p50 %.2f x the bare one's, %.0f %% of the bare throughput\n", s,
-                    modulo.p50 / std::max(1e-9, bare.p50), 100.0 * modulo.porSegundo / std::max(1.0, bare.porSegundo));
-    }
+    rodadas.ImprimirRazoes("bare statements", "module call in process", "bare");
     std::printf("%s\n", korvane::test::ScalarRaw(
                             "SELECT CONCAT(COUNT(*), ' refunds, ', COUNT(DISTINCT Numero), ' numbers, ',"
                             " (SELECT COUNT(*) FROM VendaPagamentoReembolso WHERE DevolucaoPassagem_Id IN " + kDevolucoes +

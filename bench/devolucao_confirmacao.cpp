@@ -151,37 +151,11 @@ struct Chamada {
     long long numero = 0;
 };
 
-bool Inteiro(const bench::Bind& b)
-{
-    return b.tipo == MYSQL_TYPE_TINY || b.tipo == MYSQL_TYPE_SHORT || b.tipo == MYSQL_TYPE_LONG || b.tipo == MYSQL_TYPE_LONGLONG;
-}
-long long LerInteiro(const bench::Bind& b)
-{
-    switch (b.tipo) {
-    case MYSQL_TYPE_TINY: { std::int8_t v; std::memcpy(&v, b.dados.data(), 1); return v; }
-    case MYSQL_TYPE_SHORT: { std::int16_t v; std::memcpy(&v, b.dados.data(), 2); return v; }
-    case MYSQL_TYPE_LONG: { std::int32_t v; std::memcpy(&v, b.dados.data(), 4); return v; }
-    default: { std::int64_t v; std::memcpy(&v, b.dados.data(), 8); return v; }
-    }
-}
-void GravarInteiro(bench::Bind& b, long long valor)
-{
-    if (b.tipo == MYSQL_TYPE_LONG) {
-        const auto v = static_cast<std::int32_t>(valor);
-        std::memcpy(b.dados.data(), &v, 4);
-    } else if (b.tipo == MYSQL_TYPE_LONGLONG) {
-        const auto v = static_cast<std::int64_t>(valor);
-        std::memcpy(b.dados.data(), &v, 8);
-    } else {
-        throw std::runtime_error("a ticket, id or number in a narrow integer");
-    }
-}
-std::string Texto(const bench::Bind& b) { return std::string(b.dados.begin(), b.dados.end()); }
-std::string Trocar(std::string s, const std::string& de, const std::string& para)
-{
-    for (std::size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + para.size())) s.replace(i, de.size(), para);
-    return s;
-}
+using bench::GravarInteiro;
+using bench::Inteiro;
+using bench::LerInteiro;
+using bench::Texto;
+using bench::Trocar;
 // The text with the tickets of one call changed for another's (the second through a mark, so that
 // the first one's change cannot reach it).
 std::string TrocarPassagens(const std::string& s, long long de, long long para)
@@ -370,12 +344,7 @@ int main()
                                                     : std::vector<bench::Lado>{direto, modulo});
     rodadas.Executar();
     rodadas.Imprimir();
-    for (int s : {1, 16}) {
-        const auto base = rodadas.Mediana("statements directly", s);
-        const auto modulo = rodadas.Mediana("module call in process", s);
-        std::printf("module at %2d sessions: p50 %.2f x the direct one's, %.0f %% of the direct throughput\n", s,
-                    modulo.p50 / std::max(1e-9, base.p50), 100.0 * modulo.porSegundo / std::max(1.0, base.porSegundo));
-    }
+    rodadas.ImprimirRazoes("statements directly", "module call in process", "direct");
     std::printf("%s\n", korvane::test::ScalarRaw(
                             "SELECT CONCAT(COUNT(*), ' refunds, ', COUNT(DISTINCT Numero), ' numbers, ', SUM(Confirmada),"
                             " ' confirmed, ', (SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Id BETWEEN 95700000 AND 95799999"

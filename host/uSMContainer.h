@@ -207,8 +207,9 @@ public:
     // The dataset as a text table in the debug log (there is no screen for the dataset dialog).
     void ExecutarDlgDataSet(data::TDataSet& cds);
 
-    // Database logs, on the calling session's write connection.
-    void LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
+    // Database logs, on the calling session's write connection. LogBanco never raises: it answers
+    // whether the row was written.
+    bool LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
                   const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id);
     void LogHistoricoNew(const std::string& Operacao, const std::string& Entidade, const std::string& Atributo,
                          const std::string& Valor, std::int32_t Tipo, std::int32_t Chave, std::int32_t Usuario);

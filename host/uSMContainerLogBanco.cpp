@@ -29,7 +29,7 @@ void Executar(db::Connection* conexao, const char* sql, const db::TParamValues& 
 
 } // namespace
 
-void TKorvaneServidor::LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
+bool TKorvaneServidor::LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
                                 const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id)
 {
     try {
@@ -40,8 +40,10 @@ void TKorvaneServidor::LogBanco(const std::string& Sistema, const std::string& O
                   {"Texto", Texto},
                   {"Mensagem", Mensagem},
                   {"Atualizado", Atualizado}});
+        return true;
     } catch (...) {
         // A log row that cannot be written never breaks the caller.
+        return false;
     }
 }
 

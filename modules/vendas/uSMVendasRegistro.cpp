@@ -19,6 +19,11 @@ void RegistrarSMVendas(rpc::TDSServer& server)
     host::CreateServerClass<TSMVendas>(server)
         // Permissions
         .Method("VerificarPermissao", &TSMVendas::VerificarPermissao, {"Permissao", "IdUser"})
+        // Logs written for the point of sale: the application's text log, LogSistema, the change history
+        .Method("LogArquivo", &TSMVendas::LogArquivo, {"Operacao", "Texto", "Usuario_Login"})
+        .Method("LogBanco", &TSMVendas::LogBanco, {"Sistema", "Operacao", "Texto", "Mensagem", "Atualizado", "Usuario_Id"})
+        .Method("LogHistorico", &TSMVendas::LogHistorico,
+                {"Operacao", "Entidade", "Atributo", "Valor", "Chave", "Tipo", "Usuario_Id"})
         // Ticket records (GravarMSGP50 takes a connection and is not published)
         .Method("GravarHistoricoSubstituicaoPassagem", &TSMVendas::GravarHistoricoSubstituicaoPassagem,
                 {"iPassagem_Id_Antiga", "iPassagem_Id_Nova", "sOperacao", "sSeccionamento_Codigo",

@@ -839,9 +839,23 @@ void WithRecovery(Connection& c, Connection::Impl& impl, const char* initiator, 
 
 namespace {
 std::atomic<TRastroSql> gRastroSql{nullptr};
+std::atomic<TRastroResposta> gRastroResposta{nullptr};
+
+// The first row of a result as texts, for the answer trace.
+std::vector<std::string> PrimeiraLinha(const detail::ResultData& rd)
+{
+    std::vector<std::string> linha;
+    if (rd.rows == 0) return linha;
+    for (int col = 0; col < static_cast<int>(rd.columns.size()); ++col) {
+        data::TField f(nullptr, rd.columns[static_cast<std::size_t>(col)].mapped.def, col);
+        linha.push_back(rtl::VarToStr(f.ValueOf(rd.Value(0, col))));
+    }
+    return linha;
+}
 } // namespace
 
 void DefinirRastroSql(TRastroSql rastro) { gRastroSql.store(rastro); }
+void DefinirRastroResposta(TRastroResposta rastro) { gRastroResposta.store(rastro); }
 
 void Connection::Execute(const std::string& sql, const std::vector<const TParam*>& params, detail::Execution& out,
                          const char* initiator, bool wantRows)
@@ -861,6 +875,9 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
             throw StmtError(st);
         if (TRastroSql rastro = gRastroSql.load(std::memory_order_relaxed))
             rastro(sql, binds.data(), count);
+        TRastroResposta rastroResposta = gRastroResposta.load(std::memory_order_relaxed);
+        std::vector<std::string> primeiraLinha;
+        bool respondida = false;
         if (mysql_stmt_execute(st)) {
             EMySQLNativeException e = StmtError(st);
             const unsigned code = e.ErrorCode();
@@ -892,6 +909,10 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                                     out.outParams.push_back(f.ValueOf(rd->Value(0, col)));
                                 }
                         } else {
+                            if (rastroResposta && !respondida) {
+                                primeiraLinha = PrimeiraLinha(*rd);
+                                respondida = true;
+                            }
                             out.rowsAffected = rd->rows;
                             out.results.push_back(std::move(rd));
                         }
@@ -916,6 +937,7 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
             impl_->Forget(sql);
             throw;
         }
+        if (rastroResposta) rastroResposta(primeiraLinha, out.lastInsertId);
     });
 }
 

@@ -61,6 +61,11 @@ enum class RecoverAction { Retry, Fail };
 // Process-wide; none by default. The binds' buffers live only for the call.
 using TRastroSql = void (*)(const std::string& sql, const void* binds, unsigned count);
 void DefinirRastroSql(TRastroSql rastro);
+// Beside it, what each traced statement answered, called on the same thread right after the statement
+// ran: the first row of its first result set as texts (none when it has no rows; NULL as ""), and
+// the id its insert generated (0 when none). Process-wide; none by default.
+using TRastroResposta = void (*)(const std::vector<std::string>& primeiraLinha, std::uint64_t idGerado);
+void DefinirRastroResposta(TRastroResposta rastro);
 
 namespace detail {
 struct Execution;

@@ -1,6 +1,0 @@
-// Empty steps of the substitution until their own files land.
-#include "common/uTipo/ImpressoraFiscal.h"
-#include "modules/vendas/Substituicao.h"
-#include "modules/vendas/uSMVendas.h"
-
-void TSMVendas::SubstituicaoContadoresECF(vendas::substituicao::TContexto&, TZuDadosECF&) {}
