@@ -347,7 +347,12 @@ bool Substituir(TSMVendas& vendas, const TGeracao& g, const std::shared_ptr<TVen
 
     // 3 to 24
     try {
-        db::NivelTransacao nivel(conexao);
+        // READ COMMITTED: the refund's split reads the payments' refunded amounts inside statements
+        // that, at REPEATABLE READ, would share-lock the index gaps they scan (links, sale items,
+        // refund rows); two substitutions of different tickets then each waited for the other's
+        // gap while holding the refund number. Every read that decides a write here locks its rows
+        // first, so the latest committed rows are the ones to read.
+        db::NivelTransacao nivel(conexao, true);
         db::Query antiga;
         antiga.SetConnection(conexao);
         antiga.SetSQL(kSqlTravarAntiga);

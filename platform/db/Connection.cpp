@@ -946,11 +946,16 @@ void Connection::Prepare(const std::string& sql, const char* initiator)
     WithRecovery(*this, *impl_, initiator, [&] { impl_->Statement(sql); });
 }
 
-void Connection::StartTransaction()
+void Connection::StartTransaction(bool leituraConfirmada)
 {
     const int depth = impl_->txnDepth;
     std::string sql = depth == 0 ? "START TRANSACTION" : "SAVEPOINT korvane_sp" + std::to_string(depth);
+    // SET TRANSACTION sets the next transaction's level alone; both go again after a reconnection.
+    static const std::string nivel = "SET TRANSACTION ISOLATION LEVEL READ COMMITTED";
+    const bool definirNivel = depth == 0 && leituraConfirmada;
     WithRecovery(*this, *impl_, "TFDConnection", [&] {
+        if (definirNivel && mysql_real_query(impl_->mysql, nivel.data(), static_cast<unsigned long>(nivel.size())))
+            throw MysqlError(impl_->mysql);
         if (mysql_real_query(impl_->mysql, sql.data(), static_cast<unsigned long>(sql.size())))
             throw MysqlError(impl_->mysql);
     });

@@ -86,7 +86,10 @@ public:
     void Close();   // rolls back an open transaction
     bool Connected() const;
 
-    void StartTransaction(); // a nested call sets a savepoint
+    // A nested call sets a savepoint. With leituraConfirmada an outermost transaction runs at READ
+    // COMMITTED: each statement reads the latest committed rows and searches take no gap locks; a
+    // nested call keeps the level of the transaction it is in.
+    void StartTransaction(bool leituraConfirmada = false);
     void Commit();           // of the innermost level; a transaction the server lost raises
     void Rollback();         // of the innermost level; never fails for a lost connection
     bool InTransaction() const;

@@ -10,7 +10,11 @@ namespace db {
 
 class NivelTransacao {
 public:
-    explicit NivelTransacao(Connection* conexao) : conexao_(conexao) { conexao_->StartTransaction(); }
+    // leituraConfirmada: a new transaction runs at READ COMMITTED (Connection::StartTransaction).
+    explicit NivelTransacao(Connection* conexao, bool leituraConfirmada = false) : conexao_(conexao)
+    {
+        conexao_->StartTransaction(leituraConfirmada);
+    }
     ~NivelTransacao()
     {
         if (!aberto_) return;

@@ -232,3 +232,42 @@ TEST_F(SubstituicaoFalhas, SixteenSessionsSubstituteOneOldTicketOnce)
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id BETWEEN 9740100 AND 9740115 AND Confirmada = 1"), "1");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaTransacaoCartao WHERE Venda_Id" + kFaixa), "0");
 }
+
+// Sixteen substitutions of sixteen old tickets at once, each old ticket of its own paid sale and each
+// new ticket of its own new sale, the ids side by side: every one goes through (none is lost to a
+// deadlock between the refunds' number draw and the index gaps the refunds' split reads), each with
+// its link, its refund and its own refund number.
+TEST_F(SubstituicaoFalhas, SixteenSessionsSubstituteSixteenOldTicketsAtOnce)
+{
+    constexpr int kSessoes = 16;
+    std::string mundo;
+    for (int i = 0; i < kSessoes; ++i) {
+        const int antiga = 9746001 + i, vendaAntiga = 9746101 + i, nova = 9746201 + i, vendaNova = 9746301 + i;
+        mundo += Bilhete(antiga, "2027-03-10", "15:00:00", "ANA", "123") + Bilhete(nova, "2027-03-11", "15:00:00", "ANA", "123") +
+                 " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (" + N(vendaAntiga) +
+                 ", 9740001, 'Venda', 1), (" + N(vendaNova) + ", 9740001, 'Venda', 0);"
+                 " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (" + N(vendaAntiga) + ", " + N(antiga) + "), (" +
+                 N(vendaNova) + ", " + N(nova) + ");"
+                 " INSERT INTO VendaPagamento (Venda_Id, Tipo, Valor) VALUES (" + N(vendaAntiga) + ", 'Dinheiro', 105);";
+    }
+    ExecRaw(mundo);
+
+    const V respostas = korvane::test::AoMesmoTempo<TSMVendas>(kSessoes, "substituicao", [](TSMVendas& v, int i) {
+        rpc::Out<std::string> protocolo, chave;
+        rpc::Out<std::int32_t> tipo;
+        std::shared_ptr<TZuDadosECF> ecf;
+        auto pedido = Pedido(9746001 + i, 9746201 + i, 9746301 + i);
+        pedido->RestituirCarteiraDigital = false;
+        v.ConfirmarSubstituicaoDePassagem_V5(pedido, false, ecf, protocolo, chave, tipo, std::make_shared<TContrato>(),
+                                             std::make_shared<TContaReembolso>());
+    });
+    EXPECT_EQ(respostas, V(kSessoes, "(sem erro)"));
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal BETWEEN 9746001 AND 9746016"
+                        " AND Tipo = 3"),
+              "16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Id BETWEEN 9746001 AND 9746016 AND SitBilh = 'D'"), "16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(DISTINCT D.Numero) FROM DevolucaoPassagem D JOIN DevolucaoPassagemItem I"
+                        " ON I.DevolucaoPassagem_Id = D.Id WHERE I.MSGPA50_Id BETWEEN 9746001 AND 9746016"),
+              "16");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id BETWEEN 9746301 AND 9746316 AND Confirmada = 1"), "16");
+}
