@@ -47,8 +47,10 @@ INSERT INTO CarteiraDigitalSituacao (Id, CarteiraDigital_Id, Usuario_Id, Situaca
 INSERT INTO Requisicao (Id, Contrato_Id, NumeroManual, Seccionamento_Id_Agencia, DataEmissao, Situacao, Confirmada,
   QtdMaxPassagem) VALUES (65050, 57501, 'REQ-65050', 2, CURRENT_DATE - INTERVAL 3 DAY, 'Normal', 1, 1);
 
-INSERT INTO SubstituicaoIsencao (Id, Descricao, eDiferenca, eMulta) VALUES
-  (65050, 'Troca de titular autorizada pela supervisão', 0, 1);
+INSERT INTO SubstituicaoIsencao (Id, Descricao, eDiferenca, eMulta, Motivo, DataHoraRegistro, Seccionamento_Id,
+  Usuario_Id) VALUES
+  (65050, 'Troca de titular autorizada pela supervisão', 0, 1, 'Troca de titular autorizada pela supervisão',
+   NOW() - INTERVAL 1 HOUR, 2, 65012);
 
 -- Sales: the old ones confirmed three days ago, the new ones opened today and not yet confirmed.
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataHora, DataRegistro, HoraRegistro, Pessoa_Id_Cliente,
