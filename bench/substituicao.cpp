@@ -262,11 +262,28 @@ std::optional<Valor> Fonte_(long long u, long long v, const Chamada& a, const Ch
 {
     for (int k : {0, 1})
         if (u == a.p + k && v == b.p + k) return Valor{Fonte::Propria, k};
+    // A generated id first, and first one of the table the statement names: two tables' counters can
+    // run side by side in the captures (a refund and its item), and so can a read that answers a count
+    // or a number drawn; once the sessions interleave, the wrong source names another session's row.
+    const std::string& sql = a.comandos[ate].sql;
+    for (std::size_t i = ate; i-- > 0;) {
+        const bench::Comando& x = a.comandos[i];
+        const bench::Comando& y = b.comandos[i];
+        if (x.idGerado == 0 || u != static_cast<long long>(x.idGerado) || v != static_cast<long long>(y.idGerado)) continue;
+        const std::string prefixo = "INSERT INTO ";
+        if (x.sql.rfind(prefixo, 0) != 0) continue;
+        const std::string tabela = x.sql.substr(prefixo.size(), x.sql.find_first_of(" (", prefixo.size()) - prefixo.size());
+        if (sql.find(" " + tabela + " ") != std::string::npos) return Valor{Fonte::Gerado, 0, i};
+    }
     for (std::size_t i = ate; i-- > 0;) {
         const bench::Comando& x = a.comandos[i];
         const bench::Comando& y = b.comandos[i];
         if (x.idGerado != 0 && u == static_cast<long long>(x.idGerado) && v == static_cast<long long>(y.idGerado))
             return Valor{Fonte::Gerado, 0, i};
+    }
+    for (std::size_t i = ate; i-- > 0;) {
+        const bench::Comando& x = a.comandos[i];
+        const bench::Comando& y = b.comandos[i];
         for (int k : {0, 1})
             for (std::size_t c = 0; c < x.resposta.size() && c < y.resposta.size(); ++c) {
                 const auto nx = Numero(x.resposta[c]), ny = Numero(y.resposta[c]);
@@ -318,8 +335,8 @@ std::vector<Passo> Planejar(const Chamada& a, const Chamada& b)
 }
 
 // One session's replay of the call's statements on a bare connection, each prepared once, every result
-// set read, in one transaction (the data layer sends START TRANSACTION, savepoints and COMMIT as plain
-// queries, out of the capture).
+// set read, in one transaction at the module's level (the data layer sends the level, START TRANSACTION,
+// savepoints and COMMIT as plain queries, out of the capture).
 class Reproducao {
 public:
     Reproducao(const std::vector<Passo>& passos, long long capturado) : m_(bench::Conectar()), passos_(passos), p0_(capturado) {}
@@ -335,6 +352,7 @@ public:
     {
         respostas_.clear();
         gerados_.clear();
+        Consultar("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
         Consultar("START TRANSACTION");
         for (const Passo& passo : passos_) {
             std::vector<bench::Bind> binds = passo.comando.binds;
