@@ -77,9 +77,6 @@ const char* const kSqlInserirVinculo =
 const char* const kSqlIdentidadeNova =
     "SELECT Codigo, Modelo, Serie, Bilhete FROM MyOrb.MSGPA50 WHERE Id = :Id";
 
-const char* const kSqlSeguroDaNova =
-    "SELECT 1 FROM MyOrb.PassagemVinculo WHERE Passagem_Id_Principal = :Passagem_Id AND Tipo = 11 LIMIT 1";
-
 const char* const kSqlVoltarNormal = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'N' WHERE Id = :Id";
 
 const char* const kSqlTaxaEmbarqueVirtual =
@@ -247,9 +244,7 @@ void Passos(TContexto& c, const db::Query& antiga, bool eECF, TZuDadosECF* ecf,
     // 14 to 16
     vendas.SubstituicaoDependentes(c);
     vendas.SubstituicaoSeguroAntigo(c);
-    if (p.ValorSeguroViagem > rtl::Currency() &&
-        !(g.SeguroConfereVinculo && vendas::Existe(c.Conexao, kSqlSeguroDaNova, {{"Passagem_Id", nova}})))
-        vendas.SubstituicaoSeguroNovo(c);
+    vendas.SubstituicaoSeguroNovo(c); // decides itself whether the new ticket gets insurance
 
     // 17
     if (!g.LinkPagamentoAntes) c.LinkPagamento = pagamento.VendaLinkDePagamento(p.Venda_Id);
