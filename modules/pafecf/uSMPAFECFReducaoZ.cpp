@@ -8,6 +8,7 @@
 #include "modules/pafecf/uSMPAFECF.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TravaNomeada.h"
 #include "platform/rpc/Out.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr unsigned kChaveDuplicada = 1062; // ER_DUP_ENTRY
+constexpr int kEsperaSegundos = 30;         // for the printer's turn to record
 
 const char* const kSqlReducaoZExistente =
     "SELECT Id FROM ECFItemReducaoZ WHERE ECFItem_Id = :ECFItem_Id AND DataEmissao = :DataEmissao AND CRZ = :CRZ";
@@ -79,12 +81,16 @@ bool TSMPAFECF::InserirReducaoZ(const std::shared_ptr<TZuDadosECF>& ADados)
 }
 
 // Records the Reducao Z and its BlocoX row in one transaction; false when the Reducao Z was
-// recorded already (before or by a concurrent call), in which case nothing is written.
+// recorded already (before or by a concurrent call), in which case nothing is written. Calls for one
+// printer take turns from the look-up to the commit: two inserts of one key would otherwise both lock
+// the gap of its index (before a deleted row of the key not yet purged) and deadlock there. The
+// unique key still backs a caller that outwaits the lock.
 bool TSMPAFECF::GravarReducaoZ(const TZuDadosECF& d, bool novaGeracao)
 {
     db::Connection* c = KorvaneServidor->ConexaoMysqlGravacao();
     const std::int32_t impressora = pafecf::ImpressoraId(c, d.NumeroFabricacaoECF(), d.PDV());
     const rtl::Variant dataEmissao = pafecf::Dia(d.DataEmissao());
+    const db::TravaNomeada trava(c, "korvane.reducaoz." + std::to_string(impressora), kEsperaSegundos);
     if (!pafecf::Abrir(c, kSqlReducaoZExistente,
                        {{"ECFItem_Id", impressora}, {"DataEmissao", dataEmissao}, {"CRZ", d.CRZ()}})
              ->IsEmpty())

@@ -23,6 +23,7 @@
 #include "modules/pafecf/PAFECFComum.h"
 #include "modules/pafecf/uSMPAFECF.h"
 #include "platform/db/Query.h"
+#include "platform/db/TravaNomeada.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <algorithm>
@@ -179,36 +180,6 @@ std::string NomeDoArquivo(std::int32_t id)
     return arquivo.string();
 }
 
-// The named lock of one row on the calling session's write connection, released at the end.
-class TTravaTransmissao {
-public:
-    explicit TTravaTransmissao(std::int32_t id)
-        : conexao_(KorvaneServidor->ConexaoMysqlGravacao()), nome_("korvane.blocox." + std::to_string(id))
-    {
-        auto q = pafecf::Abrir(conexao_, "SELECT GET_LOCK(CONCAT(:Nome, '@', IFNULL(DATABASE(), '')), 0) AS Obtida",
-                               {{"Nome", nome_}});
-        obtida_ = !q->FieldByName("Obtida").IsNull() && q->FieldByName("Obtida").AsInteger() == 1;
-    }
-    ~TTravaTransmissao()
-    {
-        if (!obtida_) return;
-        try {
-            pafecf::Abrir(conexao_, "SELECT RELEASE_LOCK(CONCAT(:Nome, '@', IFNULL(DATABASE(), ''))) AS Liberada",
-                          {{"Nome", nome_}});
-        } catch (const std::exception&) {
-            // a connection that went away took its lock with it
-        }
-    }
-    TTravaTransmissao(const TTravaTransmissao&) = delete;
-    TTravaTransmissao& operator=(const TTravaTransmissao&) = delete;
-    bool Obtida() const { return obtida_; }
-
-private:
-    db::Connection* conexao_;
-    std::string nome_;
-    bool obtida_ = false;
-};
-
 bool Aceito(const fiscal::TTransmitirArquivoBlocoX& t, const std::vector<std::int32_t>& aceitas)
 {
     if (t.Recibo.empty() || t.Recibo.rfind(pafecf::kPrefixoNaoGerado, 0) == 0) return false;
@@ -236,7 +207,7 @@ std::string TSMPAFECF::GerarEEnviarAoFiscoReducaoZ_BlocoXLocal(const std::string
 {
     Pendente p;
     if (!LerPendente(AId, p)) return "";
-    TTravaTransmissao trava(AId);
+    db::TravaNomeada trava(KorvaneServidor->ConexaoMysqlGravacao(), "korvane.blocox." + std::to_string(AId), 0);
     if (!trava.Obtida()) return MsgPendentes(1); // another caller is sending it
     // Read again under the lock: the other caller may have sent it in between.
     if (!LerPendente(AId, p)) return "";

@@ -23,6 +23,7 @@
 #include "platform/data/FieldTypes.h"
 #include "platform/db/NivelTransacao.h"
 #include "platform/db/Query.h"
+#include "platform/db/TravaNomeada.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -249,31 +250,15 @@ const char* const kPrefixo = "4174 ConfirmarPassagemEmAberto - ";
 // Calls for one ticket identity take turns from the look-up to the commit (see the file's head).
 class TTravaIdentidade {
 public:
-    // A lock name holds at most 64 characters: a longer identity (which the record's columns would
-    // refuse anyway) shares its lock with those of the same first characters, which only makes them
-    // take turns.
     TTravaIdentidade(db::Connection* c, const std::string& identidade)
-        : c_(c), nome_(("korvane.emaberto." + identidade).substr(0, 64))
+        : trava_(c, "korvane.emaberto." + identidade, kEsperaSegundos)
     {
-        const std::int32_t r = vendas::Consultar<std::int32_t>(c_, "SELECT GET_LOCK(:Nome, :Espera) AS Obtida",
-                                                               {{"Nome", nome_}, {"Espera", kEsperaSegundos}}, "Obtida");
-        if (r != 1) GerarErro("Passagem em gravação por outra sessão: " + identidade);
+        if (!trava_.Obtida()) GerarErro("Passagem em gravação por outra sessão: " + identidade);
     }
-    ~TTravaIdentidade()
-    {
-        try {
-            vendas::Consultar<std::int32_t>(c_, "SELECT RELEASE_LOCK(:Nome) AS Liberada", {{"Nome", nome_}}, "Liberada");
-        } catch (const std::exception&) {
-            // a connection that went away took the lock with it
-        }
-    }
-    TTravaIdentidade(const TTravaIdentidade&) = delete;
-    TTravaIdentidade& operator=(const TTravaIdentidade&) = delete;
 
 private:
     static constexpr int kEsperaSegundos = 30;
-    db::Connection* c_;
-    std::string nome_;
+    db::TravaNomeada trava_;
 };
 
 std::string NotaEmAberto(rtl::TDateTime agora, const TSessao& s)
