@@ -121,7 +121,8 @@ std::string Str(const boost::json::object& o, const char* k)
     return o.contains(k) ? std::string(o.at(k).as_string()) : std::string("(ausente)");
 }
 
-// The voucher becomes a BPe: the clone with the agency's series and number in the voucher's state, the
+// The voucher becomes a BPe: the clone with the agency's series and number in the voucher's state (sold
+// on the agency's own date, which differs from the server's in the hours around midnight), the
 // voucher exchanged, one link, one sale item, the complement and two history notes; the body names
 // the new sale item and carries the apportioned payments, the ICMS and the "#MD5" line.
 TEST_F(VoucherFisco, MainRoadClonesLinksAndSendsTheNewTicket)
@@ -133,7 +134,8 @@ TEST_F(VoucherFisco, MainRoadClonesLinksAndSendsTheNewTicket)
     const std::string id = std::to_string(c.bpe);
 
     EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', Codigo, Empresa, Modelo, Serie, Bilhete, TipoBilh, SitBilh, NomePass,"
-                        " Tarifa, DATE(Venda) = CURDATE()) FROM MyOrb.MSGPA50 WHERE Id = " + id),
+                        " Tarifa, DATE(Venda) = DATE(Func_HoraLocalSecc(9530000, CURRENT_TIMESTAMP)))"
+                        " FROM MyOrb.MSGPA50 WHERE Id = " + id),
               "95300|95300|BPE95300QS|    7|0000000001|01|N|Ana Fisco|100.0000|1");
     EXPECT_EQ(Situacao(9530000), "E");
     EXPECT_EQ(Vinculos(9530000), "1");
