@@ -29,20 +29,6 @@ host::TSituacaoBPe ConsultaSituacaoBPe(const std::string& chave, std::string& mo
     return host::TSituacaoBPe::SemResposta;
 }
 
-// The old ticket's event after a substitution's commit, on a module instance made for the call; the
-// protocol and key of a cancellation are not handed back.
-void EventoSubstituicaoBPe(std::int32_t Passagem_Id, bool naoEmbarque)
-{
-    TSMBPe bpe;
-    if (naoEmbarque) {
-        bpe.BPe_EnviarEventoDeNaoEmbarque(Passagem_Id);
-        return;
-    }
-    std::string protocolo;
-    std::string chave;
-    bpe.BPe_EnviarEventoDeCancelamento(Passagem_Id, protocolo, chave);
-}
-
 } // namespace
 
 void RegistrarSMBPe(rpc::TDSServer& server)
@@ -50,8 +36,21 @@ void RegistrarSMBPe(rpc::TDSServer& server)
     // The sales module asks the status of a ticket's key before it removes the ticket from an open
     // sale: on a module instance of the calling session made for the call.
     host::DefinirConsultaSituacaoBPe(ConsultaSituacaoBPe);
-    // The substitution sends its old ticket's event through the host after its commit.
-    host::DefinirEnvioEventoSubstituicaoBPe(EventoSubstituicaoBPe);
+    // The sales module sends its events through the host, each on a module instance made for the call.
+    host::DefinirEventosBPe({
+        [](std::int32_t Passagem_Id, std::string& Protocolo, std::string& ChaveAcesso) {
+            TSMBPe bpe;
+            bpe.BPe_EnviarEventoDeCancelamento(Passagem_Id, Protocolo, ChaveAcesso);
+        },
+        [](std::int32_t Passagem_Id) {
+            TSMBPe bpe;
+            bpe.BPe_EnviarEventoDeNaoEmbarque(Passagem_Id);
+        },
+        [](const std::shared_ptr<TSessao>& Sessao, std::int32_t Passagem_Id, std::int32_t Poltrona) {
+            TSMBPe bpe;
+            bpe.BPe_EnviarEventoAlterarPoltrona(Sessao, Passagem_Id, Poltrona);
+        },
+    });
     host::CreateServerClass<TSMBPe>(server)
         // Numbering, ticket identity and additional information
         .Method("BPe_GerarNumero", &TSMBPe::BPe_GerarNumero, {"MAC", "CNPJ", "Serie"})

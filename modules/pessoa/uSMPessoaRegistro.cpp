@@ -3,10 +3,16 @@
 // through the provider calls of the remote-method layer, not as methods.
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "host/uEventoBPe.h"
 #include "modules/pessoa/uSMPessoa.h"
 
 void RegistrarSMPessoa(rpc::TDSServer& server)
 {
+    // The sales module reads a pass's tickets through the host, on a module instance made for the call.
+    host::DefinirListaPassePassagem([](std::int32_t Pessoa_Id, std::int32_t Passagem_Id) {
+        TSMPessoa pessoa;
+        return pessoa.CarregarListaPessoaPassePassagem(Pessoa_Id, Passagem_Id);
+    });
     host::CreateServerClass<TSMPessoa>(server)
         // Person records
         .Method("InserirAtualizarPessoa", &TSMPessoa::InserirAtualizarPessoa,

@@ -33,6 +33,9 @@ class TContrato;
 class TVendaPassagemAberta_v3;
 class TSMDesconto;
 class TSMEvento;
+namespace vendas::cancelamento {
+struct TTextos;
+}
 namespace vendas::substituicao {
 struct TContexto;
 }
@@ -1276,6 +1279,21 @@ public:
     void SubstituicaoSeguroAntigo(vendas::substituicao::TContexto& c);                         // step 15
     void SubstituicaoSeguroNovo(vendas::substituicao::TContexto& c);                           // step 16
     void SubstituicaoCobrancas(vendas::substituicao::TContexto& c);                            // step 18
+
+    // ---- Ticket cancellation steps shared by the cancellation flows (uSMVendasCancelamentoPassos.cpp) --
+    // Each runs on the session's write connection inside the caller's transaction and raises on failure.
+    // The single-ticket step: the ticket "C" with its history, its discount receipt (with a history
+    // line), courtesy authorisation, generated coupons and coupon uses removed.
+    void CancelamentoPassagemIndividual(std::int32_t Passagem_Id, const TSessao& Sessao,
+                                        const vendas::cancelamento::TTextos& Textos);
+    // The insurance of a travel-insurance voucher ticket cancelled (once).
+    void CancelamentoSeguroViagem(std::int32_t Voucher_Id);
+    // The ticket's sale item "canceled" in the online sales channel, when the channel confirmed it.
+    void CancelamentoStatusCanal(std::int32_t Passagem_Id);
+    // Published. The ticket's cancellation record (one per ticket: a second call overwrites user,
+    // agency and reason) and its virtual boarding fee cancelled; opens no transaction.
+    void GravarPassagemCancelamento(std::int32_t MSGPA50_Id, const std::shared_ptr<TSessao>& pSessao,
+                                    const std::string& pObs);
 
     // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
     void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);

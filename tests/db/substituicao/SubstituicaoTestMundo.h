@@ -268,11 +268,13 @@ inline void GravarEventos()
         Eventos().eventos.clear();
         Eventos().falhar = false;
     }
-    host::DefinirEnvioEventoSubstituicaoBPe([](std::int32_t id, bool naoEmbarque) {
+    auto gravar = [](std::int32_t id, const char* tipo) {
         std::lock_guard<std::mutex> l(Eventos().m);
-        Eventos().eventos.push_back(N(id) + (naoEmbarque ? ":naoEmbarque" : ":cancelamento"));
+        Eventos().eventos.push_back(N(id) + tipo);
         if (Eventos().falhar) throw rtl::Exception("serviço fora do ar");
-    });
+    };
+    host::DefinirEventosBPe({[gravar](std::int32_t id, std::string&, std::string&) { gravar(id, ":cancelamento"); },
+                             [gravar](std::int32_t id) { gravar(id, ":naoEmbarque"); }, nullptr});
 }
 inline V EventosEnviados()
 {
@@ -334,7 +336,7 @@ protected:
     {
         Relogio(false);
         ExecRaw(kLimpar);
-        host::DefinirEnvioEventoSubstituicaoBPe(nullptr);
+        host::DefinirEventosBPe({});
     }
 
     Resposta V5(const std::shared_ptr<TVendaSubstituicaoV3>& p, bool eECF = false,
