@@ -1295,6 +1295,20 @@ public:
     void GravarPassagemCancelamento(std::int32_t MSGPA50_Id, const std::shared_ptr<TSessao>& pSessao,
                                     const std::string& pObs);
 
+    // ---- Boarding confirmation (uSMVendasEmbarqueConfirmacao.cpp) --------------------------------------
+    // Published. The boarding session's rows (Passagem_Id, ConfirmarEmbarque, Poltrona, Modelo,
+    // Usuario_Id; a row without seat is skipped): confirmed, a boarding item (unless the ticket or its
+    // emission principal has one), the cash-back released, the seat given, the child-seat tickets boarded
+    // too; undone, items and seats cleared along the ticket's links, the cash-back blocked and an active
+    // travel-insurance voucher cancelled. Then the session closed once, in its agency's local time. A
+    // session held by another user is refused before anything is written; any other failure rolls the
+    // call back behind "Erro ao realizar a confirmação de embarque!\r".
+    void ConfirmarEmbarquePassagens(const rtl::Variant& Passagem, std::int32_t Embarque_Id,
+                                    const std::shared_ptr<TSessao>& pSessao);
+    // Published. Rows (Passagem_Id, EmbarqueRealizado) with 1: the ticket's complement flagged boarded
+    // (created when missing) and a history line; other rows ignored. One transaction, the same prefix.
+    void ConfirmarEmbarqueAgencia(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& pSessao);
+
     // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
     void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);
     void LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,

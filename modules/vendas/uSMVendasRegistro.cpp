@@ -427,6 +427,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                  "pContaReembolso"})
         .Method("ConfirmarSubstituicaoDePassagem_V4", &TSMVendas::ConfirmarSubstituicaoDePassagem_V4,
                 {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato"})
+        // Boarding confirmation
+        .Method("ConfirmarEmbarquePassagens", &TSMVendas::ConfirmarEmbarquePassagens, {"Passagem", "Embarque_Id", "pSessao"})
+        .Method("ConfirmarEmbarqueAgencia", &TSMVendas::ConfirmarEmbarqueAgencia, {"Passagem", "pSessao"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,
