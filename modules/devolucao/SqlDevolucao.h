@@ -33,12 +33,4 @@ inline constexpr const char* kMarcarDevolvida = "UPDATE MyOrb.MSGPA50 SET SitBil
 // A requisition ticket's amount credited back to its contract's invoice.
 inline constexpr const char* kFaturaCredito =
     "INSERT INTO RequisitadaFaturaCredito (MSGPA50_Id, Contrato_Id, Valor) VALUES (:Id, :Contrato_Id, :Valor)";
-// The ticket's BPe sale items whose online status is "confirmed".
-inline constexpr const char* kItensConfirmados =
-    "SELECT I.Id FROM VendaItemBPe I WHERE I.MSGPA50_Id = :Id AND EXISTS (SELECT 1 FROM ZuPassagem.VendaItemStatus S"
-    "   WHERE S.VendaItem_Tipo = 'VendaItemBPe' AND S.VendaItem_Id = I.Id AND S.Status = 'confirmed') ORDER BY I.Id";
-// One of them marked "canceled".
-inline constexpr const char* kItemCancelado =
-    "INSERT INTO ZuPassagem.VendaItemStatus (VendaItem_Tipo, VendaItem_Id, Status, DataHoraCriacao)"
-    " VALUES ('VendaItemBPe', :Id, 'canceled', :Agora)";
 } // namespace devolucao::sql

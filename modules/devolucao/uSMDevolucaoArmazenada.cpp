@@ -22,6 +22,7 @@
 #include "modules/devolucao/SituacaoDevolucao.h"
 #include "modules/devolucao/SqlDevolucao.h"
 #include "modules/devolucao/uSMDevolucao.h"
+#include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NivelTransacao.h"
@@ -43,8 +44,6 @@ using rtl::Currency;
 namespace {
 
 using devolucao::sql::kFaturaCredito;
-using devolucao::sql::kItemCancelado;
-using devolucao::sql::kItensConfirmados;
 using devolucao::sql::kMarcarDevolvida;
 
 const char* const kPrefixo = "Erro ao confirmar devolução de passagem: ";
@@ -247,12 +246,7 @@ private:
         if (requisitada)
             vendas::Executar(c_, kFaturaCredito, {{"Id", i.Id}, {"Contrato_Id", i.Contrato_Id},
                                                   {"Valor", parte + i.Seguro + i.Adicional + i.TaxaEmb}});
-        std::vector<std::int32_t> vendidos;
-        {
-            auto q = KorvaneServidor->GetDataSet(kItensConfirmados, c_, {{"Id", i.Id}});
-            for (q->First(); !q->Eof(); q->Next()) vendidos.push_back(q->FieldByName("Id").AsInteger());
-        }
-        for (std::int32_t v : vendidos) vendas::Executar(c_, kItemCancelado, {{"Id", v}, {"Agora", rtl::Now()}});
+        TSMVendas().CancelamentoStatusCanal(i.Id);
         // Paid later: an item on credit, a requisition with a contract, or a sale paid by credit card.
         if (i.Credito || requisitada || (i.Venda_Id > 0 && vendas::Existe(c_, kCartaoCredito, {{"Id", i.Venda_Id}})))
             prazo_ = true;

@@ -93,8 +93,6 @@ const TGeracaoDevolucao& GeracaoV2()
 namespace {
 
 using devolucao::sql::kFaturaCredito;
-using devolucao::sql::kItemCancelado;
-using devolucao::sql::kItensConfirmados;
 using devolucao::sql::kMarcarDevolvida;
 
 using devolucao::TGeracaoDevolucao;
@@ -594,12 +592,7 @@ private:
             }
         }
 
-        {
-            std::vector<std::int32_t> itens;
-            auto q = Abrir(c_, kItensConfirmados, Id(l.Passagem_Id));
-            for (q->First(); !q->Eof(); q->Next()) itens.push_back(q->FieldByName("Id").AsInteger());
-            for (std::int32_t item : itens) vendas::Executar(c_, kItemCancelado, {{"Id", item}, {"Agora", rtl::Now()}});
-        }
+        vendas_.CancelamentoStatusCanal(l.Passagem_Id);
 
         if (alp_ == 0) alp_ = l.ALP_Id;
         if (venda_ == 0) venda_ = l.Venda_Id;

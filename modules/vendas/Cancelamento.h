@@ -1,7 +1,12 @@
 #pragma once
 // What the cancellation flows share: the history texts the single-ticket cancellation step writes.
 // The steps themselves are TSMVendas members (uSMVendas.h, "Ticket cancellation steps").
+#include <cstdint>
 #include <string>
+
+namespace db {
+class Connection;
+}
 
 namespace vendas::cancelamento {
 
@@ -16,5 +21,11 @@ struct TTextos {
     std::string OrigemCodigo;
     std::string OrigemNome;
 };
+
+// The policy of a travel-insurance voucher ticket cancelled once: the voucher's row is locked, then
+// its first policy gets a cancellation row unless it has one. A failing insert raises prefixoErro and
+// the database's message (the database's message alone when prefixoErro is empty). Shared by the
+// cancellation flows (TSMVendas::CancelamentoSeguroViagem) and the substitution.
+void CancelarApolice(db::Connection* conexao, std::int32_t Voucher_Id, const std::string& prefixoErro);
 
 } // namespace vendas::cancelamento

@@ -11,6 +11,7 @@
 #include "common/uTipo/Passagem.h"
 #include "common/uTipo/Substituicao.h"
 #include "host/uSMContainer.h"
+#include "modules/vendas/Cancelamento.h"
 #include "modules/vendas/SeguroViagem.h"
 #include "modules/vendas/Substituicao.h"
 #include "modules/vendas/uSMVendas.h"
@@ -53,14 +54,6 @@ const char* const kSqlModelo = "SELECT Modelo FROM MyOrb.MSGPA50 WHERE Id = :Id"
 
 const char* const kSqlSituacao = "UPDATE MyOrb.MSGPA50 SET SitBilh = :SitBilh WHERE Id = :Id";
 
-// The policy of an insurance voucher and whether it is cancelled, read once the voucher's row is
-// locked (see CancelarSeguroPassagem).
-const char* const kSqlApolice = "SELECT Id FROM SeguroViagemPassagem WHERE Passagem_Id = :Passagem_Id ORDER BY Id LIMIT 1";
-const char* const kSqlApoliceCancelada =
-    "SELECT 1 FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id = :Id LIMIT 1";
-const char* const kSqlCancelarApolice =
-    "INSERT INTO SeguroViagemPassagemCancelamento (SeguroViagemPassagem_Id) VALUES (:Id)";
-
 const char* const kSqlOperacaoSeguradora = "SELECT Operacao FROM SeguroViagemPassagem WHERE Passagem_Id = :Passagem_Id";
 
 const char* const kSqlVinculoSubstituicao =
@@ -98,12 +91,13 @@ void Situacao(db::Connection* c, std::int32_t passagem, const char* situacao)
 // the line. False when T has no insurance link.
 //
 // T's row is locked first, as the voucher writers lock it before they link a voucher to it, then the
-// voucher's row, which every cancellation here holds before it looks at the policy: two cancellations
-// of one policy run one after the other. The engine locks the old ticket before its first read, so
-// the transaction's view already holds whatever an earlier substitution of the same ticket (and of
-// the tickets that hang on it) committed. The cancellation rows are not read with a lock: a locking
-// read of a missing row holds the index gap at the end of the table, where every other session's
-// cancellation goes, and two substitutions at once would deadlock on it.
+// voucher's row, which every cancellation of a policy holds before it looks at the policy
+// (vendas::cancelamento::CancelarApolice): two cancellations of one policy run one after the other.
+// The engine locks the old ticket before its first read, so the transaction's view already holds
+// whatever an earlier substitution of the same ticket (and of the tickets that hang on it) committed.
+// The cancellation rows are not read with a lock: a locking read of a missing row holds the index gap
+// at the end of the table, where every other session's cancellation goes, and two substitutions at
+// once would deadlock on it.
 template <class Relogio> bool CancelarSeguroPassagem(TContexto& c, std::int32_t passagem, Relogio&& relogio)
 {
     db::Connection* cx = c.Conexao;
@@ -111,11 +105,8 @@ template <class Relogio> bool CancelarSeguroPassagem(TContexto& c, std::int32_t 
     const std::int32_t voucher = vendas::Consultar<std::int32_t>(cx, kSqlSeguroMaisRecente,
                                                                  {{"Passagem_Id", passagem}}, "Passagem_Id_Vinculada");
     if (voucher == 0) return false;
-    vendas::Existe(cx, kSqlTravarPassagem, {{"Id", voucher}});
-    const std::int32_t apolice =
-        vendas::Consultar<std::int32_t>(cx, kSqlApolice, {{"Passagem_Id", voucher}}, "Id");
-    if (apolice != 0 && !vendas::Existe(cx, kSqlApoliceCancelada, {{"Id", apolice}}))
-        vendas::Executar(cx, kSqlCancelarApolice, {{"Id", apolice}});
+    // The database's own message reaches the engine when the policy's cancellation fails.
+    vendas::cancelamento::CancelarApolice(cx, voucher, "");
     Situacao(cx, voucher, "C");
     const auto& p = c.Pedido;
     KorvaneServidor->GravarHistoricoPassagem(

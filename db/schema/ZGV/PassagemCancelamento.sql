@@ -7,3 +7,9 @@ CREATE TABLE PassagemCancelamento (
   DataHoraRegistro DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   KEY IX_PassagemCancelamento_Passagem (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- The reason given for the cancellation; one row per ticket (a second cancellation through the record
+-- writer overwrites user, agency and reason), held by a unique key so that writers that meet leave one.
+ALTER TABLE PassagemCancelamento
+  ADD COLUMN IF NOT EXISTS Obs TEXT NULL;
+ALTER TABLE PassagemCancelamento DROP INDEX IF EXISTS IX_PassagemCancelamento_Passagem,
+  ADD UNIQUE KEY UK_PassagemCancelamento_Passagem (MSGPA50_Id);
