@@ -89,9 +89,9 @@ const char* const kSqlLimparPoltrona =
 const char* const kSqlTemCashback = "SELECT 1 FROM CarteiraDigitalItemCashback WHERE Passagem_Id = :Id LIMIT 1";
 const char* const kSqlAtivarCashback = "UPDATE CarteiraDigitalItemCashback SET Ativo = :Ativo WHERE Passagem_Id = :Id";
 
-// The voucher's insurance still in force, locked: it decides whether the voucher is cancelled.
-const char* const kSqlSeguroDoVoucher =
-    "SELECT Id FROM SeguroViagemPassagem WHERE Passagem_Id = :Id ORDER BY Id LIMIT 1 FOR UPDATE";
+// The voucher's first policy and its cancellation, read once the voucher's row is locked (the lock the
+// insurance cancellation takes too): they decide whether the voucher is cancelled.
+const char* const kSqlSeguroDoVoucher = "SELECT Id FROM SeguroViagemPassagem WHERE Passagem_Id = :Id ORDER BY Id LIMIT 1";
 const char* const kSqlSeguroCancelado =
     "SELECT 1 FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id = :Id LIMIT 1";
 const char* const kSqlCancelarVoucher = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'C' WHERE Id = :Id";
@@ -186,6 +186,7 @@ private:
         const std::int32_t voucher =
             vendas::Consultar<std::int32_t>(c_, kSqlVoucherSeguro, {{"Id", t}}, "Passagem_Id_Vinculada");
         if (voucher == 0) return;
+        TravarPassagem(voucher);
         const std::int32_t seguro = vendas::Consultar<std::int32_t>(c_, kSqlSeguroDoVoucher, {{"Id", voucher}}, "Id");
         if (seguro == 0 || vendas::Existe(c_, kSqlSeguroCancelado, {{"Id", seguro}})) return;
         vendas_.CancelamentoSeguroViagem(voucher);
