@@ -72,7 +72,8 @@ const char* const kSqlVoucherSeguro =
     "SELECT Passagem_Id_Vinculada FROM MyOrb.PassagemVinculo WHERE Tipo = 11 AND Passagem_Id_Principal = :Id"
     " ORDER BY Id LIMIT 1";
 
-// A boarding item of the ticket or of its emission principal (0: none), in any session.
+// A boarding item of the ticket or of its emission principal (0: none), in any session; an item
+// unlinked from its ticket (NULL) names no ticket.
 const char* const kSqlJaEmbarcada =
     "SELECT 1 FROM EmbarqueItem WHERE MSGPA50_Id = :Id OR MSGPA50_Id = :Principal_Id LIMIT 1";
 const char* const kSqlInserirItem =
