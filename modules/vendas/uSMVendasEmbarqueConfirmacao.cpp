@@ -97,7 +97,8 @@ const char* const kSqlSeguroCancelado =
     "SELECT 1 FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id = :Id LIMIT 1";
 const char* const kSqlCancelarVoucher = "UPDATE MyOrb.MSGPA50 SET SitBilh = 'C' WHERE Id = :Id";
 
-// The agency's boarding flag: the ticket's complement row (one per ticket), created when missing.
+// The agency's boarding flag: the ticket's complement row (one per ticket, by its unique key), created
+// when missing. One statement, so that two calls for one ticket meet on the key instead of both inserting.
 const char* const kSqlEmbarqueRealizado =
     "INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, EmbarqueRealizado) VALUES (:Id, 1)"
     " ON DUPLICATE KEY UPDATE EmbarqueRealizado = 1";
@@ -174,7 +175,6 @@ private:
     void Desfazer(std::int32_t t)
     {
         TravarPassagem(t);
-        vendas::Executar(c_, kSqlExcluirItens, {{"Id", t}});
         Limpar(t);
         Cashback(t, false);
         if (ModeloBPe(modelo_))
@@ -286,8 +286,8 @@ private:
     std::int32_t usuario_ = 0;
 };
 
-// The failure of a call: the holder check's refusal passes unchanged; anything else, raised inside the
-// transaction, behind the method's prefix.
+// corpo in one transaction at READ COMMITTED on the session's write connection; any failure rolls it
+// back and is raised behind the methods' prefix.
 template <class F>
 void NaTransacao(F&& corpo)
 {

@@ -255,6 +255,18 @@ TEST_F(EmbarqueConfirmacao, TheAgencyFlagsBoardedTicketsInTheirComplement)
     EXPECT_EQ(Estado(9820001), "-|0|N");
 }
 
+TEST_F(EmbarqueConfirmacao, ManySessionsFlaggingOneTicketLeaveOneComplement)
+{
+    const auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(8, "embarqueagencia", [](TSMVendas& v, int) {
+        v.ConfirmarEmbarqueAgencia(PacoteAgencia({{9820005, 1}}), Sessao());
+    });
+    EXPECT_EQ(respostas, V(8, "(sem erro)"));
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT(COUNT(*), '|', MAX(EmbarqueRealizado)) FROM MyOrb.MSGPA50Complemento"
+                        " WHERE MSGPA50_Id = 9820005"),
+              "1|1");
+    EXPECT_EQ(Historico(9820005).size(), 8u);
+}
+
 TEST_F(EmbarqueConfirmacao, BadInputIsRefusedAndWritesNothing)
 {
     EXPECT_EQ(Mensagem([&] { vendas.ConfirmarEmbarquePassagens(Pacote({{9820007, true, "08"}}), kEmbarque, nullptr); }),
