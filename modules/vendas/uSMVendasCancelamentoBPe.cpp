@@ -205,6 +205,7 @@ void TSMVendas::BPe_EventoCancelamento_V2(std::int32_t Passagem_Id, const std::s
             const std::int32_t agencia = origem_Id > 0 ? origem_Id : sessao.Seccionamento_Id;
             if (vendas::Existe(conexao, kCartaoAtivo, {{"Seccionamento_Id", agencia}})) {
                 const rtl::Variant venda = iVenda_Id == 0 ? rtl::Null : rtl::Variant(iVenda_Id);
+                // Cancellations of tickets of one sale take turns from here to their commit.
                 if (iVenda_Id != 0) vendas::Existe(conexao, kTravarVenda, {{"Id", iVenda_Id}});
                 const rtl::Currency dinheiro =
                     vendas::Consultar<rtl::Currency>(conexao, kDinheiroDaVenda, {{"Venda_Id", iVenda_Id}}, "Valor");
