@@ -1308,6 +1308,23 @@ public:
     // Published. Rows (Passagem_Id, EmbarqueRealizado) with 1: the ticket's complement flagged boarded
     // (created when missing) and a history line; other rows ignored. One transaction, the same prefix.
     void ConfirmarEmbarqueAgencia(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& pSessao);
+    // ---- E-ticket cancellation and no-boarding (uSMVendasCancelamentoBPe.cpp) -------------------------
+    // Published. The ticket and its child-seat tickets cancelled and committed, then their BPe
+    // cancellation events (sProtocolo/sChaveAcesso: those of the last event sent), then their
+    // cancellation records; raises "Erro ao cancelar passagem BP-e" + the cause.
+    void BPe_EventoCancelamento(std::int32_t Passagem_Id, const std::shared_ptr<TSessao>& pSessao,
+                                std::string& sProtocolo, std::string& sChaveAcesso, const std::string& sMotivo);
+    // Published. Also the tickets issued from it and its channel status; the cash of sale iVenda_Id
+    // back to the agency's branded card once; records inside the transaction, events after it.
+    void BPe_EventoCancelamento_V2(std::int32_t Passagem_Id, const std::shared_ptr<TSessao>& pSessao,
+                                   std::string& sProtocolo, std::string& sChaveAcesso, const std::string& sMotivo,
+                                   std::int32_t iVenda_Id, rtl::Currency vValor);
+    // Published. The seat of a ticket whose passenger did not board released (with its child-seat and
+    // pass-companion tickets), its boarding item unlinked and the no-boarding events sent, in one
+    // transaction; raises "Erro ao desmarcar (não embarque) passagem\r\n" + the cause.
+    void BPe_EventoNaoEmbarque(std::int32_t Passagem_Id, const std::shared_ptr<TSessao>& pSessao);
+    // Whether a no-boarding at Agora (agency local time) comes a whole day or more after Partida.
+    static bool NaoEmbarqueForaDoPrazo(rtl::TDateTime Partida, rtl::TDateTime Agora);
 
     // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
     void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);
@@ -1319,6 +1336,16 @@ public:
 private:
     // The database server's clock (write connection).
     rtl::TDateTime DataHoraBanco();
+
+    // No-boarding steps (uSMVendasCancelamentoBPe.cpp), on the write connection inside the caller's
+    // transaction: one valid ticket's seat released with its history (its type and passenger
+    // returned), and the boarding item of the voucher a ticket was issued from unlinked.
+    struct TBilheteNaoEmbarque {
+        std::string TipoBilh;
+        std::int32_t Pessoa_Id = 0;
+    };
+    TBilheteNaoEmbarque NaoEmbarquePassagem(std::int32_t Passagem_Id, const TSessao& Sessao);
+    void DesvincularEmbarquePassagem(std::int32_t Passagem_Id);
 
     std::unique_ptr<TSMEvento> FSMevento;
     std::unique_ptr<TSMDesconto> FSMDesconto;

@@ -430,6 +430,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Boarding confirmation
         .Method("ConfirmarEmbarquePassagens", &TSMVendas::ConfirmarEmbarquePassagens, {"Passagem", "Embarque_Id", "pSessao"})
         .Method("ConfirmarEmbarqueAgencia", &TSMVendas::ConfirmarEmbarqueAgencia, {"Passagem", "pSessao"})
+        // E-ticket cancellation and no-boarding
+        .Method("BPe_EventoCancelamento", &TSMVendas::BPe_EventoCancelamento,
+                {"Passagem_Id", "pSessao", "sProtocolo", "sChaveAcesso", "sMotivo"})
+        .Method("BPe_EventoCancelamento_V2", &TSMVendas::BPe_EventoCancelamento_V2,
+                {"Passagem_Id", "pSessao", "sProtocolo", "sChaveAcesso", "sMotivo", "iVenda_Id", "vValor"})
+        .Method("BPe_EventoNaoEmbarque", &TSMVendas::BPe_EventoNaoEmbarque, {"Passagem_Id", "pSessao"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

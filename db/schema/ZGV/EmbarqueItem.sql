@@ -8,3 +8,5 @@ CREATE TABLE EmbarqueItem (
   KEY IX_EmbarqueItem_Embarque (Embarque_Id),
   KEY IX_EmbarqueItem_MSGPA50 (MSGPA50_Id)
 ) ENGINE=InnoDB;
+-- A no-boarding unlinks the item from its voucher (MSGPA50_Id NULL): the boarding row stays.
+ALTER TABLE EmbarqueItem MODIFY MSGPA50_Id INT NULL;
