@@ -67,18 +67,20 @@ const std::string kParametros =
     " 'URLHeroSegurosProducao', 'URLHeroSegurosHomologacao', 'APIv4URL', 'APIv4URLHomologacao',"
     " 'APIv4Autorizacao'";
 
-// The rows of kParametros as they were when it was made, written back when it goes.
+// The rows of the parameters named (by default kParametros) as they were when it was made, written
+// back when it goes.
 class ParametrosGuardados {
 public:
-    ParametrosGuardados()
-        : linhas_(ColumnRaw("SELECT CONCAT('(', QUOTE(Nome), ', ', QUOTE(Valor), ', ',"
+    explicit ParametrosGuardados(std::string nomes = kParametros)
+        : nomes_(std::move(nomes)),
+          linhas_(ColumnRaw("SELECT CONCAT('(', QUOTE(Nome), ', ', QUOTE(Valor), ', ',"
                             " IFNULL(CONCAT('UNHEX(', QUOTE(HEX(Arquivo)), ')'), 'NULL'), ')')"
-                            " FROM Parametro WHERE Nome IN (" + kParametros + ")"))
+                            " FROM Parametro WHERE Nome IN (" + nomes_ + ")"))
     {
     }
     ~ParametrosGuardados()
     {
-        std::string sql = "DELETE FROM Parametro WHERE Nome IN (" + kParametros + ")";
+        std::string sql = "DELETE FROM Parametro WHERE Nome IN (" + nomes_ + ")";
         if (!linhas_.empty()) {
             sql += "; INSERT INTO Parametro (Nome, Valor, Arquivo) VALUES ";
             for (std::size_t i = 0; i < linhas_.size(); ++i) sql += (i ? ", " : "") + linhas_[i];
@@ -93,6 +95,7 @@ public:
     ParametrosGuardados& operator=(const ParametrosGuardados&) = delete;
 
 private:
+    std::string nomes_;
     std::vector<std::string> linhas_;
 };
 
@@ -295,6 +298,15 @@ inline std::string HoraLocal(int agencia, int minutos, int segundos)
 {
     return ScalarRaw("SELECT Func_HoraLocalSecc(" + N(agencia) + ", '" + kRelogio + "') + INTERVAL " + N(minutos) +
                      " MINUTE + INTERVAL " + N(segundos) + " SECOND");
+}
+
+// The old ticket leaves an hour from now at its boarding agency: past the re-marking limit.
+inline void PartidaProxima()
+{
+    const std::string partida = HoraLocal(kAgencia, 60, 0);
+    ExecRaw("UPDATE MyOrb.MSGPA50 SET Viagem = DATE('" + partida + "'), HorPart = TIME('" + partida + "') WHERE Id = 9740201;"
+            " UPDATE MyOrb.MSGPA50 SET Viagem = DATE('" + partida + "') + INTERVAL 1 DAY, HorPart = TIME('" + partida +
+            "') WHERE Id = 9740202");
 }
 
 // Everything a substitution writes, as one line per kind, for comparing a state before and after.
