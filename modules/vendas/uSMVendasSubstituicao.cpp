@@ -491,13 +491,18 @@ std::shared_ptr<TVendaSubstituicaoV3> ComoV3(const TPedido& r)
     return p;
 }
 
-template <class TPedido, class F>
-bool SubstituirAnterior(const std::shared_ptr<TPedido>& pedido, F&& substituir)
+// An older generation: its request seen as the newest, without a refund account.
+template <class TPedido>
+bool SubstituirAnterior(TSMVendas& vendas, const TGeracao& g, const std::shared_ptr<TPedido>& pedido, bool eECF,
+                        const std::shared_ptr<TZuDadosECF>& ecf, const TSaidas& saidas,
+                        const std::shared_ptr<TContrato>& contrato)
 {
+    if (saidas.Protocolo) *saidas.Protocolo = std::string();
+    if (saidas.ChaveAcesso) *saidas.ChaveAcesso = std::string();
     if (!pedido) GerarErro("Substituição de passagem não informada!");
     const std::shared_ptr<TVendaSubstituicaoV3> p = ComoV3(*pedido);
     try {
-        const bool feito = substituir(p);
+        const bool feito = Substituir(vendas, g, p, eECF, ecf, saidas, contrato, nullptr);
         pedido->PassagemVinculo_Id = p->PassagemVinculo_Id;
         return feito;
     } catch (...) {
@@ -538,12 +543,8 @@ bool TSMVendas::ConfirmarSubstituicaoDePassagem_V3(const std::shared_ptr<TVendaS
                                                    rpc::Out<std::int32_t>& oBPeTipoEvento,
                                                    const std::shared_ptr<TContrato>& pContrato)
 {
-    oProtocolo = std::string();
-    oChaveAcesso = std::string();
-    return SubstituirAnterior(VendaSubstituicao, [&](const std::shared_ptr<TVendaSubstituicaoV3>& p) {
-        return Substituir(*this, kV3, p, eECF, ADadosECF, {&oProtocolo, &oChaveAcesso, &oBPeTipoEvento}, pContrato,
-                          nullptr);
-    });
+    return SubstituirAnterior(*this, kV3, VendaSubstituicao, eECF, ADadosECF,
+                              {&oProtocolo, &oChaveAcesso, &oBPeTipoEvento}, pContrato);
 }
 
 bool TSMVendas::ConfirmarSubstituicaoDePassagem_V2(const std::shared_ptr<TVendaSubstituicao>& VendaSubstituicao,
@@ -553,20 +554,13 @@ bool TSMVendas::ConfirmarSubstituicaoDePassagem_V2(const std::shared_ptr<TVendaS
                                                    rpc::Out<std::int32_t>& oBPeTipoEvento,
                                                    const std::shared_ptr<TContrato>& pContrato)
 {
-    oProtocolo = std::string();
-    oChaveAcesso = std::string();
-    return SubstituirAnterior(VendaSubstituicao, [&](const std::shared_ptr<TVendaSubstituicaoV3>& p) {
-        return Substituir(*this, kV2, p, eECF, ADadosECF, {&oProtocolo, &oChaveAcesso, &oBPeTipoEvento}, pContrato,
-                          nullptr);
-    });
+    return SubstituirAnterior(*this, kV2, VendaSubstituicao, eECF, ADadosECF,
+                              {&oProtocolo, &oChaveAcesso, &oBPeTipoEvento}, pContrato);
 }
 
 bool TSMVendas::ConfirmarSubstituicaoDePassagem(const std::shared_ptr<TVendaSubstituicao>& VendaSubstituicao, bool eECF,
                                                 std::shared_ptr<TZuDadosECF>& ADadosECF)
 {
     // This generation has no contract: the steps that would read one are not its own.
-    const auto semContrato = std::make_shared<TContrato>();
-    return SubstituirAnterior(VendaSubstituicao, [&](const std::shared_ptr<TVendaSubstituicaoV3>& p) {
-        return Substituir(*this, kV1, p, eECF, ADadosECF, {}, semContrato, nullptr);
-    });
+    return SubstituirAnterior(*this, kV1, VendaSubstituicao, eECF, ADadosECF, {}, std::make_shared<TContrato>());
 }

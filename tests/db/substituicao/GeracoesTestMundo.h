@@ -35,26 +35,13 @@ const std::string kLimparGeracoes =
     " DELETE FROM MyOrb.MSGPA50Complemento WHERE MSGPA50_Id" + kFaixaGeracoes + ";"
     " DELETE FROM MyOrb.MSGPA50 WHERE Id" + kFaixaGeracoes;
 
-// A request of an older class with the world's values (the same as Pedido()).
+// A request of an older class with the world's values, the old ticket flagged as an e-ticket.
 template <class T>
 std::shared_ptr<T> PedidoAntigo(int antiga = kAntiga, int nova = kNova, int venda = kVendaNova)
 {
     auto p = std::make_shared<T>();
-    p->Venda_Id = venda;
-    p->PassagemVinculo_Principal = antiga;
+    PreencherPedido(*p, antiga, nova, venda);
     p->PassagemVinculo_PrincipalBPe = true;
-    p->PassagemVinculo_Vinculada = nova;
-    p->ValorRestituirViaAgencia = C("30.55");
-    p->SessaoSeccionamento_Id = kAgencia;
-    p->SessaoSeccionamento_Codigo = "9741";
-    p->SessaoSeccionamento_Nome = "Troca Centro";
-    p->SessaoFuncionario_Id = kUsuario;
-    p->SessaoFuncionario_CodigoSAT = "S974";
-    p->SessaoFuncionario_NomeUsual = "Agente";
-    p->SessaoUsuario_Id = kUsuario;
-    p->PassagemDataVendaOriginal = rtl::EncodeDateTime(2027, 3, 1, 9, 0, 0, 0);
-    p->VendaPessoa_Id = kCliente;
-    p->RestituirCarteiraDigital = true;
     return p;
 }
 
@@ -77,14 +64,14 @@ protected:
     Resposta V3(const std::shared_ptr<TVendaSubstituicaoV2>& p, bool eECF = false,
                 std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>())
     {
-        return Antiga([&](auto& protocolo, auto& chave, auto& tipo) {
+        return Responder([&](auto& protocolo, auto& chave, auto& tipo) {
             return vendas.ConfirmarSubstituicaoDePassagem_V3(p, eECF, ecf, protocolo, chave, tipo, contrato);
         });
     }
     Resposta V2(const std::shared_ptr<TVendaSubstituicao>& p, bool eECF = false,
                 std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>())
     {
-        return Antiga([&](auto& protocolo, auto& chave, auto& tipo) {
+        return Responder([&](auto& protocolo, auto& chave, auto& tipo) {
             return vendas.ConfirmarSubstituicaoDePassagem_V2(p, eECF, ecf, protocolo, chave, tipo, contrato);
         });
     }
@@ -130,23 +117,6 @@ protected:
     }
 
 private:
-    // The outs start as "x", "x" and -1, so that an out left alone shows.
-    template <class F>
-    Resposta Antiga(F&& chamar)
-    {
-        rpc::Out<std::string> protocolo, chave;
-        rpc::Out<std::int32_t> tipo;
-        protocolo = "x";
-        chave = "x";
-        tipo = -1;
-        Resposta r;
-        r.Resultado = chamar(protocolo, chave, tipo);
-        r.Protocolo = *protocolo;
-        r.Chave = *chave;
-        r.Tipo = *tipo;
-        return r;
-    }
-
     ParametrosGuardados parametrosGeracoes{kParametrosGeracoes};
 };
 

@@ -214,24 +214,30 @@ inline std::string MundoCompleto()
 
 inline rtl::Currency C(const std::string& v) { return rtl::StrToCurr(v, rtl::TFormatSettings::Invariant()); }
 
-// The point of sale's request: 30.55 back at the agency, kept in the customer's wallet.
+// The point of sale's request: 30.55 back at the agency, kept in the customer's wallet. The fields
+// every request class has (PreencherPedido), then the newest class's cash-back rule.
+template <class T>
+void PreencherPedido(T& p, int antiga, int nova, int venda)
+{
+    p.Venda_Id = venda;
+    p.PassagemVinculo_Principal = antiga;
+    p.PassagemVinculo_Vinculada = nova;
+    p.ValorRestituirViaAgencia = C("30.55");
+    p.SessaoSeccionamento_Id = kAgencia;
+    p.SessaoSeccionamento_Codigo = "9741";
+    p.SessaoSeccionamento_Nome = "Troca Centro";
+    p.SessaoFuncionario_Id = kUsuario;
+    p.SessaoFuncionario_CodigoSAT = "S974";
+    p.SessaoFuncionario_NomeUsual = "Agente";
+    p.SessaoUsuario_Id = kUsuario;
+    p.PassagemDataVendaOriginal = rtl::EncodeDateTime(2027, 3, 1, 9, 0, 0, 0);
+    p.VendaPessoa_Id = kCliente;
+    p.RestituirCarteiraDigital = true;
+}
 inline std::shared_ptr<TVendaSubstituicaoV3> Pedido(int antiga = kAntiga, int nova = kNova, int venda = kVendaNova)
 {
     auto p = std::make_shared<TVendaSubstituicaoV3>();
-    p->Venda_Id = venda;
-    p->PassagemVinculo_Principal = antiga;
-    p->PassagemVinculo_Vinculada = nova;
-    p->ValorRestituirViaAgencia = C("30.55");
-    p->SessaoSeccionamento_Id = kAgencia;
-    p->SessaoSeccionamento_Codigo = "9741";
-    p->SessaoSeccionamento_Nome = "Troca Centro";
-    p->SessaoFuncionario_Id = kUsuario;
-    p->SessaoFuncionario_CodigoSAT = "S974";
-    p->SessaoFuncionario_NomeUsual = "Agente";
-    p->SessaoUsuario_Id = kUsuario;
-    p->PassagemDataVendaOriginal = rtl::EncodeDateTime(2027, 3, 1, 9, 0, 0, 0);
-    p->VendaPessoa_Id = kCliente;
-    p->RestituirCarteiraDigital = true;
+    PreencherPedido(*p, antiga, nova, venda);
     p->Cashback = std::make_shared<TCashBack>();
     return p;
 }
@@ -355,25 +361,28 @@ protected:
                 std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>(),
                 std::shared_ptr<TContaReembolso> conta = std::make_shared<TContaReembolso>())
     {
+        return Responder([&](auto& protocolo, auto& chave, auto& tipo) {
+            return vendas.ConfirmarSubstituicaoDePassagem_V5(p, eECF, ecf, protocolo, chave, tipo, contrato, conta);
+        });
+    }
+    Resposta V4(const std::shared_ptr<TVendaSubstituicaoV3>& p, bool eECF = false,
+                std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>())
+    {
+        return Responder([&](auto& protocolo, auto& chave, auto& tipo) {
+            return vendas.ConfirmarSubstituicaoDePassagem_V4(p, eECF, ecf, protocolo, chave, tipo, contrato);
+        });
+    }
+    // A call with the three outs, which start as "x", "x" and -1 so that an out left alone shows.
+    template <class F>
+    Resposta Responder(F&& chamar)
+    {
         rpc::Out<std::string> protocolo, chave;
         rpc::Out<std::int32_t> tipo;
         protocolo = "x";
         chave = "x";
         tipo = -1;
         Resposta r;
-        r.Resultado = vendas.ConfirmarSubstituicaoDePassagem_V5(p, eECF, ecf, protocolo, chave, tipo, contrato, conta);
-        r.Protocolo = *protocolo;
-        r.Chave = *chave;
-        r.Tipo = *tipo;
-        return r;
-    }
-    Resposta V4(const std::shared_ptr<TVendaSubstituicaoV3>& p, bool eECF = false,
-                std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>())
-    {
-        rpc::Out<std::string> protocolo, chave;
-        rpc::Out<std::int32_t> tipo;
-        Resposta r;
-        r.Resultado = vendas.ConfirmarSubstituicaoDePassagem_V4(p, eECF, ecf, protocolo, chave, tipo, contrato);
+        r.Resultado = chamar(protocolo, chave, tipo);
         r.Protocolo = *protocolo;
         r.Chave = *chave;
         r.Tipo = *tipo;
