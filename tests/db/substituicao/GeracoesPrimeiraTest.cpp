@@ -220,18 +220,7 @@ TEST_F(PrimeiraGeracao, TheCancellationFollowsTheRecordedEventAndItsFailureReach
 TEST_F(PrimeiraGeracao, RefundNumbersOfManySessionsAtOnceAreDistinct)
 {
     constexpr int n = 8;
-    std::string pares;
-    for (int i = 0; i < n; ++i) {
-        const int antiga = 9860101 + i, nova = 9860201 + i, venda = 9860301 + i;
-        pares += Bilhete(antiga, "2027-03-10", "15:00:00", "ANA", "123") + Bilhete(nova, "2027-03-11", "15:00:00", "ANA", "123") +
-                 " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, Pessoa_Id_Cliente) VALUES (" + N(venda) +
-                 ", 9740001, 'Venda', 0, 9740801);"
-                 " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (9740001, " + N(antiga) + "), (" + N(venda) + ", " +
-                 N(nova) + ");"
-                 " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, Passageiro_Id, Pessoa_Id) VALUES (" + N(nova) +
-                 ", 9740801, 9740801);";
-    }
-    ExecRaw(pares);
+    ExecRaw(Pares(n, true));
     const long long maior = std::stoll(ScalarRaw("SELECT IFNULL(MAX(Numero), -1) FROM DevolucaoPassagem"));
 
     const V respostas = korvane::test::AoMesmoTempo<TSMVendas>(n, "geracoes", [](TSMVendas& v, int i) {

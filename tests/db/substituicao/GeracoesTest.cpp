@@ -5,7 +5,10 @@
 #include "tests/db/substituicao/GeracoesTestMundo.h"
 
 #include "host/uConfigLocal.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/LogDepuracao.h"
+
+#include <algorithm>
 
 // The main path, departure an hour away (past the limit), same passenger: what each generation writes.
 TEST_F(Geracoes, EachGenerationWritesItsOwnRows)
@@ -318,4 +321,28 @@ TEST_F(Geracoes, TheOlderGenerationsRefuseWhatTheyCannotRead)
             EXPECT_EQ(Estado(), antesSituacao);
         }
     }
+}
+
+// Eight sessions substitute the one old ticket at once, V3 and V2 alternately, each with a new ticket
+// of its own: one substitutes, the others are refused as duplicates (unprefixed) and leave nothing.
+TEST_F(Geracoes, ManySessionsSubstitutingOneOldTicketLeaveOneSubstitution)
+{
+    constexpr int n = 8;
+    ExecRaw(Pares(n, false));
+    const V respostas = korvane::test::AoMesmoTempo<TSMVendas>(n, "geracoes-dup", [](TSMVendas& v, int i) {
+        std::shared_ptr<TZuDadosECF> ecf;
+        rpc::Out<std::string> protocolo, chave;
+        rpc::Out<std::int32_t> tipo;
+        if (i % 2 == 0)
+            v.ConfirmarSubstituicaoDePassagem_V3(PedidoAntigo<TVendaSubstituicaoV2>(kAntiga, 9860201 + i, 9860301 + i), false,
+                                                 ecf, protocolo, chave, tipo, std::make_shared<TContrato>());
+        else
+            v.ConfirmarSubstituicaoDePassagem_V2(PedidoAntigo<TVendaSubstituicao>(kAntiga, 9860201 + i, 9860301 + i), false,
+                                                 ecf, protocolo, chave, tipo, std::make_shared<TContrato>());
+    });
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), "(sem erro)"), 1);
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), kDuplicada), n - 1);
+    EXPECT_EQ(VinculosAntiga().size(), 1u);
+    EXPECT_EQ(DevolucoesAgencia().size(), 1u);
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id" + kFaixaGeracoes + " AND Confirmada = 1"), "1");
 }

@@ -45,6 +45,26 @@ std::shared_ptr<T> PedidoAntigo(int antiga = kAntiga, int nova = kNova, int vend
     return p;
 }
 
+// n pairs for sessions at once: new ticket 9860201 + i of the unconfirmed sale 9860301 + i, each for
+// its own old ticket 9860101 + i of sale 9740001 (or, with proprias false, all for the world's old ticket).
+inline std::string Pares(int n, bool proprias)
+{
+    std::string sql;
+    for (int i = 0; i < n; ++i) {
+        const int antiga = proprias ? 9860101 + i : kAntiga, nova = 9860201 + i, venda = 9860301 + i;
+        if (proprias)
+            sql += Bilhete(antiga, "2027-03-10", "15:00:00", "ANA", "123") +
+                   " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (9740001, " + N(antiga) + ");";
+        sql += Bilhete(nova, "2027-03-11", "15:00:00", "ANA", "123") +
+               " INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, Pessoa_Id_Cliente) VALUES (" + N(venda) +
+               ", 9740001, 'Venda', 0, 9740801);"
+               " INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (" + N(venda) + ", " + N(nova) + ");"
+               " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, Passageiro_Id, Pessoa_Id) VALUES (" + N(nova) +
+               ", 9740801, 9740801);";
+    }
+    return sql;
+}
+
 class Geracoes : public SubstituicaoDb {
 protected:
     void SetUp() override
