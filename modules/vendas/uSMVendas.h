@@ -40,6 +40,8 @@ namespace vendas::substituicao {
 struct TContexto;
 }
 class TVendaSubstituicaoV3;
+class TVendaSubstituicao;
+class TVendaSubstituicaoV2;
 class TSMHorarios;
 class TSMPrincipal;
 class TSMTarifa;
@@ -1279,6 +1281,35 @@ public:
     void SubstituicaoSeguroAntigo(vendas::substituicao::TContexto& c);                         // step 15
     void SubstituicaoSeguroNovo(vendas::substituicao::TContexto& c);                           // step 16
     void SubstituicaoCobrancas(vendas::substituicao::TContexto& c);                            // step 18
+
+    // ---- Older substitution generations (uSMVendasSubstituicao.cpp, uSMVendasSubstituicaoV1.cpp) -----
+    // The same engine with other switches. V3 and V2: the type-3 link without a type, the first form
+    // of the automatic refund, the old e-ticket's cancellation event after the commit (failures
+    // logged); oBPeTipoEvento is not written. V3 reads the cash-back rule and asks the payment link
+    // before confirming the sale. A missing contract, cash-back rule (V3) or, with eECF, fiscal-printer
+    // data is refused before anything is written, as is (inside the transaction) a cancelled or
+    // refunded old ticket.
+    bool ConfirmarSubstituicaoDePassagem_V3(const std::shared_ptr<TVendaSubstituicaoV2>& VendaSubstituicao, bool eECF,
+                                            std::shared_ptr<TZuDadosECF>& ADadosECF, rpc::Out<std::string>& oProtocolo,
+                                            rpc::Out<std::string>& oChaveAcesso, rpc::Out<std::int32_t>& oBPeTipoEvento,
+                                            const std::shared_ptr<TContrato>& pContrato);
+    bool ConfirmarSubstituicaoDePassagem_V2(const std::shared_ptr<TVendaSubstituicao>& VendaSubstituicao, bool eECF,
+                                            std::shared_ptr<TZuDadosECF>& ADadosECF, rpc::Out<std::string>& oProtocolo,
+                                            rpc::Out<std::string>& oChaveAcesso, rpc::Out<std::int32_t>& oBPeTipoEvento,
+                                            const std::shared_ptr<TContrato>& pContrato);
+    // The first generation: an issue link (10), the old ticket "S" (or, on a company change, refunded
+    // inline and "D"), the e-mail, the new ticket's history, the sale confirmed and its re-marking and
+    // substitution rows, in one transaction; after the commit the old e-ticket's cancellation, whose
+    // failure is raised with the substitution's prefix although the substitution stays.
+    bool ConfirmarSubstituicaoDePassagem(const std::shared_ptr<TVendaSubstituicao>& VendaSubstituicao, bool eECF,
+                                         std::shared_ptr<TZuDadosECF>& ADadosECF);
+    // The first generation's own steps, inside the engine's transaction after its link (not published).
+    void SubstituicaoPrimeiraGeracao(vendas::substituicao::TContexto& c, bool eECF, TZuDadosECF* ADadosECF);
+    // After its commit: whether the old ticket's cancellation event is to be sent.
+    bool SubstituicaoEventoPrimeiraGeracao(vendas::substituicao::TContexto& c);
+    // The next refund number, from the one draw of every refund (modules/devolucao), in the caller's
+    // transaction on Conexao.
+    std::int32_t NumeroDevolucao(db::Connection* Conexao);
 
     // ---- Ticket cancellation steps shared by the cancellation flows (uSMVendasCancelamentoPassos.cpp) --
     // Each runs on the session's write connection inside the caller's transaction and raises on failure.

@@ -436,6 +436,13 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("BPe_EventoCancelamento_V2", &TSMVendas::BPe_EventoCancelamento_V2,
                 {"Passagem_Id", "pSessao", "sProtocolo", "sChaveAcesso", "sMotivo", "iVenda_Id", "vValor"})
         .Method("BPe_EventoNaoEmbarque", &TSMVendas::BPe_EventoNaoEmbarque, {"Passagem_Id", "pSessao"})
+        // Ticket substitution: the older generations
+        .Method("ConfirmarSubstituicaoDePassagem_V3", &TSMVendas::ConfirmarSubstituicaoDePassagem_V3,
+                {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato"})
+        .Method("ConfirmarSubstituicaoDePassagem_V2", &TSMVendas::ConfirmarSubstituicaoDePassagem_V2,
+                {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato"})
+        .Method("ConfirmarSubstituicaoDePassagem", &TSMVendas::ConfirmarSubstituicaoDePassagem,
+                {"VendaSubstituicao", "eECF", "ADadosECF"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

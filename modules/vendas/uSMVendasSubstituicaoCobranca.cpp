@@ -2,7 +2,8 @@
 // the session's write connection (after the new sale is confirmed, before the new ticket's record is
 // loaded). Two branches by the requisitioned flag:
 //   - requisitioned: the difference against the contract (VendaSubstituicaoRequisitada for an amount
-//     due, RequisitadaFaturaCredito for a credit) and the new ticket's pending row (PassagemTemp);
+//     due, RequisitadaFaturaCredito for a credit: the invoice amount, or in the older generations the
+//     credit itself) and the new ticket's pending row (PassagemTemp);
 //   - any other ticket: the waivers granted to the substitution (SubstituicaoIsencao: the fee, the
 //     route difference by copying the old ticket's prices), the re-marking fee voucher ("25", link 9)
 //     and the agency refund posted to the branded card when it does not go to the wallet.
@@ -120,7 +121,9 @@ void TSMVendas::SubstituicaoCobrancas(vendas::substituicao::TContexto& c)
             vendas::Executar(conexao, kSqlFaturaCredito,
                              {{"MSGPA50_Id", v.PassagemVinculo_Principal},
                               {"Contrato_Id", c.Contrato.Id},
-                              {"Valor", v.SubstituicaoIsencao_Id != 0 ? zero : v.ValorRestituirViaFatura}});
+                              {"Valor", v.SubstituicaoIsencao_Id != 0            ? zero
+                                        : c.Geracao.CreditoFaturaAbsoluto ? -v.ValorRequisitada
+                                                                          : v.ValorRestituirViaFatura}});
         auto nova = CarregarPassagemConfirmacao(c.NovaCodigo, c.NovaModelo, c.NovaSerie, c.NovaBilhete, conexao);
         {
             db::Query q;

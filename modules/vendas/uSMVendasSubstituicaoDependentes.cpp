@@ -133,14 +133,15 @@ void TSMVendas::SubstituicaoDependentes(TContexto& c)
         }
         return;
     }
-    // An electronic ticket without children issued from a voucher: the voucher, its first child and
-    // the ticket issued from that child. The model's first three characters are compared as they are
-    // (a lower-case "bpe" does not count).
+    if (c.Geracao.Dependentes == vendas::substituicao::TDependentes::SoFilhos) return;
+    // An electronic ticket without children issued from a voucher: the voucher (unless the generation
+    // leaves it), its first child and the ticket issued from that child. The model's first three
+    // characters are compared as they are (a lower-case "bpe" does not count).
     const std::string modelo = rtl::Trim(vendas::Consultar<std::string>(cx, kSqlModelo, {{"Id", antiga}}, "Modelo"));
     if (modelo.compare(0, 3, "BPE") != 0) return;
     const std::int32_t voucher = EmitidaDe(cx, antiga);
     if (voucher == 0) return;
-    Situacao(cx, voucher, "D");
+    if (c.Geracao.Dependentes == vendas::substituicao::TDependentes::Completos) Situacao(cx, voucher, "D");
     const std::int32_t filho = PrimeiraVinculada(cx, voucher, 2);
     if (filho == 0) return;
     Situacao(cx, filho, "D");

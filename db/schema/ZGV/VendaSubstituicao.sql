@@ -15,3 +15,6 @@ ALTER TABLE VendaSubstituicao
   ADD COLUMN DataHoraRegistro DATETIME NULL,
   ADD COLUMN TipoEmissao VARCHAR(20) NULL,
   ADD COLUMN ValorRestituirViaFatura DECIMAL(18,4) NOT NULL DEFAULT 0;
+-- The cash day the substitution's amounts belong to (NULL until a cash day is given to it).
+ALTER TABLE VendaSubstituicao
+  ADD COLUMN IF NOT EXISTS DataCaixa DATE NULL;

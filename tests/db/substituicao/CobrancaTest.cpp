@@ -112,7 +112,7 @@ const std::string kMundo =
         .Empresa(9760009, "Viação Cobrança", "76")
         .Sql();
 
-const vendas::substituicao::TGeracao kV5{"V5", true, true, false, true, true, true, true, true};
+using vendas::substituicao::kV5;
 
 // A request as the point of sale sends it: agency 9761, no fee, no waiver, nothing to refund.
 TVendaSubstituicaoV3 Pedido(int i = 0)

@@ -51,8 +51,8 @@ namespace {
 using V = std::vector<std::string>;
 
 // The two generations as the engine runs them (the switches that these steps read).
-const TGeracao kV5{"V5", true, true, false, true, true, true, true, true};
-const TGeracao kV4{"V4", false, false, true, false, false, false, false, false};
+using vendas::substituicao::kV4;
+using vendas::substituicao::kV5;
 
 std::string Ticket(int id, const std::string& modelo, const std::string& bilhete)
 {

@@ -48,7 +48,7 @@ const std::string kMundo =
     " INSERT INTO VendaItemECF (Id, Venda_Id, MSGPA50_Id) SELECT 9770200 + seq, 9770001, 9770200 + seq FROM seq_1_to_20";
 
 // The fourth-and-later switches; step 10 reads none of them.
-const vendas::substituicao::TGeracao kGeracao{"V5", true, true, false, true, true, true, true, true};
+const vendas::substituicao::TGeracao& kGeracao = vendas::substituicao::kV5;
 
 // The printer's counters at the sale of the new ticket.
 std::shared_ptr<TZuDadosECF> Dados(const std::string& coo = "000123", std::int32_t nf = 17, std::int32_t pdv = 4)

@@ -7,15 +7,6 @@
 
 namespace {
 
-// The old ticket leaves an hour from now at its boarding agency: past the re-marking limit.
-void PartidaProxima()
-{
-    const std::string partida = HoraLocal(kAgencia, 60, 0);
-    ExecRaw("UPDATE MyOrb.MSGPA50 SET Viagem = DATE('" + partida + "'), HorPart = TIME('" + partida + "') WHERE Id = 9740201;"
-            " UPDATE MyOrb.MSGPA50 SET Viagem = DATE('" + partida + "') + INTERVAL 1 DAY, HorPart = TIME('" + partida +
-            "') WHERE Id = 9740202");
-}
-
 V Vinculos()
 {
     return ColumnRaw("SELECT CONCAT(Passagem_Id_Principal, '>', Passagem_Id_Vinculada, ':', Tipo, ':', IFNULL(TipoSubstituicao, '-'))"

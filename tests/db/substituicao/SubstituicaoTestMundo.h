@@ -67,18 +67,20 @@ const std::string kParametros =
     " 'URLHeroSegurosProducao', 'URLHeroSegurosHomologacao', 'APIv4URL', 'APIv4URLHomologacao',"
     " 'APIv4Autorizacao'";
 
-// The rows of kParametros as they were when it was made, written back when it goes.
+// The rows of the parameters named (by default kParametros) as they were when it was made, written
+// back when it goes.
 class ParametrosGuardados {
 public:
-    ParametrosGuardados()
-        : linhas_(ColumnRaw("SELECT CONCAT('(', QUOTE(Nome), ', ', QUOTE(Valor), ', ',"
+    explicit ParametrosGuardados(std::string nomes = kParametros)
+        : nomes_(std::move(nomes)),
+          linhas_(ColumnRaw("SELECT CONCAT('(', QUOTE(Nome), ', ', QUOTE(Valor), ', ',"
                             " IFNULL(CONCAT('UNHEX(', QUOTE(HEX(Arquivo)), ')'), 'NULL'), ')')"
-                            " FROM Parametro WHERE Nome IN (" + kParametros + ")"))
+                            " FROM Parametro WHERE Nome IN (" + nomes_ + ")"))
     {
     }
     ~ParametrosGuardados()
     {
-        std::string sql = "DELETE FROM Parametro WHERE Nome IN (" + kParametros + ")";
+        std::string sql = "DELETE FROM Parametro WHERE Nome IN (" + nomes_ + ")";
         if (!linhas_.empty()) {
             sql += "; INSERT INTO Parametro (Nome, Valor, Arquivo) VALUES ";
             for (std::size_t i = 0; i < linhas_.size(); ++i) sql += (i ? ", " : "") + linhas_[i];
@@ -93,6 +95,7 @@ public:
     ParametrosGuardados& operator=(const ParametrosGuardados&) = delete;
 
 private:
+    std::string nomes_;
     std::vector<std::string> linhas_;
 };
 
@@ -211,24 +214,30 @@ inline std::string MundoCompleto()
 
 inline rtl::Currency C(const std::string& v) { return rtl::StrToCurr(v, rtl::TFormatSettings::Invariant()); }
 
-// The point of sale's request: 30.55 back at the agency, kept in the customer's wallet.
+// The point of sale's request: 30.55 back at the agency, kept in the customer's wallet. The fields
+// every request class has (PreencherPedido), then the newest class's cash-back rule.
+template <class T>
+void PreencherPedido(T& p, int antiga, int nova, int venda)
+{
+    p.Venda_Id = venda;
+    p.PassagemVinculo_Principal = antiga;
+    p.PassagemVinculo_Vinculada = nova;
+    p.ValorRestituirViaAgencia = C("30.55");
+    p.SessaoSeccionamento_Id = kAgencia;
+    p.SessaoSeccionamento_Codigo = "9741";
+    p.SessaoSeccionamento_Nome = "Troca Centro";
+    p.SessaoFuncionario_Id = kUsuario;
+    p.SessaoFuncionario_CodigoSAT = "S974";
+    p.SessaoFuncionario_NomeUsual = "Agente";
+    p.SessaoUsuario_Id = kUsuario;
+    p.PassagemDataVendaOriginal = rtl::EncodeDateTime(2027, 3, 1, 9, 0, 0, 0);
+    p.VendaPessoa_Id = kCliente;
+    p.RestituirCarteiraDigital = true;
+}
 inline std::shared_ptr<TVendaSubstituicaoV3> Pedido(int antiga = kAntiga, int nova = kNova, int venda = kVendaNova)
 {
     auto p = std::make_shared<TVendaSubstituicaoV3>();
-    p->Venda_Id = venda;
-    p->PassagemVinculo_Principal = antiga;
-    p->PassagemVinculo_Vinculada = nova;
-    p->ValorRestituirViaAgencia = C("30.55");
-    p->SessaoSeccionamento_Id = kAgencia;
-    p->SessaoSeccionamento_Codigo = "9741";
-    p->SessaoSeccionamento_Nome = "Troca Centro";
-    p->SessaoFuncionario_Id = kUsuario;
-    p->SessaoFuncionario_CodigoSAT = "S974";
-    p->SessaoFuncionario_NomeUsual = "Agente";
-    p->SessaoUsuario_Id = kUsuario;
-    p->PassagemDataVendaOriginal = rtl::EncodeDateTime(2027, 3, 1, 9, 0, 0, 0);
-    p->VendaPessoa_Id = kCliente;
-    p->RestituirCarteiraDigital = true;
+    PreencherPedido(*p, antiga, nova, venda);
     p->Cashback = std::make_shared<TCashBack>();
     return p;
 }
@@ -297,6 +306,15 @@ inline std::string HoraLocal(int agencia, int minutos, int segundos)
                      " MINUTE + INTERVAL " + N(segundos) + " SECOND");
 }
 
+// The old ticket leaves an hour from now at its boarding agency: past the re-marking limit.
+inline void PartidaProxima()
+{
+    const std::string partida = HoraLocal(kAgencia, 60, 0);
+    ExecRaw("UPDATE MyOrb.MSGPA50 SET Viagem = DATE('" + partida + "'), HorPart = TIME('" + partida + "') WHERE Id = 9740201;"
+            " UPDATE MyOrb.MSGPA50 SET Viagem = DATE('" + partida + "') + INTERVAL 1 DAY, HorPart = TIME('" + partida +
+            "') WHERE Id = 9740202");
+}
+
 // Everything a substitution writes, as one line per kind, for comparing a state before and after.
 inline V Estado()
 {
@@ -343,25 +361,28 @@ protected:
                 std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>(),
                 std::shared_ptr<TContaReembolso> conta = std::make_shared<TContaReembolso>())
     {
+        return Responder([&](auto& protocolo, auto& chave, auto& tipo) {
+            return vendas.ConfirmarSubstituicaoDePassagem_V5(p, eECF, ecf, protocolo, chave, tipo, contrato, conta);
+        });
+    }
+    Resposta V4(const std::shared_ptr<TVendaSubstituicaoV3>& p, bool eECF = false,
+                std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>())
+    {
+        return Responder([&](auto& protocolo, auto& chave, auto& tipo) {
+            return vendas.ConfirmarSubstituicaoDePassagem_V4(p, eECF, ecf, protocolo, chave, tipo, contrato);
+        });
+    }
+    // A call with the three outs, which start as "x", "x" and -1 so that an out left alone shows.
+    template <class F>
+    Resposta Responder(F&& chamar)
+    {
         rpc::Out<std::string> protocolo, chave;
         rpc::Out<std::int32_t> tipo;
         protocolo = "x";
         chave = "x";
         tipo = -1;
         Resposta r;
-        r.Resultado = vendas.ConfirmarSubstituicaoDePassagem_V5(p, eECF, ecf, protocolo, chave, tipo, contrato, conta);
-        r.Protocolo = *protocolo;
-        r.Chave = *chave;
-        r.Tipo = *tipo;
-        return r;
-    }
-    Resposta V4(const std::shared_ptr<TVendaSubstituicaoV3>& p, bool eECF = false,
-                std::shared_ptr<TZuDadosECF> ecf = nullptr, std::shared_ptr<TContrato> contrato = std::make_shared<TContrato>())
-    {
-        rpc::Out<std::string> protocolo, chave;
-        rpc::Out<std::int32_t> tipo;
-        Resposta r;
-        r.Resultado = vendas.ConfirmarSubstituicaoDePassagem_V4(p, eECF, ecf, protocolo, chave, tipo, contrato);
+        r.Resultado = chamar(protocolo, chave, tipo);
         r.Protocolo = *protocolo;
         r.Chave = *chave;
         r.Tipo = *tipo;
