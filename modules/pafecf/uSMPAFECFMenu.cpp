@@ -52,7 +52,7 @@ const char* const kSqlBilhetesDoManifesto =
     "SELECT VendaItemECF.NumeroECF, VendaItemECF.MFAdicional, ECFItem.ModeloECF, ECFItem.NumeroOrdemUsuarioECF,"
     " VendaItemECF.CCF, VendaItemECF.COO, SeccEmbarque.Codigo AS Codigo_Origem,"
     " SeccDesembarque.Codigo AS Codigo_Desembarque, Passagem.CodDes AS Codigo_Destino, Passagem.Poltrona,"
-    " Passagem.Categ, " KORVANE_PAFECF_V5 " AS ValorTotal"
+    " Passagem.Categ, CAST(" KORVANE_PAFECF_V5 " AS DECIMAL(18,4)) AS ValorTotal"
     " FROM VendaItemECF JOIN Venda ON Venda.Id = VendaItemECF.Venda_Id"
     " JOIN MyOrb.MSGPA50 Passagem ON Passagem.Id = VendaItemECF.MSGPA50_Id"
     " JOIN ECFItem ON ECFItem.Id = VendaItemECF.ECFItem_Id"

@@ -12,6 +12,10 @@
 //   9840305  02-10  …001     1006  T6 98401 PR → 98403 PR    40                                   invoice 000123
 //   9840306  02-29  …001     1007  T7 98401 PR → 98403 PR    10
 //   9840307  03-01  …001     1008  T8 98401 PR → 98403 PR    20
+//   9840308  02-10  a confirmed manual sale ("Confirmação") of two items, settled by card 30
+// Every sale is of agency 98401; every ticket's CPF buyer is 11122233344 (T1, T2, T7, T8) or
+// 55566677788 (T3, T6) or 99900011122 (T4); T5's document is an RG. Line 98490's outbound 08:00 trip of the 10th is
+// an "Extra" (an unconfirmed "Cancelada" comes first, a "Normal" after).
 #include "tests/support/HostFixture.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/TestEnv.h"
@@ -63,16 +67,18 @@ inline const char* const kDados =
     "INSERT INTO Planopagto (Id, Descricao) VALUES (9840061, 'Dinheiro'), (9840062, 'Cartão de crédito');"
     "INSERT INTO PlanoAcerto (Id, Planopagto_Id, Valor, ValorPago) VALUES (9840071, 9840061, 157.50, 160),"
     " (9840072, 9840061, 40, 40), (9840073, 9840062, 43, 43), (9840074, 9840061, 70, 70), (9840075, 9840062, 5, 5),"
-    " (9840076, 9840061, 40, 40), (9840077, 9840061, 10, 10), (9840078, 9840061, 20, 20);"
+    " (9840076, 9840061, 40, 40), (9840077, 9840061, 10, 10), (9840078, 9840061, 20, 20),"
+    " (9840079, 9840062, 30, 30);"
     "INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada, DataRegistro) VALUES"
     " (9840301, 9840021, 'Venda', 1, '2024-02-10'), (9840302, 9840021, 'Venda', 1, '2024-02-11'),"
     " (9840303, 9840021, 'Venda', 1, '2024-02-10'), (9840304, 9840021, 'Venda', 1, '2024-02-11'),"
     " (9840305, 9840021, 'Venda', 1, '2024-02-10'), (9840306, 9840021, 'Venda', 1, '2024-02-29'),"
-    " (9840307, 9840021, 'Venda', 1, '2024-03-01');"
+    " (9840307, 9840021, 'Venda', 1, '2024-03-01'), (9840308, 9840021, 'Confirmação', 1, '2024-02-10');"
+    "INSERT INTO VendaItem (Venda_Id, MSGPA50_Id) VALUES (9840308, 9840101), (9840308, 9840102);"
     "INSERT INTO VendaCancelamento (Venda_Id) VALUES (9840303);"
     "INSERT INTO VendaPlanoAcerto (Venda_Id, PlanoAcerto_Id) VALUES (9840301, 9840071), (9840302, 9840072),"
     " (9840302, 9840073), (9840303, 9840074), (9840304, 9840075), (9840305, 9840076), (9840306, 9840077),"
-    " (9840307, 9840078);"
+    " (9840307, 9840078), (9840308, 9840079);"
     "INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Modelo, Serie, Bilhete, Venda, Saida, CodLin, Sentido, HorInic, Categ,"
     " Poltrona, CodOrig, CodDes, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Pedagio, Balsa, CodAgExt, SitBilh,"
     " NomePass, NumDoc, OrgExp) VALUES"
