@@ -41,14 +41,20 @@ namespace {
     " SUM(IF(Passagem.Tarifa > 0, 1, 0)) AS Tarifa, '123' AS CodigoTarifa,"                                      \
     " SUM(IF(Passagem.TaxaEmb > 0, 1, 0)) AS TaxaEmb, '124' AS CodigoTaxaEmb,"                                   \
     " SUM(IF(Passagem.Seguro > 0, 1, 0)) AS Seguro, '125' AS CodigoSeguro,"                                      \
-    " SUM(IF(Passagem.Pedagio > 0, 1, 0)) AS Pedagio, '126' AS CodigoPedagio,"                                   \
-    " CAST(SUM(IFNULL(Passagem.Tarifa, 0)) AS DECIMAL(18,4)) AS TotalTarifa, CAST(SUM(IFNULL(Passagem.TaxaEmb, 0)) AS DECIMAL(18,4)) AS TotalTaxaEmb,"          \
-    " CAST(SUM(IFNULL(Passagem.Seguro, 0)) AS DECIMAL(18,4)) AS TotalSeguro, CAST(SUM(IFNULL(Passagem.Pedagio, 0)) AS DECIMAL(18,4)) AS TotalPedagio,"          \
-    " VendaItemECF.Aliquota AS Aliquota,"                                                                        \
-    " SUM(IFNULL(Passagem.Tarifa, 0)) * (VendaItemECF.Aliquota / 100) AS ICMSTarifa,"                            \
-    " SUM(IFNULL(Passagem.TaxaEmb, 0)) * (VendaItemECF.Aliquota / 100) AS ICMSTaxaEmb,"                          \
-    " SUM(IFNULL(Passagem.Seguro, 0)) * (VendaItemECF.Aliquota / 100) AS ICMSSeguro,"                            \
-    " SUM(IFNULL(Passagem.Pedagio, 0)) * (VendaItemECF.Aliquota / 100) AS ICMSPedagio"
+    " SUM(IF(Passagem.Pedagio > 0, 1, 0)) AS Pedagio, '126' AS CodigoPedagio, "                                  \
+    KORVANE_PAFECF_SOMA("IFNULL(Passagem.Tarifa, 0)") " AS TotalTarifa, "                                       \
+    KORVANE_PAFECF_SOMA("IFNULL(Passagem.TaxaEmb, 0)") " AS TotalTaxaEmb, "                                     \
+    KORVANE_PAFECF_SOMA("IFNULL(Passagem.Seguro, 0)") " AS TotalSeguro, "                                       \
+    KORVANE_PAFECF_SOMA("IFNULL(Passagem.Pedagio, 0)") " AS TotalPedagio, VendaItemECF.Aliquota AS Aliquota,"   \
+    KORVANE_PAFECF_ICMS_SOMA("Tarifa") "," KORVANE_PAFECF_ICMS_SOMA("TaxaEmb") ","                              \
+    KORVANE_PAFECF_ICMS_SOMA("Seguro") "," KORVANE_PAFECF_ICMS_SOMA("Pedagio")
+// The ICMS of the sum of one ticket value at the item's rate, as ICMS<value>.
+#define KORVANE_PAFECF_ICMS_SOMA(valor)                                                                          \
+    " CAST(SUM(IFNULL(Passagem." valor ", 0)) * (" KORVANE_PAFECF_ALIQUOTA_ITEM " / 100) AS DECIMAL(18,4))"     \
+    " AS ICMS" valor
+
+// The item's rate (a text of the printer's) as an exact number, so that the ICMS amounts stay exact.
+#define KORVANE_PAFECF_ALIQUOTA_ITEM "CAST(VendaItemECF.Aliquota AS DECIMAL(9,4))"
 
 // SUM(V) and its ICMS at the rate given.
 #define KORVANE_PAFECF_TOTAL_ICMS(total, aliquota)                                                               \
@@ -83,14 +89,14 @@ const char* const kSql61 =
     "SELECT" KORVANE_PAFECF_DATA_EMISSAO "," KORVANE_PAFECF_DOCUMENTO ", MIN(VendaItemECF.NF) AS NumeroIni,"
     " MAX(VendaItemECF.NF) AS NumeroFim, VendaItemECF.NF AS NotaFiscal, VendaItemECF.NumeroECF," KORVANE_PAFECF_K
     ", " KORVANE_PAFECF_SOMA_V " AS Total,"
-    " ROUND(SUM((" KORVANE_PAFECF_V ") * (VendaItemECF.Aliquota / 100)), 2) AS TotalICMS"
+    " ROUND(SUM((" KORVANE_PAFECF_V ") * (" KORVANE_PAFECF_ALIQUOTA_ITEM " / 100)), 2) AS TotalICMS"
     KORVANE_PAFECF_S KORVANE_PAFECF_S_WHERE KORVANE_PAFECF_A KORVANE_PAFECF_P KORVANE_PAFECF_NF_INFORMADA
     " GROUP BY VendaItemECF.DataImpressao";
 
 const char* const kSqlD300 =
     "SELECT" KORVANE_PAFECF_DATA_EMISSAO ", VendaItemECF.NumeroECF, VendaItemECF.Aliquota,"
     " MIN(VendaItemECF.CCF) AS CCF_Ini, MAX(VendaItemECF.CCF) AS CCF_Fim, VendaItemECF.CRZ AS Serie,"
-    " VendaItemECF.COO AS SubSerie," KORVANE_PAFECF_TOTAL_ICMS("ValorTotal", "VendaItemECF.Aliquota")
+    " VendaItemECF.COO AS SubSerie," KORVANE_PAFECF_TOTAL_ICMS("ValorTotal", KORVANE_PAFECF_ALIQUOTA_ITEM)
     KORVANE_PAFECF_S KORVANE_PAFECF_S_WHERE KORVANE_PAFECF_A KORVANE_PAFECF_NF_NULO
     " GROUP BY VendaItemECF.DataImpressao ORDER BY MIN(VendaItemECF.ECFItem_Id), VendaItemECF.DataImpressao";
 
@@ -104,7 +110,7 @@ const char* const kSqlD301 =
 
 const char* const kSqlD310 =
     "SELECT" KORVANE_PAFECF_DATA_EMISSAO ", VendaItemECF.NumeroECF, COUNT(Passagem.Id) AS TotalPassagem,"
-    " VendaItemECF.Aliquota," KORVANE_PAFECF_TOTAL_ICMS("ValorTotal", "VendaItemECF.Aliquota")
+    " VendaItemECF.Aliquota," KORVANE_PAFECF_TOTAL_ICMS("ValorTotal", KORVANE_PAFECF_ALIQUOTA_ITEM)
     KORVANE_PAFECF_S KORVANE_PAFECF_S_WHERE KORVANE_PAFECF_A KORVANE_PAFECF_NF_NULO
     " GROUP BY Venda.Seccionamento_Id, VendaItemECF.DataImpressao"
     " ORDER BY MIN(VendaItemECF.ECFItem_Id), VendaItemECF.DataImpressao";

@@ -1,52 +1,23 @@
 // The fiscal menu's reports and forms on the fixture of RegistrosFixture.h: which tickets each one
 // lists, the trip type, the cashier's company in the trip manifest, the boarding coupon procedure's
 // filters, the reports by payment form, the buyer-document report and the printers' look-ups.
-#include "modules/pafecf/uSMPAFECF.h"
 #include "tests/db/pafecf/RegistrosFixture.h"
 #include "tests/support/Mensagem.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using namespace registrosteste;
-using korvane::test::SessaoDeTeste;
 using V = std::vector<std::string>;
 
-const rtl::TDateTime kDia10 = rtl::EncodeDate(2024, 2, 10);
-const rtl::TDateTime kDia11 = rtl::EncodeDate(2024, 2, 11);
-const rtl::TDateTime kDia12 = rtl::EncodeDate(2024, 2, 12);
-
-class Menu : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        korvane::test::ServicoDeTeste();
-        Preparar();
-    }
-    SessaoDeTeste sessao;
-    TSMPAFECF modulo;
-};
-
-struct Caso {
-    const char* nome;
-    std::function<rtl::Variant(TSMPAFECF&)> chamada;
-    V campos;
-    V linhas;
-};
-
-void Conferir(TSMPAFECF& modulo, const std::vector<Caso>& casos)
-{
-    for (const Caso& c : casos) EXPECT_EQ(Linhas(c.chamada(modulo), c.campos), c.linhas) << c.nome;
-}
+using Menu = ComRegistros;
 
 // The tickets of the agency's printed items: the trip's forms list every item once (T3's two
 // settlement rows do not repeat it) and the serial narrows them to one printer.
 TEST_F(Menu, TicketListsOfTheTripForms)
 {
-    Conferir(modulo, {
+    Conferir({
         {"manifest tickets", [](TSMPAFECF& m) { return m.BilhetesDePassagemDoManifesto("98401", 0, kDia10, kDia11, ""); },
          {"COO", "Codigo_Origem", "Codigo_Desembarque", "Codigo_Destino", "Categ", "ModeloECF", "ValorTotal"},
          {"1001|98401|98402|98402|01|MP-4200|110,5", "1002|98401|98403|98403|01|MP-4200|50",
@@ -69,7 +40,7 @@ TEST_F(Menu, TicketListsOfTheTripForms)
 // without a company belongs to every one; a cashier without a printer sees only those and "00000".
 TEST_F(Menu, TripManifestOfTheCashiersCompany)
 {
-    Conferir(modulo, {
+    Conferir({
         {"11th, cashier 1", [](TSMPAFECF& m) { return m.ManifestoFiscalDeViagem("98401", 1, kDia11, kDia11, ""); },
          {"Id", "Codigo", "Sentido", "Embarque", "Desembarque_UF", "Embarque_UF", "Viagem_Tipo"},
          {"9840103|00007|Ida|98401-RODOVIÁRIA CURITIBA|SC|PR|-"}},
@@ -85,7 +56,7 @@ TEST_F(Menu, TripManifestOfTheCashiersCompany)
 TEST_F(Menu, BoardingCouponsOfTheProcedure)
 {
     const V campos = {"Numero", "NumeroECF", "PDV", "Categoria", "UF_Origem", "TipoViagem", "ValorTotal"};
-    Conferir(modulo, {
+    Conferir({
         {"paid", [](TSMPAFECF& m) { return m.CupomDeEmbarque("98401", 0, kDia10, kDia11, false, "ignorado", ""); },
          campos,
          {"000101|RG984000001|1|Interestadual|PR|Extra|107,5", "000102|RG984000001|1|Intermunicipal|PR|Extra|50",
@@ -104,7 +75,7 @@ TEST_F(Menu, BoardingCouponsOfTheProcedure)
 // movement and the manual sales count each once.
 TEST_F(Menu, ReportsByPaymentFormAndDailyMovement)
 {
-    Conferir(modulo, {
+    Conferir({
         {"by printer", [](TSMPAFECF& m) { return m.CupomEmbarquePorECF("98401", kDia10, kDia11, ""); },
          {"NumeroECF", "MarcaECF", "TipoECF", "Valor"},
          {"RG984000001|BEMATECH|ECF-IF|363,5", "RG984000002|EPSON|ECF-IF|5"}},
@@ -125,7 +96,7 @@ TEST_F(Menu, ReportsByPaymentFormAndDailyMovement)
 // boarding other than the agency's.
 TEST_F(Menu, BuyerDocumentsAndOtherBoardingStates)
 {
-    Conferir(modulo, {
+    Conferir({
         {"every CPF", [](TSMPAFECF& m) { return m.VendasIdentificadasPorCNPJ_CPF("98401", "", 2, 2024); },
          {"Documento", "DataInicial", "DataFinal", "ValorTotal"},
          {"11122233344|10/02/2024 09:00:00|29/02/2024 14:00:00|167,5",
@@ -145,7 +116,7 @@ TEST_F(Menu, BuyerDocumentsAndOtherBoardingStates)
 TEST_F(Menu, PrinterLookUps)
 {
     korvane::test::ExecRaw("DELETE FROM UF WHERE Id NOT BETWEEN 9840000 AND 9849999"); // states of other suites
-    Conferir(modulo, {
+    Conferir({
         {"printers", [](TSMPAFECF& m) { return m.BuscarDadosECFPorSeccionamento("98401", 0, ""); },
          {"Id", "Serial", "PDV"}, {"9840041|RG984000001|1", "9840042|RG984000002|2"}},
         {"one printer", [](TSMPAFECF& m) { return m.BuscarDadosECFPorSeccionamento("98401", 0, "RG984000002"); },

@@ -16,10 +16,14 @@
 // Every sale is of agency 98401; every ticket's CPF buyer is 11122233344 (T1, T2, T7, T8) or
 // 55566677788 (T3, T6) or 99900011122 (T4); T5's document is an RG. Line 98490's outbound 08:00 trip of the 10th is
 // an "Extra" (an unconfirmed "Cancelada" comes first, a "Normal" after).
+#include "modules/pafecf/uSMPAFECF.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LinhasDoPacote.h"
 #include "tests/support/TestEnv.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,5 +139,34 @@ inline std::vector<std::string> Linhas(const rtl::Variant& pacote, const std::ve
 {
     return korvane::test::LinhasOrdenadas(pacote.AsBytes(), campos);
 }
+
+inline const rtl::TDateTime kDia10 = rtl::EncodeDate(2024, 2, 10);
+inline const rtl::TDateTime kDia11 = rtl::EncodeDate(2024, 2, 11);
+inline const rtl::TDateTime kDia12 = rtl::EncodeDate(2024, 2, 12);
+inline const rtl::TDateTime kDia29 = rtl::EncodeDate(2024, 2, 29);
+
+// One call of a table of cases: the rows it must answer, on the named fields.
+struct Caso {
+    const char* nome;
+    std::function<rtl::Variant(TSMPAFECF&)> chamada;
+    std::vector<std::string> campos;
+    std::vector<std::string> linhas;
+};
+
+// A test on the fixture, with a session and its module.
+class ComRegistros : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        korvane::test::ServicoDeTeste();
+        Preparar();
+    }
+    void Conferir(const std::vector<Caso>& casos)
+    {
+        for (const Caso& c : casos) EXPECT_EQ(Linhas(c.chamada(modulo), c.campos), c.linhas) << c.nome;
+    }
+    korvane::test::SessaoDeTeste sessao;
+    TSMPAFECF modulo;
+};
 
 } // namespace registrosteste

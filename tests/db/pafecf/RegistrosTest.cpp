@@ -2,48 +2,24 @@
 // (a cancelled one never on the base, but in D301 and D290; a sale of two settlement rows once), the
 // product block of a ticket without fare, the month of February 2024, the Reducao Z of the movement
 // day, and the Ato Cotepe category.
-#include "modules/pafecf/uSMPAFECF.h"
 #include "tests/db/pafecf/RegistrosFixture.h"
 #include "tests/support/Mensagem.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using namespace registrosteste;
-using korvane::test::SessaoDeTeste;
 using V = std::vector<std::string>;
 
-const rtl::TDateTime kDia10 = rtl::EncodeDate(2024, 2, 10);
-const rtl::TDateTime kDia11 = rtl::EncodeDate(2024, 2, 11);
-const rtl::TDateTime kDia29 = rtl::EncodeDate(2024, 2, 29);
-
-class Registros : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        korvane::test::ServicoDeTeste();
-        Preparar();
-    }
-    SessaoDeTeste sessao;
-    TSMPAFECF modulo;
-};
-
-struct Caso {
-    const char* nome;
-    std::function<rtl::Variant(TSMPAFECF&)> chamada;
-    V campos;
-    V linhas;
-};
+using Registros = ComRegistros;
 
 // The agency's statements over the 10th and 11th. Ticket T3's sale has two settlement rows and counts
 // once; T4's sale is cancelled; T6 carries an invoice number.
 TEST_F(Registros, EachStatementCountsTheValidSalesOnce)
 {
     const std::string ag = "98401";
-    const Caso casos[] = {
+    Conferir({
         {"C350", [&](TSMPAFECF& m) { return m.RegistroC350_SPED(ag, kDia10, kDia11); },
          {"NotaFiscal", "NumDOC", "Tarifa", "TotalTarifa", "Total"},
          {"000123|55566677788|1|40|40"}},
@@ -56,14 +32,14 @@ TEST_F(Registros, EachStatementCountsTheValidSalesOnce)
          {"10/02/2024|2|1|4|0,48|157,5", "11/02/2024|1|1|3|0,36|88"}},
         {"61", [&](TSMPAFECF& m) { return m.Registro61_SINTEGRA(ag, kDia10, kDia11); },
          {"DataEmissao", "NumeroIni", "NumeroFim", "Total", "TotalICMS"},
-         {"10/02/2024|000123|000123|40|4,8"}},
+         {"10/02/2024|000123|000123|40|4,80"}},
         {"D300", [&](TSMPAFECF& m) { return m.RegistroD300_SPED(ag, kDia10, kDia11); },
          {"DataEmissao", "CCF_Ini", "CCF_Fim", "ValorTotal", "ICMS"},
-         {"10/02/2024|501|502|157,5|18,9", "11/02/2024|503|601|88|10,56"}},
+         {"10/02/2024|501|502|157,5|18,90", "11/02/2024|503|601|88|10,56"}},
         {"D301", [&](TSMPAFECF& m) { return m.RegistroD301_SPED(ag, kDia10, kDia11); }, {"CCFCancelado"}, {"504"}},
         {"D310", [&](TSMPAFECF& m) { return m.RegistroD310_SPED(ag, kDia10, kDia11); },
          {"DataEmissao", "TotalPassagem", "ValorTotal", "ICMS"},
-         {"10/02/2024|2|157,5|18,9", "11/02/2024|2|88|10,56"}},
+         {"10/02/2024|2|157,5|18,90", "11/02/2024|2|88|10,56"}},
         // The 10th's items are all of one printer: the Reducao Z of its movement day.
         {"60A", [&](TSMPAFECF& m) { return m.Convenio60A(ag, kDia10, kDia10); },
          {"DataEmissao", "TotalizadorParcial"},
@@ -88,14 +64,13 @@ TEST_F(Registros, EachStatementCountsTheValidSalesOnce)
         // Another agency's items and another period answer nothing.
         {"C460 other agency", [&](TSMPAFECF& m) { return m.RegistroC460_SPED("98402", kDia10, kDia11); }, {"COO"}, {}},
         {"D301 other period", [&](TSMPAFECF& m) { return m.RegistroD301_SPED(ag, kDia11, kDia29); }, {"CCFCancelado"}, {}},
-    };
-    for (const Caso& c : casos) EXPECT_EQ(Linhas(c.chamada(modulo), c.campos), c.linhas) << c.nome;
+    });
 }
 
 // By the agency's state (PR): the boarding state decides the rate; the SC boarding of T5 is apart.
 TEST_F(Registros, TheStatementsByStateTakeTheBoardingStatesRate)
 {
-    const Caso casos[] = {
+    Conferir({
         {"0200", [](TSMPAFECF& m) { return m.Registro0200_SPED("PR", kDia10, kDia11); },
          {"Aliquota", "TemTarifa", "TemTaxaEmbarque", "TemSeguro", "TemPedagio"},
          {"12|3|2|1|1", "17|0|0|1|0"}},
@@ -113,8 +88,7 @@ TEST_F(Registros, TheStatementsByStateTakeTheBoardingStatesRate)
          {"DataEmissao", "ValorTotal", "ICMS"},
          {"10/02/2024|157,5|18,90", "11/02/2024|5|0,85", "11/02/2024|83|9,96"}},
         {"0200 SC", [](TSMPAFECF& m) { return m.Registro0200_SPED("SC", kDia10, kDia11); }, {"Aliquota"}, {}},
-    };
-    for (const Caso& c : casos) EXPECT_EQ(Linhas(c.chamada(modulo), c.campos), c.linhas) << c.nome;
+    });
 }
 
 // February 2024 runs to the 29th; the 1st of March is out. A month that forms no date raises.
