@@ -25,7 +25,8 @@
 
 namespace {
 
-// The trip of the ticket: the first confirmed one of the ticket's line, direction, day and time.
+// The trip type of the ticket: that of the first confirmed trip of the ticket's line, direction ("1"
+// outbound; any other, or none, the way back), day and time; NULL when none matches.
 #define KORVANE_PAFECF_TIPO_VIAGEM                                                                               \
     "(SELECT Viagem.Tipo FROM Viagem JOIN Horario ON Horario.Id = Viagem.Horario_Id"                              \
     " JOIN Linha LinhaViagem ON LinhaViagem.Id = Horario.Linha_Id"                                                \
