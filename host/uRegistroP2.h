@@ -19,6 +19,17 @@ std::recursive_mutex& LockRegistroP2();
 // Replaces the file with the text (under the lock). A failure raises with the system's reason.
 void GravarRegistroP2(const std::string& xml);
 
+// The company and state a list was built for (the company empty: every company).
+struct TChaveRegistroP2 {
+    std::string Empresa;
+    std::string UF;
+};
+// Replaces the file with the packet's XML text, recording the key as attributes of the packet's PARAMS
+// element (which readers of the packet pass over). A text without that element raises.
+void GravarRegistroP2(const std::string& xml, const TChaveRegistroP2& chave);
+// The key recorded in a file's text; nullopt when it records none (a list written without one).
+std::optional<TChaveRegistroP2> ChaveRegistroP2(const std::string& xml);
+
 // The file's text (under the lock); nullopt when there is no file.
 std::optional<std::string> LerRegistroP2();
 

@@ -16,8 +16,9 @@
 //   - messages are raised through the framework's error routines and reach the client unchanged.
 //
 // Families, one source file each: recording (uSMPAFECFReducaoZ.cpp), the BlocoX queue
-// (uSMPAFECFBlocoX.cpp), the Reducao Z queries (uSMPAFECFConsultas.cpp) and the transmission
-// (uSMPAFECFTransmissao.cpp). The server class and its published methods are registered in
+// (uSMPAFECFBlocoX.cpp), the Reducao Z queries (uSMPAFECFConsultas.cpp), the transmission
+// (uSMPAFECFTransmissao.cpp), the fiscal register figures (uSMPAFECFRegistros.cpp) and the fiscal
+// menu's reports and P2 list (uSMPAFECFMenu.cpp). The server class and its published methods are registered in
 // uSMPAFECFRegistro.cpp.
 #include "platform/rpc/Session.h"
 #include "platform/rtl/DateTime.h"
@@ -79,6 +80,75 @@ public:
     void ZuBlocoXTransmitError(std::int32_t HttpError, std::int32_t InternalError, const std::string& URL,
                                const std::string& DadosEnviados, const std::string& SoapAction, bool& Retentar,
                                bool& Tratado);
+
+    // ---- Fiscal register figures (SPED, SINTEGRA, Convenio 57/95, Ato Cotepe, R03) -------------------
+    // Read-only packets the point of sale lays out as its fiscal files; periods are whole days.
+    // A sale counts once whatever the number of its settlement rows (the settlement tables only filter).
+    rtl::Variant Registro0200_SPED(const std::string& FUF, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroC350_SPED(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroC460_SPED(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroC490_SPED(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroD300_SPED(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroD301_SPED(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroD310_SPED(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroD365_SPED(const std::string& FUF, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroD370_SPED(const std::string& FUF, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroD390_SPED(const std::string& FUF, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant RegistroE110_SPED(const std::string& FUF, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant Registro61_SINTEGRA(const std::string& FAgencia, rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal);
+    rtl::Variant Convenio60A(const std::string& FAgencia, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal);
+    rtl::Variant Convenio60D(const std::string& FAgencia, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal);
+    rtl::Variant Convenio60I(const std::string& FAgencia, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal);
+    rtl::Variant Convenio60M(const std::string& FAgencia, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal);
+    // The month FMes/FAno; a month and year that form no date raise the conversion error.
+    rtl::Variant Convenio60R(const std::string& FAgencia, std::int32_t FMes, std::int32_t FAno);
+    rtl::Variant Convenio75(const std::string& FAgencia, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal);
+    rtl::Variant RegistroD290_AtoCotepe(rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal, const std::string& AAGencia);
+    // ANumeroECF is not used.
+    rtl::Variant RegistroR03_ReducaoZ(rtl::TDateTime ADataInicial, rtl::TDateTime ADataFinal, const std::string& AAGencia,
+                                      const std::string& ANumeroECF);
+
+    // ---- Fiscal menu reports and forms ------------------------------------------------------------
+    // Arguments kept for the wire contract but not used are left unnamed in the definitions.
+    rtl::Variant BilhetesDePassagemDoManifesto(const std::string& FAgencia, std::int32_t FPDV, rtl::TDateTime FDataInicial,
+                                               rtl::TDateTime FDataFinal, const std::string& ANumeroECF);
+    rtl::Variant ManifestoFiscalDeViagem(const std::string& FAgencia, std::int32_t FPDV, rtl::TDateTime FDataInicial,
+                                         rtl::TDateTime FDataFinal, const std::string& ANumeroECF);
+    rtl::Variant ManifestoFiscalDeViagemPorViagem(const std::string& FAgencia, std::int32_t FPDV,
+                                                  rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal,
+                                                  const std::string& ANumeroECF);
+    // The rows of Proc_CupomEmbarqueECF.
+    rtl::Variant CupomDeEmbarque(const std::string& FAgencia, std::int32_t FPDV, rtl::TDateTime FDataInicial,
+                                 rtl::TDateTime FDataFinal, bool AGratuito, const std::string& AFiltroLinha,
+                                 const std::string& ANumeroECF);
+    rtl::Variant CupomEmbarquePorECF(const std::string& FAgencia, rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal,
+                                     const std::string& ANumeroECF);
+    rtl::Variant MovimentoDiarioTransportePassageiro(const std::string& FAgencia, std::int32_t FPDV,
+                                                     rtl::TDateTime FDataInicial, rtl::TDateTime FDataFinal,
+                                                     const std::string& ANumeroECF);
+    rtl::Variant RetornarFormasDePagamento(const std::string& FAgencia, std::int32_t FPDV, rtl::TDateTime FDataInicial,
+                                           rtl::TDateTime FDataFinal, const std::string& ANumeroECF);
+    rtl::Variant RetornarU2_VendaManual_Confirmacao(const std::string& FAgencia, rtl::TDateTime FDataInicial,
+                                                    rtl::TDateTime FDataFinal);
+    rtl::Variant TipoDeServico(const std::string& FAgencia, std::int32_t FPDV, rtl::TDateTime FDataInicial,
+                               rtl::TDateTime FDataFinal, const std::string& ANumeroECF);
+    rtl::Variant RelatorioGerenciais(const std::string& FAgencia, std::int32_t FPDV, rtl::TDateTime FDataInicial,
+                                     rtl::TDateTime FDataFinal, const std::string& ANumeroECF);
+    // The month FMes/FAno; an empty FDocumento answers every CPF buyer.
+    rtl::Variant VendasIdentificadasPorCNPJ_CPF(const std::string& FAgencia, const std::string& FDocumento,
+                                                std::int32_t FMes, std::int32_t FAno);
+    rtl::Variant ImprimirIdaeVoltaPorSeccionamento(const std::string& FAgencia, rtl::TDateTime FDataInicial,
+                                                   rtl::TDateTime FDataFinal);
+    rtl::Variant ICMS_UFsAtendidas();
+    rtl::Variant BuscarDadosECFPorSeccionamento(const std::string& FAgencia, std::int32_t FPDV,
+                                                const std::string& ANumeroECF);
+    rtl::Variant ECFItemDescricao();
+    // The RegistroP2 flag of the agency's first Reducao Z of the period; false when there is none.
+    bool GerarRegistroP2(rtl::TDateTime ADataIni, rtl::TDateTime ADataFinal, const std::string& AAgencia);
+    // The P2 product list of the company's lines (every company when pEmpresa is empty) at pUF's ICMS
+    // rate, kept in "registroP2.cds" (host/uRegistroP2.h) and answered from there while the company and
+    // state recorded in the file are the ones asked (a file that records none answers every call).
+    rtl::Variant RegistrosP2_ListaDeProdutos(const std::string& pEmpresa, const std::string& pUF);
 
     // The operator's texts.
     static constexpr const char* kMsgAguardandoEnvio =

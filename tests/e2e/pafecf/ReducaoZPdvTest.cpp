@@ -4,6 +4,7 @@
 #include "common/uTipo.h"
 #include "platform/json/Marshal.h"
 #include "tests/db/pafecf/PAFECFTeste.h"
+#include "tests/e2e/pafecf/PAFECFPdv.h"
 #include "tests/fakes/FakeBlocoX.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/PdvClientes.h"
@@ -32,19 +33,7 @@ fakes::FakeHttpsCliente::Opcoes Servidor()
     return {c.servidor.certificado, c.servidor.chave, c.ca, true};
 }
 
-// A call posted to the REST port as the test tables' web user; the server answers a call's first
-// output alone.
-e2e::RespostaPdv PorRest(int porta, const std::string& metodo, bj::array entradas)
-{
-    bj::object corpo;
-    corpo["_parameters"] = std::move(entradas);
-    auto r = e2e::HttpExchange(porta, "POST", "/datasnap/rest/TSMPAFECF/%22" + metodo + "%22/",
-                               {{"Authorization", e2e::Basic("web", "Senha")}}, bj::serialize(corpo), 30s);
-    boost::system::error_code ec;
-    const bj::value v = bj::parse(r.Body, ec);
-    if (r.Status == 200 && !ec) return {bj::array{v}, ""};
-    return {{}, "HTTP " + std::to_string(r.Status) + ": " + r.Body.substr(0, 300)};
-}
+using pafecfpdv::PorRest;
 
 class ReducaoZPdv : public ::testing::Test {
 protected:
