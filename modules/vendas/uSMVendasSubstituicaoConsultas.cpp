@@ -168,7 +168,7 @@ bool TSMVendas::ExisteRemarcacao(std::int32_t pPassagem_id)
     parametro->SetSQL(kSqlMaxAntRemarcar);
     parametro->Open();
     if (parametro->IsEmpty()) return false;
-    const std::int64_t limite = rtl::StrToInt(parametro->FieldByName("Valor").AsString());
+    const std::int64_t limite = rtl::StrToInt(rtl::Trim(parametro->FieldByName("Valor").AsString()));
 
     q->First();
     while (!q->Eof()) {
