@@ -7,13 +7,15 @@
 
 namespace host {
 
-// An SQL condition on the VendaItemBPe row of the alias: emitted when it has an access key and either
-// an authorisation protocol or a contingency time (a key alone is not emitted).
+// An SQL condition on the VendaItemBPe row of the alias: emitted when it has an access key of exactly
+// 44 characters and either an authorisation protocol of exactly 15 characters (normal issue) or a
+// contingency time (a key alone, or a key or protocol of another length, is not emitted; NULL columns
+// count as missing).
 inline std::string CondicaoBPeEmitido(std::string_view alias)
 {
     const std::string a(alias);
-    return "(" + a + ".ChaveAcesso IS NOT NULL AND (" + a + ".Protocolo IS NOT NULL OR " + a +
-           ".DataHoraContingencia IS NOT NULL))";
+    return "(IFNULL(CHAR_LENGTH(" + a + ".ChaveAcesso) = 44, 0) AND (IFNULL(CHAR_LENGTH(" + a +
+           ".Protocolo) = 15, 0) OR " + a + ".DataHoraContingencia IS NOT NULL))";
 }
 
 // An SQL condition: the row's document was issued in contingency.

@@ -55,6 +55,7 @@ class TImpressoPersistent;
 class TCupomDesconto;
 class TCartaoPOS;
 class TZuDadosECF;
+class TNFSeDados;
 class TDadosPassageiro;
 class TImpresso;
 class TMSGPA50;
@@ -1363,6 +1364,56 @@ public:
                   const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id);
     void LogHistorico(const std::string& Operacao, const std::string& Entidade, const std::string& Atributo,
                       const std::string& Valor, std::int32_t Chave, std::int32_t Tipo, std::int32_t Usuario_Id);
+
+    // ---- Voucher exchange (uSMVendasSubstituicaoVoucher.cpp) -----------------------------------------
+    // The voucher of the identity (company, series, model, number, as the point of sale sends them)
+    // exchanged for the document AImpresso: a copy of its row under the document's identity, linked
+    // to it, with its complement and discounts, and the document as an item of pVenda_Id, in one
+    // transaction on the write connection. The first generation links by type 10 and marks the voucher
+    // "E" (with the integrated toll, the clean-up of links whose ticket is gone and the payment-link
+    // test before confirming the sale); _V2 links by type 3, marks it "S" and writes the sale's
+    // VendaSubstituicao row, with no sale item when eBPe. ADadosECF: the printer's data of an "ECF"
+    // document. iPassagem_Nova_Id receives the new ticket's id. True when done; every failure raises,
+    // inside the transaction as "Erro ao gravar a substituição de passagem " + its message.
+    bool ConfirmarSubstituicaoDePassagemVoucher(const std::string& pEmpresa, const std::string& pSerie,
+                                                const std::string& pModelo, const std::string& pBilhete,
+                                                const std::string& pAgencia, const std::string& pAgenteCodigoSAT,
+                                                const std::shared_ptr<TImpressoPersistent>& AImpresso,
+                                                std::int32_t pVenda_Id, bool eBPe,
+                                                const std::shared_ptr<TZuDadosECF>& ADadosECF,
+                                                rpc::Out<std::int32_t>& iPassagem_Nova_Id);
+    bool ConfirmarSubstituicaoDePassagemVoucher_V2(const std::string& pEmpresa, const std::string& pSerie,
+                                                   const std::string& pModelo, const std::string& pBilhete,
+                                                   const std::string& pAgencia, const std::string& pAgenteCodigoSAT,
+                                                   const std::shared_ptr<TImpressoPersistent>& AImpresso,
+                                                   std::int32_t pVenda_Id, bool eBPe,
+                                                   const std::shared_ptr<TZuDadosECF>& ADadosECF,
+                                                   rpc::Out<std::int32_t>& iPassagem_Nova_Id,
+                                                   const std::shared_ptr<TNFSeDados>& ADadosNFSe);
+
+    // ---- Substitution look-ups and clean-ups (uSMVendasSubstituicaoConsultas.cpp) ----------------------
+    // Whether the voucher (identity trimmed, then padded; or its id) was exchanged (link 10) for a
+    // ticket whose electronic ticket is issued; that ticket's id and stored identity in the outs
+    // (empty strings otherwise).
+    bool ExisteEmissaoVoucher(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                              const std::string& pBilhete, rpc::Out<std::string>& pEmpresaBPe,
+                              rpc::Out<std::string>& pModeloBPe, rpc::Out<std::string>& pSerieBPe,
+                              rpc::Out<std::string>& pBilheteBPe, rpc::Out<std::int32_t>& pPassagem_Id);
+    bool ExisteEmissaoVoucherId(std::int32_t pVoucher_Id, rpc::Out<std::string>& pEmpresaBPe,
+                                rpc::Out<std::string>& pModeloBPe, rpc::Out<std::string>& pSerieBPe,
+                                rpc::Out<std::string>& pBilheteBPe, rpc::Out<std::int32_t>& pPassagem_Id);
+    // Whether a ticket of the ticket's chain was substituted by a ticket sold within
+    // MaxAntRemarcarPassagem minutes of its departure; false without the setting or the ticket.
+    bool ExisteRemarcacao(std::int32_t pPassagem_id);
+    // Whether the ticket's boarding, alighting, direction and category are exactly those given.
+    bool VerificarPassagemVinculoEhSimilar(std::int32_t pPassagem_Id_Principal, const std::string& Embarque_Codigo,
+                                           const std::string& Desembarque_Codigo, const std::string& Sentido,
+                                           const std::string& Categoria);
+    // Always false.
+    bool ExistePassagemEmAberto(std::int32_t iPassagem_Id);
+    // Removes the insurance voucher of the ticket's latest type-11 link (insurance row, links to it,
+    // BPe sale items, its row); nothing without such a link. Opens no transaction.
+    void ExcluirSeguroViagemSubstituicao(std::int32_t pPassagem_Id_Principal);
 
 private:
     // The database server's clock (write connection).

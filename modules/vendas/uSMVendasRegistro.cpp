@@ -443,6 +443,25 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato"})
         .Method("ConfirmarSubstituicaoDePassagem", &TSMVendas::ConfirmarSubstituicaoDePassagem,
                 {"VendaSubstituicao", "eECF", "ADadosECF"})
+        // Voucher exchange
+        .Method("ConfirmarSubstituicaoDePassagemVoucher", &TSMVendas::ConfirmarSubstituicaoDePassagemVoucher,
+                {"pEmpresa", "pSerie", "pModelo", "pBilhete", "pAgencia", "pAgenteCodigoSAT", "AImpresso", "pVenda_Id",
+                 "eBPe", "ADadosECF", "iPassagem_Nova_Id"})
+        .Method("ConfirmarSubstituicaoDePassagemVoucher_V2", &TSMVendas::ConfirmarSubstituicaoDePassagemVoucher_V2,
+                {"pEmpresa", "pSerie", "pModelo", "pBilhete", "pAgencia", "pAgenteCodigoSAT", "AImpresso", "pVenda_Id",
+                 "eBPe", "ADadosECF", "iPassagem_Nova_Id", "ADadosNFSe"})
+        // Substitution look-ups and clean-ups (ExcluirTaxaRemarcacao is published with the vouchers)
+        .Method("ExisteEmissaoVoucher", &TSMVendas::ExisteEmissaoVoucher,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pEmpresaBPe", "pModeloBPe", "pSerieBPe", "pBilheteBPe",
+                 "pPassagem_Id"})
+        .Method("ExisteEmissaoVoucherId", &TSMVendas::ExisteEmissaoVoucherId,
+                {"pVoucher_Id", "pEmpresaBPe", "pModeloBPe", "pSerieBPe", "pBilheteBPe", "pPassagem_Id"})
+        .Method("ExisteRemarcacao", &TSMVendas::ExisteRemarcacao, {"pPassagem_id"})
+        .Method("VerificarPassagemVinculoEhSimilar", &TSMVendas::VerificarPassagemVinculoEhSimilar,
+                {"pPassagem_Id_Principal", "Embarque_Codigo", "Desembarque_Codigo", "Sentido", "Categoria"})
+        .Method("ExistePassagemEmAberto", &TSMVendas::ExistePassagemEmAberto, {"iPassagem_Id"})
+        .Method("ExcluirSeguroViagemSubstituicao", &TSMVendas::ExcluirSeguroViagemSubstituicao,
+                {"pPassagem_Id_Principal"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

@@ -14,16 +14,15 @@
 #include "common/uTipo/ImpressoraFiscal.h"
 #include "common/uTipo/Substituicao.h"
 #include "host/uImpressoraFiscal.h"
+#include "modules/vendas/ContadorECF.h"
 #include "modules/vendas/Substituicao.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -42,22 +41,6 @@ const char* const kSqlNumeroImpressora =
 // The company whose printer registers the substitutions' tickets.
 const char* const kEmpresaImpressora = "00053";
 
-// An empty identification field is stored as NULL (several of the columns are numbers).
-rtl::Variant TextoOuNulo(const std::string& v) { return v.empty() ? rtl::Null : rtl::Variant(v); }
-
-// The counter one step on, as decimal text: "000123" gives "124".
-std::string Seguinte(const char* nome, const std::string& valor)
-{
-    std::string_view v(valor);
-    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-    std::int64_t n = 0;
-    const auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (v.empty() || v.front() == '-' || erro != std::errc() || fim != v.data() + v.size())
-        GerarErro(std::string("Contador ") + nome + " da impressora fiscal inválido: \"" + valor + "\"");
-    return std::to_string(n + 1);
-}
-
 } // namespace
 
 void TSMVendas::SubstituicaoContadoresECF(vendas::substituicao::TContexto& c, TZuDadosECF& ADadosECF)
@@ -65,20 +48,20 @@ void TSMVendas::SubstituicaoContadoresECF(vendas::substituicao::TContexto& c, TZ
     const TVendaSubstituicaoV3& pedido = c.Pedido;
     const TZuDadosECF& d = ADadosECF;
     // Counters first: a bad one writes nothing.
-    const std::string coo = Seguinte("COO", d.COO());
-    const std::string ccf = Seguinte("CCF", d.CCF());
-    const std::string grg = Seguinte("GRG", d.GRG());
-    const std::string gnf = Seguinte("GNF", d.GNF());
+    const std::string coo = vendas::ContadorECFSeguinte("COO", d.COO());
+    const std::string ccf = vendas::ContadorECFSeguinte("CCF", d.CCF());
+    const std::string grg = vendas::ContadorECFSeguinte("GRG", d.GRG());
+    const std::string gnf = vendas::ContadorECFSeguinte("GNF", d.GNF());
     // The partial totalizer rounded as currency (four places), stored in the text column in the
     // shortest form, as the sale confirmation stores it.
     const double totalizador = rtl::Currency(d.TotalizadorParcial()).ToDouble();
     vendas::Executar(c.Conexao, kSqlItemECF,
-                     {{"NumeroECF", TextoOuNulo(d.NumeroFabricacaoECF())},
-                      {"CRZ", TextoOuNulo(d.CRZ())},
-                      {"CRO", TextoOuNulo(d.CRO())},
-                      {"CBP", TextoOuNulo(d.CBP())},
-                      {"MFAdicional", TextoOuNulo(d.MFDAdicional())},
-                      {"NumeroOrdemUsuario", TextoOuNulo(d.NumeroOrdemUsuario())},
+                     {{"NumeroECF", vendas::TextoOuNulo(d.NumeroFabricacaoECF())},
+                      {"CRZ", vendas::TextoOuNulo(d.CRZ())},
+                      {"CRO", vendas::TextoOuNulo(d.CRO())},
+                      {"CBP", vendas::TextoOuNulo(d.CBP())},
+                      {"MFAdicional", vendas::TextoOuNulo(d.MFDAdicional())},
+                      {"NumeroOrdemUsuario", vendas::TextoOuNulo(d.NumeroOrdemUsuario())},
                       {"COO", coo},
                       {"CCF", ccf},
                       {"GRG", grg},

@@ -82,7 +82,8 @@ TEST_F(Exclusao, PointOfSaleRemovesEachItemThenTheSale)
     Venda(9470002, 9470200);
     const V outra = Resto(9470002, 9470200);
     ASSERT_EQ(outra.size(), 29u) << "the other sale has a row in every table";
-    EXPECT_EQ(ScalarRaw("SELECT Func_Passagem_Id(9470001)"), "9470103");
+    // The printed-form ticket: the sale's lowest ticket linked by type 10 (from its computerised voucher).
+    EXPECT_EQ(ScalarRaw("SELECT Func_Passagem_Id(9470001)"), "9470101");
 
     EXPECT_EQ(ExcluirItem("PF", "A", 9470101), "(sem erro)");
     EXPECT_EQ(Utilizado(9470101), "0");

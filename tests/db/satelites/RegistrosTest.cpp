@@ -110,12 +110,17 @@ TEST_F(Satelites, TheRequisitionLinkTakesTheContractsRequisitionAndItinerary)
               (std::vector<std::string>{"4301|17|23", "4302|17|0"}));
 }
 
+// K: a 44-character access key, P: a 15-character protocol; rows 7 and 8 carry a 40-character key
+// and a 14-character protocol.
 TEST_F(Satelites, ASaleItemIsEmittedWithAKeyAndAProtocolOrAContingencyTime)
 {
+    const std::string k = "'" + std::string(44, '3') + "'", p = "'" + std::string(15, '1') + "'";
     ExecRaw("INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id, ChaveAcesso, Protocolo, DataHoraContingencia) VALUES"
-            " (1, 1, 1, NULL, NULL, NULL), (2, 1, 2, 'K', NULL, NULL), (3, 1, 3, 'K', 'P', NULL),"
-            " (4, 1, 4, 'K', NULL, NOW()), (5, 1, 5, NULL, 'P', NOW()), (6, 1, 6, 'K', 'P', NOW())");
+            " (1, 1, 1, NULL, NULL, NULL), (2, 1, 2, " + k + ", NULL, NULL), (3, 1, 3, " + k + ", " + p + ", NULL),"
+            " (4, 1, 4, " + k + ", NULL, NOW()), (5, 1, 5, NULL, " + p + ", NOW()), (6, 1, 6, " + k + ", " + p + ", NOW()),"
+            " (7, 1, 7, '" + std::string(40, '3') + "', " + p + ", NULL), (8, 1, 8, " + k + ", '" + std::string(14, '1') +
+            "', NULL)");
     EXPECT_EQ(ColumnRaw("SELECT CONCAT(B.Id, ':', " + host::CondicaoBPeEmitido("B") + ", ':', " +
                         host::CondicaoBPeContingencia("B") + ") FROM VendaItemBPe B ORDER BY B.Id"),
-              (std::vector<std::string>{"1:0:0", "2:0:0", "3:1:0", "4:1:1", "5:0:1", "6:1:1"}));
+              (std::vector<std::string>{"1:0:0", "2:0:0", "3:1:0", "4:1:1", "5:0:1", "6:1:1", "7:0:0", "8:0:0"}));
 }
