@@ -144,7 +144,8 @@ bool TSMPAFECF::GravarReducaoZ(const TZuDadosECF& d, bool novaGeracao)
 bool TSMPAFECF::AtualizarReducaoZ(const std::shared_ptr<TZuDadosECF>& ADados)
 {
     if (!ADados) GerarErro("Dados da Redução Z não informados.");
-    const std::int32_t impressora = pafecf::ImpressoraPorSerial(KorvaneServidor->ConexaoMysqlLeitura(), ADados->NumeroFabricacaoECF());
+    const std::int32_t impressora =
+        pafecf::ImpressoraPorSerial(KorvaneServidor->ConexaoMysqlLeitura(), ADados->NumeroFabricacaoECF());
     // The gross sales are stored truncated: compared so, the client's own value finds its row.
     KorvaneServidor->ExecuteSQL(
         kSqlAtualizarReducaoZ, KorvaneServidor->ConexaoMysqlGravacao(),
