@@ -75,4 +75,10 @@ std::int32_t ImpressoraId(db::Connection* conexao, const std::string& serial, st
     return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
 }
 
+std::int32_t ImpressoraPorSerial(db::Connection* conexao, const std::string& serial)
+{
+    auto q = Abrir(conexao, "SELECT Id FROM ECFItem WHERE Serial = :Serial ORDER BY Id LIMIT 1", {{"Serial", serial}});
+    return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
+}
+
 } // namespace pafecf

@@ -43,6 +43,8 @@ inline rtl::Variant Opcional(const std::string& s) { return s.empty() ? rtl::Nul
 // The printer of a serial and point of sale (0 when none matches; a printer without a point of
 // sale never matches).
 std::int32_t ImpressoraId(db::Connection* conexao, const std::string& serial, std::int32_t pdv);
+// The printer of a serial, whatever its point of sale (0 when none matches).
+std::int32_t ImpressoraPorSerial(db::Connection* conexao, const std::string& serial);
 
 // The BlocoX queue's selection: BlocoX.Id AS BlocoX_Id, then every column of BlocoX, ECFItem and
 // ECFItemReducaoZ; a column whose name an earlier table has already taken comes with "_1" (the

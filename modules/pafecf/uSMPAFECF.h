@@ -34,6 +34,9 @@ template <class T>
 class Out; // platform/rpc/Out.h
 }
 class TZuDadosECF; // common/uTipo.h
+class TECFItem_RG;  // common/uTipo.h
+class TMSGPA50;     // common/uTipo.h
+class TSessao;      // common/uTipo.h
 
 class TSMPAFECF : public rpc::TDSServerModule {
 public:
@@ -157,6 +160,48 @@ public:
         "Arquivo com Informações da Redução Z do PAF-ECF transmitido com sucesso.";
     // "HÁ <n> ARQUIVO(S) … PENDENTES DE TRANSMISSÃO AO FISCO." CR LF "O CONTRIBUINTE PODE …".
     static std::string MsgPendentes(int n);
+
+    // ---- Coupon data of the fiscal printer and coupon cancellations -------------------------------
+    // uSMPAFECFItens.cpp: a ticket's printed coupon, general-report items, confirmations, sale and
+    // print checks; no transaction (database errors reach the client). uSMPAFECFCancelamento.cpp: the
+    // three cancellations, each in one transaction on the session's write connection. A cancellation
+    // changes a ticket from "N" (normal) to "C" only, under the row's lock, so a second or concurrent
+    // cancellation of the same coupon writes no second history line.
+
+    // The printer's counters stamped on the ticket's sale items (every counter converted before the
+    // first write), and the ticket number stored as the printer's last. True; the cashier without a
+    // printer raises "Impressora não cadastrada ou indisponível ECF no caixa %d".
+    bool InserirDadosVendaItemECF(const std::shared_ptr<TZuDadosECF>& ADadosECF,
+                                  const std::shared_ptr<TMSGPA50>& Passagem);
+    // The print date and time of one sale item.
+    void AtualizarVendaItemECF(std::int32_t pVendaItemECF_Id, rtl::TDateTime pData, rtl::TDateTime pHora);
+    // One general-report item (empty counters stored NULL; linked to the coupon's sale item when
+    // TemVinculo). True.
+    bool InserirDadosECFItem_RG(const std::shared_ptr<TECFItem_RG>& ADados);
+    // The confirmation flag of a coupon, one row per (printer, COO, CCF); the row's id.
+    std::int32_t InserirECFConfirmado(const std::string& ANumeroECF, const std::string& ACOO,
+                                      const std::string& ACCF, bool AConfirmado);
+    // A coupon cancelled by the printer: the sale item's cancelled counters and value, the ticket and
+    // its main ticket "C" with their history, and the ticket's cancellation record. True; no printer
+    // or coupon found raises "Erro ao cancelar cupom fiscal: Dados ECF e passagem não encontrada!".
+    bool InserirCancelamento(const std::shared_ptr<TZuDadosECF>& ADados, const std::shared_ptr<TSessao>& Sessao,
+                             const std::string& sMotivo);
+    // The ticket "C" and its main ticket (any link) "C" with a history line; true with the ticket's
+    // identity, false with empty values when the ticket was not normal.
+    bool CancelarBilheteECF(std::int32_t pPassagem_Id, rpc::Out<std::string>& pEmpresa, rpc::Out<std::string>& pModelo,
+                            rpc::Out<std::string>& pSerie, rpc::Out<std::string>& pBilhete);
+    // The coupon's last sale item gets the cancelled COO and CCF; its ticket, when normal, and the
+    // main ticket it was issued or substituted from become "C" with their history. True when a ticket
+    // was cancelled; an unknown printer raises "Dados ECF e passagem não encontrada!".
+    bool CancelarBilheteECFCOO(const std::string& sCOO, const std::string& sCOOCancelado,
+                               const std::string& sCCFCancelado, const std::string& sNumeroSerie, std::int32_t pPDV,
+                               const std::shared_ptr<TSessao>& pSessao);
+    // The sale back to unconfirmed.
+    void VendaPendente(std::int32_t AVenda_Id);
+    // The sale item of the ticket identity (oId); true when its print date and time are both set.
+    // None raises "Passagem não encontrada!".
+    bool VerificarPassagemEmitidaECF(const std::string& pEmpresa, const std::string& pSerie, const std::string& pModelo,
+                                     const std::string& pBilhete, rpc::Out<std::int32_t>& oId);
 
 private:
     bool GravarReducaoZ(const TZuDadosECF& d, bool novaGeracao);

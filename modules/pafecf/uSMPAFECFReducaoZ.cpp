@@ -55,13 +55,6 @@ std::int64_t Contador(double valor, const char* nome)
     return static_cast<std::int64_t>(inteiro);
 }
 
-std::int32_t ImpressoraPorSerial(const std::string& serial)
-{
-    auto q = pafecf::Abrir(KorvaneServidor->ConexaoMysqlLeitura(),
-                           "SELECT Id FROM ECFItem WHERE Serial = :Serial ORDER BY Id LIMIT 1", {{"Serial", serial}});
-    return q->IsEmpty() ? 0 : q->FieldByName("Id").AsInteger();
-}
-
 } // namespace
 
 bool TSMPAFECF::InserirReducaoZ_New(const std::shared_ptr<TZuDadosECF>& ADados, rpc::Out<std::string>& AMsg)
@@ -151,7 +144,8 @@ bool TSMPAFECF::GravarReducaoZ(const TZuDadosECF& d, bool novaGeracao)
 bool TSMPAFECF::AtualizarReducaoZ(const std::shared_ptr<TZuDadosECF>& ADados)
 {
     if (!ADados) GerarErro("Dados da Redução Z não informados.");
-    const std::int32_t impressora = ImpressoraPorSerial(ADados->NumeroFabricacaoECF());
+    const std::int32_t impressora =
+        pafecf::ImpressoraPorSerial(KorvaneServidor->ConexaoMysqlLeitura(), ADados->NumeroFabricacaoECF());
     // The gross sales are stored truncated: compared so, the client's own value finds its row.
     KorvaneServidor->ExecuteSQL(
         kSqlAtualizarReducaoZ, KorvaneServidor->ConexaoMysqlGravacao(),

@@ -8,6 +8,19 @@
 void RegistrarSMPAFECF(rpc::TDSServer& server)
 {
     host::CreateServerClass<TSMPAFECF>(server)
+        // Coupon data and coupon cancellations
+        .Method("InserirDadosVendaItemECF", &TSMPAFECF::InserirDadosVendaItemECF, {"ADadosECF", "Passagem"})
+        .Method("AtualizarVendaItemECF", &TSMPAFECF::AtualizarVendaItemECF, {"pVendaItemECF_Id", "pData", "pHora"})
+        .Method("InserirDadosECFItem_RG", &TSMPAFECF::InserirDadosECFItem_RG, {"ADados"})
+        .Method("InserirECFConfirmado", &TSMPAFECF::InserirECFConfirmado, {"ANumeroECF", "ACOO", "ACCF", "AConfirmado"})
+        .Method("InserirCancelamento", &TSMPAFECF::InserirCancelamento, {"ADados", "Sessao", "sMotivo"})
+        .Method("CancelarBilheteECF", &TSMPAFECF::CancelarBilheteECF,
+                {"pPassagem_Id", "pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("CancelarBilheteECFCOO", &TSMPAFECF::CancelarBilheteECFCOO,
+                {"sCOO", "sCOOCancelado", "sCCFCancelado", "sNumeroSerie", "pPDV", "pSessao"})
+        .Method("VendaPendente", &TSMPAFECF::VendaPendente, {"AVenda_Id"})
+        .Method("VerificarPassagemEmitidaECF", &TSMPAFECF::VerificarPassagemEmitidaECF,
+                {"pEmpresa", "pSerie", "pModelo", "pBilhete", "oId"})
         // Recording
         .Method("InserirReducaoZ_New", &TSMPAFECF::InserirReducaoZ_New, {"ADados", "AMsg"})
         .Method("InserirReducaoZ", &TSMPAFECF::InserirReducaoZ, {"ADados"})

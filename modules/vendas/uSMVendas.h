@@ -1311,6 +1311,14 @@ public:
     // The next refund number, from the one draw of every refund (modules/devolucao), in the caller's
     // transaction on Conexao.
     std::int32_t NumeroDevolucao(db::Connection* Conexao);
+    // ---- Ticket cancellation (uSMVendasCancelamento.cpp) ------------------------------------------------
+    // Published. The ticket with everything that hangs on it cancelled in one transaction, cancellation
+    // records written, then the BPe cancellation events of the ticket, its child and its pass companion
+    // (sProtocolo and sChaveAcesso: those of the last event sent). iVenda_Id and vValor are not used.
+    // True, or raises; a ticket already cancelled changes nothing.
+    bool ConfirmarCancelamentoDePassagem(std::int32_t Passagem_Id, const std::shared_ptr<TSessao>& pSessao,
+                                         std::string& sProtocolo, std::string& sChaveAcesso, const std::string& sMotivo,
+                                         std::int32_t iVenda_Id, rtl::Currency vValor);
 
     // ---- Ticket cancellation steps shared by the cancellation flows (uSMVendasCancelamentoPassos.cpp) --
     // Each runs on the session's write connection inside the caller's transaction and raises on failure.

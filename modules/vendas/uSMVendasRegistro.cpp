@@ -468,5 +468,9 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"pDataHoraExpiracao", "pDataHoraSaida", "pSeccionamentoCodigo", "pSeccionamentoNome",
                  "pUsuarioCodSAT", "pUsuarioNome", "pLinha", "pPassagem_Id"})
         // Open-ticket typing: completing the typed record
-        .Method("CompletarDigitacao_v3", &TSMVendas::CompletarDigitacao_v3, {"pPA"});
+        .Method("CompletarDigitacao_v3", &TSMVendas::CompletarDigitacao_v3, {"pPA"})
+        // Ticket cancellation and its record
+        .Method("ConfirmarCancelamentoDePassagem", &TSMVendas::ConfirmarCancelamentoDePassagem,
+                {"Passagem_Id", "pSessao", "sProtocolo", "sChaveAcesso", "sMotivo", "iVenda_Id", "vValor"})
+        .Method("GravarPassagemCancelamento", &TSMVendas::GravarPassagemCancelamento, {"MSGPA50_Id", "pSessao", "pObs"});
 }
