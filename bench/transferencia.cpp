@@ -135,8 +135,9 @@ std::vector<std::pair<std::string, std::string>> Formas(const Proprios& de, cons
     for (const char* formato : {"yyyymmddhhnn", "yyyy-mm-dd", "dd/mm/yyyy"})
         par(rtl::FormatDateTime(formato, Partida(de.g)), rtl::FormatDateTime(formato, Partida(para.g)));
     for (int j = 0; j < 4; ++j) {
-        // The seat as the named lock ends its name and as the history note shows it.
-        par("/" + std::to_string(Poltrona(de.g, j)) + "@", "/" + std::to_string(Poltrona(para.g, j)) + "@");
+        // The seat as the named lock ends its name (the text's end marked "\x03") and as the history
+        // note shows it.
+        par("/" + std::to_string(Poltrona(de.g, j)) + "\x03", "/" + std::to_string(Poltrona(para.g, j)) + "\x03");
         const auto duas = [](int p) { return p < 10 ? "0" + std::to_string(p) : std::to_string(p); };
         par("Poltrona.....: " + duas(Poltrona(de.g, j)) + "\r\nSaída em.....: " + rtl::FormatDateTime("dd/mm/yyyy", Partida(de.g)),
             "Poltrona.....: " + duas(Poltrona(para.g, j)) + "\r\nSaída em.....: " + rtl::FormatDateTime("dd/mm/yyyy", Partida(para.g)));
@@ -148,12 +149,13 @@ std::vector<std::pair<std::string, std::string>> Formas(const Proprios& de, cons
 // The text with every form of call `de` changed for call `para`'s, each occurrence once.
 std::string Substituir(const std::string& s, const Proprios& de, const Proprios& para)
 {
-    std::string r = s;
+    std::string r = s + "\x03";
     const auto formas = Formas(de, para);
     for (std::size_t i = 0; i < formas.size(); ++i)
         r = bench::Trocar(r, formas[i].first, "\x01" + std::to_string(i) + "\x02");
     for (std::size_t i = formas.size(); i-- > 0;)
         r = bench::Trocar(r, "\x01" + std::to_string(i) + "\x02", formas[i].second);
+    r.pop_back();
     return r;
 }
 
@@ -215,6 +217,9 @@ Plano Planejar(const std::vector<bench::Comando>& a, const Proprios& pa, const s
                 r[j] = {Regra::Texto, 0};
             } else {
                 ++plano.desconhecidos; // a time of the call's own (a history note's date-time)
+                if (std::getenv("BENCH_DIFERENCAS"))
+                    std::printf("  kept: %s\n    %s\n    %s\n", a[i].sql.c_str(), bench::Texto(u).c_str(),
+                                bench::Texto(v).c_str());
             }
         }
         plano.regras.push_back(std::move(r));
