@@ -11,14 +11,15 @@
 #include "tests/db/confirmacaofast/ConfirmacaoFastDados.h"
 #include "tests/support/TestEnv.h"
 
+#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace transferencia {
 
-using Valores = std::vector<std::pair<std::string, rtl::Variant>>;
+// A request row's fields by name.
+using Valores = std::map<std::string, rtl::Variant>;
 
 inline const char* const kLimpar = R"SQL(
 DELETE FROM Tarifa; DELETE FROM MyOrb.DescontoItem;
@@ -73,15 +74,7 @@ inline Valores Linha(Valores mais = {})
         {"Semaforo_Id", 9830041}, {"Passageiro_Nome", "Marta Souza"}, {"Passageiro_Identidade", "123456"},
         {"Passageiro_OrgaoExpedidor", "SSP-SP"}, {"Passageiro_Telefone", "11 5555-0101"},
     };
-    for (auto& [nome, valor] : mais) {
-        bool trocado = false;
-        for (auto& [n, x] : v)
-            if (n == nome) {
-                x = valor;
-                trocado = true;
-            }
-        if (!trocado) v.emplace_back(nome, valor);
-    }
+    for (auto& [nome, valor] : mais) v[nome] = valor;
     return v;
 }
 

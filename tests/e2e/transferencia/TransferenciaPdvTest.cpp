@@ -65,6 +65,7 @@ protected:
     {
         ExecRaw("DELETE FROM BPe.Evento WHERE ChaveAcesso_Id BETWEEN 9830000 AND 9839999;"
                 " DELETE FROM BPe.Transacao WHERE ChaveAcesso_Id BETWEEN 9830000 AND 9839999;"
+                " DELETE FROM BPe.BPe WHERE ChaveAcesso_Id BETWEEN 9830000 AND 9839999;"
                 " DELETE FROM BPe.ChaveAcesso WHERE Id BETWEEN 9830000 AND 9839999;"
                 " DELETE FROM VendaItemBPe WHERE Id BETWEEN 9830000 AND 9839999;"
                 " DELETE FROM PassagemEvento WHERE MSGPA50_Id BETWEEN 9830000 AND 9839999");
