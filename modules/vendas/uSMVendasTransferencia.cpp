@@ -265,6 +265,7 @@ bool PisoTarifarioAplica(TMovimentacao& e, const TPedido& p, const TMSGPA50& m)
     if (e.MarcarTarifaMaior) return false;
     const rtl::Currency zero{};
     const std::string modelo = rtl::Trim(m.Modelo);
+    // A NULL fare reads 0 here, as the loader gives it.
     if ((m.TipoBilh == "10" || m.TipoBilh == "11") && m.Tarifa == zero) return false;
     if (NaLista(m.TipoBilh, {"02", "05", "06", "08", "09", "13", "14"})) return false;
     if (rtl::SameText(modelo, "CONEXAO")) return false;

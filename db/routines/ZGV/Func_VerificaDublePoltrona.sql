@@ -4,7 +4,9 @@
 -- ticket and its child-seat tickets (link type 2: its children, its principal and the principal's
 -- other children) share one seat and do not count against each other. Legs overlap when each begins
 -- before the other ends; a stop that is not on the route counts as the route's start (boarding) or
--- end (alighting). A ticket that does not exist, or a seat that is no number, is refused.
+-- end (alighting); a NULL stop likewise. Only tickets whose SitBilh is 'N' count (NULL: none), and only
+-- a seat that is a number (NULL or text: none); a seat asked for that is no number is held by none. A
+-- ticket without a trip (NULL line, date or time), or that does not exist, finds no other.
 DROP FUNCTION IF EXISTS Func_VerificaDublePoltrona;
 DELIMITER $$
 CREATE FUNCTION Func_VerificaDublePoltrona(pPassagem_Id INT, pPoltrona VARCHAR(10))
@@ -20,8 +22,8 @@ BEGIN
   DECLARE vOutra INT DEFAULT NULL;
   DECLARE vPrincipal INT DEFAULT NULL;
   DECLARE vAchou INT DEFAULT 0;
-  IF pPoltrona IS NULL OR TRIM(pPoltrona) NOT REGEXP '^[0-9]+$' OR CAST(TRIM(pPoltrona) AS UNSIGNED) = 0 THEN
-    RETURN CONCAT('Poltrona inválida: ', IFNULL(pPoltrona, ''), '.');
+  IF pPoltrona IS NULL OR TRIM(pPoltrona) NOT REGEXP '^[0-9]+$' THEN
+    RETURN NULL;
   END IF;
   SELECT COUNT(*), MAX(p.CodLin), MAX(p.Saida), MAX(p.HorInic), MAX(p.Sentido),
          MAX(IFNULL(Func_LinhaKmSecc(p.CodLin, p.Sentido, p.CodEmb), -1)),
@@ -29,7 +31,7 @@ BEGIN
     INTO vAchou, vLinha, vSaida, vHora, vSentido, vKmEmb, vKmDes
     FROM MyOrb.MSGPA50 p WHERE p.Id = pPassagem_Id;
   IF vAchou = 0 THEN
-    RETURN CONCAT('Passagem não encontrada: ', IFNULL(pPassagem_Id, 0), '.');
+    RETURN NULL;
   END IF;
   -- The principal of the ticket's child-seat group: its own principal, or the ticket itself.
   SET vPrincipal = IFNULL((SELECT v.Passagem_Id_Principal FROM MyOrb.PassagemVinculo v

@@ -89,7 +89,7 @@ TEST_F(TransferenciaConcorrente, TheSeatSharingCheckOfTheDatabase)
         {"the seat of the ticket's child", "'N', '0002', '0041', '04'", "(9830001, 9830002, 2)", "4", "NULL"},
         {"the seat of the ticket's principal", "'N', '0002', '0041', '04'", "(9830002, 9830001, 2)", "4", "NULL"},
         {"the seat of a ticket otherwise linked", "'N', '0002', '0041', '04'", "(9830001, 9830002, 12)", "4", recusa},
-        {"a seat that is no number", "'N', '0002', '0041', '05'", "", "x", "Poltrona inválida: x."},
+        {"a seat that is no number", "'N', '0002', '0041', '04'", "", "x", "NULL"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -106,4 +106,6 @@ TEST_F(TransferenciaConcorrente, TheSeatSharingCheckOfTheDatabase)
                             "'), 'NULL')"),
                   c.retorno);
     }
+    // A ticket that does not exist holds no trip: nothing to share.
+    EXPECT_EQ(ScalarRaw("SELECT IFNULL(Func_VerificaDublePoltrona(9830099, '4'), 'NULL')"), "NULL");
 }
