@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Moves a demo ticket of tomorrow's 08:00 trip 111 to tomorrow's 22:00 trip 112 of line 1001 (0002 São
-# Paulo to 0005 Belo Horizonte, category 02) as cashier caixa.tiete (SAT601, Tereza) at agency 0002
-# (db/seed/ZGV/673_Transferencia.sql): first the new seat is marked, as the point of sale marks it,
-# then the move is sent with that lock in the request packet (its XML form, sent as its bytes):
+# Moves a demo ticket of the 08:00 trip 121 of the day after tomorrow to tomorrow's 22:00 trip 112 of
+# line 1001 (0002 São Paulo to 0005 Belo Horizonte, category 02) as cashier caixa.tiete (SAT601,
+# Tereza) at agency 0002 (db/seed/ZGV/673_Transferencia.sql): first the new seat is marked, as the
+# point of sale marks it, then the move is sent with that lock in the request packet (its XML form,
+# sent as its bytes):
 #   exemplos/transferir-passagem.sh [transferir|remarcar] [ticket] [seat] [passenger]
 #   exemplos/transferir-passagem.sh transferir 67300 41 "Helena Duarte"   ticket 67300 (and its linked
 #                                                                         ticket 67301) onto seat 41

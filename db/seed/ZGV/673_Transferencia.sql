@@ -1,6 +1,6 @@
 -- Tickets to move to another trip at the Tietê agency (0002), sold yesterday by Tereza (60001,
--- caixa.tiete) on tomorrow's 08:00 trip 111 of line 1001 (company 00001, category 06). The point of
--- sale marks the new seat first (exemplos/transferir-passagem.sh marks it on tomorrow's 22:00 trip
+-- caixa.tiete) on the 08:00 trip 121 of the day after tomorrow, line 1001 (company 00001, category
+-- 06; tomorrow's trip 111 is all but full). The point of sale marks the new seat first (exemplos/transferir-passagem.sh marks it on tomorrow's 22:00 trip
 -- 112, category 02, and sends the move). Ids 67300 to 67349.
 --
 --   Sale 67300, confirmed, paid 237.77 in cash (VendaPagamento 67300):
@@ -26,7 +26,7 @@ INSERT INTO MyOrb.MSGPA50 (Id, Codigo, Empresa, Modelo, Serie, Bilhete, Venda, D
   Sentido, HorInic, HorPart, Categ, Poltrona, CodOrig, CodDes, CodEmb, Desemb, Tarifa, Seguro, TaxaEmb, Balsa, Pedagio,
   CodAgExt, Agencia, TipoBilh, SitBilh, NomePass, NumDoc, OrgExp, Hora, TipVenda, Operador, OperConf)
 SELECT t.Id, '00001', '00001', t.Modelo, t.Serie, LPAD(t.Id, 10, '0'), CURRENT_DATE - INTERVAL 1 DAY,
-  CURRENT_DATE - INTERVAL 1 DAY, CURRENT_DATE + INTERVAL 1 DAY, CURRENT_DATE + INTERVAL 1 DAY, '1001', '1001', '1',
+  CURRENT_DATE - INTERVAL 1 DAY, CURRENT_DATE + INTERVAL 2 DAY, CURRENT_DATE + INTERVAL 2 DAY, '1001', '1001', '1',
   '08:00:00', '08:00:00', '06', t.Poltrona, '0002', '0005', '0002', '0005', t.Tarifa, 0, 0, 0, 0, '0002', '0002',
   t.TipoBilh, 'N', t.Nome, t.NumDoc, 'SSP', '11:00:00', '1', 'SAT601', 'SAT601'
 FROM (SELECT 67300 AS Id, '       ECF' AS Modelo, '    1' AS Serie, '41' AS Poltrona, 172.77 AS Tarifa, '01' AS TipoBilh,
@@ -37,9 +37,9 @@ FROM (SELECT 67300 AS Id, '       ECF' AS Modelo, '    1' AS Serie, '41' AS Polt
       UNION ALL SELECT 67304, '       ECF', '    1', '44', 119.15, '01', 'Caio Mendes', '67.304.001-1') t;
 INSERT INTO MyOrb.MSGPA50Complemento (Id, MSGPA50_Id, TarifaReal, ValorTotalPago, Pessoa_Id, Passageiro_Id, Viagem_Id)
 VALUES
-  (67300, 67300, 172.77, 172.77, 1, 0, 111), (67301, 67301, 65.00, 65.00, 1, 0, 111),
-  (67302, 67302, 172.77, 172.77, 1, 0, 111), (67303, 67303, 3.60, 3.60, 1, 0, 111),
-  (67304, 67304, 119.15, 119.15, 1, 0, 111);
+  (67300, 67300, 172.77, 172.77, 1, 0, 121), (67301, 67301, 65.00, 65.00, 1, 0, 121),
+  (67302, 67302, 172.77, 172.77, 1, 0, 121), (67303, 67303, 3.60, 3.60, 1, 0, 121),
+  (67304, 67304, 119.15, 119.15, 1, 0, 121);
 INSERT INTO MyOrb.PassagemVinculo (Id, Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES
   (67300, 67300, 67301, 2), (67302, 67302, 67303, 11);
 INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id) VALUES (67300, 67300), (67300, 67301), (67302, 67302),
