@@ -1365,6 +1365,21 @@ public:
     void BPe_EventoNaoEmbarque(std::int32_t Passagem_Id, const std::shared_ptr<TSessao>& pSessao);
     // Whether a no-boarding at Agora (agency local time) comes a whole day or more after Partida.
     static bool NaoEmbarqueForaDoPrazo(rtl::TDateTime Partida, rtl::TDateTime Agora);
+    // ---- Transfer and re-marking of tickets to another trip (uSMVendasTransferencia.cpp) -----------------
+    // Every packet row's ticket (and its linked ticket) moves to the row's trip and seat, or none does:
+    // one transaction on the write connection with the seat locks deleted. The transfer also refuses a
+    // ticket with travel insurance, holds it to the new trip's fare floor unless
+    // actMarcarPassagemTarifaMaior, and sends a BPe ticket's seat-change event before the commit; its
+    // failures are raised behind "3488 ConfirmarOperacaoTransferirPassagem - ". The re-marking accepts a
+    // blocked trip, refuses excess baggage and does not use its last four flags and dates.
+    void ConfirmarOperacaoTransferirPassagem(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& Sessao,
+                                             bool actMarcarPassagemTarifaMaior, bool TipoBilheteParcial,
+                                             rtl::TDateTime DataViagem, rtl::TDateTime DataVenda,
+                                             const std::string& Autorizacao);
+    void ConfirmarOperacaoRemarcarPassagem(const rtl::Variant& Passagem, const std::shared_ptr<TSessao>& Sessao,
+                                           bool actMarcarPassagemTarifaMaior, bool TipoBilheteIdosoParcial,
+                                           rtl::TDateTime DataViagem, rtl::TDateTime DataVenda,
+                                           const std::string& Autorizacao);
 
     // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
     void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);

@@ -467,6 +467,13 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,
                 {"pDataHoraExpiracao", "pDataHoraSaida", "pSeccionamentoCodigo", "pSeccionamentoNome",
                  "pUsuarioCodSAT", "pUsuarioNome", "pLinha", "pPassagem_Id"})
+        // Transfer and re-marking of tickets to another trip
+        .Method("ConfirmarOperacaoTransferirPassagem", &TSMVendas::ConfirmarOperacaoTransferirPassagem,
+                {"Passagem", "Sessao", "actMarcarPassagemTarifaMaior", "TipoBilheteParcial", "DataViagem", "DataVenda",
+                 "Autorizacao"})
+        .Method("ConfirmarOperacaoRemarcarPassagem", &TSMVendas::ConfirmarOperacaoRemarcarPassagem,
+                {"Passagem", "Sessao", "actMarcarPassagemTarifaMaior", "TipoBilheteIdosoParcial", "DataViagem",
+                 "DataVenda", "Autorizacao"})
         // Open-ticket typing: completing the typed record
         .Method("CompletarDigitacao_v3", &TSMVendas::CompletarDigitacao_v3, {"pPA"})
         // Ticket cancellation and its record
