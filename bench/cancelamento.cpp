@@ -19,6 +19,7 @@
 #include "host/uEventoBPe.h"
 #include "modules/bpe/uSMBPe.h"
 #include "modules/vendas/uSMVendas.h"
+#include "tests/db/bpe/BilhetesEventos.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -144,6 +145,7 @@ int main()
                              nullptr, nullptr});
     korvane::test::ExecRaw(kLimpar);
     korvane::test::ExecRaw(Mundo());
+    bpeeventos::Parametros("http://127.0.0.1:9/"); // the BPe module's settings; no event reaches it
 
     using bench::reproducao::Reproducao;
     std::vector<bench::reproducao::Passo> passos;
@@ -192,5 +194,6 @@ int main()
                             "), ' policies cancelled') FROM PassagemCancelamento WHERE MSGPA50_Id" + kFaixa)
                             .c_str());
     korvane::test::ExecRaw(kLimpar);
+    bpeeventos::LimparParametros();
     return 0;
 }
