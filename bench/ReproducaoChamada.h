@@ -9,12 +9,16 @@
 // COMMIT as plain queries, out of the capture), with its own rows' values put in.
 #include "bench/ConectorDireto.h"
 #include "bench/RastroSql.h"
+#include "bench/Rodadas.h"
 
 #include <mysql.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -231,6 +235,71 @@ inline int Trocados(const std::vector<Passo>& passos)
     for (const Passo& p : passos)
         for (const Valor& v : p.valores) n += v.fonte != Fonte::Capturado;
     return n;
+}
+
+// A benchmark of a module call beside its own statements: n rows a call owns, the text change, the
+// next call's rows of each side, a capturing client (a call of the module on the rows it is given,
+// owning what it needs) and the module's client of session k.
+struct Bancada {
+    int n = 1;
+    TrocaTexto troca;
+    std::function<long long()> proximoDireto, proximoModulo;
+    std::function<std::function<void(long long)>()> abrirCaptura;
+    std::function<std::function<void()>(int k)> modulo;
+};
+
+// Captures two calls (after one that opens connections, prepares statements and reads settings),
+// plans the replay and prints what one call costs on each side from the database's counters; then runs
+// the rounds at 1 and 16 sessions and prints them with the module's ratios to the direct side.
+// SO_MODULO=1 or SO_DIRETO=1 runs one side alone (for a profiler), UMA_SESSAO=1 the one-session
+// stretches alone, BENCH_RASTRO=1 lists the statements.
+inline void Comparar(const Bancada& b)
+{
+    auto passos = std::make_shared<std::vector<Passo>>();
+    long long capturado = 0;
+    {
+        const std::function<void(long long)> chamar = b.abrirCaptura();
+        chamar(b.proximoModulo());
+        auto capturar = [&] {
+            Chamada c;
+            c.p = b.proximoModulo();
+            c.comandos = Capturar([&] { chamar(c.p); });
+            return c;
+        };
+        const Chamada x = capturar();
+        const Chamada y = capturar();
+        *passos = Planejar(x, y, b.n, b.troca);
+        capturado = x.p;
+        std::printf("one call: %zu statements (and START TRANSACTION, savepoints, COMMIT), %d of their values its own\n",
+                    passos->size(), Trocados(*passos));
+        if (std::getenv("BENCH_RASTRO"))
+            for (const Passo& p : *passos) std::printf("  %s\n", p.comando.sql.c_str());
+        // One call of each side alone, counted by the database.
+        Reproducao r(*passos, x.p, b.troca);
+        r.Executar(b.proximoDireto());
+        ContadorComandos contador;
+        Comandos antes = contador.Ler();
+        r.Executar(b.proximoDireto());
+        const Comandos direto = contador.Desde(antes);
+        antes = contador.Ler();
+        chamar(b.proximoModulo());
+        const Comandos modulo = contador.Desde(antes);
+        std::printf("one call counted by the database: directly %lld sent, %lld with routines; module %lld sent, %lld with"
+                    " routines\n", direto.questions, direto.queries, modulo.questions, modulo.queries);
+    }
+    const Lado direto{"statements directly", [passos, capturado, &b](int) {
+                          auto r = std::make_shared<Reproducao>(*passos, capturado, b.troca);
+                          return std::function<void()>([r, &b] { r->Executar(b.proximoDireto()); });
+                      }};
+    const Lado modulo{"module call in process", b.modulo};
+    const std::vector<int> sessoes = std::getenv("UMA_SESSAO") ? std::vector<int>{1} : std::vector<int>{1, 16};
+    Rodadas rodadas(std::getenv("SO_MODULO")   ? std::vector<Lado>{modulo}
+                    : std::getenv("SO_DIRETO") ? std::vector<Lado>{direto}
+                                               : std::vector<Lado>{direto, modulo},
+                    sessoes);
+    rodadas.Executar();
+    rodadas.Imprimir();
+    rodadas.ImprimirRazoes("statements directly", "module call in process", "direct");
 }
 
 } // namespace bench::reproducao

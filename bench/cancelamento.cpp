@@ -11,10 +11,7 @@
 // 9800501 ("9805") and the rows 98000000 to 98999999 (the first half for the direct side, the second
 // for the module) are written and removed with what the cancellations wrote. Call i of a side with
 // base B: ticket p = B + 4i (its receipt and coupon p), child p + 1, insurance voucher and policy p + 2.
-#include "bench/ConectorDireto.h"
-#include "bench/RastroSql.h"
 #include "bench/ReproducaoChamada.h"
-#include "bench/Rodadas.h"
 #include "common/uTipo/Comum.h"
 #include "host/uEventoBPe.h"
 #include "modules/bpe/uSMBPe.h"
@@ -123,14 +120,6 @@ std::string TrocarProprios(const std::string& s, long long p, long long q)
     return bench::reproducao::TrocarIds(s, p, q, kPorChamada);
 }
 
-bench::reproducao::Chamada Capturar(Cliente& c)
-{
-    bench::reproducao::Chamada chamada;
-    chamada.p = Proximo(gModulo, kModulo);
-    chamada.comandos = bench::Capturar([&] { c.Cancelar(chamada.p); });
-    return chamada;
-}
-
 } // namespace
 
 int main()
@@ -147,45 +136,13 @@ int main()
     korvane::test::ExecRaw(Mundo());
     bpeeventos::Parametros("http://127.0.0.1:9/"); // the BPe module's settings; no event reaches it
 
-    using bench::reproducao::Reproducao;
-    std::vector<bench::reproducao::Passo> passos;
-    long long capturado = 0;
-    {
-        Cliente c(99);
-        c.Cancelar(Proximo(gModulo, kModulo)); // connections, prepared statements, settings
-        const auto a = Capturar(c);
-        const auto b = Capturar(c);
-        passos = bench::reproducao::Planejar(a, b, kPorChamada, TrocarProprios);
-        capturado = a.p;
-        std::printf("one call: %zu statements (and START TRANSACTION, savepoints, COMMIT), %d of their values its own\n",
-                    passos.size(), bench::reproducao::Trocados(passos));
-        if (std::getenv("BENCH_RASTRO"))
-            for (const auto& p : passos) std::printf("  %s\n", p.comando.sql.c_str());
-        Reproducao r(passos, a.p, TrocarProprios);
-        r.Executar(Proximo(gDireto, kDireto));
-        bench::ContadorComandos contador;
-        bench::Comandos antes = contador.Ler();
-        r.Executar(Proximo(gDireto, kDireto));
-        const bench::Comandos direto = contador.Desde(antes);
-        antes = contador.Ler();
-        c.Cancelar(Proximo(gModulo, kModulo));
-        const bench::Comandos modulo = contador.Desde(antes);
-        std::printf("one call counted by the database: directly %lld sent, %lld with routines; module %lld sent, %lld with"
-                    " routines\n", direto.questions, direto.queries, modulo.questions, modulo.queries);
-    }
-    const bench::Lado direto{"statements directly", [&](int) {
-                                 auto r = std::make_shared<Reproducao>(passos, capturado, TrocarProprios);
-                                 return std::function<void()>([r] { r->Executar(Proximo(gDireto, kDireto)); });
-                             }};
-    const bench::Lado modulo{"module call in process", Modulo};
-    const std::vector<int> sessoes = std::getenv("UMA_SESSAO") ? std::vector<int>{1} : std::vector<int>{1, 16};
-    bench::Rodadas rodadas(std::getenv("SO_MODULO") ? std::vector<bench::Lado>{modulo}
-                           : std::getenv("SO_DIRETO") ? std::vector<bench::Lado>{direto}
-                                                      : std::vector<bench::Lado>{direto, modulo},
-                           sessoes);
-    rodadas.Executar();
-    rodadas.Imprimir();
-    rodadas.ImprimirRazoes("statements directly", "module call in process", "direct");
+    bench::reproducao::Comparar({kPorChamada, TrocarProprios, [] { return Proximo(gDireto, kDireto); },
+                                 [] { return Proximo(gModulo, kModulo); },
+                                 [] {
+                                     auto c = std::make_shared<Cliente>(99);
+                                     return std::function<void(long long)>([c](long long p) { c->Cancelar(p); });
+                                 },
+                                 Modulo});
     // Each side's tickets cancelled once: one record a ticket and its child, one policy cancellation.
     std::printf("%s\n", korvane::test::ScalarRaw(
                             "SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Codigo = '09800' AND SitBilh = 'C'),"

@@ -201,23 +201,11 @@ std::function<void()> Modulo(int k)
 
 // ---- The call's statements, replayed (bench/ReproducaoChamada.h) ------------------------------------
 
-using bench::reproducao::Chamada;
-using bench::reproducao::Passo;
-using bench::reproducao::Reproducao;
-
 // The text with the numbers of call p changed for those of call q: the customer's CPF and the rows'
 // ids (so the ten-digit ticket numbers too).
 std::string TrocarProprios(const std::string& s, long long p, long long q)
 {
     return bench::reproducao::TrocarIds(bench::Trocar(s, Cpf(p), Cpf(q)), p, q, 2);
-}
-
-Chamada Capturar(Cliente& c)
-{
-    Chamada chamada;
-    chamada.p = Proximo(gModulo, kModulo);
-    chamada.comandos = bench::Capturar([&] { c.Substituir(chamada.p); });
-    return chamada;
 }
 
 } // namespace
@@ -229,48 +217,13 @@ int main()
     korvane::test::ExecRaw(kLimpar);
     korvane::test::ExecRaw(Mundo());
 
-    std::vector<Passo> passos;
-    long long capturado = 0;
-    {
-        Cliente c(99);
-        c.Substituir(Proximo(gModulo, kModulo)); // connections, prepared statements, settings
-        const Chamada a = Capturar(c);
-        const Chamada b = Capturar(c);
-        passos = bench::reproducao::Planejar(a, b, 2, TrocarProprios);
-        capturado = a.p;
-        const int trocados = bench::reproducao::Trocados(passos);
-        std::printf("one call: %zu statements (and START TRANSACTION, savepoints, COMMIT), %d of their values its own\n",
-                    passos.size(), trocados);
-        if (std::getenv("BENCH_RASTRO"))
-            for (const Passo& p : passos) std::printf("  %s\n", p.comando.sql.c_str());
-        // One call of each side alone, counted by the database.
-        Reproducao r(passos, a.p, TrocarProprios);
-        r.Executar(Proximo(gDireto, kDireto));
-        bench::ContadorComandos contador;
-        bench::Comandos antes = contador.Ler();
-        r.Executar(Proximo(gDireto, kDireto));
-        const bench::Comandos direto = contador.Desde(antes);
-        antes = contador.Ler();
-        c.Substituir(Proximo(gModulo, kModulo));
-        const bench::Comandos modulo = contador.Desde(antes);
-        std::printf("one call counted by the database: directly %lld sent, %lld with routines; module %lld sent, %lld with"
-                    " routines\n", direto.questions, direto.queries, modulo.questions, modulo.queries);
-    }
-    const bench::Lado direto{"statements directly", [&](int) {
-                                 auto r = std::make_shared<Reproducao>(passos, capturado, TrocarProprios);
-                                 return std::function<void()>([r] { r->Executar(Proximo(gDireto, kDireto)); });
-                             }};
-    const bench::Lado modulo{"module call in process", Modulo};
-    // SO_MODULO=1 or SO_DIRETO=1 runs one side alone (for a profiler); UMA_SESSAO=1 the one-session
-    // stretches alone.
-    const std::vector<int> sessoes = std::getenv("UMA_SESSAO") ? std::vector<int>{1} : std::vector<int>{1, 16};
-    bench::Rodadas rodadas(std::getenv("SO_MODULO") ? std::vector<bench::Lado>{modulo}
-                           : std::getenv("SO_DIRETO") ? std::vector<bench::Lado>{direto}
-                                                      : std::vector<bench::Lado>{direto, modulo},
-                           sessoes);
-    rodadas.Executar();
-    rodadas.Imprimir();
-    rodadas.ImprimirRazoes("statements directly", "module call in process", "direct");
+    bench::reproducao::Comparar({2, TrocarProprios, [] { return Proximo(gDireto, kDireto); },
+                                 [] { return Proximo(gModulo, kModulo); },
+                                 [] {
+                                     auto c = std::make_shared<Cliente>(99);
+                                     return std::function<void(long long)>([c](long long p) { c->Substituir(p); });
+                                 },
+                                 Modulo});
     std::printf("%s\n", korvane::test::ScalarRaw(
                             "SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Tipo = 3 AND Passagem_Id_Principal" +
                             kFaixa + "), ' links, ', COUNT(*), ' refunds, ', COUNT(DISTINCT Numero), ' numbers, ',"
