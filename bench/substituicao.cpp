@@ -15,6 +15,7 @@
 // base B: old ticket, its sale and the customer B + 2i; new ticket and new sale B + 2i + 1.
 #include "bench/ConectorDireto.h"
 #include "bench/RastroSql.h"
+#include "bench/ReproducaoChamada.h"
 #include "bench/Rodadas.h"
 #include "common/uTipo/Desconto.h"
 #include "common/uTipo/Horario.h"
@@ -198,215 +199,13 @@ std::function<void()> Modulo(int k)
     return [c] { c->Substituir(Proximo(gModulo, kModulo)); };
 }
 
-// ---- The call's statements, replayed ------------------------------------------------------------------
+// ---- The call's statements, replayed (bench/ReproducaoChamada.h) ------------------------------------
 
-// Where a statement's value comes from in a replay.
-enum class Fonte {
-    Capturado, // the captured value (the same in both captures, or a time)
-    Propria,   // the call's own: p plus `k` (0 old ticket, sale and customer; 1 new ticket and sale)
-    Gerado,    // the id the insert `passo` generated
-    Lido,      // a value the statement `passo` answered (first row, `coluna`), plus `k`
-    Texto,     // a text naming the call's own rows: their numbers put in
-};
-struct Valor {
-    Fonte fonte = Fonte::Capturado;
-    int k = 0;
-    std::size_t passo = 0, coluna = 0;
-    std::size_t largura = 0; // a number held as text: its width, zeros on the left
-};
-struct Passo {
-    bench::Comando comando;
-    std::vector<Valor> valores;
-};
-
-struct Chamada {
-    std::vector<bench::Comando> comandos;
-    long long p = 0;
-};
-
-using bench::GravarInteiro;
-using bench::Inteiro;
-using bench::LerInteiro;
-using bench::Texto;
-using bench::Trocar;
-
-void GravarTexto(bench::Bind& b, const std::string& s)
-{
-    b.dados.assign(s.begin(), s.end());
-    b.tamanho = static_cast<unsigned long>(s.size());
-}
-std::optional<long long> Numero(const std::string& s)
-{
-    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    return std::stoll(s);
-}
-std::string Zeros(long long v, std::size_t largura)
-{
-    std::string s = std::to_string(v);
-    return s.size() < largura ? std::string(largura - s.size(), '0') + s : s;
-}
 // The text with the numbers of call p changed for those of call q: the customer's CPF and the rows'
-// ids (so the ten-digit ticket numbers too; the new rows' first, through a mark, so that the old's
-// cannot reach them).
+// ids (so the ten-digit ticket numbers too).
 std::string TrocarProprios(const std::string& s, long long p, long long q)
 {
-    std::string r = Trocar(s, Cpf(p), Cpf(q));
-    r = Trocar(r, std::to_string(p + 1), "\x01");
-    r = Trocar(r, std::to_string(p), std::to_string(q));
-    return Trocar(r, "\x01", std::to_string(q + 1));
-}
-
-// The source of value u (call a) and v (call b) of statement `ate`: the call's own numbers, else the
-// latest earlier statement that generated it as an id or answered it (or one less: a number drawn).
-std::optional<Valor> Fonte_(long long u, long long v, const Chamada& a, const Chamada& b, std::size_t ate)
-{
-    for (int k : {0, 1})
-        if (u == a.p + k && v == b.p + k) return Valor{Fonte::Propria, k};
-    // A generated id first, and first one of the table the statement names: two tables' counters can
-    // run side by side in the captures (a refund and its item), and so can a read that answers a count
-    // or a number drawn; once the sessions interleave, the wrong source names another session's row.
-    const std::string& sql = a.comandos[ate].sql;
-    for (std::size_t i = ate; i-- > 0;) {
-        const bench::Comando& x = a.comandos[i];
-        const bench::Comando& y = b.comandos[i];
-        if (x.idGerado == 0 || u != static_cast<long long>(x.idGerado) || v != static_cast<long long>(y.idGerado)) continue;
-        const std::string prefixo = "INSERT INTO ";
-        if (x.sql.rfind(prefixo, 0) != 0) continue;
-        const std::string tabela = x.sql.substr(prefixo.size(), x.sql.find_first_of(" (", prefixo.size()) - prefixo.size());
-        if (sql.find(" " + tabela + " ") != std::string::npos) return Valor{Fonte::Gerado, 0, i};
-    }
-    for (std::size_t i = ate; i-- > 0;) {
-        const bench::Comando& x = a.comandos[i];
-        const bench::Comando& y = b.comandos[i];
-        if (x.idGerado != 0 && u == static_cast<long long>(x.idGerado) && v == static_cast<long long>(y.idGerado))
-            return Valor{Fonte::Gerado, 0, i};
-    }
-    for (std::size_t i = ate; i-- > 0;) {
-        const bench::Comando& x = a.comandos[i];
-        const bench::Comando& y = b.comandos[i];
-        for (int k : {0, 1})
-            for (std::size_t c = 0; c < x.resposta.size() && c < y.resposta.size(); ++c) {
-                const auto nx = Numero(x.resposta[c]), ny = Numero(y.resposta[c]);
-                if (nx && ny && u == *nx + k && v == *ny + k) return Valor{Fonte::Lido, k, i, c};
-            }
-    }
-    return std::nullopt;
-}
-
-// Where each value of what the two captured calls ran comes from. A value the same in both is the
-// captured one; an integer (or a number held as text) that differs is the call's own or one it
-// generated or read before, else the replay could not stand for the call and the run stops. Texts are
-// matched with the call's numbers put in; dates, times and other texts (of the call's time) are kept.
-std::vector<Passo> Planejar(const Chamada& a, const Chamada& b)
-{
-    if (a.comandos.size() != b.comandos.size()) throw std::runtime_error("two calls ran different numbers of statements");
-    std::vector<Passo> passos;
-    for (std::size_t i = 0; i < a.comandos.size(); ++i) {
-        const bench::Comando& x = a.comandos[i];
-        const bench::Comando& y = b.comandos[i];
-        if (x.sql != y.sql || x.binds.size() != y.binds.size())
-            throw std::runtime_error("two calls ran different statements: " + x.sql + " / " + y.sql);
-        Passo p{x, std::vector<Valor>(x.binds.size())};
-        for (std::size_t j = 0; j < x.binds.size(); ++j) {
-            const bench::Bind& u = x.binds[j];
-            const bench::Bind& v = y.binds[j];
-            if (u.dados == v.dados) continue;
-            std::optional<long long> nu, nv;
-            std::size_t largura = 0;
-            if (Inteiro(u)) {
-                nu = LerInteiro(u), nv = LerInteiro(v);
-            } else if (u.tipo != MYSQL_TYPE_DATE && u.tipo != MYSQL_TYPE_TIME && u.tipo != MYSQL_TYPE_DATETIME) {
-                nu = Numero(Texto(u)), nv = Numero(Texto(v));
-                largura = Texto(u).size();
-            }
-            if (nu && nv) {
-                const std::optional<Valor> fonte = Fonte_(*nu, *nv, a, b, i);
-                if (!fonte)
-                    throw std::runtime_error("value " + std::to_string(j) + " of \"" + x.sql + "\" is not the call's own");
-                p.valores[j] = *fonte;
-                p.valores[j].largura = largura;
-            } else if (!Inteiro(u) && TrocarProprios(Texto(u), a.p, b.p) == Texto(v)) {
-                p.valores[j].fonte = Fonte::Texto;
-            }
-        }
-        passos.push_back(std::move(p));
-    }
-    return passos;
-}
-
-// One session's replay of the call's statements on a bare connection, each prepared once, every result
-// set read, in one transaction at the module's level (the data layer sends the level, START TRANSACTION,
-// savepoints and COMMIT as plain queries, out of the capture).
-class Reproducao {
-public:
-    Reproducao(const std::vector<Passo>& passos, long long capturado) : m_(bench::Conectar()), passos_(passos), p0_(capturado) {}
-    ~Reproducao()
-    {
-        for (auto& [sql, st] : stmts_) mysql_stmt_close(st);
-        mysql_close(m_);
-    }
-    Reproducao(const Reproducao&) = delete;
-    Reproducao& operator=(const Reproducao&) = delete;
-
-    void Executar(long long p)
-    {
-        respostas_.clear();
-        gerados_.clear();
-        Consultar("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
-        Consultar("START TRANSACTION");
-        for (const Passo& passo : passos_) {
-            std::vector<bench::Bind> binds = passo.comando.binds;
-            for (std::size_t j = 0; j < binds.size(); ++j) {
-                const Valor& v = passo.valores[j];
-                if (v.fonte == Fonte::Capturado) continue;
-                if (v.fonte == Fonte::Texto) {
-                    GravarTexto(binds[j], TrocarProprios(Texto(binds[j]), p0_, p));
-                    continue;
-                }
-                const long long n = v.fonte == Fonte::Propria ? p + v.k
-                                    : v.fonte == Fonte::Gerado
-                                        ? gerados_.at(v.passo)
-                                        : std::stoll(respostas_.at(v.passo).at(0).at(v.coluna)) + v.k;
-                if (Inteiro(binds[j])) GravarInteiro(binds[j], n);
-                else GravarTexto(binds[j], Zeros(n, v.largura));
-            }
-            Um(passo.comando.sql, binds);
-        }
-        Consultar("COMMIT");
-    }
-
-private:
-    void Consultar(const char* sql)
-    {
-        if (mysql_query(m_, sql)) throw std::runtime_error(mysql_error(m_));
-    }
-    void Um(const std::string& sql, std::vector<bench::Bind>& binds)
-    {
-        auto it = stmts_.find(sql);
-        if (it == stmts_.end()) it = stmts_.emplace(sql, bench::Preparar(m_, sql)).first;
-        MYSQL_STMT* st = it->second;
-        std::vector<MYSQL_BIND> b = bench::Ligar(binds);
-        if (!b.empty() && mysql_stmt_bind_param(st, b.data())) throw std::runtime_error(mysql_stmt_error(st));
-        if (mysql_stmt_execute(st)) throw std::runtime_error(sql + ": " + mysql_stmt_error(st));
-        gerados_.push_back(static_cast<long long>(mysql_stmt_insert_id(st)));
-        respostas_.emplace_back();
-        bench::LerResultados(st, &respostas_.back());
-    }
-
-    MYSQL* m_;
-    const std::vector<Passo>& passos_;
-    long long p0_;
-    std::map<std::string, MYSQL_STMT*> stmts_;
-    std::vector<bench::Linhas> respostas_;
-    std::vector<long long> gerados_;
-};
-
-Chamada Capturar(Cliente& c)
-{
-    Chamada chamada;
-    chamada.p = Proximo(gModulo, kModulo);
-    chamada.comandos = bench::Capturar([&] { c.Substituir(chamada.p); });
-    return chamada;
+    return bench::reproducao::TrocarIds(bench::Trocar(s, Cpf(p), Cpf(q)), p, q, 2);
 }
 
 } // namespace
@@ -418,50 +217,13 @@ int main()
     korvane::test::ExecRaw(kLimpar);
     korvane::test::ExecRaw(Mundo());
 
-    std::vector<Passo> passos;
-    long long capturado = 0;
-    {
-        Cliente c(99);
-        c.Substituir(Proximo(gModulo, kModulo)); // connections, prepared statements, settings
-        const Chamada a = Capturar(c);
-        const Chamada b = Capturar(c);
-        passos = Planejar(a, b);
-        capturado = a.p;
-        int trocados = 0;
-        for (const Passo& p : passos)
-            for (const Valor& v : p.valores) trocados += v.fonte != Fonte::Capturado;
-        std::printf("one call: %zu statements (and START TRANSACTION, savepoints, COMMIT), %d of their values its own\n",
-                    passos.size(), trocados);
-        if (std::getenv("BENCH_RASTRO"))
-            for (const Passo& p : passos) std::printf("  %s\n", p.comando.sql.c_str());
-        // One call of each side alone, counted by the database.
-        Reproducao r(passos, a.p);
-        r.Executar(Proximo(gDireto, kDireto));
-        bench::ContadorComandos contador;
-        bench::Comandos antes = contador.Ler();
-        r.Executar(Proximo(gDireto, kDireto));
-        const bench::Comandos direto = contador.Desde(antes);
-        antes = contador.Ler();
-        c.Substituir(Proximo(gModulo, kModulo));
-        const bench::Comandos modulo = contador.Desde(antes);
-        std::printf("one call counted by the database: directly %lld sent, %lld with routines; module %lld sent, %lld with"
-                    " routines\n", direto.questions, direto.queries, modulo.questions, modulo.queries);
-    }
-    const bench::Lado direto{"statements directly", [&](int) {
-                                 auto r = std::make_shared<Reproducao>(passos, capturado);
-                                 return std::function<void()>([r] { r->Executar(Proximo(gDireto, kDireto)); });
-                             }};
-    const bench::Lado modulo{"module call in process", Modulo};
-    // SO_MODULO=1 or SO_DIRETO=1 runs one side alone (for a profiler); UMA_SESSAO=1 the one-session
-    // stretches alone.
-    const std::vector<int> sessoes = std::getenv("UMA_SESSAO") ? std::vector<int>{1} : std::vector<int>{1, 16};
-    bench::Rodadas rodadas(std::getenv("SO_MODULO") ? std::vector<bench::Lado>{modulo}
-                           : std::getenv("SO_DIRETO") ? std::vector<bench::Lado>{direto}
-                                                      : std::vector<bench::Lado>{direto, modulo},
-                           sessoes);
-    rodadas.Executar();
-    rodadas.Imprimir();
-    rodadas.ImprimirRazoes("statements directly", "module call in process", "direct");
+    bench::reproducao::Comparar({2, TrocarProprios, [] { return Proximo(gDireto, kDireto); },
+                                 [] { return Proximo(gModulo, kModulo); },
+                                 [] {
+                                     auto c = std::make_shared<Cliente>(99);
+                                     return std::function<void(long long)>([c](long long p) { c->Substituir(p); });
+                                 },
+                                 Modulo});
     std::printf("%s\n", korvane::test::ScalarRaw(
                             "SELECT CONCAT((SELECT COUNT(*) FROM MyOrb.PassagemVinculo WHERE Tipo = 3 AND Passagem_Id_Principal" +
                             kFaixa + "), ' links, ', COUNT(*), ' refunds, ', COUNT(DISTINCT Numero), ' numbers, ',"
