@@ -62,14 +62,10 @@ const char* const kSqlValorALP =
     " JOIN ALP ON ALP.Id = ALPPassagem.ALP_Id"
     " WHERE Passagem.Id = :Passagem_Id ORDER BY Emitida.Id LIMIT 1";
 
+// A query on the connection, opened (the service's own helper).
 std::unique_ptr<db::Query> Abrir(db::Connection* c, const char* sql, const db::TParamValues& params)
 {
-    auto q = std::make_unique<db::Query>();
-    q->SetConnection(c);
-    q->SetSQL(sql);
-    db::AssignParams(q->Params(), params);
-    q->Open();
-    return q;
+    return KorvaneServidor->GetDataSet(sql, c, params);
 }
 
 } // namespace
