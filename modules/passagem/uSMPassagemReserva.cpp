@@ -27,7 +27,11 @@
 
 namespace {
 
-const char* const kSqlLiberarTrava = "DELETE FROM MyOrb.MSGPA90 WHERE Id = :Id";
+// The row's own seat lock: the lock of that id on the same seat of the same departure, taken at the
+// issuing agency. A lock id of another seat or agency is left alone (the seat check then sees it).
+const char* const kSqlLiberarTrava =
+    "DELETE FROM MyOrb.MSGPA90 WHERE Id = :Id AND CodLin = :CodLin AND Saida = :Saida AND HorInic = :HorInic"
+    " AND Sentido = :Sentido AND Poltrona = :Poltrona AND Agencia = :Agencia";
 
 // Reservations of the seat on the same leg (line, departure, direction, boarding and alighting stops)
 // whose trip exists and that may still be taken over: their own departure has not passed at the
@@ -226,6 +230,12 @@ void TSMPassagem::Executar(const rtl::Variant& cdsPassagem, const std::shared_pt
             trava.SetConnection(FConexaoGravacao);
             trava.SetSQL(kSqlLiberarTrava);
             trava.ParamByName("Id").SetAsInteger(campo("Semaforo_Id").AsInteger());
+            trava.ParamByName("CodLin").SetAsString(linha);
+            trava.ParamByName("Saida").SetAsDate(rtl::DateOf(saida));
+            trava.ParamByName("HorInic").SetAsTime(rtl::TimeOf(saida));
+            trava.ParamByName("Sentido").SetAsString(IgualTexto(sentido, "Ida") ? "1" : "2");
+            trava.ParamByName("Poltrona").SetAsInteger(poltrona);
+            trava.ParamByName("Agencia").SetAsString(agencia);
             trava.ExecSQL();
 
             TZuVerificaPoltrona verifica;

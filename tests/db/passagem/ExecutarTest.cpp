@@ -135,5 +135,17 @@ TEST_F(ExecutarDb, ASeatHeldByOneSessionIsWrittenOnlyByTheHolder)
               "0000991040");
 }
 
+TEST_F(ExecutarDb, ALockOfAnotherAgencyOrSeatIsNotReleasedByItsId)
+{
+    Travar(9910051, 19);
+    ExecRaw("UPDATE MyOrb.MSGPA90 SET Agencia = '0003' WHERE Id = 9910051");
+    Travar(9910052, 23);
+    EXPECT_EQ(Mensagem([&] { modulo.Executar(Pacote({{19, 9910051, 991051}}), Registro()); }),
+              "Poltrona 19 em marcação por outro vendedor neste trecho.");
+    // The id of seat 23's lock sent with seat 24 releases nothing.
+    modulo.Executar(Pacote({{24, 9910052, 991052}}), Registro());
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA90 WHERE Id IN (9910051, 9910052)"), "2");
+}
+
 } // namespace
 } // namespace passagemtest
