@@ -24,6 +24,7 @@
 #include "modules/nfse/uSMNFSe.h"
 #include "modules/pafbpe/uSMPAFBPe.h"
 #include "modules/pagamento/uSMPagamento.h"
+#include "modules/passagem/uSMPassagem.h"
 #include "modules/pessoa/uSMPessoa.h"
 #include "modules/precificacao/uSMPrecificacao.h"
 #include "modules/principal/uSMPrincipal.h"
@@ -57,6 +58,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMNFSe,
         &RegistrarSMPAFBPe,
         &RegistrarSMPagamento,
+        &RegistrarSMPassagem,
         &RegistrarSMPessoa,
         &RegistrarSMPrecificacao,
         &RegistrarSMPrincipal,
