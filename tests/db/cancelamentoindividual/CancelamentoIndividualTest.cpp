@@ -56,7 +56,8 @@ const char* const kLimpar =
     " DELETE FROM Produto WHERE Id BETWEEN 9890500 AND 9890999;"
     " DELETE FROM ModeloImpresso WHERE Id = 9890501; DELETE FROM SerieImpresso WHERE Id = 9890501;"
     " DELETE FROM Seccionamento WHERE Id BETWEEN 9890500 AND 9890999 OR Codigo IN ('9895', '9896');"
-    " DELETE FROM PessoaEmpresa WHERE Id IN (9890508, 9890509); DELETE FROM Pessoa WHERE Id IN (9890508, 9890509);";
+    " DELETE FROM PessoaEmpresa WHERE Id IN (9890508, 9890509); DELETE FROM Pessoa WHERE Id IN (9890508, 9890509);"
+    " DELETE FROM Parametro WHERE Nome = 'HabilitarCatracaEletronicaEmitente';";
 
 std::string Bilhete(int id, const std::string& codigo, const std::string& modelo, const std::string& tipo = "01")
 {
@@ -96,7 +97,8 @@ std::string Mundo()
            "  (9890501, 'P9890501', 'Bilhete 00989', 9890509), (9890502, 'P9890502', 'Bilhete 00988', 9890508);"
            " INSERT INTO ProdutoImpresso (Produto_id, ModeloImpresso_id, SerieImpresso_id) VALUES"
            "  (9890502, 9890501, 9890501), (9890501, 9890501, 9890501);"
-           " INSERT INTO ProdutoIndividual (Produto_Id, Numero) VALUES (9890501, 9890501), (9890502, 9890501);";
+           " INSERT INTO ProdutoIndividual (Produto_Id, Numero) VALUES (9890501, 9890501), (9890502, 9890501);"
+           " INSERT INTO Parametro (Nome, Valor) VALUES ('HabilitarCatracaEletronicaEmitente', 'N');";
     return sql + korvane::test::Cenario()
                      .Agencia(9890501, "9895", "Agência Individual")
                      .Agencia(9890502, "9896", "Agência Emissora")
