@@ -150,6 +150,19 @@ void CancelarFormulario(db::Connection* c, const std::string& empresa, const std
     vendas::Executar(c, kSqlFormaCancelada, {{"Produto_Id", produto}, {"Numero", numero}});
 }
 
+// The child-seat tickets of `id` with the simple step; the last one (the one that gets a record).
+std::int32_t CancelarFilhos(TSMVendas& vendas, db::Connection* c, std::int32_t id, const TSessao& sessao,
+                            const std::string& operacao)
+{
+    std::int32_t ultimo = 0;
+    for (std::int32_t f : Ids(c, kSqlFilhos, id)) {
+        vendas.CancelamentoPassagemSimples(f, sessao, operacao);
+        KorvaneServidor->InserirLog("Cancelamento de passagem vinculada ID = " + std::to_string(f));
+        ultimo = f;
+    }
+    return ultimo;
+}
+
 } // namespace
 
 void TSMVendas::CancelamentoPassagemSimples(std::int32_t Passagem_Id, const TSessao& Sessao,
@@ -171,12 +184,7 @@ void TSMVendas::CancelarPassagemIndividual(const std::string& pEmpresa, const st
             const std::int32_t id = PorIdentidade(c, pEmpresa, pModelo, pSerie, pBilhete);
             KorvaneServidor->InserirLog("Cancelamento de passagem ID = " + std::to_string(id));
             CancelamentoPassagemSimples(id, sessao, kTextoCancelamento);
-            std::int32_t ultimo = 0;
-            for (std::int32_t f : Ids(c, kSqlFilhos, id)) {
-                CancelamentoPassagemSimples(f, sessao, kTextoCancelamento);
-                KorvaneServidor->InserirLog("Cancelamento de passagem vinculada ID = " + std::to_string(f));
-                ultimo = f;
-            }
+            const std::int32_t ultimo = CancelarFilhos(*this, c, id, sessao, kTextoCancelamento);
             CancelarFormulario(c, pEmpresa, pModelo, pSerie, pBilhete);
             return {id, ultimo};
         });
@@ -193,12 +201,7 @@ void TSMVendas::CancelarPassagemIndividual_V2(const std::string& pEmpresa, const
     vendas::TransacaoPropria(kPrefixoPassagem, [&](db::Connection* c) {
         const TSessao& sessao = SessaoInformada(pSessao);
         const std::int32_t id = PorIdentidade(c, pEmpresa, pModelo, pSerie, pBilhete);
-        std::int32_t filho = 0;
-        for (std::int32_t f : Ids(c, kSqlFilhos, id)) {
-            CancelamentoPassagemSimples(f, sessao, kTextoIndividual);
-            KorvaneServidor->InserirLog("Cancelamento de passagem vinculada ID = " + std::to_string(f));
-            filho = f;
-        }
+        const std::int32_t filho = CancelarFilhos(*this, c, id, sessao, kTextoIndividual);
         // The vouchers the ticket was issued from: cancelled, with a history naming the ticket.
         for (std::int32_t voucher : Ids(c, kSqlVouchersEmissao, id)) {
             vendas::Executar(c, kSqlCancelar, {{"Id", voucher}});
@@ -226,12 +229,7 @@ void TSMVendas::CancelarPassagemECFEmAberto(const std::string& pEmpresa, const s
         const std::int32_t id = PorIdentidade(c, pEmpresa, pModelo, pSerie, pBilhete);
         KorvaneServidor->InserirLog("Cancelamento de passagem ID = " + std::to_string(id));
         CancelamentoPassagemSimples(id, sessao, kTextoCancelamento);
-        std::int32_t filho = 0;
-        for (std::int32_t f : Ids(c, kSqlFilhos, id)) {
-            CancelamentoPassagemSimples(f, sessao, kTextoCancelamento);
-            KorvaneServidor->InserirLog("Cancelamento de passagem vinculada ID = " + std::to_string(f));
-            filho = f;
-        }
+        const std::int32_t filho = CancelarFilhos(*this, c, id, sessao, kTextoCancelamento);
         GravarPassagemCancelamento(id, pSessao, sMotivo);
         if (filho > 0) GravarPassagemCancelamento(filho, pSessao, sMotivo);
     });
