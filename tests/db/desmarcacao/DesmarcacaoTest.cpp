@@ -9,12 +9,14 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/desmarcacao/DesmarcacaoMundo.h"
+#include "tests/support/AoMesmoTempo.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Mensagem.h"
 #include "tests/support/SessaoLogada.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,4 +173,21 @@ TEST_F(Desmarcacao, ADisabledPassTakesItsValidCompanionsAndTheirVouchers)
     EXPECT_EQ(ColumnRaw("SELECT SeguroViagemPassagem_Id FROM SeguroViagemPassagemCancelamento"
                         " WHERE SeguroViagemPassagem_Id BETWEEN 9890000 AND 9899999"),
               V{"9890003"});
+}
+
+TEST_F(Desmarcacao, EightSessionsUnmarkingOneTicketLeaveOneUnmarking)
+{
+    const auto respostas = korvane::test::AoMesmoTempo<TSMVendas>(8, "desmarca-um-", [](TSMVendas& v, int) {
+        korvane::test::SessaoLogada logada(9890001);
+        v.DesmarcarPassagem_New("00989", "VIAGEM", "1", "9890001", "", false, Sessao(9890001));
+    });
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), "(sem erro)"), 1);
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(),
+                         "Erro ao desmarcar passagem A passagem informada não está marcada."),
+              7);
+    EXPECT_EQ(Notas(9890001).size(), 1u);
+    EXPECT_EQ(Notas(9890002).size(), 1u);
+    EXPECT_EQ(Notas(9890004).size(), 1u);
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM SeguroViagemPassagemCancelamento WHERE SeguroViagemPassagem_Id = 9890001"),
+              "1");
 }

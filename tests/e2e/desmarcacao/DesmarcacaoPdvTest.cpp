@@ -123,3 +123,14 @@ TEST_F(DesmarcacaoPdv, OverRestTheSessionsLoginCarriesAcrossCalls)
     EXPECT_NE(falta.Body.find("Erro ao cancelar ECF fiscal: Passagem não encontrada no sistema."), std::string::npos)
         << falta.Body;
 }
+
+TEST_F(DesmarcacaoPdv, AConnectionPropertyCannotStandInForTheLogin)
+{
+    e2e::TcpClient pdv(servidor_->TcpPort);
+    auto propriedades = e2e::Pdv("GUICHE-03", "7");
+    propriedades["KorvaneUsuarioLogado_Id"] = "9890002";
+    ASSERT_TRUE(pdv.Connect(propriedades).as_object().contains("session"));
+    EXPECT_EQ(Erro(pdv.Execute("TSMVendas.DesmarcarPassagem_New", Desmarcar(9890001, 9890002))),
+              kPrefixo + "não foi possível determinar o perfil do Usuário!\rTente novamente por favor.");
+    EXPECT_EQ(Colunas(9890001).substr(0, 6), "00989|");
+}
