@@ -12,6 +12,7 @@
 #include "host/uConfigLocal.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
+#include "host/uUsuarioSessao.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -339,6 +340,8 @@ void TKorvaneServidor::DSServerConnect(rpc::TDSConnectEventObject& e)
 {
     if (!e.Session) return;
     rpc::TDSSession& sessao = *e.Session;
+    // The logged-in user is the login's word, never a connection property.
+    host::EsquecerUsuarioLogado(sessao);
 
     // The monitor program: admitted as it is, without a client record.
     if (sessao.GetData("DSEstacao") == "Monitor-DataSnap") return;
@@ -592,6 +595,13 @@ bool TKorvaneServidor::RegistrarSessaoDatasnap(const rtl::Variant& pSessao, std:
             q->ParamByName("Servidor").SetAsString(EnderecoServidor());
             q->ParamByName("Situacao").SetAsString(host::kAtiva);
             q->ExecSQL();
+            host::GuardarUsuarioLogado(usuario.FieldByName("Usuario_Id").AsInteger());
+        } else {
+            // The session's row was written by an earlier login: its user stays the session's user.
+            q->SetSQL("SELECT Usuario_Id FROM ControleSessaoDatasnap WHERE Sessao = :Sessao ORDER BY Id LIMIT 1");
+            q->ParamByName("Sessao").SetAsString(sessao);
+            q->Open();
+            host::GuardarUsuarioLogado(q->IsEmpty() ? 0 : q->FieldByName("Usuario_Id").AsInteger());
         }
         return true;
     } catch (const std::exception& e) {

@@ -1381,6 +1381,52 @@ public:
                                            rtl::TDateTime DataViagem, rtl::TDateTime DataVenda,
                                            const std::string& Autorizacao);
 
+    // ---- Single-ticket cancellation flows (uSMVendasCancelamentoIndividual.cpp) ----------------------
+    // No BPe event. The identity family finds the ticket by company code as sent and model, series and
+    // number padded, raising "Passagem não encontrada no sistema." when none; each flow but
+    // CancelarPassagemReservaBPe runs in one transaction and raises its prefix + the cause.
+    // Published. The ticket, then its child-seat tickets, with the simple step; the ticket's printed form
+    // of its company cancelled; after the commit the records of the ticket and the last child.
+    void CancelarPassagemIndividual(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                    const std::string& pBilhete, const std::shared_ptr<TSessao>& pSessao,
+                                    const std::string& sMotivo);
+    // Published. Children, the vouchers it was issued from, the ticket and their channel status, the
+    // records inside the transaction, then the printed form. iVenda_Id and vValor are not used.
+    void CancelarPassagemIndividual_V2(const std::string& pEmpresa, const std::string& pModelo,
+                                       const std::string& pSerie, const std::string& pBilhete,
+                                       const std::shared_ptr<TSessao>& pSessao, const std::string& sMotivo,
+                                       std::int32_t iVenda_Id, rtl::Currency vValor);
+    // Published. The ticket and its children with the records, no printed form.
+    void CancelarPassagemECFEmAberto(const std::string& pEmpresa, const std::string& pModelo,
+                                     const std::string& pSerie, const std::string& pBilhete,
+                                     const std::shared_ptr<TSessao>& pSessao, const std::string& sMotivo);
+    // Published. The ticket by id, its children and the vouchers it was issued from, with the full
+    // single-ticket step; its confirmed ECF sale item "canceled" online. True when done.
+    bool CancelamentoECFTaluro(std::int32_t iVenda_Id, std::int32_t iPassagem_Id, rtl::Currency cValor,
+                               const std::shared_ptr<TSessao>& FSessao);
+    // Published. No transaction: false when the ticket's first BPe sale item has an access key; else every
+    // ticket of the identity (company NULL or padded to five) "C" and true.
+    bool CancelarPassagemReservaBPe(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                                    const std::string& pBilhete);
+    // Published. The ticket "C" with the caller's history note.
+    void CancelarReserva(std::int32_t Passagem_Id, const std::shared_ptr<THistoricoPassagem>& Historico);
+    // Published. Deletes an insurance voucher ("27") of a sale not yet confirmed, by identity as sent.
+    bool CancelarSeguroViagemPDV(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                 const std::string& Bilhete);
+    // The simple step: situation "C" and one history line; discounts and coupons stay.
+    void CancelamentoPassagemSimples(std::int32_t Passagem_Id, const TSessao& Sessao, const std::string& Operacao);
+
+    // ---- Un-marking (uSMVendasDesmarcacao.cpp) ------------------------------------------------------
+    // Published. The ticket made open (or, PassNaoEmbarcada, seat only cleared) with its first child's
+    // seat, the ticket issued from it, the disabled-pass companions and the insurance voucher, in one
+    // transaction; raises "Erro ao desmarcar passagem " + the cause. The delay permission is asked of
+    // the session's logged-in user.
+    void DesmarcarPassagem_New(const std::string& Codigo, const std::string& Modelo, const std::string& Serie,
+                               const std::string& Bilhete, const std::string& IdosoMotivo, bool PassNaoEmbarcada,
+                               const std::shared_ptr<TSessao>& pSessao);
+    // Whether un-marking at Agora (boarding agency's local time) comes after the trip start Partida.
+    static bool DesmarcacaoComAtraso(rtl::TDateTime Partida, rtl::TDateTime Agora);
+
     // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
     void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);
     void LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,

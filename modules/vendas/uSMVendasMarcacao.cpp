@@ -17,6 +17,7 @@
 #include "host/uParametro.h"
 #include "host/uPasse.h"
 #include "host/uSMContainer.h"
+#include "host/uUsuarioSessao.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/vendas/uSMVendas.h"
 #include "platform/db/Query.h"
@@ -183,9 +184,10 @@ public:
                                                  p_.Desembarque_Codigo, h_.DataHoraSaida, h_.DataHoraSaida, qtd);
     }
 
+    // Asked of the user logged in on this session, not of the user the request names.
     bool PodeMarcarForaDoPrazo()
     {
-        return vendas_.VerificarPermissao(kPermissaoForaPrazo, p_.Sessao->Usuario_Id);
+        return vendas_.VerificarPermissao(kPermissaoForaPrazo, host::UsuarioLogado());
     }
 
     // Raises when the free pass does not cover the boarding or the alighting stop.

@@ -479,5 +479,21 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Ticket cancellation and its record
         .Method("ConfirmarCancelamentoDePassagem", &TSMVendas::ConfirmarCancelamentoDePassagem,
                 {"Passagem_Id", "pSessao", "sProtocolo", "sChaveAcesso", "sMotivo", "iVenda_Id", "vValor"})
-        .Method("GravarPassagemCancelamento", &TSMVendas::GravarPassagemCancelamento, {"MSGPA50_Id", "pSessao", "pObs"});
+        .Method("GravarPassagemCancelamento", &TSMVendas::GravarPassagemCancelamento, {"MSGPA50_Id", "pSessao", "pObs"})
+        // Single-ticket cancellation flows
+        .Method("CancelarPassagemIndividual", &TSMVendas::CancelarPassagemIndividual,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao", "sMotivo"})
+        .Method("CancelarPassagemIndividual_V2", &TSMVendas::CancelarPassagemIndividual_V2,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao", "sMotivo", "iVenda_Id", "vValor"})
+        .Method("CancelarPassagemECFEmAberto", &TSMVendas::CancelarPassagemECFEmAberto,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pSessao", "sMotivo"})
+        .Method("CancelamentoECFTaluro", &TSMVendas::CancelamentoECFTaluro,
+                {"iVenda_Id", "iPassagem_Id", "cValor", "FSessao"})
+        .Method("CancelarPassagemReservaBPe", &TSMVendas::CancelarPassagemReservaBPe,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete"})
+        .Method("CancelarReserva", &TSMVendas::CancelarReserva, {"Passagem_Id", "Historico"})
+        .Method("CancelarSeguroViagemPDV", &TSMVendas::CancelarSeguroViagemPDV, {"Empresa", "Modelo", "Serie", "Bilhete"})
+        // Un-marking
+        .Method("DesmarcarPassagem_New", &TSMVendas::DesmarcarPassagem_New,
+                {"Codigo", "Modelo", "Serie", "Bilhete", "IdosoMotivo", "PassNaoEmbarcada", "pSessao"});
 }

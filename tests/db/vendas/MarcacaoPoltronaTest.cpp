@@ -5,6 +5,7 @@
 #include "platform/json/Marshal.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/db/vendas/MarcacaoFixture.h"
+#include "tests/support/SessaoLogada.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -26,6 +27,7 @@ struct Marca {
     int dispIdoso = 0, dispJovem = 0, dispDeficiente = 0;
     std::string categoria = "06", agencia = "0002";
     int agenciaId = 2, usuario = 7, passe = 10;
+    int logado = 7; // the user logged in on the calling session
     std::string embarque = "0002", desembarque = "0003";
     int minutosAteViagem = 24 * 60; // DataHoraViagem from the local now
     bool melhorIdade = false, eConexao = false, jovemParcialV2 = false;
@@ -144,6 +146,7 @@ protected:
                 const boost::json::value enviado = pedido;
                 rpc::Out<std::string> msg;
                 bool resultado = false;
+                korvane::test::SessaoLogada logada(m.logado);
                 const std::string erro = Mensagem([&] {
                     resultado = g == kFast ? vendas.HorarioMarcarPoltronaFast(pedido, msg)
                                            : vendas.HorarioMarcarPoltrona_V2(pedido, msg);
@@ -302,9 +305,15 @@ TEST_F(Marcacao, RefusalsVerdictsAndSignals)
         {"military after the deadline by a user allowed to", kAmbas,
          [&](Marca& m) {
              militarRO(m);
-             m.usuario = 8;
+             m.logado = 8;
          },
          nullptr, kTrue, ""},
+        {"military after the deadline, the request naming a user allowed to", kAmbas,
+         [&](Marca& m) {
+             militarRO(m);
+             m.usuario = 8;
+         },
+         nullptr, kFalse, m5},
         {"child ticket in AM with shared seats left, whatever the military deadline", kFast, criancaAM, nullptr, kTrue,
          ""},
 
