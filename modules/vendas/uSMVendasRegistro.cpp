@@ -472,5 +472,13 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Ticket cancellation and its record
         .Method("ConfirmarCancelamentoDePassagem", &TSMVendas::ConfirmarCancelamentoDePassagem,
                 {"Passagem_Id", "pSessao", "sProtocolo", "sChaveAcesso", "sMotivo", "iVenda_Id", "vValor"})
-        .Method("GravarPassagemCancelamento", &TSMVendas::GravarPassagemCancelamento, {"MSGPA50_Id", "pSessao", "pObs"});
+        .Method("GravarPassagemCancelamento", &TSMVendas::GravarPassagemCancelamento, {"MSGPA50_Id", "pSessao", "pObs"})
+        // Sale cancellation flows
+        .Method("CancelamentoPassagensViaTEF", &TSMVendas::CancelamentoPassagensViaTEF, {"pVenda_Id", "pSessao"})
+        .Method("CancelarVenda", &TSMVendas::CancelarVenda,
+                {"pVenda_Id", "pUsuario_Id", "DadosPassagem", "DadosPagamento", "pMotivo"})
+        .Method("CancelarVendaEmbarcada", &TSMVendas::CancelarVendaEmbarcada, {"pVenda_Id", "pSessao"})
+        .Method("CancelarVendaPDV", &TSMVendas::CancelarVendaPDV, {"ADados"})
+        .Method("CancelarItemPDV", &TSMVendas::CancelarItemPDV,
+                {"Empresa", "Modelo", "Serie", "TipoBilh", "Numero", "VendaItem_Id"});
 }
