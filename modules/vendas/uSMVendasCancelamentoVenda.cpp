@@ -127,10 +127,10 @@ const char* const kSqlInserirCancelamentoPDV =
 const char* const kSqlUltimoId = "SELECT LAST_INSERT_ID() AS Id";
 const char* const kSqlFecharVenda = "UPDATE Venda SET Confirmada = 1 WHERE Id = :Id";
 
-// An empty company finds the ticket of any company (bound as NULL).
+// An empty company finds the ticket of any company.
 const char* const kSqlPassagemItem =
     "SELECT Id, CodAgExt FROM MyOrb.MSGPA50"
-    " WHERE (:Empresa IS NULL OR Empresa = :Empresa) AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
+    " WHERE (:SemEmpresa = 1 OR Empresa = :Empresa) AND Modelo = :Modelo AND Serie = :Serie AND Bilhete = :Bilhete"
     " ORDER BY Id LIMIT 1";
 const char* const kSqlChaveItem = "SELECT ChaveAcesso FROM VendaItemBPe WHERE MSGPA50_Id = :Id ORDER BY Id LIMIT 1";
 const char* const kSqlEmitidoDoVoucher =
@@ -488,7 +488,8 @@ void TSMVendas::CancelarItemPDV(const std::string& Empresa, const std::string& M
     try {
         log("--- INICIO CANCELAMENTO ITEM ----");
         const bool semEmpresa = rtl::Trim(Empresa).empty();
-        const db::TParamValues filtro{{"Empresa", semEmpresa ? rtl::Variant() : rtl::Variant(PadL(Empresa, 5, U'0'))},
+        const db::TParamValues filtro{{"SemEmpresa", semEmpresa ? 1 : 0},
+                                      {"Empresa", semEmpresa ? std::string() : PadL(Empresa, 5, U'0')},
                                       {"Modelo", PadL(Modelo, 10, U' ')},
                                       {"Serie", PadL(Serie, 5, U' ')},
                                       {"Bilhete", PadL(Numero, 10, U'0')}};
