@@ -82,7 +82,9 @@ TEST_F(CancelamentoVendaE2E, AbandonedSaleWithTheVarRequestOverRest)
     };
     const auto r = pedido(9900001);
     ASSERT_EQ(r.Status, 200) << r.Body;
-    EXPECT_NE(r.Body.find("true"), std::string::npos) << r.Body;
+    // REST answers the first value: the var request, back as sent.
+    EXPECT_NE(r.Body.find("uTipo.TVendaCancelamento"), std::string::npos) << r.Body;
+    EXPECT_NE(r.Body.find("desistiu no balc"), std::string::npos) << r.Body;
     EXPECT_EQ(VendasCanceladas(), V{"9900001|9900901|2027-03-10|09:15:00|desistiu no balcão"});
     EXPECT_EQ(Situacao("9900101"), "9900101:C");
     EXPECT_EQ(ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = 9900001"), "1");
