@@ -18,12 +18,14 @@ FROM (SELECT 68201 AS Id, 'BPE0002' AS Modelo, '0002' AS Emitente, 'Lia Cancela'
       UNION ALL SELECT 68204, 'VOUCHER', '0002', 'Beto Embarcado'
       UNION ALL SELECT 68205, 'BPE0002', '0002', 'Caio Balcão'
       UNION ALL SELECT 68206, 'BPE0002', '9999', 'Dora Internet') t;
-INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id) VALUES (68201), (68202), (68203), (68204), (68205), (68206);
+-- Every row carries its id, so that the demo's generated ids elsewhere stay as they are.
+INSERT INTO MyOrb.MSGPA50Complemento (Id, MSGPA50_Id) VALUES (68201, 68201), (68202, 68202), (68203, 68203),
+  (68204, 68204), (68205, 68205), (68206, 68206);
 INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES
   (68201, 2, 'Venda', 1), (68202, 2, 'Venda', 1), (68203, 2, 'Venda', 1), (68204, 2, 'Venda', 0), (68205, 2, 'Venda', 0);
-INSERT INTO VendaItemBPe (Venda_Id, MSGPA50_Id) VALUES (68201, 68201), (68203, 68203), (68203, 68204), (68204, 68205),
-  (68205, 68206);
-INSERT INTO VendaItemECF (Venda_Id, MSGPA50_Id) VALUES (68202, 68202);
-INSERT INTO VendaPagamento (Venda_Id, Tipo, Valor) VALUES (68203, 'Dinheiro', 30.00), (68203, 'Dinheiro', 20.00),
-  (68203, 'Cartão', 20.00);
-INSERT INTO Embarcado.Passagem (MSGPA50_Id, Venda_Id) VALUES (68203, 68250), (68204, 68250);
+INSERT INTO VendaItemBPe (Id, Venda_Id, MSGPA50_Id) VALUES (68201, 68201, 68201), (68203, 68203, 68203),
+  (68204, 68203, 68204), (68205, 68204, 68205), (68206, 68205, 68206);
+INSERT INTO VendaItemECF (Id, Venda_Id, MSGPA50_Id) VALUES (68202, 68202, 68202);
+INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES (68201, 68203, 'Dinheiro', 30.00),
+  (68202, 68203, 'Dinheiro', 20.00), (68203, 68203, 'Cartão', 20.00);
+INSERT INTO Embarcado.Passagem (Id, MSGPA50_Id, Venda_Id) VALUES (68203, 68203, 68250), (68204, 68204, 68250);
