@@ -28,4 +28,8 @@ struct TTextos {
 // cancellation flows (TSMVendas::CancelamentoSeguroViagem) and the substitution.
 void CancelarApolice(db::Connection* conexao, std::int32_t Voucher_Id, const std::string& prefixoErro);
 
+// The ticket's cancellation record (one per ticket): a second write overwrites user, agency and reason.
+void GravarRegistro(db::Connection* conexao, std::int32_t MSGPA50_Id, std::int32_t Usuario_Id, std::int32_t Agencia_Id,
+                    const std::string& Obs);
+
 } // namespace vendas::cancelamento

@@ -40,6 +40,7 @@ namespace vendas::substituicao {
 struct TContexto;
 }
 class TVendaSubstituicaoV3;
+class TVendaCancelamento;
 class TVendaSubstituicao;
 class TVendaSubstituicaoV2;
 class TSMHorarios;
@@ -1426,6 +1427,29 @@ public:
                                const std::shared_ptr<TSessao>& pSessao);
     // Whether un-marking at Agora (boarding agency's local time) comes after the trip start Partida.
     static bool DesmarcacaoComAtraso(rtl::TDateTime Partida, rtl::TDateTime Agora);
+
+    // ---- Sale cancellation flows (uSMVendasCancelamentoVenda.cpp) -------------------------------------
+    // Each runs in one transaction on the session's write connection and rolls back on any failure.
+    // Published. Every ticket of the sale (fiscal-printer items, printed forms, e-tickets) "C" with
+    // its child-seat tickets, the vouchers it was issued from and its insurance voucher, with history
+    // lines and cancellation records; the e-tickets' BPe events follow the commit, failures ignored.
+    bool CancelamentoPassagensViaTEF(std::int32_t pVenda_Id, const std::shared_ptr<TSessao>& pSessao);
+    // Published. The sale's VendaCancelamento row (one per sale), its tickets "C" with records and
+    // history, its printed forms cancelled in stock, its POS card slips and cheques cancelled. Every
+    // ticket row is checked first (an item of the sale, no ECF ticket still valid); the BPe events
+    // follow the commit, failures ignored.
+    bool CancelarVenda(std::int32_t pVenda_Id, std::int32_t pUsuario_Id, const rtl::Variant& DadosPassagem,
+                       const rtl::Variant& DadosPagamento, const std::string& pMotivo);
+    // Published. The vouchers of an on-board sale "C" with records and history, the other payments of
+    // their sale cancelled, and the cash of each sale once back to the agency's branded card.
+    void CancelarVendaEmbarcada(std::int32_t pVenda_Id, const std::shared_ptr<TSessao>& pSessao);
+    // Published. An unfinished sale abandoned: its e-ticket items "C", a VendaCancelamento row, the
+    // sale flagged confirmed; a confirmed sale is refused. Progress in CancelamentoItem/dd-mm-yy.txt.
+    bool CancelarVendaPDV(std::shared_ptr<TVendaCancelamento>& ADados);
+    // Published. One ticket of an unfinished sale removed with its sale items and complement (a
+    // computerised printed form back to stock); the BPe status of its key is asked first.
+    void CancelarItemPDV(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                         const std::string& TipoBilh, const std::string& Numero, std::int32_t VendaItem_Id);
 
     // ---- Published log forwarders (uSMVendasLogPublicado.cpp) -----------------------------------------
     void LogArquivo(const std::string& Operacao, const std::string& Texto, const std::string& Usuario_Login);

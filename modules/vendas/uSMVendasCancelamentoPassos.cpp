@@ -111,6 +111,13 @@ void CancelarApolice(db::Connection* conexao, std::int32_t Voucher_Id, const std
     }
 }
 
+void GravarRegistro(db::Connection* conexao, std::int32_t MSGPA50_Id, std::int32_t Usuario_Id, std::int32_t Agencia_Id,
+                    const std::string& Obs)
+{
+    vendas::Executar(conexao, kSqlRegistro,
+                     {{"MSGPA50_Id", MSGPA50_Id}, {"Usuario_Id", Usuario_Id}, {"Agencia_Id", Agencia_Id}, {"Obs", Obs}});
+}
+
 } // namespace vendas::cancelamento
 
 void TSMVendas::CancelamentoPassagemIndividual(std::int32_t Passagem_Id, const TSessao& Sessao,
@@ -185,9 +192,5 @@ void TSMVendas::GravarPassagemCancelamento(std::int32_t MSGPA50_Id, const std::s
             embarqueVirtual.CancelarTaxaVirtual(MSGPA50_Id);
         }
     }
-    vendas::Executar(c, kSqlRegistro,
-                     {{"MSGPA50_Id", MSGPA50_Id},
-                      {"Usuario_Id", pSessao->Usuario_Id},
-                      {"Agencia_Id", pSessao->Seccionamento_Id},
-                      {"Obs", pObs}});
+    vendas::cancelamento::GravarRegistro(c, MSGPA50_Id, pSessao->Usuario_Id, pSessao->Seccionamento_Id, pObs);
 }

@@ -496,4 +496,12 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         // Un-marking
         .Method("DesmarcarPassagem_New", &TSMVendas::DesmarcarPassagem_New,
                 {"Codigo", "Modelo", "Serie", "Bilhete", "IdosoMotivo", "PassNaoEmbarcada", "pSessao"});
+        // Sale cancellation flows
+        .Method("CancelamentoPassagensViaTEF", &TSMVendas::CancelamentoPassagensViaTEF, {"pVenda_Id", "pSessao"})
+        .Method("CancelarVenda", &TSMVendas::CancelarVenda,
+                {"pVenda_Id", "pUsuario_Id", "DadosPassagem", "DadosPagamento", "pMotivo"})
+        .Method("CancelarVendaEmbarcada", &TSMVendas::CancelarVendaEmbarcada, {"pVenda_Id", "pSessao"})
+        .Method("CancelarVendaPDV", &TSMVendas::CancelarVendaPDV, {"ADados"})
+        .Method("CancelarItemPDV", &TSMVendas::CancelarItemPDV,
+                {"Empresa", "Modelo", "Serie", "TipoBilh", "Numero", "VendaItem_Id"});
 }
