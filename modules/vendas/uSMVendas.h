@@ -65,6 +65,7 @@ class TMSGPA50_v2;
 class TDadosChaveAcesso;
 class TMSGPA50Complemento;
 class TSessao;
+class TCheque;
 class TContaReembolso;
 class TDetalhePassagem;
 class TContrato;
@@ -1507,6 +1508,31 @@ public:
     // Removes the insurance voucher of the ticket's latest type-11 link (insurance row, links to it,
     // BPe sale items, its row); nothing without such a link. Opens no transaction.
     void ExcluirSeguroViagemSubstituicao(std::int32_t pPassagem_Id_Principal);
+
+    // ---- Issuing agency, pending cheques, internet payments (uSMVendasAgenciaEmissora.cpp,
+    // uSMVendasChequePendente.cpp, uSMVendasPagamentoInternet.cpp) --------------------------------------
+    // Published. The ticket's issuing agency (CodAgExt) set to pAgencia_Codigo with its history line,
+    // one level of the write connection (a savepoint inside a caller's transaction); a code that names
+    // no agency is refused before anything is written; database errors unchanged.
+    void AlterarAgenciaEmitentePassagem(std::int32_t pPassagem_Id, const std::string& pAgencia_Codigo,
+                                        const std::shared_ptr<TSessao>& pSessao);
+    // Published. The voucher tickets of the embarked sale (and the "EMB" ticket issued from each) moved to
+    // the agency, their sales too, and the cash of those sales (each sale once) moved between the two
+    // agencies' branded cards; one transaction, "Erro ao atualizar a agência emitente da venda: " + cause.
+    void AlterarAgenciaEmitenteVendaEmbarcada(std::int32_t pVenda_Id, const std::string& pAgencia_Codigo,
+                                              const std::shared_ptr<TSessao>& pSessao);
+    // Published. Completes the cheque Dados.Id (company, bank, drawer, branch, account, post-date,
+    // note); true, also when no cheque has that id.
+    bool ConfirmarChequePendente(const std::shared_ptr<TCheque>& Dados);
+    // Published. Packet of the payments still pending of the internet sales with a customer
+    // (iCliente_Id 0: every customer) whose tickets were sold between the two dates, newest sale first.
+    rtl::Variant ConsultarPagamentoPendenteInternet(std::int32_t iCliente_Id, rtl::TDateTime DataInicial,
+                                                    rtl::TDateTime DataFinal);
+    // Published. Asks the sales API for the payment's status; "Aprovado" or "Confirmado" confirms its sale
+    // and answers true; a failed request is logged to log/ConfirmarVendaWeb.txt and answers false.
+    bool ConfirmarPagamentoVendaInternet(std::int32_t iPagamento_Id);
+    // The payment-status request's time-outs and CA file (empty: the system's store); for tests.
+    static void DefinirRequisicaoPagamentoInternet(long conexaoMs, long leituraMs, const std::string& caFile);
 
 private:
     // The database server's clock (write connection).

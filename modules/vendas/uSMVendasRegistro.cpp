@@ -462,6 +462,15 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ExistePassagemEmAberto", &TSMVendas::ExistePassagemEmAberto, {"iPassagem_Id"})
         .Method("ExcluirSeguroViagemSubstituicao", &TSMVendas::ExcluirSeguroViagemSubstituicao,
                 {"pPassagem_Id_Principal"})
+        // Issuing agency, pending cheques and internet payments
+        .Method("AlterarAgenciaEmitentePassagem", &TSMVendas::AlterarAgenciaEmitentePassagem,
+                {"pPassagem_Id", "pAgencia_Codigo", "pSessao"})
+        .Method("AlterarAgenciaEmitenteVendaEmbarcada", &TSMVendas::AlterarAgenciaEmitenteVendaEmbarcada,
+                {"pVenda_Id", "pAgencia_Codigo", "pSessao"})
+        .Method("ConfirmarChequePendente", &TSMVendas::ConfirmarChequePendente, {"Dados"})
+        .Method("ConsultarPagamentoPendenteInternet", &TSMVendas::ConsultarPagamentoPendenteInternet,
+                {"iCliente_Id", "DataInicial", "DataFinal"})
+        .Method("ConfirmarPagamentoVendaInternet", &TSMVendas::ConfirmarPagamentoVendaInternet, {"iPagamento_Id"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

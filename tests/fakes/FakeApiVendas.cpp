@@ -13,6 +13,15 @@ void FakeApiVendas::Iniciar()
     http_.Responder([this](const PedidoHttp& p) { return Atender(p); });
 }
 
+RespostaHttp FakeApiVendas::StatusPagamento(const std::vector<std::string>& statuses)
+{
+    std::string corpo = R"({"payment_id":0,"statuses":[)";
+    for (std::size_t i = 0; i < statuses.size(); ++i)
+        corpo += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                 R"(,"created_at":"2026-12-30T10:00:00","status":")" + statuses[i] + R"(","gateway":"pix"})";
+    return RespostaHttp::Json(corpo + "]}");
+}
+
 std::string FakeApiVendas::UrlBase(bool barraFinal, const std::string& host) const
 {
     return http_.Url(barraFinal ? "/api/v4/" : "/api/v4", host);
@@ -23,6 +32,8 @@ RespostaHttp FakeApiVendas::Atender(const PedidoHttp& p)
     // Travel insurance
     if (p.Caminho() == "/api/v4/sales/zgv/insurance_auth_token") return tokenSeguro_;
     if (p.Caminho() == "/api/v4/sales/zgv/download_insurance_link_qrcode") return qrCodeSeguro_;
+    // Internet-sale payment status
+    if (p.Caminho().rfind("/api/v4/sales/zgv/payment_status/", 0) == 0) return statusPagamento_;
 
     const bool cpf = p.Caminho().rfind("/api/v4/person/zgv/validate_cpf/", 0) == 0;
     const bool fidelidade = p.Caminho() == "/api/v4/person/zgv/fidelity";

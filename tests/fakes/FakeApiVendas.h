@@ -3,7 +3,8 @@
 // validation GET person/zgv/validate_cpf/<cpf> and the loyalty GET person/zgv/fidelity. It records
 // every request and answers as scripted: success, 404, the two kinds of 422, 500, or silence.
 // The travel-insurance routes (GET sales/zgv/insurance_auth_token and
-// sales/zgv/download_insurance_link_qrcode) answer their own scripted replies.
+// sales/zgv/download_insurance_link_qrcode) answer their own scripted replies, and so does the payment
+// status GET sales/zgv/payment_status/<id>.
 #include "tests/fakes/FakeHttp.h"
 
 #include <mutex>
@@ -36,6 +37,11 @@ public:
     void RespostaTokenSeguro(RespostaHttp r) { tokenSeguro_ = std::move(r); }
     void RespostaQRCodeSeguro(RespostaHttp r) { qrCodeSeguro_ = std::move(r); }
 
+    // ---- Payment status of an internet sale: the reply to every payment id -------------------------
+    void RespostaStatusPagamento(RespostaHttp r) { statusPagamento_ = std::move(r); }
+    // A reply whose "statuses" elements carry these status names as their third member, in order.
+    static RespostaHttp StatusPagamento(const std::vector<std::string>& statuses);
+
 private:
     RespostaHttp Atender(const PedidoHttp& p);
     void Iniciar();
@@ -47,6 +53,7 @@ private:
     int silencioMs_ = 2000;
     RespostaHttp tokenSeguro_ = RespostaHttp::Json(R"({"access_token":"tok-88-3f9a1c","token_type":"Bearer"})");
     RespostaHttp qrCodeSeguro_ = RespostaHttp::Json(R"({"link_qrcode":"https://vendas.test/qr/88001"})");
+    RespostaHttp statusPagamento_ = StatusPagamento({"Pendente"});
 };
 
 } // namespace fakes

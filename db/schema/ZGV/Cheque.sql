@@ -12,3 +12,10 @@ ALTER TABLE Cheque ADD COLUMN IF NOT EXISTS Banco_Id INT NULL;
 ALTER TABLE Cheque
   ADD COLUMN IF NOT EXISTS Empresa_Id INT NULL,
   ADD COLUMN IF NOT EXISTS Pessoa_Id INT NULL;
+-- Completed with the company, bank and drawer: the drawer's branch and account, the date the cheque
+-- may be cashed and a note.
+ALTER TABLE Cheque
+  ADD COLUMN IF NOT EXISTS Agencia VARCHAR(20) NULL,
+  ADD COLUMN IF NOT EXISTS Conta VARCHAR(30) NULL,
+  ADD COLUMN IF NOT EXISTS DataPredatado DATETIME NULL,
+  ADD COLUMN IF NOT EXISTS Observacao VARCHAR(255) NULL;
