@@ -504,7 +504,7 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("CancelarSeguroViagemPDV", &TSMVendas::CancelarSeguroViagemPDV, {"Empresa", "Modelo", "Serie", "Bilhete"})
         // Un-marking
         .Method("DesmarcarPassagem_New", &TSMVendas::DesmarcarPassagem_New,
-                {"Codigo", "Modelo", "Serie", "Bilhete", "IdosoMotivo", "PassNaoEmbarcada", "pSessao"});
+                {"Codigo", "Modelo", "Serie", "Bilhete", "IdosoMotivo", "PassNaoEmbarcada", "pSessao"})
         // Sale cancellation flows
         .Method("CancelamentoPassagensViaTEF", &TSMVendas::CancelamentoPassagensViaTEF, {"pVenda_Id", "pSessao"})
         .Method("CancelarVenda", &TSMVendas::CancelarVenda,
