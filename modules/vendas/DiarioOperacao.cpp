@@ -104,9 +104,14 @@ const std::vector<TAlteracao>& Alteracoes()
     return lista;
 }
 
-db::TParamValues Chaves(std::int32_t venda, std::int32_t antiga, std::int32_t nova)
+// The keys the statement names.
+db::TParamValues Chaves(const std::string& sql, std::int32_t venda, std::int32_t antiga, std::int32_t nova)
 {
-    return {{"Venda", venda}, {"Antiga", antiga}, {"Nova", nova}};
+    db::TParamValues v;
+    if (sql.find(":Venda") != std::string::npos) v.push_back({"Venda", venda});
+    if (sql.find(":Antiga") != std::string::npos) v.push_back({"Antiga", antiga});
+    if (sql.find(":Nova") != std::string::npos) v.push_back({"Nova", nova});
+    return v;
 }
 
 const char* const kSqlInserir =
@@ -128,14 +133,14 @@ TDiarioOperacao::TDiarioOperacao(db::Connection* conexao, std::int32_t venda, st
 
 void TDiarioOperacao::Ler(std::int32_t nova, TChaves& chaves, TValores& valores) const
 {
-    const db::TParamValues params = Chaves(venda_, antiga_, nova);
     chaves.assign(Insercoes().size(), {});
     for (std::size_t i = 0; i < Insercoes().size(); ++i) {
         const TInsercao& w = Insercoes()[i];
         db::Query q;
         q.SetConnection(conexao_);
-        q.SetSQL(std::string("SELECT X.") + w.Chave + " AS Chave FROM " + w.Tabela + " X WHERE " + w.Condicao);
-        db::AssignParams(q.Params(), params);
+        const std::string sql = std::string("SELECT X.") + w.Chave + " AS Chave FROM " + w.Tabela + " X WHERE " + w.Condicao;
+        q.SetSQL(sql);
+        db::AssignParams(q.Params(), Chaves(sql, venda_, antiga_, nova));
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) chaves[i].push_back(q.FieldByName("Chave").AsInteger());
         std::sort(chaves[i].begin(), chaves[i].end());
@@ -145,9 +150,10 @@ void TDiarioOperacao::Ler(std::int32_t nova, TChaves& chaves, TValores& valores)
         const TAlteracao& w = Alteracoes()[i];
         db::Query q;
         q.SetConnection(conexao_);
-        q.SetSQL(std::string("SELECT X.") + w.Chave + " AS Chave, X." + w.Coluna + " IS NULL AS Nulo, CAST(X." + w.Coluna +
-                 " AS CHAR) AS Valor FROM " + w.Tabela + " X WHERE " + w.Condicao);
-        db::AssignParams(q.Params(), params);
+        const std::string sql = std::string("SELECT X.") + w.Chave + " AS Chave, X." + w.Coluna + " IS NULL AS Nulo, CAST(X." +
+                                w.Coluna + " AS CHAR) AS Valor FROM " + w.Tabela + " X WHERE " + w.Condicao;
+        q.SetSQL(sql);
+        db::AssignParams(q.Params(), Chaves(sql, venda_, antiga_, nova));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             valores[i][q.FieldByName("Chave").AsInteger()] = {q.FieldByName("Nulo").AsInteger() != 0,

@@ -4,6 +4,7 @@
 // What stays changed by design: the voucher number counter (BPeNumeracao) and the events sent.
 #include "tests/db/substituicao/GeracoesTestMundo.h"
 #include "tests/db/substituicao/SubstituicaoTestMundo.h"
+#include "tests/support/AoMesmoTempo.h"
 
 #include <algorithm>
 
@@ -85,8 +86,7 @@ TEST_F(Desfazer, TheNewestUndoRestoresEverythingAFifthGenerationSubstitutionWrot
 {
     for (const bool completo : {true, false}) {
         SCOPED_TRACE(completo ? "insurance, fee and card" : "wallet");
-        ExecRaw(Mundo() + (completo ? MundoCompleto() : std::string()) +
-                "; DELETE FROM DiarioOperacao WHERE Venda_Id" + kFaixa);
+        ExecRaw(Mundo() + (completo ? MundoCompleto() : std::string(";")) + " DELETE FROM DiarioOperacao WHERE Venda_Id" + kFaixa);
         const V antes = Foto();
         auto p = Pedido();
         if (completo) PedidoCompleto(*p);
@@ -122,14 +122,14 @@ TEST_F(Desfazer, EachGenerationIsUndoneByItsOwnUndo)
 // A substitution made before the journal: the steps alone, which leave the old ticket's other links.
 TEST_F(Desfazer, WithoutAJournalOnlyTheSubstitutionsOwnLinkGoes)
 {
-    ExecRaw(MundoCompleto());
+    ExecRaw(MundoCompleto().substr(1));
     auto p = Pedido();
     ASSERT_TRUE(V5(p).Resultado);
     ExecRaw("DELETE FROM DiarioOperacao WHERE Venda_Id" + kFaixa);
     EXPECT_TRUE(vendas.DesfazerSubstituicaoDePassagem_V3(p, false, ecf));
     EXPECT_EQ(VinculosAntiga(), V{"9740201>9745001:2:-"});
     EXPECT_EQ(SitBilh(kAntiga), "N");
-    EXPECT_TRUE(DevolucoesAgencia().empty() || DevolucoesAgencia().size() == 1u); // the child's refund stays
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM DevolucaoPassagemItem WHERE MSGPA50_Id = 9740201"), "0");
     NovaExcluida();
 }
 
@@ -204,7 +204,7 @@ TEST_F(Desfazer, AnIssuedETicketIsNeverUndone)
 // The sale undo of a fifth-generation substitution restores what the substitution wrote too.
 TEST_F(Desfazer, TheSaleUndoRestoresTheSubstitution)
 {
-    ExecRaw(MundoCompleto());
+    ExecRaw(MundoCompleto().substr(1));
     const V antes = Foto();
     auto p = Pedido();
     PedidoCompleto(*p);
