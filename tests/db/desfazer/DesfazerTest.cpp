@@ -5,6 +5,7 @@
 #include "tests/db/substituicao/GeracoesTestMundo.h"
 #include "tests/db/substituicao/SubstituicaoTestMundo.h"
 #include "tests/support/AoMesmoTempo.h"
+#include "tests/support/Cenario.h"
 
 #include <algorithm>
 
@@ -48,6 +49,8 @@ V Foto()
     somar("substituicao", "SELECT Venda_Id FROM VendaSubstituicao WHERE Venda_Id" + kFaixa);
     somar("remarcacao", "SELECT Venda_Id FROM VendaRemarcacao WHERE Venda_Id" + kFaixa);
     somar("requisitada", "SELECT Venda_Id FROM VendaSubstituicaoRequisitada WHERE Venda_Id" + kFaixa);
+    somar("ecf", "SELECT CONCAT_WS('|', Id, MSGPA50_Id, IFNULL(COO, '-'), IFNULL(ECFItem_Id, '-')) FROM VendaItemECF"
+                 " WHERE Id BETWEEN 9880000 AND 9880099 AND MSGPA50_Id <> 9740202 ORDER BY Id");
     somar("diario", "SELECT CONCAT_WS('|', Tabela, Chave) FROM DiarioOperacao WHERE Venda_Id" + kFaixa);
     return linhas;
 }
@@ -61,6 +64,40 @@ void NovaExcluida()
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItemBPe WHERE Venda_Id = 9740002"), "0");
 }
 
+// A fiscal printer at the world's agency for the printer's company "00053" (ECF and ECFItem 9880001, last number
+// 40) and the fiscal item of the new ticket, still without counters.
+const std::string kLimparEcf = "DELETE FROM VendaItemECF WHERE Id BETWEEN 9880000 AND 9880099 OR MSGPA50_Id = 9740202;"
+                               " DELETE FROM ECFItem WHERE Id BETWEEN 9880000 AND 9880099;"
+                               " DELETE FROM ECF WHERE Id BETWEEN 9880000 AND 9880099;"
+                               " DELETE FROM PessoaEmpresa WHERE Pessoa_Id BETWEEN 9880050 AND 9880059;"
+                               " DELETE FROM Pessoa WHERE Id BETWEEN 9880050 AND 9880059";
+const std::string kMundoEcf =
+    kLimparEcf + ";" + korvane::test::Cenario().Empresa(9880050, "Viação da impressora", "00053").Sql() +
+    " INSERT INTO ECF (Id, Seccionamento_Id) VALUES (9880001, 9740001);"
+                 " INSERT INTO ECFItem (Id, ECF_Id, Serial, Porta, Pessoa_Id, PDV, Sequencial, Serie, NumeroBilhete)"
+                 " VALUES (9880001, 9880001, 'DESF-ECF-1', 'COM1', 9880050, 4, 1, 'A', 40);"
+                 " INSERT INTO VendaItemECF (Id, Venda_Id, MSGPA50_Id) VALUES (9880001, 9740002, 9740202)";
+
+// The printer's counters at the sale of the new ticket.
+std::shared_ptr<TZuDadosECF> DadosEcf()
+{
+    auto d = std::make_shared<TZuDadosECF>();
+    d->SetNumeroFabricacaoECF("DESF-ECF-1");
+    d->SetCRZ("0031");
+    d->SetCRO("2");
+    d->SetCBP("5");
+    d->SetMFDAdicional("A");
+    d->SetNumeroOrdemUsuario("1");
+    d->SetCOO("000123");
+    d->SetCCF("0041");
+    d->SetGRG("7");
+    d->SetGNF("0");
+    d->SetTotalizadorParcial(89.905);
+    d->SetNF(17);
+    d->SetPDV(4);
+    return d;
+}
+
 const std::string kPrefixoDesfazer = "Erro ao desfazer a substituição de passagem ";
 const std::string kEmitido =
     "O BP-e referênte a este bilhete já foi emitido, consulte os detalhes da passagem e realize a impressão.";
@@ -72,7 +109,7 @@ protected:
     void TearDown() override
     {
         ExecRaw("DELETE FROM DiarioOperacao WHERE Venda_Id" + kFaixa + " OR Venda_Id" + kFaixaGeracoes +
-                "; DELETE FROM PassagemCancelamento WHERE MSGPA50_Id" + kFaixa);
+                "; DELETE FROM PassagemCancelamento WHERE MSGPA50_Id" + kFaixa + "; " + kLimparEcf);
         Geracoes::TearDown();
     }
     std::shared_ptr<TZuDadosECF> ecf;
@@ -96,6 +133,34 @@ TEST_F(Desfazer, TheNewestUndoRestoresEverythingAFifthGenerationSubstitutionWrot
         EXPECT_EQ(Foto(), antes);
         NovaExcluida();
     }
+}
+
+// A fifth-generation substitution sold on the fiscal printer, over a boarding fee of the old ticket,
+// with a cash-back rule and the sale's loyalty row: its undo takes back the fiscal item's counters, the
+// cancelled fee, the cash-back and the loyalty row; only the printer's number stays on.
+TEST_F(Desfazer, TheUndoTakesBackThePrinterItemTheFeeTheCashbackAndTheLoyaltyRow)
+{
+    ExecRaw(Mundo() + "; DELETE FROM DiarioOperacao WHERE Venda_Id" + kFaixa + "; " + kMundoEcf +
+            "; INSERT INTO Embarque_Eletronico.embarque (id_bilhete, id_taxa, id_passagem, status)"
+            " VALUES (97401, 97402, 9740201, 'Normal')");
+    const V antes = Foto();
+    auto p = Pedido();
+    p->Cashback->SetId(9740001);
+    p->Cashback->SetValor(C("4.5"));
+    auto dados = DadosEcf();
+    ASSERT_TRUE(V5(p, true, dados).Resultado);
+    EXPECT_EQ(ScalarRaw("SELECT CONCAT_WS('|', COO, ECFItem_Id) FROM VendaItemECF WHERE Id = 9880001"), "124|9880001");
+    EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(status ORDER BY id) FROM Embarque_Eletronico.embarque WHERE id_passagem = 9740201"),
+              "Normal,Cancelado");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM CarteiraDigitalItemCashback WHERE Passagem_Id" + kFaixa), "1");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM TransacaoFidelidade WHERE Referencia_Id = 9740002"), "1");
+    const std::string numero = ScalarRaw("SELECT NumeroBilhete FROM ECFItem WHERE Id = 9880001");
+
+    EXPECT_TRUE(vendas.DesfazerSubstituicaoDePassagem_V3(p, true, dados));
+    EXPECT_EQ(Foto(), antes);
+    NovaExcluida();
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItemECF WHERE MSGPA50_Id = 9740202"), "0");
+    EXPECT_EQ(ScalarRaw("SELECT NumeroBilhete FROM ECFItem WHERE Id = 9880001"), numero);
 }
 
 // The older generations, each undone by the undo of its request's class.
@@ -233,4 +298,17 @@ TEST_F(Desfazer, AProcessingLinkIsUndone)
     EXPECT_TRUE(vendas.DesfazerVinculoProcessando_v2("97401", "BPE", "1", "9740202"));
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Id = 9740202"), "0");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id = 9740002"), "1"); // it keeps another item
+}
+
+// The sale undo of a sale with no substitution link to its ticket (only a link of another type, from a
+// refunded ticket): the sale and its ticket go, the other ticket keeps its state.
+TEST_F(Desfazer, TheSaleUndoWithoutASubstitutionLinkTouchesNoOtherTicket)
+{
+    ExecRaw("UPDATE MyOrb.MSGPA50 SET SitBilh = 'D' WHERE Id = 9740201");
+    const V antes = Foto();
+    ExecRaw("INSERT INTO MyOrb.PassagemVinculo (Passagem_Id_Principal, Passagem_Id_Vinculada, Tipo) VALUES (9740201, 9740202, 2)");
+    EXPECT_TRUE(vendas.DesfazerProcessoSubstituicaoEmissaoBPe(kVendaNova));
+    EXPECT_EQ(Foto(), antes);
+    EXPECT_EQ(SitBilh(kAntiga), "D");
+    NovaExcluida();
 }
