@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kDados = Mundo() + ";" + Bilhete(9850102);
+const std::string kDados = Mundo() + ";" + Bilhete(9850102) + Bilhete(9850103) + Bilhete(9850104);
 const std::string kEmitido =
     "O BP-e referênte a este bilhete já foi emitido, consulte os detalhes da passagem e realize a impressão.";
 
@@ -43,6 +43,38 @@ protected:
 };
 
 } // namespace
+
+// The sale undo's first generation: an exchange undone through its sale over TCP (True), another over
+// REST; each time the voucher is normal again and the sale and the new ticket are gone.
+TEST_F(DesfazerPdv, TheSaleUndoOverTcpAndRest)
+{
+    TcpClient pdv(servidor_->TcpPort);
+    const bj::value conexao = pdv.Connect(Pdv("GUICHE-01", "7"));
+    ASSERT_TRUE(conexao.is_object() && conexao.as_object().contains("session")) << bj::serialize(conexao);
+    const std::string venda = "INSERT INTO Venda (Id, Seccionamento_Id, Tipo, Confirmada) VALUES (9850001, 9850001, 'Venda', 0)";
+
+    const bj::value troca = pdv.Execute("TSMVendas.ConfirmarSubstituicaoDePassagemVoucher", Troca("0009850103", 9850204));
+    ASSERT_TRUE(troca.as_object().contains("result")) << bj::serialize(troca);
+    const bj::value r = pdv.Execute("TSMVendas.DesfazerProcessoSubstituicaoEmissaoBPe", bj::array{kVenda});
+    ASSERT_TRUE(r.as_object().contains("result")) << bj::serialize(r);
+    EXPECT_EQ(bj::serialize(r.at("result")), "[true]");
+    EXPECT_EQ(ScalarRaw("SELECT SitBilh FROM MyOrb.MSGPA50 WHERE Id = 9850103"), "N");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Bilhete = '0009850204'"), "0");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM Venda WHERE Id = " + N(kVenda)), "0");
+
+    ExecRaw(venda);
+    const auto trocaWeb = e2e::HttpExchange(servidor_->HttpPort, "POST",
+                                            "/datasnap/rest/TSMVendas/%22ConfirmarSubstituicaoDePassagemVoucher%22/", Web(),
+                                            json::Serialize(bj::object{{"_parameters", Troca("0009850104", 9850205)}}), 10s);
+    ASSERT_EQ(trocaWeb.Status, 200) << trocaWeb.Body;
+    const auto web = e2e::HttpExchange(servidor_->HttpPort, "GET",
+                                       "/datasnap/rest/TSMVendas/DesfazerProcessoSubstituicaoEmissaoBPe/" + N(kVenda), Web(), "", 10s);
+    ASSERT_EQ(web.Status, 200) << web.Body;
+    EXPECT_EQ(web.Body, "true");
+    EXPECT_EQ(ScalarRaw("SELECT SitBilh FROM MyOrb.MSGPA50 WHERE Id = 9850104"), "N");
+    EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM MyOrb.MSGPA50 WHERE Bilhete = '0009850205'"), "0");
+    ExecRaw(venda);
+}
 
 TEST_F(DesfazerPdv, ExchangeUndoneOverTcpAndRestAndAnIssuedSaleKept)
 {
