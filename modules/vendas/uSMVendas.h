@@ -1533,6 +1533,32 @@ public:
     bool ConfirmarPagamentoVendaInternet(std::int32_t iPagamento_Id);
     // The payment-status request's time-outs and CA file (empty: the system's store); for tests.
     static void DefinirRequisicaoPagamentoInternet(long conexaoMs, long leituraMs, const std::string& caFile);
+    // ---- Undo of substitutions and e-ticket processing (uSMVendasDesfazer.cpp; journal in DiarioOperacao.h)
+    // One transaction each on the write connection; none deletes a ticket whose e-ticket is issued.
+    // The substitution of the request undone (its link id written back into it); failures raise
+    // "Erro ao desfazer a substituição de passagem " + the reason. eECF and ADadosECF are not used.
+    bool DesfazerSubstituicaoDePassagem(const std::shared_ptr<TVendaSubstituicao>& VendaSubstituicao, bool eECF,
+                                        std::shared_ptr<TZuDadosECF>& ADadosECF);
+    bool DesfazerSubstituicaoDePassagem_V2(const std::shared_ptr<TVendaSubstituicaoV2>& VendaSubstituicao, bool eECF,
+                                           std::shared_ptr<TZuDadosECF>& ADadosECF);
+    bool DesfazerSubstituicaoDePassagem_V3(const std::shared_ptr<TVendaSubstituicaoV3>& VendaSubstituicao, bool eECF,
+                                           std::shared_ptr<TZuDadosECF>& ADadosECF);
+    // The whole sale of a substitution or exchange and its new ticket; failures raise "Erro ao excluir
+    // venda: " + the reason. _v2: false with the reason in pMsg, nothing changed, when the e-ticket is issued.
+    bool DesfazerProcessoSubstituicaoEmissaoBPe(std::int32_t iVenda_Id);
+    bool DesfazerProcessoSubstituicaoEmissaoBPe_v2(std::int32_t iVenda_Id, rpc::Out<std::string>& pMsg);
+    // A voucher exchange (link 10) of the new ticket undone; the outs carry the voucher's stored identity.
+    bool DesfazerBPeTemporario(const std::string& pEmpresa, const std::string& pModelo, const std::string& pSerie,
+                               const std::string& pBilhete, rpc::Out<std::string>& pEmpresaVoucher,
+                               rpc::Out<std::string>& pModeloVoucher, rpc::Out<std::string>& pSerieVoucher,
+                               rpc::Out<std::string>& pBilheteVoucher);
+    // A new ticket whose only link is one in processing (type 8) deleted, its sale when left empty;
+    // _v2 matches the stored (padded) identity.
+    bool DesfazerVinculoProcessando(const std::string& Empresa, const std::string& Modelo, const std::string& Serie,
+                                    const std::string& Bilhete);
+    bool DesfazerVinculoProcessando_v2(const std::string& Codigo, const std::string& Modelo, const std::string& Serie,
+                                       const std::string& Bilhete);
+    // ---- end of the undo ----------------------------------------------------------------------------------
 
 private:
     // The database server's clock (write connection).

@@ -443,6 +443,22 @@ void RegistrarSMVendas(rpc::TDSServer& server)
                 {"VendaSubstituicao", "eECF", "ADadosECF", "oProtocolo", "oChaveAcesso", "oBPeTipoEvento", "pContrato"})
         .Method("ConfirmarSubstituicaoDePassagem", &TSMVendas::ConfirmarSubstituicaoDePassagem,
                 {"VendaSubstituicao", "eECF", "ADadosECF"})
+        // Undo of substitutions and e-ticket processing
+        .Method("DesfazerSubstituicaoDePassagem", &TSMVendas::DesfazerSubstituicaoDePassagem,
+                {"VendaSubstituicao", "eECF", "ADadosECF"})
+        .Method("DesfazerSubstituicaoDePassagem_V2", &TSMVendas::DesfazerSubstituicaoDePassagem_V2,
+                {"VendaSubstituicao", "eECF", "ADadosECF"})
+        .Method("DesfazerSubstituicaoDePassagem_V3", &TSMVendas::DesfazerSubstituicaoDePassagem_V3,
+                {"VendaSubstituicao", "eECF", "ADadosECF"})
+        .Method("DesfazerProcessoSubstituicaoEmissaoBPe", &TSMVendas::DesfazerProcessoSubstituicaoEmissaoBPe, {"iVenda_Id"})
+        .Method("DesfazerProcessoSubstituicaoEmissaoBPe_v2", &TSMVendas::DesfazerProcessoSubstituicaoEmissaoBPe_v2,
+                {"iVenda_Id", "pMsg"})
+        .Method("DesfazerBPeTemporario", &TSMVendas::DesfazerBPeTemporario,
+                {"pEmpresa", "pModelo", "pSerie", "pBilhete", "pEmpresaVoucher", "pModeloVoucher", "pSerieVoucher",
+                 "pBilheteVoucher"})
+        .Method("DesfazerVinculoProcessando", &TSMVendas::DesfazerVinculoProcessando, {"Empresa", "Modelo", "Serie", "Bilhete"})
+        .Method("DesfazerVinculoProcessando_v2", &TSMVendas::DesfazerVinculoProcessando_v2,
+                {"Codigo", "Modelo", "Serie", "Bilhete"})
         // Voucher exchange
         .Method("ConfirmarSubstituicaoDePassagemVoucher", &TSMVendas::ConfirmarSubstituicaoDePassagemVoucher,
                 {"pEmpresa", "pSerie", "pModelo", "pBilhete", "pAgencia", "pAgenteCodigoSAT", "AImpresso", "pVenda_Id",

@@ -25,6 +25,7 @@
 #include "host/uSMContainer.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/pagamento/uSMPagamento.h"
+#include "modules/vendas/DiarioOperacao.h"
 #include "modules/vendas/Substituicao.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
@@ -415,6 +416,8 @@ bool Substituir(TSMVendas& vendas, const TGeracao& g, const std::shared_ptr<TVen
             if (g.DuplicadoAntes) throw EDuplicada();
             GerarErro(kDuplicada);
         }
+        // What the steps below and their callees write, journalled for the undo.
+        vendas::TDiarioOperacao diario(conexao, p.Venda_Id, p.PassagemVinculo_Principal, p.PassagemVinculo_Vinculada);
         if (g.Primeira) {
             ConferirAntiga(g, antiga);
             Vincular(c, 10);
@@ -422,6 +425,7 @@ bool Substituir(TSMVendas& vendas, const TGeracao& g, const std::shared_ptr<TVen
         } else {
             Passos(c, antiga, eECF, ecf.get(), conta);
         }
+        diario.Gravar();
         nivel.Confirmar();
     } catch (const EDuplicada&) {
         throw rtl::Exception(kDuplicada);

@@ -21,6 +21,7 @@
 #include "host/uSMContainer.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "modules/vendas/ContadorECF.h"
+#include "modules/vendas/DiarioOperacao.h"
 #include "modules/vendas/PedagioPassagem.h"
 #include "modules/vendas/uSMVendas.h"
 #include "modules/vendas/uSMVendasFormas.h"
@@ -184,6 +185,7 @@ struct TTroca {
     std::int32_t Venda_Id;
     bool eBPe;
     const TZuDadosECF* ECF;
+    std::unique_ptr<vendas::TDiarioOperacao>& Diario; // opened once the old ticket is locked
 };
 
 // The principal's links: with the clean-up, a link whose new ticket is gone is removed (a failing
@@ -311,6 +313,7 @@ std::int32_t Trocar(const TTroca& t)
     db::AssignParams(antiga.Params(), {{"Id", achada}});
     antiga.Open();
     if (achada == 0 || antiga.IsEmpty()) GerarErro("Passagem a ser substituída não encontrada no sistema!");
+    t.Diario = std::make_unique<vendas::TDiarioOperacao>(t.Conexao, t.Venda_Id, achada, 0);
 
     ConferirVinculos(t, achada);
 
@@ -387,14 +390,16 @@ bool Confirmar(TSMVendas& vendas, const TGeracaoVoucher& g, const std::string& p
         GerarErro("Dados do ECF não informados!");
 
     db::Connection* conexao = KorvaneServidor->ConexaoMysqlGravacao();
+    std::unique_ptr<vendas::TDiarioOperacao> diario;
     const TTroca t{vendas,   conexao,          g,          pEmpresa,  pSerie, pModelo,         pBilhete,
-                   pAgencia, pAgenteCodigoSAT, *AImpresso, pVenda_Id, eBPe,   ADadosECF.get()};
+                   pAgencia, pAgenteCodigoSAT, *AImpresso, pVenda_Id, eBPe,   ADadosECF.get(), diario};
     std::int32_t nova = 0;
     try {
         // READ COMMITTED: the links are read after the old ticket's lock is granted, and must show what
         // an exchange that held the lock committed.
         db::NivelTransacao nivel(conexao, true);
         nova = Trocar(t);
+        diario->Gravar(nova);
         nivel.Confirmar();
     } catch (const std::exception& e) {
         throw rtl::Exception(kPrefixo + std::string(e.what()));
