@@ -19,7 +19,8 @@
 // puts the database's threads back on every CPU afterwards. The database's process is read from
 // KORVANE_DB_DIR/mysqld.pid (what scripts/db writes) or --db-pid; without it its CPU time is not
 // shown and --pin refuses. --variant starts one more korvane-servidor with the variables given (an
-// allocator's LD_PRELOAD, GLIBC_TUNABLES, …) under its label; --binary one more from another build
+// allocator's LD_PRELOAD, GLIBC_TUNABLES, …; a word ini:Key=Value is a line of its INI file instead,
+// ini:ArenasMemoria=8 say) under its label; --binary one more from another build
 // (an older tree's korvane-servidor, to set before and after side by side in one run); the server
 // paths run on each of them.
 //
@@ -285,6 +286,7 @@ std::string TcpAnswer(int port)
 struct Variante {
     std::string rotulo;
     std::vector<std::string> ambiente;
+    std::string ini; // lines added to its INI file
     std::string binario = KORVANE_SERVIDOR_PATH;
     std::unique_ptr<e2e::Servidor> servidor;
 };
@@ -295,7 +297,10 @@ Variante LerVariante(const std::string& texto)
     Variante v;
     std::stringstream ss(texto);
     ss >> v.rotulo;
-    for (std::string w; ss >> w;) v.ambiente.push_back(w);
+    for (std::string w; ss >> w;) {
+        if (w.starts_with("ini:")) v.ini += w.substr(4) + "\n";
+        else v.ambiente.push_back(w);
+    }
     if (v.rotulo.empty() || v.rotulo.find('=') != std::string::npos)
         throw std::invalid_argument("--variant needs a label before its variables: " + texto);
     return v;
@@ -366,7 +371,7 @@ int main(int argc, char** argv)
             variantes.push_back(LerVariante(argv[i]));
         } else if (a == "--binary") {
             const bench::Binario b = bench::LerBinario(argv[i]);
-            variantes.push_back(Variante{b.rotulo, {}, b.caminho, nullptr});
+            variantes.push_back(Variante{b.rotulo, {}, "", b.caminho, nullptr});
         } else {
             std::fprintf(stderr,
                          "usage: bench_evento_load [--requests N] [--rounds R] [--sessions 1,16,64]\n"
@@ -382,12 +387,12 @@ int main(int argc, char** argv)
             return 2;
         }
     if (std::none_of(variantes.begin(), variantes.end(), [](const Variante& v) { return v.binario == KORVANE_SERVIDOR_PATH; }))
-        variantes.insert(variantes.begin(), Variante{"korvane", {}, KORVANE_SERVIDOR_PATH, nullptr});
+        variantes.insert(variantes.begin(), Variante{"korvane", {}, "", KORVANE_SERVIDOR_PATH, nullptr});
 
     carga::SemearConsulta();
     for (auto& v : variantes) {
         carga::Ambiente ambiente(v.ambiente);
-        v.servidor = std::make_unique<e2e::Servidor>(v.binario);
+        v.servidor = std::make_unique<e2e::Servidor>(v.binario, v.ini);
         if (!v.servidor->Process->Running()) {
             std::fprintf(stderr, "the server %s did not start:\n%s\n", v.rotulo.c_str(),
                          v.servidor->Process->Stderr().c_str());
@@ -466,6 +471,10 @@ int main(int argc, char** argv)
     for (const auto& v : variantes) {
         std::string ambiente;
         for (const auto& e : v.ambiente) ambiente += " " + e;
+        for (std::size_t i = 0, f; i < v.ini.size(); i = f + 1) {
+            f = v.ini.find('\n', i);
+            ambiente += " INI " + v.ini.substr(i, f - i);
+        }
         if (!ambiente.empty()) std::printf("%s: korvane-servidor with%s.\n", v.rotulo.c_str(), ambiente.c_str());
     }
     std::printf("CPU µs/request: of the program that answered (server or peer), of the database and of this load\n"

@@ -114,6 +114,7 @@ struct FormaPacote {
     data::TClientDataSet pacote;
     std::unique_ptr<data::packet::BinaryRowWriter> escritor;
     std::vector<Direto> diretos;
+    std::vector<const data::TField*> destinos; // the packet dataset's fields, which convert the values
 
     bool Serve(const data::TDataSet& ds, Mapeamento mapa) const
     {
@@ -148,8 +149,10 @@ FormaPacote& Forma(data::TDataSet& origem, Mapeamento m)
     }
     forma->pacote.CreateDataSet();
     forma->escritor = std::make_unique<data::packet::BinaryRowWriter>(forma->pacote.Schema());
-    for (int i = 0; i < origem.FieldCount(); ++i)
+    for (int i = 0; i < origem.FieldCount(); ++i) {
         forma->diretos.push_back(DiretoDe(origem.Fields(i).DataType(), forma->pacote.Fields(i).DataType()));
+        forma->destinos.push_back(&forma->pacote.Fields(i));
+    }
     if (formas.size() >= kFormas) formas.erase(formas.begin());
     formas.push_back(std::move(forma));
     return *formas.back();
@@ -169,14 +172,14 @@ rtl::Variant Empacotar(data::TDataSet& origem, Mapeamento m, bool& comLinhas, bo
     const std::size_t campos = static_cast<std::size_t>(origem.FieldCount());
 
     // The packet dataset: its field definitions by the routine's mapping, its fields the converters.
+    // The source's fields are looked up once, into a list the thread keeps (nothing in the copy below
+    // packs another result).
     FormaPacote& forma = Forma(origem, m);
-    std::vector<const data::TField*> fontes, destinos;
-    fontes.reserve(campos);
-    destinos.reserve(campos);
-    for (std::size_t i = 0; i < campos; ++i) {
+    thread_local std::vector<const data::TField*> fontes;
+    fontes.clear();
+    for (std::size_t i = 0; i < campos; ++i)
         fontes.push_back(&origem.Fields(static_cast<int>(i)));
-        destinos.push_back(&forma.pacote.Fields(static_cast<int>(i)));
-    }
+    const std::vector<const data::TField*>& destinos = forma.destinos;
 
     comLinhas = !origem.IsEmpty();
     if (somenteComLinhas && !comLinhas) return rtl::Variant();

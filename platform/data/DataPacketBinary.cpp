@@ -857,6 +857,8 @@ BinaryRowWriter::BinaryRowWriter(std::vector<PacketField> fields) : fields_(std:
 BinaryRowWriter::~BinaryRowWriter() = default;
 
 void BinaryRowWriter::Begin(rtl::TBytes& out) {
+    out.clear();
+    out.reserve(std::max(header_.size() + 256, std::min(lastSize_, kRoomKept)));
     out.assign(header_.begin(), header_.end());
     out_ = &out;
     start_ = 0;
@@ -912,6 +914,7 @@ void BinaryRowWriter::End() {
     if (rows_ > 0xFFFFFFFFu) Fail("too many rows");
     Out o(*out_);
     o.Patch(start_ + 14, rows_, 4); // the row count of the header
+    lastSize_ = out_->size();
     out_ = nullptr;
 }
 

@@ -745,7 +745,7 @@ void TDataSet::CreateFields()
     fields_.clear();
     fields_.reserve(static_cast<std::size_t>(fieldDefs_.Count()));
     for (int i = 0; i < fieldDefs_.Count(); ++i)
-        fields_.push_back(std::make_unique<TField>(this, fieldDefs_[i], i));
+        fields_.emplace_back(this, fieldDefs_[i], i);
     InternalInitFields();
 }
 
@@ -763,14 +763,14 @@ TField& TDataSet::Fields(int i) const
 {
     if (i < 0 || i >= FieldCount())
         throw rtl::EListError("List index out of bounds (" + std::to_string(i) + ")");
-    return *fields_[static_cast<std::size_t>(i)];
+    return const_cast<TField&>(fields_[static_cast<std::size_t>(i)]);
 }
 
 TField* TDataSet::FindField(std::string_view name) const
 {
     for (const auto& f : fields_)
-        if (rtl::SameText(f->FieldName(), name))
-            return f.get();
+        if (rtl::SameText(f.FieldName(), name))
+            return const_cast<TField*>(&f);
     return nullptr;
 }
 
@@ -951,7 +951,7 @@ void TDataSet::BeginEdit(TDataSetState state, int position)
         {
             // The stored kinds as they are (an over-long text is not cut by a mere Edit); an FMTBcd
             // field's Value is its text, so it goes back through Normalize.
-            const TField& f = *fields_[i];
+            const TField& f = fields_[i];
             buffer_[i] = f.DataType() == ftFMTBcd ? f.Normalize(f.Value()) : f.Value();
         }
     savedCurrent_ = current_;
@@ -1069,8 +1069,8 @@ void TDataSet::DoAfterPost()
 void TDataSet::CheckRequiredFields()
 {
     for (const auto& f : fields_)
-        if (f->Required && !f->ReadOnly && buffer_[static_cast<std::size_t>(f->Index())].IsEmptyOrNull())
-            DatabaseError("Field " + Quoted(f->DisplayName()) + " must have a value");
+        if (f.Required && !f.ReadOnly && buffer_[static_cast<std::size_t>(f.Index())].IsEmptyOrNull())
+            DatabaseError("Field " + Quoted(f.DisplayName()) + " must have a value");
 }
 
 std::vector<std::string> SplitFieldNames(const std::string& names)

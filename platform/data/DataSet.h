@@ -289,7 +289,9 @@ private:
                     TLocateOptions options) const;
 
     TFieldDefs fieldDefs_;
-    std::vector<std::unique_ptr<TField>> fields_;
+    // One block for all the fields (reserved to the definitions' count on open, so their addresses
+    // hold until the dataset closes): a query opened once per call allocates its fields once.
+    std::vector<TField> fields_;
     TDataSetState state_ = dsInactive;
     bool readOnly_ = false;
     bool modified_ = false;

@@ -24,7 +24,9 @@ public:
 
     const std::vector<PacketField>& Fields() const { return fields_; }
 
-    // Starts a packet in `out` (its bytes replaced): the header and field descriptions, no rows.
+    // Starts a packet in `out` (its bytes replaced): the header and field descriptions, no rows. The
+    // buffer gets room for a packet the size of the last one (up to kRoomKept), so that the rows of
+    // a result of the usual size go in without growing it.
     void Begin(rtl::TBytes& out);
     // Starts a row of status rsUnmodified; its fields are blank until written, in field order.
     void BeginRow();
@@ -45,7 +47,9 @@ private:
     std::vector<Plan> plan_;
     rtl::TBytes header_;
     rtl::TBytes* out_ = nullptr;
+    static constexpr std::size_t kRoomKept = 64 * 1024;
     std::size_t start_ = 0, mapAt_ = 0, rows_ = 0;
+    std::size_t lastSize_ = 0; // bytes of the last packet written
     std::string scratch_;
 };
 

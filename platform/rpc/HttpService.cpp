@@ -36,6 +36,7 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+constexpr std::string_view kJsonType = "application/json";
 constexpr const char* SessionExpiredBody = R"({"SessionExpired":"Session has expired"})";
 
 std::string ErrorBody(const std::string& message)
@@ -48,7 +49,7 @@ std::string ErrorBody(const std::string& message)
 // What a request is answered with, before it becomes a Beast response.
 struct Reply {
     http::status Status = http::status::ok;
-    std::string ContentType = "application/json";
+    std::string ContentType; // "" for application/json, the type of nearly every answer
     std::string Body;
     std::string Pragma;        // dssession=…,dssessionexpires=…
     bool Authenticate = false; // WWW-Authenticate: Basic realm="REST"
@@ -96,8 +97,9 @@ struct TDSHTTPService::Impl : detail::Transport, detail::ListenerOwner {
     void CloseConnections() override;
     void ConnectionsEnded() override;
     void Handle(const std::shared_ptr<HttpConnection>& conn, http::request<http::string_body> req);
+    // Takes the class and method names of `target` and `method` for the call.
     void Process(const std::shared_ptr<HttpConnection>& conn, const http::request<http::string_body>& req,
-                 const rest::RestTarget& target, const std::string& method);
+                 rest::RestTarget& target, std::string& method);
     // The answer of a call; its body is written into `buffer` (the connection's, kept between answers).
     Reply Answer(const std::shared_ptr<TDSSession>& session, detail::CallOutcome outcome, std::string buffer);
     std::string PragmaOf(const std::shared_ptr<TDSSession>& session);
@@ -227,8 +229,11 @@ private:
 
     void ReadBody()
     {
-        if (!parser_->is_done())
-            Timed(svc_.activeTimeouts.Body);
+        // A request without a body (a GET) is whole with its header: handled at once, without a
+        // read that would only complete through another turn of the context.
+        if (parser_->is_done())
+            return OnRead({});
+        Timed(svc_.activeTimeouts.Body);
         http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
     }
@@ -281,7 +286,7 @@ private:
         out->append(reason.data(), reason.size());
         out->append("\r\n");
         if (!r.Body.empty() || r.Status != http::status::unauthorized)
-            out->append("Content-Type: ").append(r.ContentType).append("\r\n");
+            out->append("Content-Type: ").append(r.ContentType.empty() ? kJsonType : r.ContentType).append("\r\n");
         if (!r.Pragma.empty())
             out->append("Pragma: ").append(r.Pragma).append("\r\n");
         if (r.Authenticate)
@@ -446,7 +451,8 @@ void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, h
     }
     std::string method;
     if (!target.CloseSession) {
-        auto m = rest::MethodForVerb(std::string_view(req.method_string().data(), req.method_string().size()), target);
+        auto m = rest::TakeMethodForVerb(std::string_view(req.method_string().data(), req.method_string().size()),
+                                         target);
         if (!m)
             return conn->Send(JsonReply(http::status::method_not_allowed, ErrorBody("Método HTTP não suportado")));
         method = std::move(*m);
@@ -456,7 +462,7 @@ void TDSHTTPService::Impl::Handle(const std::shared_ptr<HttpConnection>& conn, h
         return conn->Close();
     // Authentication, the session look-up and the call run here, on the network thread that read the
     // request, and the answer is written from here (NetworkContexts.h).
-    auto token = inflight.Acquire();
+    detail::InflightCounter::Token token(inflight);
     detail::NetworkContexts::CallScope call(listener.Contexts(), conn->Context());
     Process(conn, req, target, method);
 }
@@ -472,8 +478,8 @@ std::string TDSHTTPService::Impl::PragmaOf(const std::shared_ptr<TDSSession>& se
 }
 
 void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
-                                   const http::request<http::string_body>& req, const rest::RestTarget& target,
-                                   const std::string& method)
+                                   const http::request<http::string_body>& req, rest::RestTarget& target,
+                                   std::string& method)
 {
     if (listener.Stopping())
         return;
@@ -484,9 +490,9 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
     TDSSessionManager& sessions = s->SessionManager();
 
     auto pragma = req.find(http::field::pragma);
-    std::string sid = pragma == req.end() ? std::string()
-                                          : rest::PragmaSession(std::string_view(pragma->value().data(),
-                                                                                 pragma->value().size()));
+    const std::string_view sid =
+        pragma == req.end() ? std::string_view()
+                            : rest::PragmaSessionOf(std::string_view(pragma->value().data(), pragma->value().size()));
     std::shared_ptr<TDSSession> session;
     if (!sid.empty()) {
         session = sessions.Find(sid);
@@ -535,6 +541,7 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
     }
 
     boost::json::array inputs;
+    inputs.reserve(target.Params.size());
     std::vector<rtl::TBytes> inputBytes; // the byte arrays of the body, apart (TryParseRequestJson)
     for (auto& p : target.Params)
         inputs.emplace_back(boost::json::string_view(p.data(), p.size()));
@@ -551,7 +558,8 @@ void TDSHTTPService::Impl::Process(const std::shared_ptr<HttpConnection>& conn,
     }
 
     session->Serialize(
-        detail::Track(inflight, [this, s, authManager, conn, session, cls = target.ClassName, method,
+        detail::Track(inflight, [this, s, authManager, conn, session, cls = std::move(target.ClassName),
+                                 method = std::move(method),
                                  inputs = std::move(inputs), inputBytes = std::move(inputBytes)] {
             if (listener.Stopping())
                 return;
@@ -573,7 +581,7 @@ Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, d
         bool handled = false;
         if (owner.OnFormatResult) {
             try {
-                ScopedCallSession scope(session.get(), session->Name());
+                ScopedCallSession scope(*session);
                 owner.OnFormatResult(result, response, handled);
             } catch (const std::exception& e) {
                 if (TDSServer* s = server.load(std::memory_order_acquire))
@@ -583,7 +591,8 @@ Reply TDSHTTPService::Impl::Answer(const std::shared_ptr<TDSSession>& session, d
                 return r;
             }
         }
-        r.ContentType = response.ContentType;
+        if (response.ContentType != kJsonType)
+            r.ContentType = std::move(response.ContentType);
         if (handled && response.ContentSet) {
             r.Body = std::move(response.Content);
         } else {

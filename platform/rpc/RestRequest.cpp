@@ -5,6 +5,8 @@
 #include "platform/rtl/Base64.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <algorithm>
+
 
 namespace rpc::rest {
 
@@ -68,6 +70,8 @@ TargetResult ParseRestTarget(std::string_view target, RestTarget& out)
     if (!rest.empty()) {
         if (rest.back() == '/')
             rest.remove_suffix(1);
+        if (const auto slashes = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '/')); slashes > 1)
+            out.Params.reserve(slashes - 1);
         for (std::size_t start = 0;;) {
             const std::size_t slash = rest.find('/', start);
             const std::string_view raw = rest.substr(start, slash == std::string_view::npos ? slash : slash - start);
@@ -105,9 +109,11 @@ TargetResult ParseRestTarget(std::string_view target, RestTarget& out)
     return TargetResult::Ok;
 }
 
-std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget& target)
+namespace {
+
+// The verb's prefix of a method name; false for a verb without one.
+bool VerbPrefix(std::string_view verb, std::string_view& prefix)
 {
-    std::string_view prefix;
     if (verb == "GET")
         prefix = "";
     else if (verb == "POST")
@@ -117,9 +123,29 @@ std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget
     else if (verb == "DELETE")
         prefix = "cancel";
     else
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget& target)
+{
+    std::string_view prefix;
+    if (!VerbPrefix(verb, prefix))
         return std::nullopt;
     if (target.Quoted)
         return target.MethodName;
+    return std::string(prefix) + target.MethodName;
+}
+
+std::optional<std::string> TakeMethodForVerb(std::string_view verb, RestTarget& target)
+{
+    std::string_view prefix;
+    if (!VerbPrefix(verb, prefix))
+        return std::nullopt;
+    if (target.Quoted || prefix.empty())
+        return std::move(target.MethodName);
     return std::string(prefix) + target.MethodName;
 }
 
@@ -152,7 +178,9 @@ bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::st
     return true;
 }
 
-std::string PragmaSession(std::string_view pragma)
+std::string PragmaSession(std::string_view pragma) { return std::string(PragmaSessionOf(pragma)); }
+
+std::string_view PragmaSessionOf(std::string_view pragma)
 {
     std::size_t start = 0;
     while (start <= pragma.size()) {
@@ -162,7 +190,7 @@ std::string PragmaSession(std::string_view pragma)
         std::string_view item = Trim(pragma.substr(start, end - start));
         std::size_t eq = item.find('=');
         if (eq != std::string_view::npos && detail::SameTextAscii(Trim(item.substr(0, eq)), "dssession"))
-            return std::string(Trim(item.substr(eq + 1)));
+            return Trim(item.substr(eq + 1));
         start = end + 1;
     }
     return {};
@@ -170,7 +198,11 @@ std::string PragmaSession(std::string_view pragma)
 
 std::string PragmaValue(const std::string& session, long long expiresInMs)
 {
-    return "dssession=" + session + ",dssessionexpires=" + std::to_string(expiresInMs);
+    const std::string expires = std::to_string(expiresInMs);
+    std::string out;
+    out.reserve(10 + session.size() + 18 + expires.size());
+    out.append("dssession=").append(session).append(",dssessionexpires=").append(expires);
+    return out;
 }
 
 bool DecodeBasicAuthorization(std::string_view header, std::string& user, std::string& password)

@@ -34,6 +34,8 @@ TargetResult ParseRestTarget(std::string_view target, RestTarget& out);
 // The method name a verb calls: GET → Method, POST → updateMethod, PUT → acceptMethod,
 // DELETE → cancelMethod; a quoted name is used as it is. nullopt for any other verb.
 std::optional<std::string> MethodForVerb(std::string_view verb, const RestTarget& target);
+// The same, taking the name out of `target` (MethodName is left unspecified) instead of copying it.
+std::optional<std::string> TakeMethodForVerb(std::string_view verb, RestTarget& target);
 
 // Percent-decoding of one path segment; false on a malformed escape. "+" stays "+".
 bool PercentDecode(std::string_view in, std::string& out);
@@ -46,6 +48,8 @@ bool ParseBodyParameters(std::string_view body, boost::json::array& out, std::st
 
 // The session id of a Pragma header ("dssession=<id>", among other directives), or "".
 std::string PragmaSession(std::string_view pragma);
+// The same as a part of `pragma`.
+std::string_view PragmaSessionOf(std::string_view pragma);
 // The Pragma header value the service answers with.
 std::string PragmaValue(const std::string& session, long long expiresInMs);
 

@@ -310,7 +310,7 @@ std::shared_ptr<TDSSession> ServerAccess::OpenSession(TDSServer& s, const TDSAut
     std::vector<std::string> roles;
     bool valid = true;
     if (auth) {
-        ScopedCallSession scope(session.get(), session->Name());
+        ScopedCallSession scope(*session);
         try {
             valid = auth->Authenticate(authProtocol, context, user, password, roles);
         } catch (const std::exception& e) {
@@ -333,7 +333,7 @@ std::shared_ptr<TDSSession> ServerAccess::OpenSession(TDSServer& s, const TDSAut
     manager.Register(session);
 
     if (s.OnConnect) {
-        ScopedCallSession scope(session.get(), session->Name());
+        ScopedCallSession scope(*session);
         TDSConnectEventObject e{session};
         try {
             s.OnConnect(e);
@@ -387,7 +387,7 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
                                       method->Name()};
             bool allowed;
             {
-                ScopedCallSession scope(session.get(), session->Name());
+                ScopedCallSession scope(*session);
                 allowed = auth->Authorize(e);
             }
             if (!allowed) {
@@ -414,7 +414,7 @@ CallOutcome ServerAccess::Call(TDSServer& s, const TDSAuthenticationManager* aut
         ReportError(s, session, "Exception", out.Error);
     }
     if (s.OnCallEnd) {
-        ScopedCallSession scope(session.get(), session->Name());
+        ScopedCallSession scope(*session);
         try {
             s.OnCallEnd(*session);
         } catch (const std::exception& e) {

@@ -45,7 +45,7 @@ boost::json::array InvokeFound(TDSSession& session, const TDSServerClass& cls, c
     } activity{session};
     session.MarkActivity();
     session.CountCall();
-    ScopedCallSession scope(&session, session.Name());
+    ScopedCallSession scope(session);
     std::shared_ptr<void> module = session.ModuleInstance(&cls, [&cls] { return cls.CreateModule(); });
     return method.Invoke(module.get(), inputs);
 }

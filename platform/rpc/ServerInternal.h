@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -125,22 +126,33 @@ private:
     std::atomic<int> n_{0};
 };
 
-// A job whose token is released only after the job's own captures are gone.
+// A job whose token is released only after the job's own captures are gone: the token and the job
+// share one block, the token declared first so that it is destroyed last. Running the job moves it
+// out of the block, so its captures go when it returns even while a copy of the std::function lives.
+template <class F>
+struct TrackedState {
+    TrackedState(InflightCounter& counter, F&& f) : token(counter), fn(std::move(f)) {}
+    InflightCounter::Token token;
+    std::optional<F> fn;
+};
+
 template <class F>
 struct TrackedJob {
-    std::shared_ptr<InflightCounter::Token> token; // destroyed last
-    std::shared_ptr<F> fn;
+    std::shared_ptr<TrackedState<F>> state;
     void operator()()
     {
-        auto f = std::move(fn);
-        (*f)();
+        if (!state->fn)
+            return;
+        F f = std::move(*state->fn);
+        state->fn.reset();
+        f();
     }
 };
 
 template <class F>
 std::function<void()> Track(InflightCounter& counter, F fn)
 {
-    return TrackedJob<F>{counter.Acquire(), std::make_shared<F>(std::move(fn))};
+    return TrackedJob<F>{std::make_shared<TrackedState<F>>(counter, std::move(fn))};
 }
 
 // Shared by both transports' accept loops: a connection over the transport's cap is refused with this

@@ -44,9 +44,15 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
                                         [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
 }
 
+// Hashes session names as texts of any kind, so that a look-up needs no std::string of its own.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct SessionManagerState {
     mutable std::shared_mutex mutex; // looked up on every REST call: shared for the look-up
-    std::unordered_map<std::string, std::shared_ptr<TDSSession>> sessions;
+    std::unordered_map<std::string, std::shared_ptr<TDSSession>, NameHash, std::equal_to<>> sessions;
     std::unordered_set<std::string> reserved; // names handed out by NewSession, not yet registered
     std::vector<std::pair<int, std::shared_ptr<TDSSessionManager::Listener>>> listeners;
     int nextListenerId = 1;
@@ -256,7 +262,7 @@ void TDSSession::TearDown()
         modules.swap(modules_);
     }
     // Module destructors run with this session as the calling session, newest first.
-    ScopedCallSession scope(this, name_);
+    ScopedCallSession scope(*this);
     while (!modules.empty())
         modules.pop_back();
 }
@@ -281,21 +287,23 @@ void TDSSession::Serialize(Job job, Poster post, bool runHereWhenIdle)
 {
     {
         std::lock_guard lock(queueMutex_);
-        queue_.push_back(std::move(job));
+        // An idle session's queue is empty: its job runs here without going through the queue.
+        if (running_ || !runHereWhenIdle)
+            queue_.push_back(std::move(job));
         if (running_)
             return;
         running_ = true;
     }
     if (runHereWhenIdle)
-        return RunNext(std::move(post));
+        return RunNext(std::move(post), std::move(job));
     auto self = shared_from_this();
     post([self, post] { self->RunNext(post); });
 }
 
-void TDSSession::RunNext(Poster post)
+void TDSSession::RunNext(Poster post, Job first)
 {
-    Job job;
-    {
+    Job job = std::move(first);
+    if (!job) {
         std::lock_guard lock(queueMutex_);
         if (!queue_.empty()) {
             job = std::move(queue_.front());
@@ -394,7 +402,7 @@ std::shared_ptr<TDSSession> TDSSessionManager::Find(std::string_view name)
     bool expired = false;
     {
         std::shared_lock lock(state_->mutex);
-        auto it = state_->sessions.find(std::string(name));
+        auto it = state_->sessions.find(name);
         if (it == state_->sessions.end())
             return nullptr;
         s = it->second;

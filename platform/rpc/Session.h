@@ -96,7 +96,7 @@ private:
     friend class TDSSessionManager;
     TDSSession(std::string name, std::string protocol, std::weak_ptr<SessionManagerState> manager);
 
-    void RunNext(Poster post);
+    void RunNext(Poster post, Job first = nullptr); // `first`: a job to run before the queue's
     bool MarkClosed();               // false when it was already closed
     void TearDown();                 // destroys the module instances
     bool TearDownWhenIdle();         // true when done now, false when the running job will do it

@@ -296,7 +296,7 @@ private:
             return Shutdown();
         // Parsing and the call run here, on the network thread that read the message, and the answer
         // is written from here (NetworkContexts.h); reading resumes once it is written.
-        auto token = t_.inflight.Acquire();
+        detail::InflightCounter::Token token(t_.inflight);
         detail::NetworkContexts::CallScope call(t_.listener.Contexts(), context_);
         std::string text = std::move(body_);
         body_ = std::string();

@@ -364,9 +364,7 @@ namespace {
 
 // The packet of `p` through the row writer: integers, booleans and texts by their typed writers where
 // the field takes them, every other value as a Variant. Typed writers that refuse write nothing.
-rtl::TBytes ThroughRowWriter(const DataPacket& p) {
-    data::packet::BinaryRowWriter w(p.Fields);
-    rtl::TBytes out{0xEE}; // replaced by Begin
+void WriteThrough(data::packet::BinaryRowWriter& w, const DataPacket& p, rtl::TBytes& out) {
     w.Begin(out);
     for (const PacketRow& row : p.Rows) {
         w.BeginRow();
@@ -381,6 +379,12 @@ rtl::TBytes ThroughRowWriter(const DataPacket& p) {
         }
     }
     w.End();
+}
+
+rtl::TBytes ThroughRowWriter(const DataPacket& p) {
+    data::packet::BinaryRowWriter w(p.Fields);
+    rtl::TBytes out{0xEE}; // replaced by Begin
+    WriteThrough(w, p, out);
     return out;
 }
 
@@ -396,6 +400,30 @@ TEST(BinaryRowWriter, WritesTheBytesOfWriteBinaryForEveryFieldTypeAndBlank) {
         expected.clear();
         WriteBinary(empty.Fields, empty.Rows, false, expected);
         EXPECT_EQ(ThroughRowWriter(empty), expected);
+    }
+}
+
+TEST(BinaryRowWriter, OneWriterGivesEachPacketItsOwnBytesWhateverTheOnesBefore) {
+    // The writer sizes a new packet's buffer by the last one: a large packet before a small one, an
+    // empty one between, and a buffer that already holds a larger packet must not change a byte.
+    const DataPacket base = AllTypes();
+    DataPacket many = base;
+    for (int i = 0; i < 200; ++i) many.Rows.push_back(base.Rows[static_cast<std::size_t>(i) % base.Rows.size()]);
+    DataPacket none = base;
+    none.Rows.clear();
+    DataPacket one = base;
+    one.Rows.resize(1);
+    data::packet::BinaryRowWriter w(base.Fields);
+    rtl::TBytes kept;
+    const std::vector<const DataPacket*> order = {&many, &one, &none, &many, &none, &one, &base};
+    for (const DataPacket* p : order) {
+        rtl::TBytes expected;
+        WriteBinary(p->Fields, p->Rows, false, expected);
+        rtl::TBytes fresh;
+        WriteThrough(w, *p, fresh);
+        EXPECT_EQ(fresh, expected) << p->Rows.size() << " rows in a new buffer";
+        WriteThrough(w, *p, kept);
+        EXPECT_EQ(kept, expected) << p->Rows.size() << " rows in a buffer that held the packet before";
     }
 }
 

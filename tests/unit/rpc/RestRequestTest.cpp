@@ -96,9 +96,15 @@ TEST(RpcRestTarget, VerbPrefixes)
     for (auto& c : cases) {
         EXPECT_EQ(rpc::rest::MethodForVerb(c.verb, plain), c.plainName);
         EXPECT_EQ(rpc::rest::MethodForVerb(c.verb, quoted), "Venda");
+        // The form that takes the name out of the target names the same method.
+        RestTarget p = plain, q = quoted;
+        EXPECT_EQ(rpc::rest::TakeMethodForVerb(c.verb, p), c.plainName);
+        EXPECT_EQ(rpc::rest::TakeMethodForVerb(c.verb, q), "Venda");
     }
     EXPECT_FALSE(rpc::rest::MethodForVerb("PATCH", plain).has_value());
     EXPECT_FALSE(rpc::rest::MethodForVerb("OPTIONS", plain).has_value());
+    RestTarget p = plain;
+    EXPECT_FALSE(rpc::rest::TakeMethodForVerb("PATCH", p).has_value());
 }
 
 TEST(RpcRestBody, Parameters)
@@ -153,6 +159,11 @@ TEST(RpcRestHeaders, PragmaSession)
     EXPECT_EQ(rpc::rest::PragmaSession("DSSession = 1.2.3 ; other=1"), "1.2.3");
     EXPECT_EQ(rpc::rest::PragmaSession("no-cache"), "");
     EXPECT_EQ(rpc::rest::PragmaSession("dssessionexpires=100"), "");
+    // The part of the header itself: the same text, inside the header.
+    const std::string pragma = "no-cache, dssession = 1.2.3 ;x=1";
+    const std::string_view sid = rpc::rest::PragmaSessionOf(pragma);
+    EXPECT_EQ(sid, "1.2.3");
+    EXPECT_TRUE(sid.data() >= pragma.data() && sid.data() + sid.size() <= pragma.data() + pragma.size());
     EXPECT_EQ(rpc::rest::PragmaValue("1.2.3", 1200000), "dssession=1.2.3,dssessionexpires=1200000");
 }
 

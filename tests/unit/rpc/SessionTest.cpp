@@ -7,7 +7,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <thread>
@@ -216,3 +218,69 @@ TEST(RpcSession, CloseDuringACallWaitsForItBeforeTearingDown)
 }
 
 } // namespace
+
+TEST(RpcSession, CallScopesOfBothFormsNestAndRestore)
+{
+    rpc::TDSSessionManager m;
+    auto s = m.CreateSession(rpc::ProtocolHttp);
+    EXPECT_EQ(rpc::CurrentSession(), nullptr);
+    EXPECT_EQ(rpc::CurrentSessionName(), "");
+    {
+        rpc::ScopedCallSession outer(nullptr, "fora.da.chamada");
+        {
+            rpc::ScopedCallSession inner(*s); // the session's own name, not a copy
+            EXPECT_EQ(rpc::CurrentSession(), s.get());
+            EXPECT_EQ(&rpc::CurrentSessionName(), &s->Name());
+            {
+                rpc::ScopedCallSession innermost(nullptr, std::string("outra"));
+                EXPECT_EQ(rpc::CurrentSession(), nullptr);
+                EXPECT_EQ(rpc::CurrentSessionName(), "outra");
+            }
+            EXPECT_EQ(rpc::CurrentSessionName(), s->Name());
+        }
+        EXPECT_EQ(rpc::CurrentSession(), nullptr);
+        EXPECT_EQ(rpc::CurrentSessionName(), "fora.da.chamada");
+    }
+    EXPECT_EQ(rpc::CurrentSessionName(), "");
+    m.CloseSession(s->Name());
+}
+
+TEST(RpcSession, SerializedJobsOfOneSessionNeverOverlapAndAllRun)
+{
+    // Eight threads hand one session jobs at once, half of them run on the caller when the session is
+    // idle: the jobs must run one at a time, each once, and one caller's jobs in its order.
+    rpc::TDSSessionManager m;
+    auto s = m.CreateSession(rpc::ProtocolHttp);
+    boost::asio::thread_pool pool(4);
+    const rpc::TDSSession::Poster post = [&pool](rpc::TDSSession::Job job) { boost::asio::post(pool, std::move(job)); };
+    constexpr int kThreads = 8, kJobs = 2000;
+    std::atomic<int> inside{0}, overlaps{0}, ran{0};
+    std::vector<std::vector<int>> seen(kThreads);
+    std::mutex seenMutex;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kJobs; ++i)
+                s->Serialize(
+                    [&, t, i] {
+                        if (inside.fetch_add(1) != 0) ++overlaps;
+                        {
+                            std::lock_guard lock(seenMutex);
+                            seen[static_cast<std::size_t>(t)].push_back(i);
+                        }
+                        ++ran;
+                        inside.fetch_sub(1);
+                    },
+                    post, t % 2 == 0);
+        });
+    for (auto& th : threads) th.join();
+    while (ran.load() < kThreads * kJobs) std::this_thread::yield();
+    pool.join();
+    EXPECT_EQ(overlaps.load(), 0);
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(seen[static_cast<std::size_t>(t)].size(), static_cast<std::size_t>(kJobs));
+        EXPECT_TRUE(std::is_sorted(seen[static_cast<std::size_t>(t)].begin(), seen[static_cast<std::size_t>(t)].end()))
+            << "thread " << t;
+    }
+    m.CloseSession(s->Name());
+}
