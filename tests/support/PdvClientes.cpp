@@ -3,6 +3,7 @@
 
 #include "platform/rpc/TcpTransport.h"
 #include "platform/rtl/Base64.h"
+#include "tests/support/RawClients.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/asio/connect.hpp>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+
+#include <regex>
 
 #include <cstdio>
 #include <filesystem>
@@ -216,6 +219,21 @@ void SetParametro(const std::string& nome, const std::string& valor)
 {
     korvane::test::ExecRaw("UPDATE Parametro SET Valor = " + korvane::test::QuotedRaw(valor) +
                            " WHERE Nome = " + korvane::test::QuotedRaw(nome));
+}
+
+RespostaRest ChamarRestNaSessao(int httpPort, const std::string& metodo, const boost::json::array& entradas,
+                                const std::string& sessao)
+{
+    std::map<std::string, std::string> cabecalhos{{"Authorization", Basic("web", "Senha")}};
+    if (!sessao.empty()) cabecalhos["Pragma"] = "dssession=" + sessao;
+    const std::string classe = metodo.substr(0, metodo.find('.'));
+    const std::string nome = metodo.substr(metodo.find('.') + 1);
+    auto r = HttpExchange(httpPort, "POST", "/datasnap/rest/" + classe + "/%22" + nome + "%22/", cabecalhos,
+                          boost::json::serialize(boost::json::object{{"_parameters", entradas}}),
+                          std::chrono::seconds(20));
+    std::smatch m;
+    static const std::regex pragma("dssession=([0-9.]+)");
+    return {r.Status, r.Body, std::regex_search(r.Head, m, pragma) ? m[1].str() : sessao};
 }
 
 } // namespace e2e

@@ -4,6 +4,7 @@
 // test database in a temporary home, for the end-to-end tests and the load tests.
 #include "tests/support/ServerProcess.h"
 
+#include <boost/json/array.hpp>
 #include <boost/json/value.hpp>
 
 #include <chrono>
@@ -75,6 +76,17 @@ public:
     std::string ServiceLog() const;
     bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 };
+
+// A REST call as the web user "web" / "Senha" of ResetTables: "Classe.Metodo" with its inputs on the
+// session `sessao` ("" for a new one); the status, the body and the session the answer names (the
+// one given when it names none).
+struct RespostaRest {
+    int Status = 0;
+    std::string Body;
+    std::string Sessao;
+};
+RespostaRest ChamarRestNaSessao(int httpPort, const std::string& metodo, const boost::json::array& entradas,
+                                const std::string& sessao);
 
 // Test tables: the session rows emptied, the web user "web" with password "Senha", agency "001"
 // (Id 3) with terminal 7.

@@ -77,3 +77,6 @@ ALTER TABLE MSGPA50 DROP INDEX IF EXISTS IX_MSGPA50_Identidade,
 -- IX_MSGPA50_EmpresaIdentidade: an identity is looked up under its issuing company (Codigo) or its
 -- numbering company (Empresa); with this key beside IX_MSGPA50_Identidade both halves are index reads.
 ALTER TABLE MSGPA50 ADD KEY IF NOT EXISTS IX_MSGPA50_EmpresaIdentidade (Empresa, Modelo, Serie, Bilhete);
+-- OrgExp: the passenger's identity document as the seat reservation writes it (the RG of the priced
+-- seat, up to 20 characters); at ten characters a twelve-character RG failed the insert.
+ALTER TABLE MSGPA50 MODIFY OrgExp VARCHAR(20) NULL;

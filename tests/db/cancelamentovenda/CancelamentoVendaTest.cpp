@@ -232,19 +232,15 @@ TEST_F(CancelamentoVenda, AbandonedSaleIsClosedAndAConfirmedOneRefused)
 }
 
 // One item removed from an unfinished sale: the ticket goes with its sale items, complement and links;
-// "9999" is neither asked nor deleted; a voucher with an e-ticket issued from it, a BPe of series of
-// three, a key the BPe service holds valid and a ticket of a confirmed sale are refused, leaving it.
+// "9999" is not deleted; a voucher with an e-ticket issued from it, a BPe of series of three and a
+// ticket of a confirmed sale are refused, leaving it. (The key's status against the BPe service:
+// CancelamentoVendaCasosTest.cpp.)
 TEST_F(CancelamentoVenda, RemovedItemAndItsRefusals)
 {
-    std::vector<std::string> consultadas;
-    host::DefinirConsultaSituacaoBPe([&](const std::string& chave, std::string&) {
-        consultadas.push_back(chave);
-        return chave == "VALIDA" ? host::TSituacaoBPe::Valido : host::TSituacaoBPe::NaoValido;
-    });
     ExecRaw(Venda(9900001, 0) + Venda(9900002, 1) + Bilhete{9900101}.Sql() + ItemBPe(9900001, 9900101, "INVALIDA") +
             Vinculo(9900100, 9900101, 2) + Bilhete{9900102, "BPE", "1", "01", "N", "9999"}.Sql() +
             ItemBPe(9900001, 9900102, "VALIDA") + Bilhete{9900103, "VOUCHER"}.Sql() + Bilhete{9900104}.Sql() +
-            Vinculo(9900103, 9900104, 10) + Bilhete{9900105}.Sql() + ItemBPe(9900001, 9900105, "VALIDA") +
+            Vinculo(9900103, 9900104, 10) +
             Bilhete{9900106, "BPE", "001"}.Sql() + Bilhete{9900107}.Sql() + ItemBPe(9900002, 9900107));
 
     EXPECT_EQ(CancelarItem("BPE", "1", 9900101), kSemErro);
@@ -255,7 +251,6 @@ TEST_F(CancelamentoVenda, RemovedItemAndItsRefusals)
 
     EXPECT_EQ(CancelarItem("BPE", "1", 9900102, ""), kSemErro);
     EXPECT_EQ(Situacao("9900102"), "9900102:N");
-    EXPECT_EQ(consultadas, V{"INVALIDA"});
 
     const struct {
         const char* nome;
@@ -265,7 +260,6 @@ TEST_F(CancelamentoVenda, RemovedItemAndItsRefusals)
     } recusas[] = {
         {"voucher with its BPe", "VOUCHER", "1", 9900103,
          "Já existe um BP-e emitido para este voucher: 99001 /        BPE /     1 / 0009900104"},
-        {"key valid", "BPE", "1", 9900105, "A Passagem a ser cancelada já possui uma emissão de BP-e\r\nChave de acesso: VALIDA"},
         {"BPe series", "BPE", "001", 9900106, "A Passagem informada é um BP-e e não pode ser cancelada!"},
         {"confirmed sale", "BPE", "1", 9900107, "Não é possível cancelar uma venda já confirmada!"},
         {"unknown", "BPE", "1", 9900199, "Passagem não encontrada: 99001/BPE/1/9900199"},
@@ -275,7 +269,7 @@ TEST_F(CancelamentoVenda, RemovedItemAndItsRefusals)
         const std::string m = CancelarItem(r.modelo, r.serie, r.numero);
         EXPECT_EQ(m.substr(0, 23 + r.esperado.size()), "CancelarItensPDV - " + r.esperado + " Exc") << m;
     }
-    EXPECT_EQ(Situacao("9900103,9900105,9900106,9900107"), "9900103:N,9900105:N,9900106:N,9900107:N");
+    EXPECT_EQ(Situacao("9900103,9900106,9900107"), "9900103:N,9900106:N,9900107:N");
     EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaItemBPe WHERE MSGPA50_Id = 9900107"), "1");
     EXPECT_NE(LogDoDia().find(" - ---- FINALIZADO Cancelamento de itens PDV -----"), std::string::npos);
 }

@@ -67,6 +67,17 @@ TEST_F(ExecutarDb, OperationTextFollowsOperacaoAndKeepsThePreviousRowsForOtherVa
     }
 }
 
+// The passenger's document text of the packet is stored whole: twenty characters fit its column.
+TEST_F(ExecutarDb, StoresATwentyCharacterRG)
+{
+    Assento a{25, 0, 997001};
+    a.RG = "12.345.678-9 SSP/SP";
+    a.RG += "X";
+    ASSERT_EQ(a.RG.size(), 20u);
+    modulo.Executar(Pacote({a}), Registro());
+    EXPECT_EQ(Coluna("OrgExp", "TRIM(Modelo) = 'RSV' AND Bilhete = '0000997001'"), a.RG);
+}
+
 TEST_F(ExecutarDb, EmptyPacketWritesNothing)
 {
     modulo.Executar(Pacote({}), Registro());

@@ -1,6 +1,7 @@
 #include "tests/db/passagem/PassagemFixture.h"
 
 #include "platform/rtl/DateTime.h"
+#include "tests/support/RegistroReserva.h"
 
 namespace passagemtest {
 
@@ -64,21 +65,7 @@ rtl::Variant Pacote(const std::vector<Assento>& assentos)
 
 std::shared_ptr<TPassagem> Registro(int operacao, bool sobrepor)
 {
-    auto p = std::make_shared<TPassagem>();
-    p->SetOperacao(operacao);
-    p->SetTipo("04");
-    p->SetClassificacao("01");
-    p->Agencia_Emitiu()->SetCodigo("0002");
-    p->Agencia_Emitiu()->SetNome("Rodoviária do Tietê");
-    p->Agencia_Marcou()->SetCodigo("0002");
-    p->Operador_Emitiu()->SetCodigoSAT("SAT601");
-    p->Operador_Emitiu()->SetNomeUsual("Tereza");
-    p->Operador_Emitiu()->SetTipoRMD("1");
-    p->Operador_Confirmou()->SetCodigoSAT("SAT601");
-    p->RMD()->SetSerie("A");
-    p->RMD()->SetModelo("RMD");
-    p->PodeSobreporReserva = sobrepor;
-    return p;
+    return korvane::test::RegistroReserva(operacao, sobrepor);
 }
 
 std::string Coluna(const std::string& coluna, const std::string& condicao)

@@ -177,6 +177,7 @@ TEST_F(PrincipalServicos, GerarNumRmd)
         {natal, "03", "1", "02", " ", "0", "0", "026246"},       // type 03 counts as 01; blank SI is 00
         {natal, "01", "2", "03", "1", "9999999", "0", "100252"}, // more than six digits: the first six
         {natal, "01", "A", "05", "1", "10", "x", "025136"},      // texts that are not numbers count 0
+        {rtl::EncodeDate(2019, 12, 25), "02", "3", "01", " ", "1", "100", "025540"}, // 310 + 25129 + 1 + 100
     };
     for (const Caso& c : casos)
         EXPECT_EQ(pm.GerarNumRmd(c.venda, c.tipoBilh, c.tipLin, c.classe, c.tipoSI, c.codOAg, c.codAgExt), c.esperado)

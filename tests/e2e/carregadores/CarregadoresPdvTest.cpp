@@ -85,7 +85,7 @@ TEST_F(CarregadoresPdv, WebClientReloadsTheTicketsOfAMixedSaleOverRest)
         {"CPF", ftString, 14, "555.666.777-88"},
         {"NomePass", ftString, 60, "Passageira Bilhete"},
         {"NumDoc", ftString, 20, "DOC-1"},
-        {"OrgExp", ftString, 10, "SSP"},
+        {"OrgExp", ftString, 20, "SSP"},
         {"Fone", ftString, 20, "11 3333-0000"},
         {"Tipo", ftString, 1, "1"},
         {"PassagemVendaCasada", ftInteger, 0, ""},

@@ -11,13 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <regex>
 #include <string>
 
 using namespace desmarcacaotest;
 namespace bj = boost::json;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,22 +51,10 @@ protected:
     }
 
     // A REST call as the web user on session `sessao` ("" for a new one): status, body and the session.
-    struct Rest {
-        int Status;
-        std::string Body;
-        std::string Sessao;
-    };
+    using Rest = e2e::RespostaRest;
     static Rest Chamar(const std::string& metodo, const bj::array& entradas, const std::string& sessao)
     {
-        std::map<std::string, std::string> cabecalhos{{"Authorization", e2e::Basic("web", "Senha")}};
-        if (!sessao.empty()) cabecalhos["Pragma"] = "dssession=" + sessao;
-        const std::string classe = metodo.substr(0, metodo.find('.'));
-        const std::string nome = metodo.substr(metodo.find('.') + 1);
-        auto r = e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/" + classe + "/%22" + nome + "%22/",
-                                   cabecalhos, bj::serialize(bj::object{{"_parameters", entradas}}), 20s);
-        std::smatch m;
-        static const std::regex pragma("dssession=([0-9.]+)");
-        return {r.Status, r.Body, std::regex_search(r.Head, m, pragma) ? m[1].str() : sessao};
+        return e2e::ChamarRestNaSessao(servidor_->HttpPort, metodo, entradas, sessao);
     }
 
     static inline e2e::Servidor* servidor_ = nullptr;

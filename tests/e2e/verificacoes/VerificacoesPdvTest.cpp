@@ -107,7 +107,7 @@ TEST_F(VerificacoesPdv, PointOfSaleReadsTheTicketPacketOverTcpAndAnUnusedNumberO
         {"Email", data::ftString, 100, "ana@cliente.test"},
         {"CPF", data::ftString, 14, "123.456.789-09"},
         {"NumDoc", data::ftString, 20, "12345678"},
-        {"OrgExp", data::ftString, 10, "RG"},
+        {"OrgExp", data::ftString, 20, "RG"},
         {"CodEmb", data::ftString, 10, "0002"},
         {"Desemb", data::ftString, 10, "0005"},
         {"Tarifa", data::ftBCD, 4, "45,5"},
