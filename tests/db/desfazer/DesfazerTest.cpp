@@ -312,3 +312,42 @@ TEST_F(Desfazer, TheSaleUndoWithoutASubstitutionLinkTouchesNoOtherTicket)
     EXPECT_EQ(SitBilh(kAntiga), "D");
     NovaExcluida();
 }
+
+// The sale undo of a substitution whose old sale holds two refund items: the old sale was paid in two
+// parts, so the automatic refund is split into one refund row per payment; and the old ticket already
+// carries an earlier refund item of its own. The undo takes back both split rows and the substitution's
+// refund, and leaves the earlier refund as it was.
+TEST_F(Desfazer, TheSaleUndoTakesBackBothRefundItemsOfTheOldSale)
+{
+    struct Caso {
+        const char* nome;
+        std::string mundo;
+        const char* itens; // refund split rows the substitution writes
+    };
+    const std::string pagamentos = " INSERT INTO VendaPagamento (Id, Venda_Id, Tipo, Valor) VALUES"
+                                   "  (9746901, 9740001, 'Dinheiro', 20), (9746902, 9740001, 'Dinheiro', 85);";
+    const Caso casos[] = {
+        {"two payments", pagamentos, "2"},
+        {"two payments and an earlier refund of the old ticket",
+         pagamentos + " INSERT INTO DevolucaoPassagem (Id, Seccionamento_Id_AgenciaEmitente, ValorRestituirViaAgencia)"
+                      "  VALUES (9746901, 9740001, 0);"
+                      " INSERT INTO DevolucaoPassagemItem (DevolucaoPassagem_Id, MSGPA50_Id) VALUES (9746901, 9740201);",
+         "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecRaw(Mundo() + "; DELETE FROM DiarioOperacao WHERE Venda_Id" + kFaixa + ";" + c.mundo);
+        const V antes = Foto();
+        auto p = Pedido();
+        p->RestituirCarteiraDigital = false;
+        ASSERT_TRUE(V5(p).Resultado);
+        EXPECT_EQ(ScalarRaw("SELECT COUNT(*) FROM VendaPagamentoReembolso WHERE VendaPagamento_Id IN (9746901, 9746902)"),
+                  c.itens);
+        rpc::Out<std::string> msg;
+        EXPECT_TRUE(vendas.DesfazerProcessoSubstituicaoEmissaoBPe_v2(kVendaNova, msg));
+        EXPECT_EQ(*msg, "");
+        EXPECT_EQ(Foto(), antes);
+        NovaExcluida();
+        EXPECT_EQ(SitBilh(kAntiga), "N");
+    }
+}
