@@ -8,6 +8,7 @@
 #include "modules/atualizacao/uSMAtualizacao.h"
 #include "modules/baixaestoque/uSMBaixaEstoqueOO.h"
 #include "modules/bpe/uSMBPe.h"
+#include "modules/busca/uSMBusca.h"
 #include "modules/carrotransito/uSMCarroTransito.h"
 #include "modules/carteira/uSMCarteiraDigital.h"
 #include "modules/cashback/uSMCashBack.h"
@@ -18,6 +19,7 @@
 #include "modules/evento/uSMEvento.h"
 #include "modules/horarios/uSMHorarios.h"
 #include "modules/impressos/uSMImpressos.h"
+#include "modules/manutencao/uSMManutencaoSuporte.h"
 #include "modules/monitor/uSMMonitor.h"
 #include "modules/movimento/uSMMovimentoFinanceiro.h"
 #include "modules/pafecf/uSMPAFECF.h"
@@ -32,6 +34,7 @@
 #include "modules/remessa/uSMRemessaEstoque.h"
 #include "modules/tarifa/uSMTarifa.h"
 #include "modules/usuario/uSMUsuario.h"
+#include "modules/vendabilhete/uSMVendaBilhete.h"
 #include "modules/vendas/uSMVendas.h"
 
 std::vector<host::TModuleRegistration> ModulosDoServidor()
@@ -42,6 +45,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMAtualizacao,
         &RegistrarSMBaixaEstoqueOO,
         &RegistrarSMBPe,
+        &RegistrarSMBusca,
         &RegistrarSMCarroTransito,
         &RegistrarSMCarteiraDigital,
         &RegistrarSMCashBack,
@@ -52,6 +56,7 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMEvento,
         &RegistrarSMHorarios,
         &RegistrarSMImpressos,
+        &RegistrarSMManutencaoSuporte,
         &RegistrarSMMonitor,
         &RegistrarSMMovimentoFinanceiro,
         &RegistrarSMPAFECF,
@@ -67,5 +72,6 @@ std::vector<host::TModuleRegistration> ModulosDoServidor()
         &RegistrarSMTarifa,
         &RegistrarSMUsuario,
         &RegistrarSMVendas,
+        &RegistrarSMVendaBilhete,
     };
 }

@@ -158,6 +158,12 @@ std::string TConfigLocal::SUsuarioLeitura() const { return Text(kPadrao, "Usuari
 void TConfigLocal::SetSUsuarioLeitura(const std::string& Value) { PutText(kPadrao, "UsuarioLeitura", Value); }
 std::string TConfigLocal::SSenhaLeitura() const { return Scrambled(kPadrao, "SenhaLeitura"); }
 void TConfigLocal::SetSSenhaLeitura(const std::string& Value) { PutScrambled(kPadrao, "SenhaLeitura", Value); }
+std::string TConfigLocal::UsuarioBusca() const { return Text(kPadrao, "UsuarioBusca"); }
+void TConfigLocal::SetUsuarioBusca(const std::string& Value) { PutText(kPadrao, "UsuarioBusca", Value); }
+std::string TConfigLocal::SenhaBusca() const { return Scrambled(kPadrao, "SenhaBusca"); }
+void TConfigLocal::SetSenhaBusca(const std::string& Value) { PutScrambled(kPadrao, "SenhaBusca", Value); }
+std::int32_t TConfigLocal::TempoLimiteBusca() const { return Int(kPadrao, "TempoLimiteBusca", 30); }
+void TConfigLocal::SetTempoLimiteBusca(std::int32_t Value) { PutInt(kPadrao, "TempoLimiteBusca", Value); }
 bool TConfigLocal::SModoDebug() const { return FlagNonZero(kPadrao, "ModoDebug", false); }
 void TConfigLocal::SetSModoDebug(bool Value) { PutFlag(kPadrao, "ModoDebug", Value); }
 bool TConfigLocal::ReinicioForcado() const { return FlagNonZero(kPadrao, "ReinicioForcado", false); }

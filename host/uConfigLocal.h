@@ -64,6 +64,16 @@ public:
     void SetSUsuarioLeitura(const std::string& Value);
     std::string SSenhaLeitura() const; // decoded
     void SetSSenhaLeitura(const std::string& Value);
+    // The database account of TSMBusca's free-query provider (UsuarioBusca, SenhaBusca scrambled
+    // like the others), on the read connection's server, schema and port: an account granted SELECT
+    // only, never the read or write account; empty when unset, and the provider then refuses. Seconds
+    // one statement of the provider may run (TempoLimiteBusca, default 30).
+    std::string UsuarioBusca() const;
+    void SetUsuarioBusca(const std::string& Value);
+    std::string SenhaBusca() const; // decoded
+    void SetSenhaBusca(const std::string& Value);
+    std::int32_t TempoLimiteBusca() const;
+    void SetTempoLimiteBusca(std::int32_t Value);
     bool SModoDebug() const;
     void SetSModoDebug(bool Value);
     bool ReinicioForcado() const;

@@ -2,6 +2,7 @@
 // the calling session's write connection (inside the caller's transaction when one is open). Every
 // value is bound; the date and time are the database's.
 #include "host/uSMContainer.h"
+#include "host/uLogSistema.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -29,17 +30,23 @@ void Executar(db::Connection* conexao, const char* sql, const db::TParamValues& 
 
 } // namespace
 
+void host::GravarLogSistema(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
+                            const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id)
+{
+    Executar(KorvaneServidor->ConexaoMysqlGravacao(), kLogSistema,
+             {{"Usuario_Id", Usuario_Id},
+              {"Sistema", Sistema},
+              {"Operacao", Operacao},
+              {"Texto", Texto},
+              {"Mensagem", Mensagem},
+              {"Atualizado", Atualizado}});
+}
+
 bool TKorvaneServidor::LogBanco(const std::string& Sistema, const std::string& Operacao, const std::string& Texto,
                                 const std::string& Mensagem, std::int32_t Atualizado, std::int32_t Usuario_Id)
 {
     try {
-        Executar(ConexaoMysqlGravacao(), kLogSistema,
-                 {{"Usuario_Id", Usuario_Id},
-                  {"Sistema", Sistema},
-                  {"Operacao", Operacao},
-                  {"Texto", Texto},
-                  {"Mensagem", Mensagem},
-                  {"Atualizado", Atualizado}});
+        host::GravarLogSistema(Sistema, Operacao, Texto, Mensagem, Atualizado, Usuario_Id);
         return true;
     } catch (...) {
         // A log row that cannot be written never breaks the caller.

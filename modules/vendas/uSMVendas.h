@@ -1560,6 +1560,12 @@ public:
                                        const std::string& Bilhete);
     // ---- end of the undo ----------------------------------------------------------------------------------
 
+    // ---- Sale back to pending (uSMVendasVendaPendente.cpp) --------------------------------------------
+    // Confirmada := 0 on the sale, with no check and no permission (sale flows call it), after the
+    // debug-log line "Voltar venda pendente: " + id; the change and its LogSistema row ("Voltar venda
+    // pendente", the session's logged-in user) are one level of the write connection.
+    void VoltarVendaPendente(std::int32_t pVenda_Id);
+
 private:
     // The database server's clock (write connection).
     rtl::TDateTime DataHoraBanco();

@@ -487,6 +487,8 @@ void RegistrarSMVendas(rpc::TDSServer& server)
         .Method("ConsultarPagamentoPendenteInternet", &TSMVendas::ConsultarPagamentoPendenteInternet,
                 {"iCliente_Id", "DataInicial", "DataFinal"})
         .Method("ConfirmarPagamentoVendaInternet", &TSMVendas::ConfirmarPagamentoVendaInternet, {"iPagamento_Id"})
+        // Sale back to pending
+        .Method("VoltarVendaPendente", &TSMVendas::VoltarVendaPendente, {"pVenda_Id"})
         // Open-ticket typing: requisition and reservation history
         .Method("GravarRequisicao", &TSMVendas::GravarRequisicao, {"Contrato", "Sessao", "AlpPassagem_Id"})
         .Method("GravarReservarHistorico", &TSMVendas::GravarReservarHistorico,

@@ -157,6 +157,7 @@ std::string TestDbIni(int port, const std::string& extraLines, int dbPort, int r
         ini += "Usuario" + p + "=" + db.user + "\n";
         ini += "Senha" + p + "=" + (db.password.empty() ? std::string() : EncriptarSenha(db.password)) + "\n";
     }
+    ini += "UsuarioBusca=" + db.buscaUser + "\nSenhaBusca=" + EncriptarSenha(db.buscaPassword) + "\n";
     return ini + extraLines;
 }
 

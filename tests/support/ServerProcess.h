@@ -46,8 +46,8 @@ bool ReservePort(int port);
 // The section "ConfigPadrao" of a server INI file: the DataSnap TCP port, and the write and read
 // connections on the test database (TestEnv.h; schema ZGV, passwords scrambled as the server reads
 // them; `dbPort` other than 0 in place of its port, e.g. a forwarder's; `readDbPort` other than 0 in
-// place of the read connection's, e.g. a replica's), followed by `extraLines` ("Key=Value\n" lines of
-// the same section).
+// place of the read connection's, e.g. a replica's), the free-query provider's account, followed by
+// `extraLines` ("Key=Value\n" lines of the same section).
 std::string TestDbIni(int port, const std::string& extraLines = "", int dbPort = 0, int readDbPort = 0);
 
 class ServerProcess {

@@ -57,6 +57,8 @@ const DbSettings& TestDb()
         s.user = Env("KORVANE_TEST_DB_USER");
         s.password = Env("KORVANE_TEST_DB_PASSWORD", "");
         s.socket = Env("KORVANE_TEST_DB_SOCKET", "");
+        s.buscaUser = Env("KORVANE_TEST_DB_BUSCA_USER", "korvane_busca");
+        s.buscaPassword = Env("KORVANE_TEST_DB_BUSCA_PASSWORD", "korvane_busca");
         return s;
     }();
     return settings;

@@ -15,6 +15,10 @@ struct DbSettings {
     std::string user;
     std::string password;
     std::string socket;
+    // The free-query provider's SELECT-only account (scripts/db makes it): KORVANE_TEST_DB_BUSCA_USER
+    // and _PASSWORD, by default scripts/db's korvane_busca.
+    std::string buscaUser;
+    std::string buscaPassword;
 };
 
 // The test database's settings; aborts the test program with a clear message when they are missing.

@@ -5,3 +5,5 @@ CREATE TABLE UF (
   CodigoIBGE INT NOT NULL,
   UNIQUE KEY UK_BPeUF_Sigla (Sigla)
 ) ENGINE=InnoDB;
+-- The state's name, shown with its abbreviation by the support screen's contingency list.
+ALTER TABLE UF ADD COLUMN IF NOT EXISTS Nome VARCHAR(60) NULL;

@@ -14,3 +14,6 @@ ALTER TABLE TipoBilhete
 -- The BPe operation type of tickets of this type (the document's tpOperacao code).
 ALTER TABLE TipoBilhete
   ADD COLUMN IF NOT EXISTS TipoOperacaoBPe VARCHAR(10) NULL;
+-- The classification the point of sale groups ticket types by on sale.
+ALTER TABLE TipoBilhete
+  ADD COLUMN IF NOT EXISTS Classificacao VARCHAR(30) NULL;

@@ -36,3 +36,6 @@ CREATE TABLE VendaBilhete (
   ConfPasTempoMaxAtraso INT NOT NULL DEFAULT 0,
   ConfPasTempoMinAntecipado INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
+-- The state that issues tickets of a kind on sale (UF.Id); NULL when none is named.
+ALTER TABLE VendaBilhete
+  ADD COLUMN IF NOT EXISTS UFEmitente_Id INT NULL;

@@ -12,3 +12,6 @@ CREATE TABLE VendaRemarcacao (
 -- The person the re-marking receipt is made out to (NULL when none).
 ALTER TABLE VendaRemarcacao
   ADD COLUMN IF NOT EXISTS Pessoa_Id INT NULL;
+-- The cashier day of the re-marking's charge, corrected by support (NULL: none).
+ALTER TABLE VendaRemarcacao
+  ADD COLUMN IF NOT EXISTS DataCaixa DATE NULL;

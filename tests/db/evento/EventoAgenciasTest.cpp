@@ -66,7 +66,7 @@ INSERT INTO Parametro (Id, Nome, Valor) VALUES (1, 'Geral', ' com espaços '), (
   (3, 'DataSnapWebPassword', 'segredo'), (4, 'DataSnapWebUser', 'web'), (5, 'TempoVencSenha', '30'),
   (6, 'TempoVencSenhaTerceiros', '60'), (7, 'APIv4Authorization', 'Bearer segredo');
 INSERT INTO ParametroSeccionamento VALUES (1, 2, 3);
-INSERT INTO BPe.UF VALUES (1, 'SP', 35), (2, 'AM', 13);
+INSERT INTO BPe.UF (Id, Sigla, CodigoIBGE) VALUES (1, 'SP', 35), (2, 'AM', 13);
 INSERT INTO BPe.WebService (Id, UF_CodigoIBGE, ContingenciaManual) VALUES (1, 35, 0), (2, 13, 1);
 )SQL";
 

@@ -1,0 +1,5 @@
+#include "modules/vendabilhete/uSMVendaBilhete.h"
+
+TSMVendaBilhete::TSMVendaBilhete() = default;
+
+TSMVendaBilhete::~TSMVendaBilhete() = default;
