@@ -19,6 +19,8 @@ const std::vector<std::string_view>& ParametrosReservados()
         "TokenRDStationURL",
         // The password of the company's certificate that signs and sends the BlocoX files.
         "SenhaCertificadoTarnelo",
+        // The payment-link service: the header ("name|value") that authorises the server.
+        "TokenLinkPagamentoKorvanePDV",
     };
     return nomes;
 }

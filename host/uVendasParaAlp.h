@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+class THistoricoPassagem;
+
 namespace db {
 class Connection;
 }
@@ -37,6 +39,8 @@ public:
     virtual void BPe_GravarVendaItem(std::int32_t Venda_Id, std::int32_t MSGPA50_Id, db::Connection* pConexao) = 0;
     virtual void GravarVendaItem(std::int32_t Venda, const std::string& Empresa, const std::string& Modelo,
                                  const std::string& Serie, const std::string& Bilhete) = 0;
+    // The reserved ticket "C" with the caller's history note (the contestation of an ALP).
+    virtual void CancelarReserva(std::int32_t Passagem_Id, const std::shared_ptr<THistoricoPassagem>& Historico) = 0;
 };
 
 using TFabricaVendasParaAlp = std::unique_ptr<TVendasParaAlp> (*)();

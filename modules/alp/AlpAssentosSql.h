@@ -6,6 +6,15 @@
 
 namespace alp {
 
+// The itinerary AP's four stops as Origem, Destino, Embarque and Desembarque (Seccionamento rows; its
+// AlpPassagemRecurso as R), each NULL when missing.
+inline const std::string kSqlParadasItinerario =
+    " LEFT JOIN AlpPassagemRecurso R ON R.AlpPassagem_Id = AP.Id"
+    " LEFT JOIN Seccionamento Origem ON Origem.Id = AP.Seccionamento_Id_Origem"
+    " LEFT JOIN Seccionamento Destino ON Destino.Id = AP.Seccionamento_Id_Destino"
+    " LEFT JOIN Seccionamento Embarque ON Embarque.Id = R.Seccionamento_Id_Embarque"
+    " LEFT JOIN Seccionamento Desembarque ON Desembarque.Id = R.Seccionamento_Id_Desembarque";
+
 // The tickets of sale :Venda_Id issued on pre-printed forms (sale item, form, company, model, series and
 // number, legacy ticket) whose origin, destination, boarding and alighting codes are the four given
 // SQL expressions.

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class TSMEvento;
+
 
 namespace alp {
 
@@ -61,5 +63,24 @@ void SomarAdicionais(rtl::Currency Adicional, const json::TObjectList<TTarifaAdi
 rtl::Currency Centavos(rtl::Currency v);
 // Percentual / 100 × Base to the cent, half away from zero, computed exactly.
 rtl::Currency PercentualCentavos(rtl::Currency Base, rtl::Currency Percentual);
+
+// The fare request of a complement row: the leg, its trip and the form whose discount is authorised;
+// the fields not named keep a new request's values.
+struct TPedidoComplemento {
+    std::string Linha_Codigo, Categoria_Codigo, Origem_Codigo, Destino_Codigo, Embarque_Codigo, Desembarque_Codigo;
+    std::string Horario_Sentido, Agencia_Codigo, Poltrona; // Poltrona empty: none
+    rtl::TDateTime DataViagem, DataVenda, DataSaida, HoraSaida;
+    std::string Empresa_Codigo, Modelo_Codigo, Serie_Codigo, Bilhete_Codigo;
+};
+// The request priced by the discount engine (BuscarTarifaDescontoV1 with the switch on); a refusal
+// raises "Erro ao consultar tarifa desconto: " + the engine's message, any failure its message alone.
+std::shared_ptr<TTarifaV1> PrecificarComplemento(const TPedidoComplemento& Pedido);
+
+// The tax columns of a complement of the priced fare TarifaGravar on origin x destination.
+struct TTributosComplemento {
+    rtl::Currency ICMSPercentagem, ICMSValor, OutrosPercentagem, OutrosValor;
+};
+TTributosComplemento TributosComplemento(TSMEvento& Evento, const std::string& Origem, const std::string& Destino,
+                                         rtl::Currency TarifaGravar);
 
 } // namespace alp

@@ -292,6 +292,121 @@ public:
     std::int32_t VerificarReservaAlpTelevendaWeb(const std::string& Empresa, const std::string& Modelo,
                                                  const std::string& Serie, const std::string& Bilhete);
     // ==== end of ALP seats ===========================================================================
+    // ==== Refunds, contestation and card transactions (uSMAlpDevolucao.cpp) ===========================
+    // Each writer locks the ALP row first. User ids recorded are the session's logged-in user (the one
+    // the client names only outside a login).
+    // Refund in one transaction: a counterpart refuses with ValidarAntesDevolucao's text; the reserved
+    // tickets "C"; False when the ALP already has a refund; else the ALPDevolucao row and, when the
+    // issuing agency has an active card-operator terminal, a "Devolução" posting of the ALP's cash +
+    // debit + PIX plans less 2.00 with the fee (nothing at 0 or less). A failure rolls back and raises
+    // "Erro ao devolver ALP: " + the message.
+    bool InserirAlpDevolucao(const std::shared_ptr<TSessao>& Sessao, std::int32_t iAPL_Id, const std::string& sSituacao,
+                             const std::string& sMotivo, rtl::TDateTime dDataOperacao, rtl::TDateTime dDataRegistro,
+                             bool eCobrarValorDespesas);
+    // ValidarAntesDevolucao, then Proc_AlpTelevenda_Devolucao with the ALP's receipt code (its card
+    // settlement's AcertoTEF.Codigo above 0, else its AlpRecebimento code).
+    void DevolucaoPosterior(std::int32_t Alp_Id, std::int32_t Usuario_Id, std::int32_t Funcionario_Id,
+                            std::int32_t Seccionamento_Id, const std::string& Motivo, rtl::TDateTime DataHoraSeccionamento);
+    // Refund after a cancelled card transaction, one transaction: the ALPDevolucao row (database date
+    // and time), the reserved tickets "D" with a history note each. A failure (a second refund among
+    // them) rolls back, is logged and raises "Erro ao devolver ALP: " + the message.
+    void DevolucaoALPPorCancelamentoTEF(std::int32_t pALP_Id, std::int32_t pAcertoTEF_Id, std::int32_t pUsuario_Id,
+                                        std::int32_t pFuncionario_Id, std::int32_t pSeccionamento_Id,
+                                        const std::string& pComprovanteTEF, const std::string& pObs);
+    // Raises while a ticket issued from the ALP is in force, or when it has a counterpart.
+    void ValidarAntesDevolucao(std::int32_t Alp_Id);
+    // One transaction: the open reserved tickets cancelled through TSMVendas.CancelarReserva with a
+    // history note, Contestada 1, the ALPContestada row and the change-history row. True; a failure
+    // rolls back and raises "Erro ao contestar ALP " + the message.
+    bool ALPContestarCompra(bool pContestada, std::int32_t pALP_Id, const std::string& sMotivo,
+                            const std::shared_ptr<TSessao>& pSessao);
+    // A card transaction of the ALP, its number stored masked (first six and last four digits); its id.
+    std::int32_t InserirAlpTransacao(std::int32_t pALP_Id, const std::string& pStatusRetorno,
+                                     const std::string& pMsgRetorno, const std::string& pNumeroCartao);
+    void AtualizarStatusTransacao(std::int32_t ALP_Id, std::int32_t Transacao_Id, const std::string& ClearSaleStatus,
+                                  const std::string& ClearSaleMensagem);
+    // True when a transaction of the ALP has a status the payment module accepts
+    // (pagamento::StatusAntiFraudeAceito).
+    bool ConsultarAnaliseAntiFraude(std::int32_t pALP_Id);
+    // Read connection. Passes with a payment receipt or a card settlement; else "Problemas no retorno do
+    // sistema TEF.".
+    void VerificarRecebimentoTEF(std::int32_t Alp_Id);
+    // Read connection: the customer ("Cliente") or establishment ("Estabelecimento") copies of the ALP's
+    // card settlements then web payments, each followed by two CR LF; empty for another Via. A row
+    // without a first copy raises "Comprovante TEF não encontrado.".
+    std::string ReimprimirComprovanteTEF(std::int32_t Alp_Id, const std::string& Via);
+    // Packets: the card settlements of the confirmed ALPs of that number; of one ALP by id.
+    rtl::Variant CarregarPagamentoTEF(std::int32_t ALP_Numero);
+    rtl::Variant CarregarPagamentoTEF_Televenda(std::int32_t iTelevenda_Id);
+    // ==== end of refunds, contestation and card transactions =========================================
+    // ==== Requisition vouchers (uSMAlpVoucherRequisitada.cpp) =======================================
+    // One transaction, the itinerary row locked first: one voucher ticket ("02", "N") per seat still to
+    // issue (its quantity less its issued tickets in force), numbered pImpresso.Bilhete_Numero + k, with
+    // the next passenger of its list (empty name and document past the end), linked to the itinerary as
+    // issued, an item of sale Venda_Id by the form's kind and a complement row priced once. None left:
+    // "As passagens desta ALP já foram emitidas."; an unknown itinerary writes nothing. A failure rolls
+    // back and raises "Erro ao emitir voucher no atendimento" + CR LF + the message.
+    void GerarVoucherRequisitada(std::int32_t AlpPassagem_Id, std::int32_t Venda_Id, const std::string& Seccionamento_Codigo,
+                                 const std::string& Funcionario_CodigoSAT, const std::string& Terminal_Nome,
+                                 const std::shared_ptr<TImpressoPersistent>& pImpresso, bool TipoVoucherConfigurado);
+    // ==== end of requisition vouchers ================================================================
+    // ==== Counterpart, payment link, e-mails and prints (uSMAlpContraPartida.cpp, uSMAlpLinkPagamento.cpp,
+    // uSMAlpEmail.cpp, uSMAlpImpressao.cpp) ============================================================
+    // Closes the ALP in one transaction on the write connection: its row locked first (two sessions
+    // closing one ALP give one counterpart), "Existem itinerários pendentes nesta ALP." while an
+    // itinerary has tickets to issue, nothing more when it has a counterpart already. Writes the
+    // counterpart (dated by the database server's clock; pDataHora is not used), for a manual one its
+    // form row (the form marked used), a history note on each reserved ticket signed by the logged-in
+    // user (pUsuario_Id only without a login), a "Devolução" card-operator posting of ValorDinheiro less
+    // ValorDespesa at the destination agency's active terminal (a confirmed ALP with cash), and releases
+    // the reservations. An unknown ALP: "ALP não encontrada."; a manual one without form: "Dados do
+    // impresso não informado!". A failure rolls back and raises its own message.
+    void GerarContraPartida(std::int32_t pAlp_Id, std::int32_t pFuncionario_Id, std::int32_t pSeccionamento_Id,
+                            std::int32_t pUsuario_Id, bool pInformatizada, rtl::TDateTime pDataHora,
+                            std::shared_ptr<TImpressoPersistent>& pImpresso);
+    // The counterpart receipt (write connection): one row per issued ticket (SitBilh N, S or E) of the
+    // itineraries without customer credit and not of the other system's routes; empty without a
+    // counterpart.
+    rtl::Variant ReciboContraPartida(std::int32_t Alp_Id);
+    // Asks the payment-link service for a link (POST PagamentoPorLinkURL/zgv/pagamento/link/<id>):
+    // instalments 1..n (n the whole part of TotalPassagens over ValorParcelaMinimaTEF, at most
+    // QtdParcelaMaximaTEF; "[1]" below 2). A packet of ALP_Id, LinkCurto, Link, ClienteId, ClienteCelular
+    // (digits), ClienteEmail, DataHoraCriacao, DataHoraExpiracao, CodigoEstabelecimento; empty when the
+    // answer's "retorno" is null or empty. A minimum of 0 or less, a missing header setting: "Falha ao
+    // carregar parametro!\r" + the cause. An HTTP error: "Erro ao gerar o link de pagamento.\r\n" + the
+    // body, also appended to log/LinkPagamento.txt. Nothing is stored.
+    rtl::Variant GerarLinkDePagamento(std::int32_t iALP_Id, std::int32_t iPessoa_Id, const std::string& sTipoALP,
+                                      const std::string& sTelefone, const std::string& sEmail,
+                                      rtl::Currency TotalPassagens);
+    // Stores the packet's first link unless a link with its LinkCurto is stored already.
+    void GravarAlpPagamentoLink(const rtl::Variant& cds);
+    // Read connection: the ALP's stored links with the customer's contacts; only those not expired
+    // unless IncluirExpirado.
+    rtl::Variant CarregarAlpPagamentoLink(std::int32_t pAlp_Id, bool IncluirExpirado);
+    // Queue one customer e-mail in EnviarEmail (write connection), composed from the templates in the
+    // home folder's EmailAlp/ with every data value HTML-escaped; sender EmailAlpRemetente, company texts
+    // from the EmailAlp* settings. The phone-sale confirmation ("Compra via televenda nº " + number) with
+    // the card receipt, and the payment-link invitation ("Falta pouco para você concluir sua compra")
+    // with the ALP's latest link. An ALP that does not exist or has no customer queues nothing.
+    void EnviarEmailClienteTelevenda(std::int32_t pAlp_Id);
+    void EnviarEmailLinkPagamento(std::int32_t pAlp_Id);
+    // Print packets (read connection), one read statement each; an unknown ALP or one of another kind
+    // gives an empty packet. Confirmation vouchers: a row per itinerary (and boarding row; the
+    // phone-sale and requisitioned ones also per discount row of Tipo "Recurso", "Efetivo" or
+    // "Limite"), the ALP-wide totals on every row; the agency and phone-sale ones carry the card
+    // receipts as P1 ... P51 (the first 51 lines; one blank for an empty line and past the last).
+    // The elderly passages total sums several discount or additional rows of an itinerary.
+    rtl::Variant ImprimirConfirmacaoAlp(std::int32_t Alp_Id);
+    rtl::Variant ImprimirConfirmacaoTelevenda(std::int32_t Alp_Id);
+    rtl::Variant ImprimirConfirmacaoAlpRequisitada(std::int32_t Alp_Id);
+    // Refund receipts: only ALPs with a refund, of Tipo "Agência"/"Internet" or "Televenda".
+    rtl::Variant ImprimirDevolucaoAlp(std::int32_t Alp_Id);
+    rtl::Variant ImprimirDevolucaoTelevenda(std::int32_t Alp_Id);
+    // History sheets: the ALP row (Situacao "Devolvida", "Concluída", "Confirmada", "Não confirmada"),
+    // its itinerary rows and its issued tickets' rows, duplicates collapsed.
+    rtl::Variant ImprimirHistoricoAlp(std::int32_t Alp_Id);
+    rtl::Variant ImprimirHistoricoTelevenda(std::int32_t Alp_Id);
+    // ==== end of counterpart, payment link, e-mails and prints =========================================
     // ---- The ALP record: the provider dspAlp (uSMAlpCadastro.cpp, rules in uSMAlpCadastroRegras.cpp) ----
     // dspAlp serves the ALP of parameter ID (ADQALP) with its details nested in the row: ADQAlpManual,
     // ADQItinerario (each itinerary with its ADQReserva), ADQContraPartida (with its

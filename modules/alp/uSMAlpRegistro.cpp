@@ -86,7 +86,49 @@ void RegistrarSMAlp(rpc::TDSServer& server)
         .Method("ValidarStatusALP", &TSMAlp::ValidarStatusALP, {"Alp_Id"})
         .Method("CarregarALP_Id", &TSMAlp::CarregarALP_Id, {"sCodigo", "sModelo", "sSerie", "sNumero"})
         .Method("VerificarReservaAlpTelevendaWeb", &TSMAlp::VerificarReservaAlpTelevendaWeb,
-                {"Empresa", "Modelo", "Serie", "Bilhete"});
+                {"Empresa", "Modelo", "Serie", "Bilhete"})
+        // Refunds, contestation and card transactions
+        .Method("InserirAlpDevolucao", &TSMAlp::InserirAlpDevolucao,
+                {"Sessao", "iAPL_Id", "sSituacao", "sMotivo", "dDataOperacao", "dDataRegistro", "eCobrarValorDespesas"})
+        .Method("DevolucaoPosterior", &TSMAlp::DevolucaoPosterior,
+                {"Alp_Id", "Usuario_Id", "Funcionario_Id", "Seccionamento_Id", "Motivo", "DataHoraSeccionamento"})
+        .Method("DevolucaoALPPorCancelamentoTEF", &TSMAlp::DevolucaoALPPorCancelamentoTEF,
+                {"pALP_Id", "pAcertoTEF_Id", "pUsuario_Id", "pFuncionario_Id", "pSeccionamento_Id", "pComprovanteTEF", "pObs"})
+        .Method("ValidarAntesDevolucao", &TSMAlp::ValidarAntesDevolucao, {"Alp_Id"})
+        .Method("ALPContestarCompra", &TSMAlp::ALPContestarCompra, {"pContestada", "pALP_Id", "sMotivo", "pSessao"})
+        .Method("InserirAlpTransacao", &TSMAlp::InserirAlpTransacao,
+                {"pALP_Id", "pStatusRetorno", "pMsgRetorno", "pNumeroCartao"})
+        .Method("AtualizarStatusTransacao", &TSMAlp::AtualizarStatusTransacao,
+                {"ALP_Id", "Transacao_Id", "ClearSaleStatus", "ClearSaleMensagem"})
+        .Method("ConsultarAnaliseAntiFraude", &TSMAlp::ConsultarAnaliseAntiFraude, {"pALP_Id"})
+        .Method("VerificarRecebimentoTEF", &TSMAlp::VerificarRecebimentoTEF, {"Alp_Id"})
+        .Method("ReimprimirComprovanteTEF", &TSMAlp::ReimprimirComprovanteTEF, {"Alp_Id", "Via"})
+        .Method("CarregarPagamentoTEF", &TSMAlp::CarregarPagamentoTEF, {"ALP_Numero"})
+        .Method("CarregarPagamentoTEF_Televenda", &TSMAlp::CarregarPagamentoTEF_Televenda, {"iTelevenda_Id"})
+        // end of refunds, contestation and card transactions
+        // Requisition vouchers
+        .Method("GerarVoucherRequisitada", &TSMAlp::GerarVoucherRequisitada,
+                {"AlpPassagem_Id", "Venda_Id", "Seccionamento_Codigo", "Funcionario_CodigoSAT", "Terminal_Nome", "pImpresso",
+                 "TipoVoucherConfigurado"})
+        // Counterpart, payment link, e-mails and prints
+        .Method("GerarContraPartida", &TSMAlp::GerarContraPartida,
+                {"pAlp_Id", "pFuncionario_Id", "pSeccionamento_Id", "pUsuario_Id", "pInformatizada", "pDataHora", "pImpresso"})
+        .Method("ReciboContraPartida", &TSMAlp::ReciboContraPartida, {"Alp_Id"})
+        .Method("GerarLinkDePagamento", &TSMAlp::GerarLinkDePagamento,
+                {"iALP_Id", "iPessoa_Id", "sTipoALP", "sTelefone", "sEmail", "TotalPassagens"})
+        .Method("GravarAlpPagamentoLink", &TSMAlp::GravarAlpPagamentoLink, {"cds"})
+        .Method("CarregarAlpPagamentoLink", &TSMAlp::CarregarAlpPagamentoLink, {"pAlp_Id", "IncluirExpirado"})
+        .Method("EnviarEmailClienteTelevenda", &TSMAlp::EnviarEmailClienteTelevenda, {"pAlp_Id"})
+        .Method("EnviarEmailLinkPagamento", &TSMAlp::EnviarEmailLinkPagamento, {"pAlp_Id"})
+        .Method("ImprimirConfirmacaoAlp", &TSMAlp::ImprimirConfirmacaoAlp, {"Alp_Id"})
+        .Method("ImprimirConfirmacaoTelevenda", &TSMAlp::ImprimirConfirmacaoTelevenda, {"Alp_Id"})
+        .Method("ImprimirConfirmacaoAlpRequisitada", &TSMAlp::ImprimirConfirmacaoAlpRequisitada, {"Alp_Id"})
+        .Method("ImprimirDevolucaoAlp", &TSMAlp::ImprimirDevolucaoAlp, {"Alp_Id"})
+        .Method("ImprimirDevolucaoTelevenda", &TSMAlp::ImprimirDevolucaoTelevenda, {"Alp_Id"})
+        .Method("ImprimirHistoricoAlp", &TSMAlp::ImprimirHistoricoAlp, {"Alp_Id"})
+        .Method("ImprimirHistoricoTelevenda", &TSMAlp::ImprimirHistoricoTelevenda, {"Alp_Id"})
+        // end of counterpart, payment link, e-mails and prints
+        ;
     // The folder's second server class, DSCAlpOO (TSMAlpOO), is published with it.
     PublicarSMAlpOO(server);
 }

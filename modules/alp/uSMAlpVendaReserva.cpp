@@ -262,6 +262,64 @@ void alp::SomarAdicionais(rtl::Currency Adicional, const json::TObjectList<TTari
     }
 }
 
+std::shared_ptr<TTarifaV1> alp::PrecificarComplemento(const TPedidoComplemento& p)
+{
+    std::shared_ptr<TTarifaV1> t;
+    try {
+        t = std::make_shared<TTarifaV1>();
+        t->SetLinha_Codigo(p.Linha_Codigo);
+        t->SetDataViagem(p.DataViagem);
+        t->SetDataVenda(p.DataVenda);
+        t->SetDataOperacao(p.DataVenda);
+        t->SetDataSaida(p.DataSaida);
+        t->SetHoraSaida(p.HoraSaida);
+        t->SetCategoria_Codigo(p.Categoria_Codigo);
+        t->SetBuscarLinhaEstadual(true);
+        t->SetBuscarTarifaAdicional(false);
+        t->SeteIdosoParcial(false);
+        t->SeteMelhorIdade(false);
+        t->SeteVendaCasada(false);
+        t->SeteConexao(false);
+        t->SeteMostrarMsgErro(true);
+        t->SeteCalcularBeneficios(true);
+        t->SeteMemoriaDeCalculo(true);
+        t->SetOrigem_Codigo(p.Origem_Codigo);
+        t->SetDestino_Codigo(p.Destino_Codigo);
+        t->SetEmbarque_Codigo(p.Embarque_Codigo);
+        t->SetDesembarque_Codigo(p.Desembarque_Codigo);
+        auto autorizado = t->DescontoAutorizado() ? t->DescontoAutorizado() : std::make_shared<TTarifaDescontoAutorizado>();
+        autorizado->Empresa_Codigo = p.Empresa_Codigo;
+        autorizado->Modelo_Codigo = p.Modelo_Codigo;
+        autorizado->Serie_Codigo = p.Serie_Codigo;
+        autorizado->Bilhete_Codigo = p.Bilhete_Codigo;
+        t->SetDescontoAutorizado(autorizado);
+        t->SetHorario_Sentido(p.Horario_Sentido);
+        t->SetAgencia_Codigo(p.Agencia_Codigo);
+        t->SetTipoAproveitamento("mlAprovMedio");
+        if (t->Sessao()) t->Sessao()->Funcionario_Id = 0;
+        if (!p.Poltrona.empty()) t->SetPoltrona(rtl::StrToInt(p.Poltrona));
+        TSMPrecificacao precificacao;
+        if (!precificacao.BuscarTarifaDescontoV1(t, true)) GerarErro("Erro ao consultar tarifa desconto: " + t->MsgErro());
+    } catch (const std::exception& e) {
+        GerarErro(e.what());
+    }
+    return t;
+}
+
+alp::TTributosComplemento alp::TributosComplemento(TSMEvento& Evento, const std::string& Origem,
+                                                   const std::string& Destino, rtl::Currency TarifaGravar)
+{
+    const double icms = Evento.ICMSUFEquivalencia_Seccionamento(Origem, Destino);
+    const rtl::Currency base = Evento.ValorReducaoBaseDeCalculoUF(Origem, Destino, TarifaGravar);
+    TSMTarifa smTarifa;
+    TTributosComplemento v;
+    v.ICMSPercentagem = rtl::Currency(icms);
+    v.ICMSValor = rtl::Currency(Arredondar(base.ToExtended() / 100 * icms, 2));
+    v.OutrosPercentagem = rtl::Currency(smTarifa.OutrosTributos("OutrosTributos"));
+    v.OutrosValor = rtl::Currency(Arredondar(TarifaGravar.ToExtended() / 100 * v.OutrosPercentagem.ToExtended(), 2));
+    return v;
+}
+
 void TSMAlp::AlpVendaItemReserva_V2(std::int32_t Alp_Id, std::int32_t AlpPassagemReserva_Id, std::int32_t Venda_Id,
                                     const std::string& Seccionamento_Codigo, const std::string& Funcionario_CodigoSAT,
                                     const std::string& Terminal_Nome, const std::shared_ptr<TImpressoPersistent>& pImpresso,
@@ -543,51 +601,28 @@ void TSMAlp::ComplementoReserva(TGeracaoReserva Geracao, const db::Query& r, std
         }
         return;
     }
-    std::shared_ptr<TTarifaV1> t;
-    try {
-        t = std::make_shared<TTarifaV1>();
-        t->SetLinha_Codigo(r.FieldByName("Linha").AsString());
-        t->SetDataViagem(Data(r, "Viagem"));
-        t->SetDataVenda(Data(r, "Venda"));
-        t->SetDataOperacao(Data(r, "Venda"));
-        t->SetDataSaida(rtl::DateOf(Data(r, "Saida")));
-        t->SetHoraSaida(rtl::TimeOf(Data(r, "HorInic")));
-        t->SetCategoria_Codigo(r.FieldByName("Categ").AsString());
-        t->SetBuscarLinhaEstadual(true);
-        t->SetBuscarTarifaAdicional(false);
-        t->SeteIdosoParcial(false);
-        t->SeteMelhorIdade(false);
-        t->SeteVendaCasada(false);
-        t->SeteConexao(false);
-        t->SeteMostrarMsgErro(true);
-        t->SeteCalcularBeneficios(true);
-        t->SeteMemoriaDeCalculo(true);
-        t->SetOrigem_Codigo(r.FieldByName("CodOrig").AsString());
-        t->SetDestino_Codigo(r.FieldByName("CodDes").AsString());
-        t->SetEmbarque_Codigo(r.FieldByName("CodEmb").AsString());
-        t->SetDesembarque_Codigo(r.FieldByName("Desemb").AsString());
-        auto autorizado = t->DescontoAutorizado() ? t->DescontoAutorizado() : std::make_shared<TTarifaDescontoAutorizado>();
-        autorizado->Empresa_Codigo = r.FieldByName("Codigo").AsString();
-        autorizado->Modelo_Codigo = r.FieldByName("Modelo").AsString();
-        autorizado->Serie_Codigo = r.FieldByName("Serie").AsString();
-        autorizado->Bilhete_Codigo = r.FieldByName("Bilhete").AsString();
-        t->SetDescontoAutorizado(autorizado);
-        t->SetHorario_Sentido(r.FieldByName("Sentido").AsString());
-        t->SetAgencia_Codigo(r.FieldByName("CodAgExt").AsString());
-        t->SetTipoAproveitamento("mlAprovMedio");
-        if (t->Sessao()) t->Sessao()->Funcionario_Id = 0;
-        if (!r.FieldByName("Poltrona").AsString().empty()) t->SetPoltrona(rtl::StrToInt(r.FieldByName("Poltrona").AsString()));
-        TSMPrecificacao precificacao;
-        if (!precificacao.BuscarTarifaDescontoV1(t, true)) GerarErro("Erro ao consultar tarifa desconto: " + t->MsgErro());
-    } catch (const std::exception& e) {
-        GerarErro(e.what());
-    }
+    alp::TPedidoComplemento pedido;
+    pedido.Linha_Codigo = r.FieldByName("Linha").AsString();
+    pedido.DataViagem = Data(r, "Viagem");
+    pedido.DataVenda = Data(r, "Venda");
+    pedido.DataSaida = rtl::DateOf(Data(r, "Saida"));
+    pedido.HoraSaida = rtl::TimeOf(Data(r, "HorInic"));
+    pedido.Categoria_Codigo = r.FieldByName("Categ").AsString();
+    pedido.Origem_Codigo = r.FieldByName("CodOrig").AsString();
+    pedido.Destino_Codigo = r.FieldByName("CodDes").AsString();
+    pedido.Embarque_Codigo = r.FieldByName("CodEmb").AsString();
+    pedido.Desembarque_Codigo = r.FieldByName("Desemb").AsString();
+    pedido.Empresa_Codigo = r.FieldByName("Codigo").AsString();
+    pedido.Modelo_Codigo = r.FieldByName("Modelo").AsString();
+    pedido.Serie_Codigo = r.FieldByName("Serie").AsString();
+    pedido.Bilhete_Codigo = r.FieldByName("Bilhete").AsString();
+    pedido.Horario_Sentido = r.FieldByName("Sentido").AsString();
+    pedido.Agencia_Codigo = r.FieldByName("CodAgExt").AsString();
+    pedido.Poltrona = r.FieldByName("Poltrona").AsString();
+    const std::shared_ptr<TTarifaV1> t = alp::PrecificarComplemento(pedido);
     const TTarifaCalculadaV1& calc = *t->TarifaCalculada();
-    const std::string origem = t->Origem_Codigo(), destino = t->Destino_Codigo();
-    const double icms = SMEvento().ICMSUFEquivalencia_Seccionamento(origem, destino);
-    const rtl::Currency base = SMEvento().ValorReducaoBaseDeCalculoUF(origem, destino, calc.TarifaGravar());
-    TSMTarifa smTarifa;
-    const rtl::Currency outros(smTarifa.OutrosTributos("OutrosTributos"));
+    const alp::TTributosComplemento tributos =
+        alp::TributosComplemento(SMEvento(), t->Origem_Codigo(), t->Destino_Codigo(), calc.TarifaGravar());
     db::TParamValues valores{
         {"Novo", Novo_Id},
         {"Viagem_Id", r.FieldByName("Viagem_ID").IsNull() ? rtl::Null : rtl::Variant(r.FieldByName("Viagem_ID").AsInteger())},
@@ -597,10 +632,10 @@ void TSMAlp::ComplementoReserva(TGeracaoReserva Geracao, const db::Query& r, std
         {"DescontoPercentagem", calc.DescontoPercentual()},
         {"DescontoMsgPassagem", calc.DescontoMsgPassagem().empty() ? rtl::Null : rtl::Variant(calc.DescontoMsgPassagem())},
         {"ValorTotalPago", Tarifa + TaxaEmb + Pedagio + Balsa + Seguro},
-        {"ICMSPercentagem", rtl::Currency(icms)},
-        {"ICMSValor", rtl::Currency(Arredondar(base.ToExtended() / 100 * icms, 2))},
-        {"OutrosTributosPercentagem", outros},
-        {"OutrosTributosValor", rtl::Currency(Arredondar(calc.TarifaGravar().ToExtended() / 100 * outros.ToExtended(), 2))}};
+        {"ICMSPercentagem", tributos.ICMSPercentagem},
+        {"ICMSValor", tributos.ICMSValor},
+        {"OutrosTributosPercentagem", tributos.OutrosPercentagem},
+        {"OutrosTributosValor", tributos.OutrosValor}};
     if (!complemento->IsEmpty()) {
         valores.push_back({"Id", complemento->FieldByName("Id").AsInteger()});
         Executar(c, kSqlAtualizarComplemento, valores);

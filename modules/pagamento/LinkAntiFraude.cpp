@@ -1,9 +1,11 @@
 // The request bodies and text forms of the payment-link and anti-fraud services (see LinkAntiFraude.h).
 #include "modules/pagamento/LinkAntiFraude.h"
 
+#include "common/ZuDialogs.h"
 #include "common/ZuUtils.h"
 #include "common/uTipo/Pagamento.h"
 #include "modules/pagamento/uSMPagamento.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -88,6 +90,43 @@ std::string CorpoLinkPagamento(const PedidoLinkPagamento& p)
         corpo += ",\"substituicao\":{\"id_substituida\":" + std::to_string(p.Passagem_Id) +
                  ",\"tem_multa\":" + (p.temMulta ? "true" : "false") + "}";
     return corpo + "}";
+}
+
+std::string ParcelamentoAlp(rtl::Currency valor, std::int32_t minima, std::int32_t maxima)
+{
+    const std::int32_t n = ParcelasLink(valor, minima, maxima);
+    std::string parcelas = "[";
+    for (std::int32_t i = 1; i <= n; ++i) parcelas += (i == 1 ? "" : ", ") + std::to_string(i);
+    return parcelas + "]";
+}
+
+std::string CorpoLinkPagamentoAlp(rtl::Currency valor, std::int32_t Pessoa_Id, const std::string& tempoExpiracao,
+                                  std::int32_t minima, std::int32_t maxima, const std::string& tipoAlp)
+{
+    rtl::TFormatSettings ponto = rtl::FormatSettings();
+    ponto.DecimalSeparator = '.';
+    ponto.ThousandSeparator = ',';
+    return "{\"geral\":{\"token_validade\":" + Txt(tempoExpiracao + "m") + ",\"tipo_alp\":" + Txt(tipoAlp) +
+           ",\"parcelamento\":" + ParcelamentoAlp(valor, minima, maxima) + "}" + ",\"pessoa\":{\"id\":" +
+           std::to_string(Pessoa_Id) + "}" + ",\"cartao\":{\"valor\":" + rtl::FormatCurr("###0.00", valor, ponto) +
+           ",\"parcelas\":1}}";
+}
+
+CabecalhoLink LerCabecalhoLink(const std::function<std::string()>& ler)
+{
+    CabecalhoLink c;
+    try {
+        const std::string token = ler();
+        const std::size_t barra = token.find('|');
+        if (barra != std::string::npos) {
+            c.Nome = token.substr(0, barra);
+            c.Valor = token.substr(barra + 1);
+        }
+        if (c.Nome.empty() || c.Valor.empty()) GerarErro("Parametro TokenLinkPagamentoKorvanePDV não informado!");
+    } catch (const std::exception& e) {
+        GerarErro(std::string("Falha ao carregar parametro!\r") + e.what());
+    }
+    return c;
 }
 
 std::optional<rtl::TDateTime> DataHoraIsoParaLocal(const std::string& t)
@@ -235,6 +274,77 @@ TOpcoesRequisicaoRest OpcoesAntiFraude()
     o.MinimoTls12 = true;
     o.ContentTypeCorpo = "application/json; charset=utf-8";
     o.CaFile = CaFile();
+    return o;
+}
+
+bool StatusAntiFraudeAceito(const std::string& status)
+{
+    const std::string s = rtl::AnsiUpperCase(status);
+    return s == "APA" || s == "PAV" || s == "ERR" || s == "APQ" || s == "APROVADO";
+}
+
+namespace {
+
+std::string CampoRetorno(const boost::json::object& retorno, const char* nome, const std::string& prefixo)
+{
+    const boost::json::value* v = retorno.if_contains(nome);
+    if (!v || !v->is_string()) GerarErro(prefixo + "Resposta do serviço sem o campo " + nome + ".");
+    return std::string(v->as_string());
+}
+
+rtl::TDateTime DataRetorno(const boost::json::object& retorno, const char* nome, const std::string& prefixo)
+{
+    const std::optional<rtl::TDateTime> d = DataHoraIsoParaLocal(CampoRetorno(retorno, nome, prefixo));
+    if (!d) GerarErro(prefixo + "Resposta do serviço com data inválida no campo " + nome + ".");
+    return *d;
+}
+
+} // namespace
+
+std::optional<RetornoLink> LerRetornoLink(const std::string& conteudo, const std::string& prefixo)
+{
+    boost::system::error_code ec;
+    const boost::json::value json = boost::json::parse(conteudo, ec);
+    if (ec || !json.is_object()) GerarErro(prefixo + "Resposta do serviço não é um objeto JSON.");
+    const boost::json::value* retorno = json.as_object().if_contains("retorno");
+    if (!retorno || retorno->is_null() || (retorno->is_string() && retorno->as_string().empty())) return std::nullopt;
+    if (!retorno->is_object()) GerarErro(prefixo + "Resposta do serviço com retorno inválido.");
+    const boost::json::object& r = retorno->as_object();
+    RetornoLink link;
+    link.LinkCurto = CampoRetorno(r, "link_pagamento_curto", prefixo);
+    link.Link = CampoRetorno(r, "link_pagamento", prefixo);
+    link.Criacao = DataRetorno(r, "criado_em", prefixo);
+    link.Expiracao = DataRetorno(r, "expira_em", prefixo);
+    link.CodigoEstabelecimento = CampoRetorno(r, "codigo_estabelecimento", prefixo);
+    return link;
+}
+
+void CamposFinaisLink(data::TClientDataSet& cds)
+{
+    auto& d = cds.FieldDefs();
+    d.Add("ClienteId", data::ftInteger);
+    d.Add("ClienteCelular", data::ftString, 14);
+    d.Add("ClienteEmail", data::ftString, 30);
+    d.Add("DataHoraCriacao", data::ftDateTime);
+    d.Add("DataHoraExpiracao", data::ftDateTime);
+    d.Add("CodigoEstabelecimento", data::ftString, 50);
+}
+
+void PreencherLink(data::TClientDataSet& cds, const RetornoLink& retorno, std::int32_t Pessoa_Id,
+                   const std::string& telefone, const std::string& email)
+{
+    cds.FieldByName("ClienteId").SetAsInteger(Pessoa_Id);
+    cds.FieldByName("ClienteCelular").SetAsString(rtl::Copy(telefone, 1, 14));
+    cds.FieldByName("ClienteEmail").SetAsString(rtl::Copy(email, 1, 30));
+    cds.FieldByName("DataHoraCriacao").SetAsDateTime(retorno.Criacao);
+    cds.FieldByName("DataHoraExpiracao").SetAsDateTime(retorno.Expiracao);
+    cds.FieldByName("CodigoEstabelecimento").SetAsString(rtl::Copy(retorno.CodigoEstabelecimento, 1, 50));
+}
+
+TOpcoesRequisicaoRest OpcoesLinkPagamentoAlp()
+{
+    TOpcoesRequisicaoRest o = OpcoesAntiFraude();
+    o.ContentTypeCorpo = "application/json; charset=UTF-8";
     return o;
 }
 

@@ -5,6 +5,7 @@
 #include "common/ZuDialogs.h"
 #include "common/uRest.h"
 #include "host/uSMContainer.h"
+#include "modules/pagamento/LinkAntiFraude.h"
 #include "modules/pagamento/uSMPagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -179,12 +180,7 @@ rtl::Variant TSMPagamento::CarregarLinkDePagamento(std::int32_t iVenda_Id)
     d.Add("Venda_Id", data::ftInteger);
     d.Add("LinkCurto", data::ftBlob);
     d.Add("Link", data::ftBlob);
-    d.Add("ClienteId", data::ftInteger);
-    d.Add("ClienteCelular", data::ftString, 14);
-    d.Add("ClienteEmail", data::ftString, 30);
-    d.Add("DataHoraCriacao", data::ftDateTime);
-    d.Add("DataHoraExpiracao", data::ftDateTime);
-    d.Add("CodigoEstabelecimento", data::ftString, 50);
+    pagamento::CamposFinaisLink(cds);
     cds.CreateDataSet();
     for (q->First(); !q->Eof(); q->Next()) {
         cds.Append();

@@ -23,8 +23,6 @@
 namespace {
 
 const char* const kFalhaLink = "Falha ao gerar link de pagamento!\r\n";
-const char* const kFalhaParametro = "Falha ao carregar parametro!\r";
-const char* const kTokenNaoInformado = "Parametro TokenLinkPagamentoKorvanePDV não informado!";
 
 // One line of the day's link log, "dd/mm/yyyy às hh:nn:ss = text", appended under the file's lock
 // (the lock every writer of that file takes), so that no line of another session is lost.
@@ -55,23 +53,6 @@ std::string MotivoRecusa(const net::TRESTResponse& r)
     return motivo;
 }
 
-// A text field of the answer's "retorno"; a missing or non-text field refuses the whole answer, so that
-// no half row reaches the point of sale.
-std::string CampoRetorno(const boost::json::object& retorno, const char* nome)
-{
-    const boost::json::value* v = retorno.if_contains(nome);
-    if (!v || !v->is_string())
-        GerarErro(std::string(kFalhaLink) + "Resposta do serviço sem o campo " + nome + ".");
-    return std::string(v->as_string());
-}
-
-rtl::TDateTime DataRetorno(const boost::json::object& retorno, const char* nome)
-{
-    const std::optional<rtl::TDateTime> d = pagamento::DataHoraIsoParaLocal(CampoRetorno(retorno, nome));
-    if (!d) GerarErro(std::string(kFalhaLink) + "Resposta do serviço com data inválida no campo " + nome + ".");
-    return *d;
-}
-
 void DefinirCampos(data::TClientDataSet& cds)
 {
     auto& d = cds.FieldDefs();
@@ -79,12 +60,7 @@ void DefinirCampos(data::TClientDataSet& cds)
     d.Add("Venda_Id", data::ftInteger);
     d.Add("LinkCurto", data::ftString, 3000);
     d.Add("Link", data::ftString, 3000);
-    d.Add("ClienteId", data::ftInteger);
-    d.Add("ClienteCelular", data::ftString, 14);
-    d.Add("ClienteEmail", data::ftString, 30);
-    d.Add("DataHoraCriacao", data::ftDateTime);
-    d.Add("DataHoraExpiracao", data::ftDateTime);
-    d.Add("CodigoEstabelecimento", data::ftString, 50);
+    pagamento::CamposFinaisLink(cds);
     cds.CreateDataSet();
 }
 
@@ -109,58 +85,27 @@ rtl::Variant TSMPagamento::DadosLinkDePagamento(std::int32_t iVenda_Id, std::int
     LogLink("Requisição Link pagamento: Venda: " + std::to_string(iVenda_Id) + " | Pessoa_Id: " +
             std::to_string(iPessoa_Id) + " | Valor: " + FormatarMoeda(dValorTotal));
 
-    // "name|value": the header that authorises the server with the service. Its value is a secret:
-    // it goes out in the header alone, never into a log or a message.
-    std::string nome, valor;
-    try {
-        const std::string token = Parametro().AsString("TokenLinkPagamentoKorvanePDV");
-        const std::size_t barra = token.find('|');
-        if (barra != std::string::npos) {
-            nome = token.substr(0, barra);
-            valor = token.substr(barra + 1);
-        }
-        if (nome.empty() || valor.empty()) GerarErro(kTokenNaoInformado);
-    } catch (const std::exception& e) {
-        GerarErro(std::string(kFalhaParametro) + e.what());
-    }
+    const pagamento::CabecalhoLink cabecalho =
+        pagamento::LerCabecalhoLink([&] { return Parametro().AsString("TokenLinkPagamentoKorvanePDV"); });
     const std::string url = Parametro().AsString("PagamentoPorLinkURL") + "/zgv/pagamento/link/" + std::to_string(iVenda_Id);
 
     TArrayParamRequest params;
-    AdicionarParametroRequisicao(params, nome, valor, false, rpHTTPHEADER);
+    AdicionarParametroRequisicao(params, cabecalho.Nome, cabecalho.Valor, false, rpHTTPHEADER);
     const std::unique_ptr<net::TRESTResponse> resposta =
         ExecutarRequisicaoRest(net::TRESTRequestMethod::rmPOST, url, params, corpo, pagamento::OpcoesLinkPagamento());
 
     if (resposta->StatusCode < 200 || resposta->StatusCode > 204)
         GerarErro(std::string(kFalhaLink) + MotivoRecusa(*resposta));
 
-    boost::system::error_code ec;
-    const boost::json::value json = boost::json::parse(resposta->Content, ec);
-    if (ec || !json.is_object()) GerarErro(std::string(kFalhaLink) + "Resposta do serviço não é um objeto JSON.");
-
+    const std::optional<pagamento::RetornoLink> retorno = pagamento::LerRetornoLink(resposta->Content, kFalhaLink);
     data::TClientDataSet cds;
     DefinirCampos(cds);
-    const boost::json::value* retorno = json.as_object().if_contains("retorno");
-    const bool vazio = !retorno || retorno->is_null() || (retorno->is_string() && retorno->as_string().empty());
-    if (!vazio) {
-        if (!retorno->is_object()) GerarErro(std::string(kFalhaLink) + "Resposta do serviço com retorno inválido.");
-        const boost::json::object& r = retorno->as_object();
-        // Every field is read before the row is added.
-        const std::string curto = CampoRetorno(r, "link_pagamento_curto");
-        const std::string link = CampoRetorno(r, "link_pagamento");
-        const rtl::TDateTime criacao = DataRetorno(r, "criado_em");
-        const rtl::TDateTime expiracao = DataRetorno(r, "expira_em");
-        const std::string estabelecimento = CampoRetorno(r, "codigo_estabelecimento");
-
+    if (retorno) {
         cds.Append();
         cds.FieldByName("Venda_Id").SetAsInteger(iVenda_Id);
-        cds.FieldByName("LinkCurto").SetAsString(rtl::Copy(curto, 1, 3000));
-        cds.FieldByName("Link").SetAsString(rtl::Copy(link, 1, 3000));
-        cds.FieldByName("ClienteId").SetAsInteger(iPessoa_Id);
-        cds.FieldByName("ClienteCelular").SetAsString(rtl::Copy(sPessoaTelefone, 1, 14));
-        cds.FieldByName("ClienteEmail").SetAsString(rtl::Copy(sPessoaEmail, 1, 30));
-        cds.FieldByName("DataHoraCriacao").SetAsDateTime(criacao);
-        cds.FieldByName("DataHoraExpiracao").SetAsDateTime(expiracao);
-        cds.FieldByName("CodigoEstabelecimento").SetAsString(rtl::Copy(estabelecimento, 1, 50));
+        cds.FieldByName("LinkCurto").SetAsString(rtl::Copy(retorno->LinkCurto, 1, 3000));
+        cds.FieldByName("Link").SetAsString(rtl::Copy(retorno->Link, 1, 3000));
+        pagamento::PreencherLink(cds, *retorno, iPessoa_Id, sPessoaTelefone, sPessoaEmail);
         cds.Post();
         cds.First();
     }

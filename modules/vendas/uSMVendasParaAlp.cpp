@@ -50,6 +50,10 @@ public:
     {
         vendas_.GravarVendaItem(Venda, Empresa, Modelo, Serie, Bilhete);
     }
+    void CancelarReserva(std::int32_t Passagem_Id, const std::shared_ptr<THistoricoPassagem>& Historico) override
+    {
+        vendas_.CancelarReserva(Passagem_Id, Historico);
+    }
 
 private:
     TSMVendas vendas_;

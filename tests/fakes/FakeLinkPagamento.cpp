@@ -54,6 +54,7 @@ RespostaHttp FakeLinkPagamento::Responder(const PedidoHttp& p)
         return r;
     }
     case Modo::SemRetorno: return RespostaHttp::Json(R"({"status":"ok"})", 201);
+    case Modo::RetornoNulo: return RespostaHttp::Json(R"({"retorno":null})", 201);
     case Modo::RetornoIncompleto:
         return RespostaHttp::Json(R"({"retorno":{"link_pagamento_curto":"https://lk.test/c/)" + venda +
                                       R"(","link_pagamento":"https://pagamento.test/link/)" + venda + "\"}}",

@@ -2,7 +2,7 @@
 // A local stand-in for the payment-link service: POST /zgv/pagamento/link/<sale> opens a link when the
 // request carries the expected header, and answers with the link, or as the test tells it: a refusal
 // with "mensagem", 401, an empty 500, a text that is no JSON, an answer without "retorno" or with a
-// "retorno" lacking a field, late by any delay. It records every request (method, path, headers, body).
+// "retorno" lacking a field or null, late by any delay. It records every request (method, path, headers, body).
 #include "tests/fakes/FakeHttp.h"
 
 #include <atomic>
@@ -14,7 +14,7 @@ namespace fakes {
 
 class FakeLinkPagamento {
 public:
-    enum class Modo { Sucesso, Mensagem400, NaoAutorizado, Vazio500, NaoJson, SemRetorno, RetornoIncompleto };
+    enum class Modo { Sucesso, Mensagem400, NaoAutorizado, Vazio500, NaoJson, SemRetorno, RetornoIncompleto, RetornoNulo };
     // The header the service expects ("name|value" is the server's setting).
     static constexpr const char* kCabecalho = "X-Link-Chave";
     static constexpr const char* kValor = "lk:9c1e-77ab-secreto";

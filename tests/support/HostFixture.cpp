@@ -39,6 +39,11 @@ const std::string& HomeDeTeste()
         std::filesystem::create_directories(destino);
         for (const auto& e : std::filesystem::directory_iterator(origem))
             if (e.path().extension() == ".fr3") std::filesystem::copy_file(e.path(), destino / e.path().filename());
+        // The ALP e-mail templates, likewise.
+        const std::filesystem::path email = std::filesystem::path(KORVANE_SOURCE_DIR) / "modules" / "alp" / "email";
+        std::filesystem::create_directories(std::filesystem::path(dir) / "EmailAlp");
+        for (const auto& e : std::filesystem::directory_iterator(email))
+            std::filesystem::copy_file(e.path(), std::filesystem::path(dir) / "EmailAlp" / e.path().filename());
         return PastaAplicacao();
     }();
     return home;
@@ -60,6 +65,8 @@ void EscreverIniDeTeste()
     c.SetSPortaLeitura(db.readPort);
     c.SetSUsuarioLeitura(db.user);
     c.SetSSenhaLeitura(db.password);
+    c.SetUsuarioBusca(db.buscaUser);
+    c.SetSenhaBusca(db.buscaPassword);
 }
 
 TKorvaneServidor& ServicoDeTeste()
