@@ -12,6 +12,19 @@ class Connection;
 
 namespace host {
 
+// The fiscal printer's counters on the fiscal sale item of ticket :Passagem_Id.
+inline const char* const kSqlContadoresECF =
+    "UPDATE VendaItemECF SET NumeroECF = :NumeroECF, CRZ = :CRZ, CRO = :CRO, CBP = :CBP, MFAdicional = :MFAdicional,"
+    " NumeroOrdemUsuarioECF = :NumeroOrdemUsuario, ECFItem_Id = :ECFItem_Id, GRG = :GRG, GNF = :GNF, CCF = :CCF,"
+    " COO = :COO, Totalizador = :Totalizador, Aliquota = :Aliquota, NF = :NF"
+    " WHERE MSGPA50_Id = :Passagem_Id";
+
+// The last ticket number printed by the printer unit of that serial, company code and point of sale.
+inline const char* const kSqlNumeroECFItem =
+    "UPDATE ECFItem JOIN PessoaEmpresa ON PessoaEmpresa.Pessoa_Id = ECFItem.Pessoa_Id"
+    " SET ECFItem.NumeroBilhete = :NumeroBilhete"
+    " WHERE ECFItem.Serial = :Serial AND PessoaEmpresa.Codigo = :Empresa AND ECFItem.PDV = :PDV";
+
 // The first ECFItem of the agency of that code (through its ECF), of the company whose code is
 // pEmpresa left-padded with "0" to 5, and of that point of sale, read on the connection given:
 // Empresa_Codigo (the padded code), Serial, PortaSerial, ModeloBilhete ("ECF" + agency code + the

@@ -13,6 +13,8 @@
 #include <string>
 
 class THistoricoPassagem;
+class TImpressoPersistent;
+class TSessao;
 
 namespace db {
 class Connection;
@@ -41,6 +43,13 @@ public:
                                  const std::string& Serie, const std::string& Bilhete) = 0;
     // The reserved ticket "C" with the caller's history note (the contestation of an ALP).
     virtual void CancelarReserva(std::int32_t Passagem_Id, const std::shared_ptr<THistoricoPassagem>& Historico) = 0;
+    // The printer unit of that serial at the agency of that code; 0 when none.
+    virtual std::int32_t BuscarECFItem_Id(const std::string& NumeroSerie, const std::string& Seccionamento) = 0;
+    // The lowest free computerised ticket form the session's employee holds at its agency, of company
+    // Empresa and subtype SubTipo (each, when empty, any), locked until the caller's transaction ends:
+    // its company, model, series and number into Impresso. False, Impresso untouched, when none.
+    virtual bool ImpressoInformatizadoLivre(const TSessao& Sessao, const std::string& Empresa, const std::string& SubTipo,
+                                            TImpressoPersistent& Impresso) = 0;
 };
 
 using TFabricaVendasParaAlp = std::unique_ptr<TVendasParaAlp> (*)();

@@ -7,6 +7,7 @@
 #include "host/uImpressoEstoque.h"
 #include "host/uSMContainer.h"
 #include "host/uUsuarioSessao.h"
+#include "modules/alp/AlpContraPartida.h"
 #include "modules/alp/AlpSql.h"
 #include "modules/alp/AlpValores.h"
 #include "modules/alp/uSMAlp.h"
@@ -90,6 +91,46 @@ void DevolverCartao(std::int32_t Alp_Id, const db::Query& alp)
 
 } // namespace
 
+std::int32_t alp::InserirContraPartida(db::Connection* c, std::int32_t Alp_Id, std::int32_t Funcionario_Id,
+                                       std::int32_t Seccionamento_Id, bool Informatizada, rtl::TDateTime Quando)
+{
+    Executar(c, kSqlInserirContraPartida,
+             {{"Pessoa_Id_AgenteEmitente", Funcionario_Id},
+              {"Seccionamento_Id_AgenciaEmitente", Seccionamento_Id},
+              {"ALP_Id", Alp_Id},
+              {"Informatizada", Informatizada ? 1 : 0},
+              {"DataOperacao", rtl::Variant(rtl::DateOf(Quando))},
+              {"DataRegistro", rtl::Variant(rtl::DateOf(Quando))},
+              {"HoraRegistro", rtl::Variant(rtl::TimeOf(Quando))}});
+    return Abrir(c, kSqlContraPartida, {{"ALP_Id", Alp_Id}})->Fields(0).AsInteger();
+}
+
+bool alp::ExisteContraPartida(db::Connection* c, std::int32_t Alp_Id)
+{
+    return !Abrir(c, kSqlContraPartida, {{"ALP_Id", Alp_Id}})->IsEmpty();
+}
+
+void alp::HistoricoContraPartida(db::Connection* c, std::int32_t Alp_Id, bool Informatizada, std::int32_t Usuario_Id)
+{
+    KorvaneServidor->InserirLog("Gravando histórico contra partida ALP: " + std::to_string(Alp_Id));
+    std::string funcionario = " - ", agencia = " - ";
+    if (auto u = Abrir(c, kSqlUsuario, {{"IdUser", Usuario_Id}}); !u->IsEmpty()) {
+        funcionario = u->FieldByName("Funcionario").AsString();
+        agencia = u->FieldByName("Agencia").AsString();
+    }
+    auto reservas = Abrir(c, kSqlReservas, {{"ALP_Id", Alp_Id}});
+    for (reservas->First(); !reservas->Eof(); reservas->Next())
+        KorvaneServidor->GravarHistoricoPassagem(reservas->Fields(0).AsInteger(),
+                                                 NotaHistorico(Alp_Id, Informatizada, agencia, funcionario), c);
+    KorvaneServidor->InserirLog("Contra partida ALP: " + std::to_string(Alp_Id) + " Gerada com sucesso!");
+}
+
+void alp::DesvincularReservas(db::Connection* c, std::int32_t Alp_Id)
+{
+    KorvaneServidor->InserirLog("Desvinculando passagem da ALP: " + std::to_string(Alp_Id));
+    Executar(c, kSqlLiberarReservas, {{"ALP_Id", Alp_Id}});
+}
+
 void TSMAlp::GerarContraPartida(std::int32_t pAlp_Id, std::int32_t pFuncionario_Id, std::int32_t pSeccionamento_Id,
                                 std::int32_t pUsuario_Id, bool pInformatizada, rtl::TDateTime pDataHora,
                                 std::shared_ptr<TImpressoPersistent>& pImpresso)
@@ -107,23 +148,15 @@ void TSMAlp::GerarContraPartida(std::int32_t pAlp_Id, std::int32_t pFuncionario_
     if (alp->IsEmpty()) GerarErro("ALP não encontrada.");
     // Under the lock, before anything is written.
     VerificarPassagemPendenteCX(pAlp_Id, c);
-    if (!Abrir(c, kSqlContraPartida, {{"ALP_Id", pAlp_Id}})->IsEmpty()) {
+    if (alp::ExisteContraPartida(c, pAlp_Id)) {
         t.Confirmar();
         return;
     }
     if (!pInformatizada && !pImpresso) GerarErro("Dados do impresso não informado!");
 
-    const rtl::TDateTime agora = KorvaneServidor->GetDataHoraServidor();
     KorvaneServidor->InserirLog(std::string("Gerando Contra partida Informatizada? ") + (pInformatizada ? "True" : "False"));
-    Executar(c, kSqlInserirContraPartida,
-             {{"Pessoa_Id_AgenteEmitente", pFuncionario_Id},
-              {"Seccionamento_Id_AgenciaEmitente", pSeccionamento_Id},
-              {"ALP_Id", pAlp_Id},
-              {"Informatizada", pInformatizada ? 1 : 0},
-              {"DataOperacao", rtl::Variant(rtl::DateOf(agora))},
-              {"DataRegistro", rtl::Variant(rtl::DateOf(agora))},
-              {"HoraRegistro", rtl::Variant(rtl::TimeOf(agora))}});
-    const std::int32_t contraPartida_Id = Abrir(c, kSqlContraPartida, {{"ALP_Id", pAlp_Id}})->Fields(0).AsInteger();
+    const std::int32_t contraPartida_Id = alp::InserirContraPartida(c, pAlp_Id, pFuncionario_Id, pSeccionamento_Id, pInformatizada,
+                                                                    KorvaneServidor->GetDataHoraServidor());
 
     if (!pInformatizada) {
         Executar(c, kSqlInserirManual,
@@ -135,22 +168,11 @@ void TSMAlp::GerarContraPartida(std::int32_t pAlp_Id, std::int32_t pFuncionario_
                                              pImpresso->Bilhete_Numero, c);
     }
 
-    KorvaneServidor->InserirLog("Gravando histórico contra partida ALP: " + std::to_string(pAlp_Id));
-    std::string funcionario = " - ", agencia = " - ";
-    if (auto u = Abrir(c, kSqlUsuario, {{"IdUser", usuario}}); !u->IsEmpty()) {
-        funcionario = u->FieldByName("Funcionario").AsString();
-        agencia = u->FieldByName("Agencia").AsString();
-    }
-    auto reservas = Abrir(c, kSqlReservas, {{"ALP_Id", pAlp_Id}});
-    for (reservas->First(); !reservas->Eof(); reservas->Next())
-        KorvaneServidor->GravarHistoricoPassagem(reservas->Fields(0).AsInteger(),
-                                                 NotaHistorico(pAlp_Id, pInformatizada, agencia, funcionario), c);
-    KorvaneServidor->InserirLog("Contra partida ALP: " + std::to_string(pAlp_Id) + " Gerada com sucesso!");
+    alp::HistoricoContraPartida(c, pAlp_Id, pInformatizada, usuario);
 
     DevolverCartao(pAlp_Id, *alp);
 
-    KorvaneServidor->InserirLog("Desvinculando passagem da ALP: " + std::to_string(pAlp_Id));
-    Executar(c, kSqlLiberarReservas, {{"ALP_Id", pAlp_Id}});
+    alp::DesvincularReservas(c, pAlp_Id);
     t.Confirmar();
 }
 

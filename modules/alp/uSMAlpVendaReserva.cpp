@@ -44,25 +44,6 @@ using alp::Executar;
 
 const char* const kSqlTravarAlp = "SELECT Tipo, Idoso FROM ALP WHERE Id = :Alp_Id FOR UPDATE";
 
-// The ALP's legs by their four agency codes, with the seats of each that the sale has not yet issued
-// on a printed form.
-std::string SqlPendentes()
-{
-    return "SELECT Origem.Codigo AS CodOrig, Destino.Codigo AS CodDes, Embarque.Codigo AS CodEmb, Desembarque.Codigo AS Desemb,"
-           " SUM(AP.Quantidade) AS Quantidade, SUM(AP.Quantidade) - " +
-           alp::SqlImpressasDaVenda("Origem.Codigo", "Destino.Codigo", "Embarque.Codigo", "Desembarque.Codigo") +
-           " AS QtdPendente"
-           " FROM ALPPassagem AP"
-           " LEFT JOIN AlpPassagemRecurso R ON R.AlpPassagem_Id = AP.Id"
-           " LEFT JOIN Seccionamento Origem ON Origem.Id = AP.Seccionamento_Id_Origem"
-           " LEFT JOIN Seccionamento Destino ON Destino.Id = AP.Seccionamento_Id_Destino"
-           " LEFT JOIN Seccionamento Embarque ON Embarque.Id = R.Seccionamento_Id_Embarque"
-           " LEFT JOIN Seccionamento Desembarque ON Desembarque.Id = R.Seccionamento_Id_Desembarque"
-           " WHERE AP.ALP_Id = :Alp_Id"
-           " GROUP BY Origem.Codigo, Destino.Codigo, Embarque.Codigo, Desembarque.Codigo"
-           " HAVING QtdPendente > 0";
-}
-
 // The open reservations (ticket in situation "N", link not cancelled, not a ticket issued from a
 // reservation) of the ALP, or the one given.
 const char* const kSqlReservas =
@@ -92,12 +73,6 @@ const char* const kSqlReservas =
     // ticket (the linked end of a type-7 pair) is no reservation.
     "   AND NOT EXISTS (SELECT 1 FROM MyOrb.PassagemVinculo PV WHERE PV.Passagem_Id_Vinculada = M.Id AND PV.Tipo = 7)"
     " ORDER BY R.Id";
-
-const char* const kSqlVenda =
-    "SELECT S.Codigo AS Agencia, PF.CodigoSAT AS Operador, V.DataOperacao FROM Venda V"
-    " LEFT JOIN Seccionamento S ON S.Id = V.Seccionamento_Id"
-    " LEFT JOIN PessoaFuncionario PF ON PF.Pessoa_Id = V.Pessoa_Id_Vendedor"
-    " WHERE V.Id = :Venda_Id ORDER BY PF.Id LIMIT 1";
 
 const char* const kSqlEmpresaRequisicao =
     "SELECT PE.Codigo FROM ALP A JOIN Requisicao R ON R.Id = A.Requisicao_Id JOIN Contrato C ON C.Id = R.Contrato_Id"
@@ -197,15 +172,11 @@ rtl::TDateTime Data(const db::Query& q, const char* campo)
 
 using alp::Centavos;
 
-// The ticket type of the ALP's kind; empty for a kind without one.
+// The ticket type of the ALP's kind, a requisitioned ALP's "02" included; empty for a kind without one.
 std::string TipoBilhete(bool idoso, const std::string& tipo)
 {
-    if (idoso) return "11";
-    if (tipo == "Agência") return "03";
-    if (tipo == "Televenda") return "12";
-    if (tipo == "Internet") return "15";
-    if (tipo == "Requisitada") return "02";
-    return {};
+    const std::string t = alp::TipoBilheteAlp(idoso, tipo);
+    return !t.empty() || tipo != "Requisitada" ? t : "02";
 }
 
 // A fare-less reservation priced by the fare engine (latest generation).
@@ -367,7 +338,7 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
         // The older generation has no integrated toll and does not read its parameter.
         const bool pedagioIntegrado = v2 && TParametro(c).AsBoolean("PedagioAdicionalIntegrado");
 
-        auto pendentes = Abrir(c, SqlPendentes().c_str(), {{"Alp_Id", Alp_Id}, {"Venda_Id", Venda_Id}});
+        auto pendentes = Abrir(c, alp::SqlPendentesDaVenda().c_str(), {{"Alp_Id", Alp_Id}, {"Venda_Id", Venda_Id}});
         KorvaneServidor->InserirLog("Venda: " + std::to_string(Venda_Id) + " ALP: " + std::to_string(Alp_Id));
         KorvaneServidor->InserirLog("Quantidade pendente: " +
                                     (pendentes->IsEmpty() ? std::string("0") : pendentes->FieldByName("QtdPendente").AsString()));
@@ -386,7 +357,7 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
         // Refusals before any write: one form identity holds one ticket, and the update needs a type.
         if (AlpPassagemReserva_Id <= 0 && r->RecordCount() > 1) GerarErro(kMsgVariasReservas);
         const std::string tipoBilhete = TipoBilhete(idoso, tipo);
-        if (tipoBilhete.empty()) GerarErro("Tipo de ALP sem tipo de bilhete definido: " + tipo);
+        if (tipoBilhete.empty()) GerarErro(alp::SemTipoBilhete(tipo));
 
         std::unique_ptr<host::TVendasParaAlp> vendas = host::CriarVendasParaAlp();
         TSMTarifa smTarifa;
@@ -405,7 +376,7 @@ void TSMAlp::ConverterReservas(TGeracaoReserva Geracao, std::int32_t Alp_Id, std
             alp::TPrecoReserva preco;
             if (semTarifa) preco = v2 ? PrecificarReserva(*r) : alp::PrecificarReservaAntiga(*r, idoso);
 
-            auto venda = Abrir(c, kSqlVenda, {{"Venda_Id", Venda_Id}});
+            auto venda = Abrir(c, alp::kSqlVendaDaConversao, {{"Venda_Id", Venda_Id}});
             const std::string agenciaVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Agencia").AsString();
             const std::string operadorVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Operador").AsString();
 

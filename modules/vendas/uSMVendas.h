@@ -771,6 +771,11 @@ public:
     // não encontrada para o agente" when none.
     std::shared_ptr<TImpresso> EstoqueInformatizadoDisponivel(const std::shared_ptr<TSessao>& Sessao,
                                                               const std::shared_ptr<TImpresso>& Impresso);
+    // Not published: the lowest of those forms (company and subtype, when empty, any), its stock rows
+    // locked until the caller's transaction ends; company, model, series and number into Impresso.
+    // False, Impresso untouched, when none.
+    bool ImpressoInformatizadoLivre(const TSessao& Sessao, const std::string& Empresa, const std::string& SubTipo,
+                                    TImpressoPersistent& Impresso);
     void FinalizarVenda(std::int32_t Venda_Id);
     // The text as the ticket's next history line, in the caller's transaction (nothing for an unknown
     // ticket; id 0 writes a debug line only).

@@ -88,17 +88,6 @@ const char* const kSqlPrincipal =
     " JOIN MyOrb.MSGPA50 P ON P.Id = V.Passagem_Id_Principal"
     " WHERE V.Passagem_Id_Vinculada = :Passagem_Id ORDER BY V.Id LIMIT 1";
 
-const char* const kSqlContadoresECF =
-    "UPDATE VendaItemECF SET NumeroECF = :NumeroECF, CRZ = :CRZ, CRO = :CRO, CBP = :CBP, MFAdicional = :MFAdicional,"
-    " NumeroOrdemUsuarioECF = :NumeroOrdemUsuario, ECFItem_Id = :ECFItem_Id, GRG = :GRG, GNF = :GNF, CCF = :CCF,"
-    " COO = :COO, Totalizador = :Totalizador, Aliquota = :Aliquota, NF = :NF"
-    " WHERE MSGPA50_Id = :Passagem_Id";
-
-const char* const kSqlNumeroECFItem =
-    "UPDATE ECFItem JOIN PessoaEmpresa ON PessoaEmpresa.Pessoa_Id = ECFItem.Pessoa_Id"
-    " SET ECFItem.NumeroBilhete = :NumeroBilhete"
-    " WHERE ECFItem.Serial = :Serial AND PessoaEmpresa.Codigo = :Empresa AND ECFItem.PDV = :PDV";
-
 const char* const kSqlConfirmarVendaNaAgencia =
     "UPDATE Venda SET Confirmada = 1, DataOperacao = :Data, DataRegistro = :Data, HoraRegistro = :Hora"
     " WHERE Id = :Venda_Id";
@@ -356,7 +345,7 @@ struct Confirmacao {
         const rtl::Currency parcial(d.TotalizadorParcial());
         const rtl::Currency totalizador =
             n == 1 ? parcial : ArredondarCentavosMetadePar(p.Tarifa + p.Seguro + p.TaxaEmb + p.Pedagio) + parcial;
-        auto q = Comando(Conexao, kSqlContadoresECF);
+        auto q = Comando(Conexao, host::kSqlContadoresECF);
         db::TParams& pr = q->Params();
         TextoOuNulo(pr.ParamByName("NumeroECF"), d.NumeroFabricacaoECF());
         TextoOuNulo(pr.ParamByName("CRZ"), d.CRZ());
@@ -375,7 +364,7 @@ struct Confirmacao {
         if (d.NF() != 0) pr.ParamByName("NF").SetAsString(rtl::IntToStr(d.NF()));
         else TextoOuNulo(pr.ParamByName("NF"), "");
         q->ExecSQL();
-        vendas::Executar(Conexao, kSqlNumeroECFItem,
+        vendas::Executar(Conexao, host::kSqlNumeroECFItem,
                          {{"NumeroBilhete", rtl::StrToInt(p.Bilhete)},
                           {"Serial", impressora.Serial},
                           {"Empresa", impressora.Empresa_Codigo},

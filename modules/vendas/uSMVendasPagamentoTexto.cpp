@@ -295,6 +295,23 @@ std::shared_ptr<TImpresso> TSMVendas::EstoqueInformatizadoDisponivel(const std::
     return impresso;
 }
 
+bool TSMVendas::ImpressoInformatizadoLivre(const TSessao& Sessao, const std::string& Empresa, const std::string& SubTipo,
+                                           TImpressoPersistent& Impresso)
+{
+    auto q = KorvaneServidor->GetDataSet(std::string(kSqlEstoqueInformatizado) + " FOR UPDATE", Gravacao(),
+                                         {{"Terminal", std::to_string(Sessao.Terminal_Id)},
+                                          {"Seccionamento", Sessao.Seccionamento_Codigo},
+                                          {"Funcionario", Sessao.Funcionario_Codigo},
+                                          {"Empresa", NuloSeVazio(Empresa)},
+                                          {"SubTipo", NuloSeVazio(SubTipo)}});
+    if (q->IsEmpty()) return false;
+    Impresso.Empresa_Codigo = q->FieldByName("Empresa_Codigo").AsString();
+    Impresso.Modelo_Codigo = q->FieldByName("Modelo_Codigo").AsString();
+    Impresso.Serie_Codigo = q->FieldByName("Serie_Codigo").AsString();
+    Impresso.Bilhete_Numero = q->FieldByName("Numero").AsInteger();
+    return true;
+}
+
 // ---- sale closing and history -----------------------------------------------------------------------
 
 void TSMVendas::FinalizarVenda(std::int32_t Venda_Id)

@@ -54,6 +54,15 @@ public:
     {
         vendas_.CancelarReserva(Passagem_Id, Historico);
     }
+    std::int32_t BuscarECFItem_Id(const std::string& NumeroSerie, const std::string& Seccionamento) override
+    {
+        return vendas_.BuscarECFItem_Id(NumeroSerie, Seccionamento);
+    }
+    bool ImpressoInformatizadoLivre(const TSessao& Sessao, const std::string& Empresa, const std::string& SubTipo,
+                                    TImpressoPersistent& Impresso) override
+    {
+        return vendas_.ImpressoInformatizadoLivre(Sessao, Empresa, SubTipo, Impresso);
+    }
 
 private:
     TSMVendas vendas_;
