@@ -25,6 +25,8 @@
 #include "platform/rtl/Currency.h"
 
 #include <memory>
+
+#include <boost/json/fwd.hpp>
 // end of items, passengers, check-in and look-ups
 
 #include <cstdint>
@@ -34,6 +36,7 @@
 #include <vector>
 
 class TImpressoPersistent;
+class TZuDadosECF;
 class TContrato; // ALP seats
 class TSessao;
 
@@ -207,6 +210,28 @@ public:
     // Status 1 on one check-in row of each itinerary of the ALP, then the sale confirmed, in one
     // transaction. Always false: the point of sale relies on it.
     bool AlterarStatusCheckIn(std::int32_t pALP_Id, std::int32_t pVenda_Id);
+
+    // ---- Check-in issue (uSMAlpEmissaoCheckin.cpp) -------------------------------------------------
+    // Issues the ALP's still valid reserved tickets (SitBilh "N", departure not past at the boarding
+    // agency, not yet issued) as tickets of the check-in sale Venda_Id, in one transaction on the write
+    // connection under the ALP row's lock, while a printed-form leg of the ALP is still pending for the
+    // sale. Each ticket's identity, with k its position from 1: the fiscal printer's (pImpresso's model
+    // starting "ECF", number + k - 1), an electronic series (parameter BPeHabilitado_Seccionamento of
+    // the session's agency: "BPE" when the company issues them at the origin or boarding agency, else
+    // "VOUCHER"), the clerk's lowest free computerised form (locked), or pImpresso's form (number + k -
+    // 1). The ticket row rewritten (TipoBilh "11" elderly, "03", "12", "15" by kind; Tipo "8" when
+    // TipoVoucherConfigurado, else NULL), its discount receipt, its sale item by kind, its issued link
+    // and, for a fiscal-printer ticket outside network mode, the counters (COO, CCF, GRG, GNF + k).
+    // Then the pending check and, when the ALP has no counterpart yet, the counterpart dated at the
+    // session's agency, its history notes and the reservations released. A kind without ticket type
+    // is refused before any write. After the commit, the sale's print data into pDados and Layout;
+    // Resultado 1000 and True. A repeated call writes nothing and prints again. pImpresso missing:
+    // "Dados do impresso não informado!". Any failure rolls back what is not yet committed and raises
+    // "Erro ao emitir check-in " + the message.
+    bool EmissaoWebChekin(std::int32_t Alp_Id, std::int32_t Venda_Id, const std::shared_ptr<TSessao>& pSessao,
+                          const std::shared_ptr<TImpressoPersistent>& pImpresso, bool TipoVoucherConfigurado,
+                          rpc::Out<rtl::Variant>& pDados, boost::json::array& Layout,
+                          std::shared_ptr<TZuDadosECF>& ADadosECF, rpc::Out<std::int32_t>& Resultado);
     // ==== end of items, passengers, check-in and look-ups ==============================================
     // ==== ALP seats: itinerary reservation and attendance (uSMAlpReservaItinerario.cpp, uSMAlpAtendimentoBusca.cpp) ====
     // A reserved ticket (MyOrb.MSGPA50 Reserva_Id) becomes an itinerary of the ALP, in one transaction on

@@ -3,9 +3,12 @@
 // connection, which does not travel, and are not published.
 #include "common/uTipo.h"
 #include "host/ServerClasses.h"
+#include "common/uTipo/ImpressoraFiscal.h"
 #include "common/uTipo/Pessoa.h"
 #include "modules/alp/uSMAlp.h"
 #include "modules/alp/uSMAlpOO.h"
+
+#include <boost/json/array.hpp>
 
 void RegistrarSMAlp(rpc::TDSServer& server)
 {
@@ -51,6 +54,9 @@ void RegistrarSMAlp(rpc::TDSServer& server)
         .Method("CarregarDadosWEBCheckIn_v2", &TSMAlp::CarregarDadosWEBCheckIn_v2,
                 {"pData", "pHorario", "pAgencia", "pAlertaCheckIn"})
         .Method("AlterarStatusCheckIn", &TSMAlp::AlterarStatusCheckIn, {"pALP_Id", "pVenda_Id"})
+        .Method("EmissaoWebChekin", &TSMAlp::EmissaoWebChekin,
+                {"Alp_Id", "Venda_Id", "pSessao", "pImpresso", "TipoVoucherConfigurado", "pDados", "Layout", "ADadosECF",
+                 "Resultado"})
         // Numbering, validity, fee and confirmation
         .Method("GerarNumero", &TSMAlp::GerarNumero, {"AlpTipo"})
         .Method("GerarNumeroEConfirmarALP", &TSMAlp::GerarNumeroEConfirmarALP,
