@@ -16,6 +16,7 @@
 // MyOrb.MSGPA50Complemento, MyOrb.DescontoItem, MyOrb.PassagemVinculo, DAVPassagem, the form product
 // tables, Seccionamento, Localidade, UF, Linha, Horario, Viagem, Pessoa*, Usuarios; written:
 // Venda.Confirmada, TicketEmbarqueEstoque.Passagem_Id.
+#include "common/ZuCopiaCampos.h"
 #include "common/ZuDesconto.h"
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
@@ -25,7 +26,7 @@
 #include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
-#include "modules/desconto/uSMDesconto.h"
+#include "modules/desconto/RegraPassagem.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/tarifa/uSMTarifa.h"
@@ -272,11 +273,7 @@ const char* const kSqlPlanosAlp =
 
 // ---- Field copies -----------------------------------------------------------------------------------
 
-// A packet field and the column that fills it (nullptr: the column of the field's name).
-struct Copia {
-    const char* Campo;
-    const char* Coluna = nullptr;
-};
+using Copia = TCopiaCampo;
 
 // The BPe record's fields filled from the procedure's row.
 const Copia kCopiasBPe[] = {
@@ -343,30 +340,7 @@ const Copia kCopiasVendaItem[] = {
     {"Cliente_Nome"}, {"Cliente_Documento"}, {"VendaItem_Id"}, {"DataRegistro"}, {"HoraRegistro"},
 };
 
-// A column into a packet field. NULL leaves the field NULL; a boolean is true exactly when the column
-// is 1; numbers pass through the currency type (four decimals); a time field takes the time part.
-void Copiar(data::TField& campo, const data::TField& coluna)
-{
-    if (coluna.IsNull()) return;
-    switch (campo.DataType()) {
-    case data::ftBoolean: campo.SetAsBoolean(coluna.AsInteger() == 1); return;
-    case data::ftFloat: campo.SetAsFloat(coluna.AsCurrency().ToDouble()); return;
-    case data::ftTime: {
-        const double v = coluna.AsDateTime().Value;
-        campo.SetAsDateTime(rtl::TDateTime(v - std::floor(v)));
-        return;
-    }
-    default: GravarCampo(campo, coluna);
-    }
-}
-
-template <std::size_t N>
-void CopiarCampos(TClientDataSet& destino, const db::Query& origem, const Copia (&copias)[N])
-{
-    for (const Copia& c : copias)
-        if (const data::TField* coluna = origem.FindField(c.Coluna ? c.Coluna : c.Campo))
-            Copiar(destino.FieldByName(c.Campo), *coluna);
-}
+void (&Copiar)(data::TField&, const data::TField&) = CopiarCampo;
 
 bool NaLista(const std::string& valor, std::initializer_list<std::string_view> lista)
 {
@@ -377,9 +351,6 @@ bool NaLista(const std::string& valor, std::initializer_list<std::string_view> l
 
 // The ticket types that never carry a boarding-fee code.
 bool SemTaxaEmbarque(const std::string& tipoBilh) { return NaLista(tipoBilh, {"04", "13", "24", "25", "27"}); }
-
-// Half to even at cents, from the amount's four decimals (so floating-point noise never decides a tie).
-double Centavos(long double v) { return ArredondarCentavosMetadePar(rtl::Currency(v)).ToDouble(); }
 
 // The card brand code of a payment item.
 std::int32_t CodigoBandeira(const std::string& b)
@@ -673,12 +644,12 @@ void ImpressaoVenda::TributosBPe(const db::Query& q)
         taxaICMS_ = vendas_.SMEvento().ICMSUFEquivalencia_Seccionamento(q.FieldByName("CodOrig").AsString(),
                                                                          q.FieldByName("CodDes").AsString());
         F("ICMS").SetAsFloat(taxaICMS_);
-        F("ICMSVlr").SetAsFloat(Centavos(b / 100 * taxaICMS_));
+        F("ICMSVlr").SetAsFloat(ValorTributo(b, taxaICMS_));
     }
     if (taxaOutros_ == 0) {
         taxaOutros_ = vendas_.SMTarifa().OutrosTributos("OutrosTributos");
         F("Outros").SetAsFloat(taxaOutros_);
-        F("OutrosVlr").SetAsFloat(Centavos(b / 100 * taxaOutros_));
+        F("OutrosVlr").SetAsFloat(ValorTributo(b, taxaOutros_));
     }
 }
 
@@ -713,39 +684,17 @@ void ImpressaoVenda::GratuidadeBPe(const db::Query& q)
 // The message of the discount rule in force for a ticket without a complement row.
 void ImpressaoVenda::DescontoRegra(const db::Query& q)
 {
-    auto busca = std::make_shared<TDescontoBusca>();
-    auto data = [&](const char* nome) {
-        const data::TField& f = q.FieldByName(nome);
-        return f.IsNull() ? rtl::TDateTime() : f.AsDateTime();
-    };
-    busca->Tipos = "dtEfetivo,dtLimite";
-    busca->Linha_Codigo = q.FieldByName("CodLin").AsString();
-    busca->DataSaida = data("Saida");
-    busca->HoraSaida = data("HorInic");
-    busca->Horario_Sentido = q.FieldByName("Sentido").AsString();
+    std::shared_ptr<TDescontoBusca> busca = desconto::BuscaDaPassagem(q, rtl::TDateTime());
+    const data::TField& venda = q.FieldByName("Venda");
     const bool temViagem = !q.FieldByName("Viagem").IsNull();
-    busca->DataVenda =
-        temViagem && vendas_.VendaPorDataViagemVigencia(data("Viagem")) ? data("Viagem") : data("Venda");
-    busca->DataViagem = data("Viagem");
-    busca->Origem_Codigo = q.FieldByName("CodOrig").AsString();
-    busca->Destino_Codigo = q.FieldByName("CodDes").AsString();
-    busca->Embarque_Codigo = q.FieldByName("CodEmb").AsString();
-    busca->Desembarque_Codigo = q.FieldByName("Desemb").AsString();
-    busca->Agencia_Codigo = q.FieldByName("CodAgExt").AsString();
+    busca->DataVenda = temViagem && vendas_.VendaPorDataViagemVigencia(busca->DataViagem) ? busca->DataViagem
+                       : venda.IsNull()                                                 ? rtl::TDateTime()
+                                                                                        : venda.AsDateTime();
     busca->Funcionario_Id =
         Consultar<std::int32_t>(c_, kSqlFuncionario, {{"Codigo", q.FieldByName("Operador").AsString()}}, "Pessoa_Id");
     busca->TipoVeiculo_Id = vendas_.SMEvento().TipoVeiculo_Id(q.FieldByName("Categ").AsString());
-    Log("*** DescontoBusca");
-    Log("*** SMDesconto");
-    TSMDesconto desconto;
-    desconto.BuscarRegra("Efetivo", busca->Efetivo, busca);
-    desconto.BuscarRegra("Limite", busca->Limite, busca);
-    if (busca->Efetivo && busca->Efetivo->Percentagem() > rtl::Currency())
-        F("Msg").SetAsString(busca->Efetivo->MsgPassagem());
-    else if (busca->Limite && busca->Limite->Percentagem() > rtl::Currency())
-        F("Msg").SetAsString(busca->Limite->MsgPassagem());
-    else if (q.FieldByName("DescontoRecurso").AsCurrency() > rtl::Currency())
-        F("Msg").SetAsString("TARIFA PROMOCIONAL");
+    if (auto msg = desconto::MsgRegraPassagem(busca, q.FieldByName("DescontoRecurso").AsCurrency()))
+        F("Msg").SetAsString(*msg);
 }
 
 void ImpressaoVenda::NumeroDAV(std::int32_t id, const std::string& modelo)
@@ -887,16 +836,11 @@ void ImpressaoVenda::TributosItem(const db::Query& t)
     Log("*** Outros tributos: " + rtl::FloatToStr(taxaOutros_));
     const long double tarifa = t.FieldByName("Tarifa").AsCurrency().ToExtended();
     F("ICMS").SetAsFloat(taxaICMS_);
-    F("ICMSVlr").SetAsFloat(Centavos(tarifa / 100 * taxaICMS_));
+    F("ICMSVlr").SetAsFloat(ValorTributo(tarifa, taxaICMS_));
     F("Outros").SetAsFloat(taxaOutros_);
-    F("OutrosVlr").SetAsFloat(Centavos(tarifa / 100 * taxaOutros_));
-    auto texto = [&](double taxa) {
-        const long double valor = Truncar(tarifa / 100 * taxa, 2);
-        return rtl::CurrToStr(rtl::Currency(static_cast<long double>(taxa))) + ";" +
-               rtl::CurrToStr(rtl::Currency(valor)) + ";";
-    };
-    textoICMS_ = texto(taxaICMS_);
-    textoOutros_ = texto(taxaOutros_);
+    F("OutrosVlr").SetAsFloat(ValorTributo(tarifa, taxaOutros_));
+    textoICMS_ = TextoTributo(tarifa, taxaICMS_);
+    textoOutros_ = TextoTributo(tarifa, taxaOutros_);
 }
 
 void ImpressaoVenda::ComplementoECF(const db::Query& t)
