@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class THistoricoPassagem;
+class TLayout;
 
 namespace db {
 class Connection;
@@ -41,6 +43,14 @@ public:
                                  const std::string& Serie, const std::string& Bilhete) = 0;
     // The reserved ticket "C" with the caller's history note (the contestation of an ALP).
     virtual void CancelarReserva(std::int32_t Passagem_Id, const std::shared_ptr<THistoricoPassagem>& Historico) = 0;
+    // The print layout of the ticket on its computerised form (the check-in's print data), with the
+    // payment descriptions (first one first) and the tax texts; nullptr when none could be built.
+    virtual std::shared_ptr<TLayout> GerarLayoutImpressao_NEW(const std::string& Empresa, const std::string& Modelo,
+                                                              const std::string& Serie, const std::string& Bilhete,
+                                                              std::int32_t Terminal_Id,
+                                                              const std::vector<std::string>& pTipoPagamento,
+                                                              const std::string& pICMS, const std::string& pOutros,
+                                                              bool bReimpressao) = 0;
 };
 
 using TFabricaVendasParaAlp = std::unique_ptr<TVendasParaAlp> (*)();
