@@ -51,8 +51,7 @@
 
 namespace {
 
-using data::TCampoPacote;
-using data::TClientDataSet;
+// The field types of the packet table.
 using namespace data;
 
 // ---- The packet ------------------------------------------------------------------------------------
