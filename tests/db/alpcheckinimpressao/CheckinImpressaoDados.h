@@ -6,7 +6,8 @@
 //     which every ticket below was issued;
 //   - sale 10050100 (seller Rui, user "rui.ck", client Ana with CPF): fiscal-printer ticket ECF/1
 //     500 (fare 100, insurance 1, fee 2, toll 0.50, a resource discount 5) and, on the computerised
-//     form CKI/1, the tickets 33 (fare 33.33), 34 (a free child, "08") and 35 (fare 100), and the
+//     form CKI/1, the tickets 33 (fare 33.33), 34 (a free child, "08") and 35 (a phone sale "12" of
+//     fare 100 with a net-fare complement), and the
 //     form 36 whose ticket does not exist; the form template 10050001 prints the tax texts and the
 //     payment type;
 //   - sale 10050200: electronic tickets 201 (type "03", fare 110, discounts 10, boarding at 0209)
@@ -110,9 +111,11 @@ inline const std::string kDados = kLimpar +
     kColunasBilhete + Bilhete(10050101, "       ECF", "    1", "0000000500", "100", "01") + "," +
     Bilhete(10050133, "       CKI", "    1", "0000000033", "33.33", "01") + "," +
     Bilhete(10050134, "       CKI", "    1", "0000000034", "0", "08") + "," +
-    Bilhete(10050135, "       CKI", "    1", "0000000035", "100", "01") + "," + Bpe(10050201, "110", "03", "0209") +
+    Bilhete(10050135, "       CKI", "    1", "0000000035", "100", "12") + "," + Bpe(10050201, "110", "03", "0209") +
     "," + Bpe(10050202, "0", "17", "5053") + ";" +
     " UPDATE MyOrb.MSGPA50 SET Seguro = 0, TaxaEmb = 0, Pedagio = 0 WHERE Id IN (10050134, 10050202);"
+    " INSERT INTO MyOrb.MSGPA50Complemento (MSGPA50_Id, TarifaReal, TarifaPromocional, TarifaTipo, DescontoMsgPassagem)"
+    "  VALUES (10050135, 120, 100, 'LÍQUIDA', 'PROMO CK');"
     " INSERT INTO MyOrb.DescontoItem (Desconto_Id, Empresa, Modelo, Serie, Bilhete, Tipo, ValorDesconto) VALUES"
     "  (0, '00505', 'ECF', '1', '0000000500', 'Recurso', 5), (0, '00505', 'BPE', '505', '0000000201', 'Efetivo', 10);"
     " INSERT INTO ALPPassagemEmitida (ALPPassagem_Id, MSGPA50_Id) VALUES (10050001, 10050101), (10050001, 10050133),"

@@ -119,18 +119,21 @@ TEST_F(CheckinImpressao, FiscalPrinterThenFormsFieldByField)
         {"VendaItem_Id", "10050101", "10050133", "10050134", "10050135"},
         {"DescontoRecurso", "5", "0", "0", "0"},
         {"Adicional", "0,5", "0,5", "0", "0,5"},
-        // Settlement: fare + fee + insurance + additional charges; nothing for the free child.
-        {"Acerto_Valor", "103,50", "36,83", "0,00", "103,50"},
-        {"Acerto_ValorPago", "103,50", "36,83", "0,00", "103,50"},
+        // Settlement: fare + fee + insurance + additional charges; nothing for the free child, none
+        // for a phone sale on a form.
+        {"Acerto_Valor", "103,50", "36,83", "0,00", "(null)"},
+        {"Acerto_ValorPago", "103,50", "36,83", "0,00", "(null)"},
         // The boarding agency's state (12 %, not the origin's 7 %) and the other taxes (3,5 %).
         {"ICMS", "12", "12", "(null)", "12"},
         {"ICMSVlr", "12", "4", "(null)", "12"},
         {"Outros", "3,5", "3,5", "(null)", "3,5"},
         {"OutrosVlr", "3,5", "1,17", "(null)", "3,5"},
         {"TipoPagamento", "(null)", "(null)", "Gratuidade de criança", "(null)"},
-        // The discount rule is looked up for the fiscal-printer ticket only: none, and a resource
-        // discount.
-        {"Msg", "TARIFA PROMOCIONAL", "(null)", "(null)", "(null)"},
+        // The discount rule is looked up for the fiscal-printer ticket only (none, and a resource
+        // discount); a net-fare complement gives its message.
+        {"Msg", "TARIFA PROMOCIONAL", "(null)", "(null)", "PROMO CK"},
+        {"TarifaReal", "(null)", "(null)", "(null)", "120,00"},
+        {"TarifaPromocional", "(null)", "(null)", "(null)", "100,00"},
         {"TituloImpressao", "(null)", "CKI-1|33", "CKI-1|34", "CKI-1|35"},
         {"BPeTipoCST_Codigo", "(null)", "", "", ""},
         {"BPeTipoCST_CobrarICMS", "(null)", "False", "False", "False"},
@@ -151,11 +154,11 @@ TEST_F(CheckinImpressao, FiscalPrinterThenFormsFieldByField)
     EXPECT_EQ(rtl::FormatDateTime("dd/mm/yyyy", d.FieldByName("DataViagem").AsDateTime()), "10/05/2027");
 
     // One layout per computerised form with a ticket; the free child's carries no tax texts and
-    // its gratuity, the next one the texts of its own fare.
+    // its gratuity, the phone sale's the texts of its own fare and no payment type (the list emptied).
     ASSERT_EQ(r.layout.size(), 3u);
     EXPECT_EQ(Valores(r.layout[0]), (std::vector<std::string>{"12,00%", "3,99", "1,16", "Dinheiro"}));
     EXPECT_EQ(Valores(r.layout[1]), (std::vector<std::string>{"", "", "", "Gratuidade de criança"}));
-    EXPECT_EQ(Valores(r.layout[2]), (std::vector<std::string>{"12,00%", "12", "3,5", "Gratuidade de criança"}));
+    EXPECT_EQ(Valores(r.layout[2]), (std::vector<std::string>{"12,00%", "12", "3,5", "Dinheiro"}));
 }
 
 TEST_F(CheckinImpressao, ElectronicSaleAloneAndItsBoardingTicketNumberKept)
