@@ -319,8 +319,10 @@ bool Um(const std::string& valor, std::initializer_list<std::string_view> lista)
     return false;
 }
 
+// An amount of a row or of the packet, NULL as 0 (a ticket without fare is free).
 rtl::Currency Dinheiro(const data::TField& f) { return f.IsNull() ? rtl::Currency() : f.AsCurrency(); }
 
+// A date or time the discount search reads as none.
 rtl::TDateTime Nulo() { return rtl::TDateTime(std::numeric_limits<double>::quiet_NaN()); }
 
 // ---- The print -------------------------------------------------------------------------------------

@@ -340,8 +340,6 @@ const Copia kCopiasVendaItem[] = {
     {"Cliente_Nome"}, {"Cliente_Documento"}, {"VendaItem_Id"}, {"DataRegistro"}, {"HoraRegistro"},
 };
 
-void (&Copiar)(data::TField&, const data::TField&) = CopiarCampo;
-
 bool NaLista(const std::string& valor, std::initializer_list<std::string_view> lista)
 {
     for (std::string_view v : lista)
@@ -615,18 +613,18 @@ void ImpressaoVenda::ComplementoBPe(std::int32_t id)
 {
     auto c = Abrir(kSqlComplementoBPe, {{"Id", id}});
     if (c->IsEmpty()) return;
-    Copiar(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
-    Copiar(F("TarifaReal"), c->FieldByName("TarifaReal"));
-    Copiar(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
-    Copiar(F("DescontoValor"), c->FieldByName("DescontoValor"));
-    Copiar(F("TarifaTipo"), c->FieldByName("TarifaTipo"));
+    CopiarCampo(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
+    CopiarCampo(F("TarifaReal"), c->FieldByName("TarifaReal"));
+    CopiarCampo(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
+    CopiarCampo(F("DescontoValor"), c->FieldByName("DescontoValor"));
+    CopiarCampo(F("TarifaTipo"), c->FieldByName("TarifaTipo"));
     F("Msg").SetAsString(std::string());
     if (rtl::AnsiSameText(c->FieldByName("TarifaTipo").AsString(), "Líquida"))
         F("Msg").SetAsString(c->FieldByName("DescontoMsgPassagem").AsString());
-    Copiar(F("ICMS"), c->FieldByName("ICMSPercentagem"));
-    Copiar(F("ICMSVlr"), c->FieldByName("ICMSValor"));
-    Copiar(F("Outros"), c->FieldByName("OutrosTributosPercentagem"));
-    Copiar(F("OutrosVlr"), c->FieldByName("OutrosTributosValor"));
+    CopiarCampo(F("ICMS"), c->FieldByName("ICMSPercentagem"));
+    CopiarCampo(F("ICMSVlr"), c->FieldByName("ICMSValor"));
+    CopiarCampo(F("Outros"), c->FieldByName("OutrosTributosPercentagem"));
+    CopiarCampo(F("OutrosVlr"), c->FieldByName("OutrosTributosValor"));
     taxaICMS_ = c->FieldByName("ICMSPercentagem").IsNull() ? 0.0 : c->FieldByName("ICMSPercentagem").AsFloat();
     taxaOutros_ = c->FieldByName("OutrosTributosPercentagem").IsNull()
                       ? 0.0
@@ -700,7 +698,7 @@ void ImpressaoVenda::DescontoRegra(const db::Query& q)
 void ImpressaoVenda::NumeroDAV(std::int32_t id, const std::string& modelo)
 {
     auto d = Abrir(rtl::SameText(rtl::Trim(modelo), "VOUCHER") ? kSqlDavVoucher : kSqlDavPassagem, {{"Id", id}});
-    if (!d->IsEmpty()) Copiar(F("NumeroDAV"), d->FieldByName("Numero"));
+    if (!d->IsEmpty()) CopiarCampo(F("NumeroDAV"), d->FieldByName("Numero"));
 }
 
 // ---- Fiscal-printer, form and other-company items --------------------------------------------------
@@ -740,10 +738,10 @@ void ImpressaoVenda::LinhasItens(const std::string& tipo)
         CopiarCampos(dados_, *s, kCopiasVendaItem);
         if (Tef()) {
             CopiarCampos(dados_, *t, kCopiasItemParadas);
-            if (!ecf) Copiar(F("EmpresaEmitente_NomeUsual"), s->FieldByName("Empresa_NomeUsual"));
+            if (!ecf) CopiarCampo(F("EmpresaEmitente_NomeUsual"), s->FieldByName("Empresa_NomeUsual"));
         }
-        Copiar(F("HoraSaida"), t->FieldByName("HorInic"));
-        Copiar(F("HoraViagem"), t->FieldByName("HorPart"));
+        CopiarCampo(F("HoraSaida"), t->FieldByName("HorInic"));
+        CopiarCampo(F("HoraViagem"), t->FieldByName("HorPart"));
         const rtl::Currency tarifa = t->FieldByName("Tarifa").AsCurrency();
         F("Tarifa").SetAsFloat((tarifa + t->FieldByName("IntermediacaoValor").AsCurrency() +
                                 t->FieldByName("TaxaServicoValor").AsCurrency())
@@ -847,12 +845,12 @@ void ImpressaoVenda::ComplementoECF(const db::Query& t)
 {
     auto c = Abrir(kSqlComplementoECF, {{"Id", t.FieldByName("Id").AsInteger()}});
     if (c->IsEmpty()) return;
-    Copiar(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
+    CopiarCampo(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
     if (!c->FieldByName("TarifaReal").IsNull())
         F("TarifaReal").SetAsCurrency(c->FieldByName("TarifaReal").AsCurrency() +
                                       t.FieldByName("IntermediacaoValor").AsCurrency() +
                                       t.FieldByName("TaxaServicoValor").AsCurrency());
-    Copiar(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
+    CopiarCampo(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
     F("Msg").SetAsString(std::string());
     if (rtl::AnsiSameText(c->FieldByName("TarifaTipo").AsString(), "Líquida"))
         F("Msg").SetAsString(c->FieldByName("DescontoMsgPassagem").AsString());
@@ -949,23 +947,23 @@ void ImpressaoVenda::LinhaPagamentoVenda(const db::Query& p, std::int32_t passag
     if (rtl::SameText(tipo, "Dinheiro") || rtl::SameText(tipo, "Carteira digital")) {
         P("Cartao").SetAsBoolean(false);
         if (rtl::SameText(tipo, "Carteira digital")) {
-            Copiar(P("CarteiraDigital_Id"), p.FieldByName("CarteiraDigital_Id"));
-            Copiar(P("CarteiraDigital_Nome"), p.FieldByName("CarteiraDigital_Nome"));
-            Copiar(P("CarteiraDigitalItem_Id"), p.FieldByName("CarteiraDigitalItem_Id"));
+            CopiarCampo(P("CarteiraDigital_Id"), p.FieldByName("CarteiraDigital_Id"));
+            CopiarCampo(P("CarteiraDigital_Nome"), p.FieldByName("CarteiraDigital_Nome"));
+            CopiarCampo(P("CarteiraDigitalItem_Id"), p.FieldByName("CarteiraDigitalItem_Id"));
             P("CarteiraDigital_Valor").SetAsCurrency(p.FieldByName("Valor").AsCurrency());
         }
     } else {
         P("Cartao").SetAsBoolean(true);
-        Copiar(P("Bandeira"), p.FieldByName("CartaoBandeira"));
-        Copiar(P("NSU"), p.FieldByName("ComprovanteNSU"));
+        CopiarCampo(P("Bandeira"), p.FieldByName("CartaoBandeira"));
+        CopiarCampo(P("NSU"), p.FieldByName("ComprovanteNSU"));
         P("Bandeira_Id").SetAsInteger(CodigoBandeira(p.FieldByName("CartaoBandeira").AsString()));
-        Copiar(P("CodigoAutorizacao"), p.FieldByName("AutorizacaoCodigo"));
-        Copiar(P("Parcelas"), p.FieldByName("QtdParcela"));
-        Copiar(P("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
-        Copiar(P("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
+        CopiarCampo(P("CodigoAutorizacao"), p.FieldByName("AutorizacaoCodigo"));
+        CopiarCampo(P("Parcelas"), p.FieldByName("QtdParcela"));
+        CopiarCampo(P("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
+        CopiarCampo(P("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
         if (comRegistro) {
-            Copiar(F("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
-            Copiar(F("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
+            CopiarCampo(F("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
+            CopiarCampo(F("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
         }
     }
     P("Valor").SetAsCurrency(valor);
@@ -1021,19 +1019,19 @@ void ImpressaoVenda::PagamentosAcerto(rtl::Currency& acerto, rtl::Currency& pago
                 P("Cartao").SetAsBoolean(false);
             } else {
                 P("Cartao").SetAsBoolean(true);
-                Copiar(P("Bandeira"), planos->FieldByName("Bandeira"));
-                Copiar(P("NSU"), planos->FieldByName("NSU"));
-                Copiar(P("Bandeira_Id"), planos->FieldByName("BandeiraTEF_Id"));
-                Copiar(P("CodigoAutorizacao"), planos->FieldByName("CodigoAutorizacao"));
-                Copiar(P("Parcelas"), planos->FieldByName("QtdParcelaTEF"));
-                Copiar(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
-                Copiar(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
-                Copiar(F("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
-                Copiar(F("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                CopiarCampo(P("Bandeira"), planos->FieldByName("Bandeira"));
+                CopiarCampo(P("NSU"), planos->FieldByName("NSU"));
+                CopiarCampo(P("Bandeira_Id"), planos->FieldByName("BandeiraTEF_Id"));
+                CopiarCampo(P("CodigoAutorizacao"), planos->FieldByName("CodigoAutorizacao"));
+                CopiarCampo(P("Parcelas"), planos->FieldByName("QtdParcelaTEF"));
+                CopiarCampo(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                CopiarCampo(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                CopiarCampo(F("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                CopiarCampo(F("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
             }
         }
-        Copiar(P("Valor"), planos->FieldByName("Valor"));
-        Copiar(P("ValorPago"), planos->FieldByName("ValorPago"));
+        CopiarCampo(P("Valor"), planos->FieldByName("Valor"));
+        CopiarCampo(P("ValorPago"), planos->FieldByName("ValorPago"));
         pagamento_.Post();
         acerto += planos->FieldByName("Valor").AsCurrency();
         pago += planos->FieldByName("ValorPago").AsCurrency();
@@ -1063,13 +1061,13 @@ void ImpressaoVenda::PagamentosAlp(bool comRegistro, rtl::Currency& acerto, rtl:
             if (comRegistro) F("TipoPagamento").SetAsString(forma);
             if (plano != 10 && plano != 39) {
                 P("Cartao").SetAsBoolean(true);
-                Copiar(P("Bandeira"), planos->FieldByName("Bandeira"));
-                Copiar(P("Parcelas"), planos->FieldByName("QtdParcela"));
-                Copiar(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
-                Copiar(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                CopiarCampo(P("Bandeira"), planos->FieldByName("Bandeira"));
+                CopiarCampo(P("Parcelas"), planos->FieldByName("QtdParcela"));
+                CopiarCampo(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                CopiarCampo(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
             }
-            Copiar(P("Valor"), planos->FieldByName("Valor"));
-            Copiar(P("ValorPago"), planos->FieldByName("ValorPago"));
+            CopiarCampo(P("Valor"), planos->FieldByName("Valor"));
+            CopiarCampo(P("ValorPago"), planos->FieldByName("ValorPago"));
             pagamento_.Post();
         }
         return;
