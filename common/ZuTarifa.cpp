@@ -76,6 +76,17 @@ rtl::Currency ArredondarCentavosMetadePar(rtl::Currency value) { return Centavos
 
 rtl::Currency ArredondarCentavosMetadeLongeDoZero(rtl::Currency value) { return CentavosDe(value, false); }
 
+std::string TextoTributo(long double base, double taxa)
+{
+    const long double valor = Truncar(base / 100 * taxa, 2);
+    return rtl::CurrToStr(rtl::Currency(static_cast<long double>(taxa))) + ";" + rtl::CurrToStr(rtl::Currency(valor)) + ";";
+}
+
+double ValorTributo(long double base, double taxa)
+{
+    return ArredondarCentavosMetadePar(rtl::Currency(base / 100 * taxa)).ToDouble();
+}
+
 // ---- leg fare look-up ----
 
 namespace {

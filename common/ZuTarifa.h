@@ -26,6 +26,13 @@ rtl::Currency ArredondarCentavosMetadePar(rtl::Currency value);
 // -0.125 -> -0.13): Arredondar(value, 2) for every Currency amount, without the floating detour.
 rtl::Currency ArredondarCentavosMetadeLongeDoZero(rtl::Currency value);
 
+// The tax text a form layout prints: "<rate>;<amount>;", the amount being base / 100 x rate cut to
+// cents toward zero, both numbers in the general format (decimal separator of the process) after
+// conversion to four decimals ("12;3,99;" for a base of 33.33 at 12 %).
+std::string TextoTributo(long double base, double taxa);
+// base / 100 x rate at four decimals, then to cents with a tie to the even cent.
+double ValorTributo(long double base, double taxa);
+
 namespace db {
 class Connection;
 class Query;

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class THistoricoPassagem;
 class TImpressoPersistent;
 class TSessao;
+class TLayout;
 
 namespace db {
 class Connection;
@@ -50,6 +52,14 @@ public:
     // its company, model, series and number into Impresso. False, Impresso untouched, when none.
     virtual bool ImpressoInformatizadoLivre(const TSessao& Sessao, const std::string& Empresa, const std::string& SubTipo,
                                             TImpressoPersistent& Impresso) = 0;
+    // The print layout of the ticket on its computerised form (the check-in's print data), with the
+    // payment descriptions (first one first) and the tax texts; nullptr when none could be built.
+    virtual std::shared_ptr<TLayout> GerarLayoutImpressao_NEW(const std::string& Empresa, const std::string& Modelo,
+                                                              const std::string& Serie, const std::string& Bilhete,
+                                                              std::int32_t Terminal_Id,
+                                                              const std::vector<std::string>& pTipoPagamento,
+                                                              const std::string& pICMS, const std::string& pOutros,
+                                                              bool bReimpressao) = 0;
 };
 
 using TFabricaVendasParaAlp = std::unique_ptr<TVendasParaAlp> (*)();

@@ -2,6 +2,7 @@
 // The loaders' packets of a fixed layout: the fields (name, type, width) are the client's contract,
 // so they are declared here field by field rather than taken from the statement's column types, and
 // each record takes, field by field, the statement's column of the same name when there is one.
+#include "common/ZuCopiaCampos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/db/Query.h"
@@ -35,33 +36,6 @@ inline void DefinirCampos(data::TClientDataSet& cds, std::span<const CampoCarga>
 {
     for (const CampoCarga& c : campos) cds.FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
     cds.CreateDataSet();
-}
-
-// The value of a column into a field of the layout: NULL stays NULL (fields left unfilled too); a
-// text is cut to the field's width; an empty text into a field that is no text is NULL.
-inline void GravarCampo(data::TField& campo, const data::TField& coluna)
-{
-    if (coluna.IsNull()) return;
-    const data::TFieldType t = campo.DataType();
-    if (data::IsStringType(t)) {
-        std::string texto = coluna.AsString();
-        if (campo.Size() > 0 && rtl::Length(texto) > campo.Size()) texto = rtl::LeftStr(texto, campo.Size());
-        campo.SetAsString(texto);
-    } else if (data::IsMemoType(t)) {
-        campo.SetAsString(coluna.AsString());
-    } else if (data::IsStringType(coluna.DataType()) && coluna.AsString().empty()) {
-        return;
-    } else if (t == data::ftBoolean) {
-        campo.SetAsBoolean(coluna.AsInteger() != 0);
-    } else if (t == data::ftCurrency) {
-        campo.SetAsCurrency(coluna.AsCurrency());
-    } else if (t == data::ftFloat) {
-        campo.SetAsFloat(coluna.AsFloat());
-    } else if (t == data::ftInteger) {
-        campo.SetAsInteger(coluna.AsInteger());
-    } else {
-        campo.SetAsDateTime(coluna.AsDateTime());
-    }
 }
 
 // The pairs (packet field, statement column) of the fields that the statement fills.

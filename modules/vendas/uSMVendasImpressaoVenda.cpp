@@ -16,6 +16,7 @@
 // MyOrb.MSGPA50Complemento, MyOrb.DescontoItem, MyOrb.PassagemVinculo, DAVPassagem, the form product
 // tables, Seccionamento, Localidade, UF, Linha, Horario, Viagem, Pessoa*, Usuarios; written:
 // Venda.Confirmada, TicketEmbarqueEstoque.Passagem_Id.
+#include "common/ZuCopiaCampos.h"
 #include "common/ZuDesconto.h"
 #include "common/ZuDialogs.h"
 #include "common/ZuTarifa.h"
@@ -25,7 +26,7 @@
 #include "common/uTipo.h"
 #include "host/uParametro.h"
 #include "host/uSMContainer.h"
-#include "modules/desconto/uSMDesconto.h"
+#include "modules/desconto/RegraPassagem.h"
 #include "modules/embarque/uSMEmbarqueVirtual.h"
 #include "modules/evento/uSMEvento.h"
 #include "modules/tarifa/uSMTarifa.h"
@@ -272,11 +273,7 @@ const char* const kSqlPlanosAlp =
 
 // ---- Field copies -----------------------------------------------------------------------------------
 
-// A packet field and the column that fills it (nullptr: the column of the field's name).
-struct Copia {
-    const char* Campo;
-    const char* Coluna = nullptr;
-};
+using Copia = TCopiaCampo;
 
 // The BPe record's fields filled from the procedure's row.
 const Copia kCopiasBPe[] = {
@@ -343,31 +340,6 @@ const Copia kCopiasVendaItem[] = {
     {"Cliente_Nome"}, {"Cliente_Documento"}, {"VendaItem_Id"}, {"DataRegistro"}, {"HoraRegistro"},
 };
 
-// A column into a packet field. NULL leaves the field NULL; a boolean is true exactly when the column
-// is 1; numbers pass through the currency type (four decimals); a time field takes the time part.
-void Copiar(data::TField& campo, const data::TField& coluna)
-{
-    if (coluna.IsNull()) return;
-    switch (campo.DataType()) {
-    case data::ftBoolean: campo.SetAsBoolean(coluna.AsInteger() == 1); return;
-    case data::ftFloat: campo.SetAsFloat(coluna.AsCurrency().ToDouble()); return;
-    case data::ftTime: {
-        const double v = coluna.AsDateTime().Value;
-        campo.SetAsDateTime(rtl::TDateTime(v - std::floor(v)));
-        return;
-    }
-    default: GravarCampo(campo, coluna);
-    }
-}
-
-template <std::size_t N>
-void CopiarCampos(TClientDataSet& destino, const db::Query& origem, const Copia (&copias)[N])
-{
-    for (const Copia& c : copias)
-        if (const data::TField* coluna = origem.FindField(c.Coluna ? c.Coluna : c.Campo))
-            Copiar(destino.FieldByName(c.Campo), *coluna);
-}
-
 bool NaLista(const std::string& valor, std::initializer_list<std::string_view> lista)
 {
     for (std::string_view v : lista)
@@ -377,9 +349,6 @@ bool NaLista(const std::string& valor, std::initializer_list<std::string_view> l
 
 // The ticket types that never carry a boarding-fee code.
 bool SemTaxaEmbarque(const std::string& tipoBilh) { return NaLista(tipoBilh, {"04", "13", "24", "25", "27"}); }
-
-// Half to even at cents, from the amount's four decimals (so floating-point noise never decides a tie).
-double Centavos(long double v) { return ArredondarCentavosMetadePar(rtl::Currency(v)).ToDouble(); }
 
 // The card brand code of a payment item.
 std::int32_t CodigoBandeira(const std::string& b)
@@ -644,18 +613,18 @@ void ImpressaoVenda::ComplementoBPe(std::int32_t id)
 {
     auto c = Abrir(kSqlComplementoBPe, {{"Id", id}});
     if (c->IsEmpty()) return;
-    Copiar(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
-    Copiar(F("TarifaReal"), c->FieldByName("TarifaReal"));
-    Copiar(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
-    Copiar(F("DescontoValor"), c->FieldByName("DescontoValor"));
-    Copiar(F("TarifaTipo"), c->FieldByName("TarifaTipo"));
+    CopiarCampo(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
+    CopiarCampo(F("TarifaReal"), c->FieldByName("TarifaReal"));
+    CopiarCampo(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
+    CopiarCampo(F("DescontoValor"), c->FieldByName("DescontoValor"));
+    CopiarCampo(F("TarifaTipo"), c->FieldByName("TarifaTipo"));
     F("Msg").SetAsString(std::string());
     if (rtl::AnsiSameText(c->FieldByName("TarifaTipo").AsString(), "Líquida"))
         F("Msg").SetAsString(c->FieldByName("DescontoMsgPassagem").AsString());
-    Copiar(F("ICMS"), c->FieldByName("ICMSPercentagem"));
-    Copiar(F("ICMSVlr"), c->FieldByName("ICMSValor"));
-    Copiar(F("Outros"), c->FieldByName("OutrosTributosPercentagem"));
-    Copiar(F("OutrosVlr"), c->FieldByName("OutrosTributosValor"));
+    CopiarCampo(F("ICMS"), c->FieldByName("ICMSPercentagem"));
+    CopiarCampo(F("ICMSVlr"), c->FieldByName("ICMSValor"));
+    CopiarCampo(F("Outros"), c->FieldByName("OutrosTributosPercentagem"));
+    CopiarCampo(F("OutrosVlr"), c->FieldByName("OutrosTributosValor"));
     taxaICMS_ = c->FieldByName("ICMSPercentagem").IsNull() ? 0.0 : c->FieldByName("ICMSPercentagem").AsFloat();
     taxaOutros_ = c->FieldByName("OutrosTributosPercentagem").IsNull()
                       ? 0.0
@@ -673,12 +642,12 @@ void ImpressaoVenda::TributosBPe(const db::Query& q)
         taxaICMS_ = vendas_.SMEvento().ICMSUFEquivalencia_Seccionamento(q.FieldByName("CodOrig").AsString(),
                                                                          q.FieldByName("CodDes").AsString());
         F("ICMS").SetAsFloat(taxaICMS_);
-        F("ICMSVlr").SetAsFloat(Centavos(b / 100 * taxaICMS_));
+        F("ICMSVlr").SetAsFloat(ValorTributo(b, taxaICMS_));
     }
     if (taxaOutros_ == 0) {
         taxaOutros_ = vendas_.SMTarifa().OutrosTributos("OutrosTributos");
         F("Outros").SetAsFloat(taxaOutros_);
-        F("OutrosVlr").SetAsFloat(Centavos(b / 100 * taxaOutros_));
+        F("OutrosVlr").SetAsFloat(ValorTributo(b, taxaOutros_));
     }
 }
 
@@ -713,45 +682,23 @@ void ImpressaoVenda::GratuidadeBPe(const db::Query& q)
 // The message of the discount rule in force for a ticket without a complement row.
 void ImpressaoVenda::DescontoRegra(const db::Query& q)
 {
-    auto busca = std::make_shared<TDescontoBusca>();
-    auto data = [&](const char* nome) {
-        const data::TField& f = q.FieldByName(nome);
-        return f.IsNull() ? rtl::TDateTime() : f.AsDateTime();
-    };
-    busca->Tipos = "dtEfetivo,dtLimite";
-    busca->Linha_Codigo = q.FieldByName("CodLin").AsString();
-    busca->DataSaida = data("Saida");
-    busca->HoraSaida = data("HorInic");
-    busca->Horario_Sentido = q.FieldByName("Sentido").AsString();
+    std::shared_ptr<TDescontoBusca> busca = desconto::BuscaDaPassagem(q, rtl::TDateTime());
+    const data::TField& venda = q.FieldByName("Venda");
     const bool temViagem = !q.FieldByName("Viagem").IsNull();
-    busca->DataVenda =
-        temViagem && vendas_.VendaPorDataViagemVigencia(data("Viagem")) ? data("Viagem") : data("Venda");
-    busca->DataViagem = data("Viagem");
-    busca->Origem_Codigo = q.FieldByName("CodOrig").AsString();
-    busca->Destino_Codigo = q.FieldByName("CodDes").AsString();
-    busca->Embarque_Codigo = q.FieldByName("CodEmb").AsString();
-    busca->Desembarque_Codigo = q.FieldByName("Desemb").AsString();
-    busca->Agencia_Codigo = q.FieldByName("CodAgExt").AsString();
+    busca->DataVenda = temViagem && vendas_.VendaPorDataViagemVigencia(busca->DataViagem) ? busca->DataViagem
+                       : venda.IsNull()                                                 ? rtl::TDateTime()
+                                                                                        : venda.AsDateTime();
     busca->Funcionario_Id =
         Consultar<std::int32_t>(c_, kSqlFuncionario, {{"Codigo", q.FieldByName("Operador").AsString()}}, "Pessoa_Id");
     busca->TipoVeiculo_Id = vendas_.SMEvento().TipoVeiculo_Id(q.FieldByName("Categ").AsString());
-    Log("*** DescontoBusca");
-    Log("*** SMDesconto");
-    TSMDesconto desconto;
-    desconto.BuscarRegra("Efetivo", busca->Efetivo, busca);
-    desconto.BuscarRegra("Limite", busca->Limite, busca);
-    if (busca->Efetivo && busca->Efetivo->Percentagem() > rtl::Currency())
-        F("Msg").SetAsString(busca->Efetivo->MsgPassagem());
-    else if (busca->Limite && busca->Limite->Percentagem() > rtl::Currency())
-        F("Msg").SetAsString(busca->Limite->MsgPassagem());
-    else if (q.FieldByName("DescontoRecurso").AsCurrency() > rtl::Currency())
-        F("Msg").SetAsString("TARIFA PROMOCIONAL");
+    if (auto msg = desconto::MsgRegraPassagem(busca, q.FieldByName("DescontoRecurso").AsCurrency()))
+        F("Msg").SetAsString(*msg);
 }
 
 void ImpressaoVenda::NumeroDAV(std::int32_t id, const std::string& modelo)
 {
     auto d = Abrir(rtl::SameText(rtl::Trim(modelo), "VOUCHER") ? kSqlDavVoucher : kSqlDavPassagem, {{"Id", id}});
-    if (!d->IsEmpty()) Copiar(F("NumeroDAV"), d->FieldByName("Numero"));
+    if (!d->IsEmpty()) CopiarCampo(F("NumeroDAV"), d->FieldByName("Numero"));
 }
 
 // ---- Fiscal-printer, form and other-company items --------------------------------------------------
@@ -791,10 +738,10 @@ void ImpressaoVenda::LinhasItens(const std::string& tipo)
         CopiarCampos(dados_, *s, kCopiasVendaItem);
         if (Tef()) {
             CopiarCampos(dados_, *t, kCopiasItemParadas);
-            if (!ecf) Copiar(F("EmpresaEmitente_NomeUsual"), s->FieldByName("Empresa_NomeUsual"));
+            if (!ecf) CopiarCampo(F("EmpresaEmitente_NomeUsual"), s->FieldByName("Empresa_NomeUsual"));
         }
-        Copiar(F("HoraSaida"), t->FieldByName("HorInic"));
-        Copiar(F("HoraViagem"), t->FieldByName("HorPart"));
+        CopiarCampo(F("HoraSaida"), t->FieldByName("HorInic"));
+        CopiarCampo(F("HoraViagem"), t->FieldByName("HorPart"));
         const rtl::Currency tarifa = t->FieldByName("Tarifa").AsCurrency();
         F("Tarifa").SetAsFloat((tarifa + t->FieldByName("IntermediacaoValor").AsCurrency() +
                                 t->FieldByName("TaxaServicoValor").AsCurrency())
@@ -887,28 +834,23 @@ void ImpressaoVenda::TributosItem(const db::Query& t)
     Log("*** Outros tributos: " + rtl::FloatToStr(taxaOutros_));
     const long double tarifa = t.FieldByName("Tarifa").AsCurrency().ToExtended();
     F("ICMS").SetAsFloat(taxaICMS_);
-    F("ICMSVlr").SetAsFloat(Centavos(tarifa / 100 * taxaICMS_));
+    F("ICMSVlr").SetAsFloat(ValorTributo(tarifa, taxaICMS_));
     F("Outros").SetAsFloat(taxaOutros_);
-    F("OutrosVlr").SetAsFloat(Centavos(tarifa / 100 * taxaOutros_));
-    auto texto = [&](double taxa) {
-        const long double valor = Truncar(tarifa / 100 * taxa, 2);
-        return rtl::CurrToStr(rtl::Currency(static_cast<long double>(taxa))) + ";" +
-               rtl::CurrToStr(rtl::Currency(valor)) + ";";
-    };
-    textoICMS_ = texto(taxaICMS_);
-    textoOutros_ = texto(taxaOutros_);
+    F("OutrosVlr").SetAsFloat(ValorTributo(tarifa, taxaOutros_));
+    textoICMS_ = TextoTributo(tarifa, taxaICMS_);
+    textoOutros_ = TextoTributo(tarifa, taxaOutros_);
 }
 
 void ImpressaoVenda::ComplementoECF(const db::Query& t)
 {
     auto c = Abrir(kSqlComplementoECF, {{"Id", t.FieldByName("Id").AsInteger()}});
     if (c->IsEmpty()) return;
-    Copiar(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
+    CopiarCampo(F("Desconto_Id"), c->FieldByName("Desconto_Id"));
     if (!c->FieldByName("TarifaReal").IsNull())
         F("TarifaReal").SetAsCurrency(c->FieldByName("TarifaReal").AsCurrency() +
                                       t.FieldByName("IntermediacaoValor").AsCurrency() +
                                       t.FieldByName("TaxaServicoValor").AsCurrency());
-    Copiar(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
+    CopiarCampo(F("TarifaPromocional"), c->FieldByName("TarifaPromocional"));
     F("Msg").SetAsString(std::string());
     if (rtl::AnsiSameText(c->FieldByName("TarifaTipo").AsString(), "Líquida"))
         F("Msg").SetAsString(c->FieldByName("DescontoMsgPassagem").AsString());
@@ -1005,23 +947,23 @@ void ImpressaoVenda::LinhaPagamentoVenda(const db::Query& p, std::int32_t passag
     if (rtl::SameText(tipo, "Dinheiro") || rtl::SameText(tipo, "Carteira digital")) {
         P("Cartao").SetAsBoolean(false);
         if (rtl::SameText(tipo, "Carteira digital")) {
-            Copiar(P("CarteiraDigital_Id"), p.FieldByName("CarteiraDigital_Id"));
-            Copiar(P("CarteiraDigital_Nome"), p.FieldByName("CarteiraDigital_Nome"));
-            Copiar(P("CarteiraDigitalItem_Id"), p.FieldByName("CarteiraDigitalItem_Id"));
+            CopiarCampo(P("CarteiraDigital_Id"), p.FieldByName("CarteiraDigital_Id"));
+            CopiarCampo(P("CarteiraDigital_Nome"), p.FieldByName("CarteiraDigital_Nome"));
+            CopiarCampo(P("CarteiraDigitalItem_Id"), p.FieldByName("CarteiraDigitalItem_Id"));
             P("CarteiraDigital_Valor").SetAsCurrency(p.FieldByName("Valor").AsCurrency());
         }
     } else {
         P("Cartao").SetAsBoolean(true);
-        Copiar(P("Bandeira"), p.FieldByName("CartaoBandeira"));
-        Copiar(P("NSU"), p.FieldByName("ComprovanteNSU"));
+        CopiarCampo(P("Bandeira"), p.FieldByName("CartaoBandeira"));
+        CopiarCampo(P("NSU"), p.FieldByName("ComprovanteNSU"));
         P("Bandeira_Id").SetAsInteger(CodigoBandeira(p.FieldByName("CartaoBandeira").AsString()));
-        Copiar(P("CodigoAutorizacao"), p.FieldByName("AutorizacaoCodigo"));
-        Copiar(P("Parcelas"), p.FieldByName("QtdParcela"));
-        Copiar(P("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
-        Copiar(P("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
+        CopiarCampo(P("CodigoAutorizacao"), p.FieldByName("AutorizacaoCodigo"));
+        CopiarCampo(P("Parcelas"), p.FieldByName("QtdParcela"));
+        CopiarCampo(P("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
+        CopiarCampo(P("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
         if (comRegistro) {
-            Copiar(F("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
-            Copiar(F("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
+            CopiarCampo(F("Comprovante1Via"), p.FieldByName("Comprovante1Via"));
+            CopiarCampo(F("Comprovante2Via"), p.FieldByName("Comprovante2Via"));
         }
     }
     P("Valor").SetAsCurrency(valor);
@@ -1077,19 +1019,19 @@ void ImpressaoVenda::PagamentosAcerto(rtl::Currency& acerto, rtl::Currency& pago
                 P("Cartao").SetAsBoolean(false);
             } else {
                 P("Cartao").SetAsBoolean(true);
-                Copiar(P("Bandeira"), planos->FieldByName("Bandeira"));
-                Copiar(P("NSU"), planos->FieldByName("NSU"));
-                Copiar(P("Bandeira_Id"), planos->FieldByName("BandeiraTEF_Id"));
-                Copiar(P("CodigoAutorizacao"), planos->FieldByName("CodigoAutorizacao"));
-                Copiar(P("Parcelas"), planos->FieldByName("QtdParcelaTEF"));
-                Copiar(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
-                Copiar(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
-                Copiar(F("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
-                Copiar(F("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                CopiarCampo(P("Bandeira"), planos->FieldByName("Bandeira"));
+                CopiarCampo(P("NSU"), planos->FieldByName("NSU"));
+                CopiarCampo(P("Bandeira_Id"), planos->FieldByName("BandeiraTEF_Id"));
+                CopiarCampo(P("CodigoAutorizacao"), planos->FieldByName("CodigoAutorizacao"));
+                CopiarCampo(P("Parcelas"), planos->FieldByName("QtdParcelaTEF"));
+                CopiarCampo(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                CopiarCampo(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                CopiarCampo(F("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                CopiarCampo(F("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
             }
         }
-        Copiar(P("Valor"), planos->FieldByName("Valor"));
-        Copiar(P("ValorPago"), planos->FieldByName("ValorPago"));
+        CopiarCampo(P("Valor"), planos->FieldByName("Valor"));
+        CopiarCampo(P("ValorPago"), planos->FieldByName("ValorPago"));
         pagamento_.Post();
         acerto += planos->FieldByName("Valor").AsCurrency();
         pago += planos->FieldByName("ValorPago").AsCurrency();
@@ -1119,13 +1061,13 @@ void ImpressaoVenda::PagamentosAlp(bool comRegistro, rtl::Currency& acerto, rtl:
             if (comRegistro) F("TipoPagamento").SetAsString(forma);
             if (plano != 10 && plano != 39) {
                 P("Cartao").SetAsBoolean(true);
-                Copiar(P("Bandeira"), planos->FieldByName("Bandeira"));
-                Copiar(P("Parcelas"), planos->FieldByName("QtdParcela"));
-                Copiar(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
-                Copiar(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
+                CopiarCampo(P("Bandeira"), planos->FieldByName("Bandeira"));
+                CopiarCampo(P("Parcelas"), planos->FieldByName("QtdParcela"));
+                CopiarCampo(P("Comprovante1Via"), planos->FieldByName("Comprovante1Via"));
+                CopiarCampo(P("Comprovante2Via"), planos->FieldByName("Comprovante2Via"));
             }
-            Copiar(P("Valor"), planos->FieldByName("Valor"));
-            Copiar(P("ValorPago"), planos->FieldByName("ValorPago"));
+            CopiarCampo(P("Valor"), planos->FieldByName("Valor"));
+            CopiarCampo(P("ValorPago"), planos->FieldByName("ValorPago"));
             pagamento_.Post();
         }
         return;

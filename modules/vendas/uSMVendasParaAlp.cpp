@@ -1,11 +1,15 @@
 // TSMVendas: the calls the ALP module makes while it turns ALP reservations into sold tickets, each
 // on a TSMVendas of the calling session (host/uVendasParaAlp.h says why they go through host/).
+#include "common/uLayoutImpressao.h"
 #include "host/uVendasParaAlp.h"
 #include "modules/vendas/VendasParaAlp.h"
 #include "modules/vendas/uSMVendas.h"
+#include "platform/rpc/Out.h"
+#include "platform/rtl/Classes.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,20 @@ public:
                                     TImpressoPersistent& Impresso) override
     {
         return vendas_.ImpressoInformatizadoLivre(Sessao, Empresa, SubTipo, Impresso);
+    }
+    std::shared_ptr<TLayout> GerarLayoutImpressao_NEW(const std::string& Empresa, const std::string& Modelo,
+                                                      const std::string& Serie, const std::string& Bilhete,
+                                                      std::int32_t Terminal_Id,
+                                                      const std::vector<std::string>& pTipoPagamento,
+                                                      const std::string& pICMS, const std::string& pOutros,
+                                                      bool bReimpressao) override
+    {
+        rtl::TStringList tipos;
+        for (const std::string& t : pTipoPagamento) tipos.Add(t);
+        rpc::Out<std::shared_ptr<TLayout>> layout;
+        vendas_.GerarLayoutImpressao_NEW(Empresa, Modelo, Serie, Bilhete, Terminal_Id, layout, tipos, pICMS, pOutros,
+                                         bReimpressao);
+        return *layout;
     }
 
 private:

@@ -2,7 +2,8 @@
 -- lists and the card-settlement print data read them: the columns of Proc_ConsDadosVendaBPe except the
 -- stops' IBGE codes, with the issuing company under its older names (Empresa_TAR ..
 -- EmpresaEmitenteUF_UF, the same issuer as there); model and series trimmed, the passenger also as
--- NomePass, and the access key and protocol '' when the ticket has none.
+-- NomePass, and the access key and protocol '' when the ticket has none; last, when the sale was
+-- recorded (DataRegistro, HoraRegistro).
 DROP PROCEDURE IF EXISTS Proc_ConsVendaBPe2;
 DELIMITER $$
 CREATE PROCEDURE Proc_ConsVendaBPe2(pVenda_Id VARCHAR(20))
@@ -83,7 +84,8 @@ BEGIN
             CONCAT((SELECT PR.Valor FROM Parametro PR WHERE PR.Nome = 'BPeURLConsultaPublica' ORDER BY PR.Id LIMIT 1),
                    '?chBPe=', VB.ChaveAcesso)) AS URLQRCode,
          VTI.VendaTrecho_Id, VTI.Id AS VendaTrechoItem_Id,
-         NULL AS VendaBilheteMensagem
+         NULL AS VendaBilheteMensagem,
+         V.DataRegistro, V.HoraRegistro
     FROM VendaItemBPe VB
     JOIN MyOrb.MSGPA50 P ON P.Id = VB.MSGPA50_Id
     LEFT JOIN MyOrb.MSGPA50Complemento C ON C.MSGPA50_Id = P.Id

@@ -172,4 +172,29 @@ TEST(ArredondarCentavos, ContraOraculo)
         if (!confere(distribuicao(gerador))) return;
 }
 
+// The tax text of a form layout cuts the amount to cents; the packet's value rounds it, a tie to the
+// even cent. Under the decimal comma.
+TEST(TextoTributo, CortadoNoTextoArredondadoNoValor)
+{
+    const rtl::TFormatSettings anterior = rtl::FormatSettings();
+    rtl::SetFormatSettings(rtl::TFormatSettings::Create());
+    struct CasoTributo {
+        rtl::Currency base;
+        double taxa;
+        const char* texto;
+        double valor;
+    };
+    const CasoTributo casos[] = {
+        {rtl::Currency::FromRaw(333300), 12, "12;3,99;", 4.00}, {rtl::Currency::FromRaw(333300), 3.5, "3,5;1,16;", 1.17},
+        {rtl::Currency(100), 12, "12;12;", 12.00},             {rtl::Currency(100), 3.5, "3,5;3,5;", 3.50},
+        {rtl::Currency::FromRaw(125000), 1, "1;0,12;", 0.12},   {rtl::Currency::FromRaw(135000), 1, "1;0,13;", 0.14},
+        {rtl::Currency(), 12, "12;0;", 0},
+    };
+    for (const CasoTributo& c : casos) {
+        EXPECT_EQ(TextoTributo(c.base.ToExtended(), c.taxa), c.texto) << c.texto;
+        EXPECT_EQ(ValorTributo(c.base.ToExtended(), c.taxa), c.valor) << c.texto;
+    }
+    rtl::SetFormatSettings(anterior);
+}
+
 } // namespace
