@@ -59,6 +59,8 @@ inline std::string Reservado(int id, const std::string& tarifa, int dias = 1, co
 inline const std::string kMundo =
     // Electronic tickets off (the setting is global: it stays, off, after the tests).
     " INSERT IGNORE INTO Parametro (Nome, Valor) VALUES ('BPeHabilitado_Seccionamento', '0');"
+    // The print stage's boarding-ticket numbers off (global, likewise).
+    " INSERT IGNORE INTO Parametro (Nome, Valor) VALUES ('HabilitarCodigoBarraCatracaCuritiba', 'N');"
     " INSERT INTO UF (Id, Nome, Sigla, ICMSSaida) VALUES (10000001, 'Estado Check-in', 'Q7', 12.5);"
     " INSERT INTO Localidade (Id, Nome, UF_Id) VALUES (10000001, 'Cidade Check-in', 10000001);" +
     korvane::test::Cenario()

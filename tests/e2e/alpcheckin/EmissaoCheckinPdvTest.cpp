@@ -30,6 +30,21 @@ protected:
     void SetUp() override { ExecRaw(emissaocheckin::kLimpar + emissaocheckin::kMundo); }
     void TearDown() override { ExecRaw(emissaocheckin::kLimpar); }
 
+    // The print packet's rows as the point of sale reads them: a few fields of each ticket, "|" between
+    // fields, "," between rows.
+    static std::string Impressao(const bj::value& pacote)
+    {
+        const auto cds = Pacote(pacote);
+        std::string r;
+        for (cds->First(); !cds->Eof(); cds->Next()) {
+            if (!r.empty()) r += ",";
+            for (const char* c : {"Modelo", "Bilhete", "TipoBilhete", "Tarifa", "ICMS", "ICMSVlr", "Acerto_Valor", "ALP_Id",
+                                  "Venda_Id", "Informatizado"})
+                r += cds->FieldByName(c).AsString() + (std::string(c) == "Informatizado" ? "" : "|");
+        }
+        return r;
+    }
+
     static std::string Bilhetes()
     {
         return ScalarRaw("SELECT GROUP_CONCAT(CONCAT_WS('|', TRIM(Modelo), Bilhete, TipoBilh) ORDER BY Id) FROM MyOrb.MSGPA50"
@@ -62,6 +77,8 @@ TEST_F(EmissaoCheckinPdv, FiscalPrinterCheckInOverTcp)
         const bj::array& a = r.at("result").as_array();
         ASSERT_EQ(a.size(), 5u) << bj::serialize(r);
         EXPECT_EQ(a[1], bj::value(bj::array{})) << "the layouts replace what was sent";
+        EXPECT_EQ(Impressao(a[0]), "  ECF7K031|0000000500|12|45,67|12,5|5,71|49,92|10000001|10000501|True,"
+                                      "  ECF7K031|0000000501|12|32,1|12,5|4,01|36,35|10000001|10000501|True") << "printed again on the repeat";
         EXPECT_EQ(a[2].at("type"), "uTipo.TZuDadosECF");
         EXPECT_EQ(a[2].at("fields").at("FCOO"), "120") << "the client's counters travel back unchanged";
         EXPECT_EQ(a[3], bj::value(1000));
@@ -80,14 +97,15 @@ TEST_F(EmissaoCheckinPdv, FiscalPrinterCheckInOverTcp)
 }
 
 // Over REST the elderly phone-sale ALP is checked in on the client's forms; REST answers with the first
-// out value alone (pDados: Null until the print stage fills it).
+// out value alone, the print packet.
 TEST_F(EmissaoCheckinPdv, ClientFormsCheckInOverRest)
 {
     ExecRaw("UPDATE ALP SET Idoso = 1 WHERE Id = 10000001");
     const auto r = Post("TSMAlp", "EmissaoWebChekin",
                         bj::array{10000001, 10000501, Sessao(), Forma("M7K", "1", 500), true, bj::array{}, nullptr});
     ASSERT_EQ(r.Status, 200) << r.Body;
-    EXPECT_EQ(r.Body, "null");
+    EXPECT_EQ(Impressao(bj::parse(r.Body)), "       M7K|0000000500|11|45,67|12,5|5,71|49,92|10000001|10000501|False,"
+                                                "       M7K|0000000501|11|32,1|12,5|4,01|36,35|10000001|10000501|False");
     EXPECT_EQ(Bilhetes(), "M7K|0000000500|11,M7K|0000000501|11");
     EXPECT_EQ(ScalarRaw("SELECT GROUP_CONCAT(Tipo ORDER BY Id) FROM MyOrb.MSGPA50 WHERE Id IN (10000101, 10000102)"), "8,8");
     EXPECT_EQ(Contagens(), "2|1|0|2|0");
