@@ -13,7 +13,10 @@ using namespace alpreserva;
 const std::string kClientes =
     " INSERT INTO Pessoa (Id, Nome, Telefone1) VALUES (9620901, 'Clara Cliente', '(11) 1111-1111'), (9620902, 'Coletor Cadastrado', NULL);"
     " INSERT INTO PessoaFisica (Pessoa_Id, CPF) VALUES (9620901, '111.222.333-44'), (9620902, '555.666.777-88');";
-const std::string kLimparClientes = "DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 9620000 AND 9629999;"
+// The customers' CPFs are cleared whoever left them (other worlds use the same demo numbers), so that
+// the CPF search finds only these.
+const std::string kLimparClientes = "DELETE FROM PessoaFisica WHERE Pessoa_Id BETWEEN 9620000 AND 9629999"
+                                    "  OR CPF IN ('111.222.333-44', '555.666.777-88');"
                                     " DELETE FROM ALPContraPartida WHERE ALP_Id BETWEEN 9620000 AND 9629999;"
                                     " DELETE FROM ALPDevolucao WHERE ALP_Id BETWEEN 9620000 AND 9629999;";
 
