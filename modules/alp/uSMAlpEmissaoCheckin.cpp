@@ -170,16 +170,17 @@ void Emitir(TSMAlp& modulo, db::Connection* c, std::int32_t Alp_Id, std::int32_t
 
     std::unique_ptr<host::TVendasParaAlp> vendas = host::CriarVendasParaAlp();
     std::unique_ptr<TSMTarifa> tarifa; // only for fiscal-printer tickets
+    // The check-in sale's agency, seller and operation time, the same for every ticket (a NULL time: now).
+    auto venda = Abrir(c, alp::kSqlVendaDaConversao, {{"Venda_Id", Venda_Id}});
+    const std::string agenciaVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Agencia").AsString();
+    const std::string operadorVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Operador").AsString();
+    const bool semData = venda->IsEmpty() || venda->FieldByName("DataOperacao").IsNull();
+    const rtl::TDateTime dataOperacao = semData ? rtl::TDateTime() : venda->FieldByName("DataOperacao").AsDateTime();
     int n = 0;
     for (r->First(); !r->Eof(); r->Next()) {
         ++n;
         const TIdentidade id = Identidade(c, *vendas, sessao, impresso, *r, n);
-        auto venda = Abrir(c, alp::kSqlVendaDaConversao, {{"Venda_Id", Venda_Id}});
-        const std::string agenciaVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Agencia").AsString();
-        const std::string operadorVenda = venda->IsEmpty() ? std::string() : venda->FieldByName("Operador").AsString();
-        const rtl::Variant dataVenda = venda->IsEmpty() || venda->FieldByName("DataOperacao").IsNull()
-                                           ? rtl::Variant(rtl::Now())
-                                           : rtl::Variant(venda->FieldByName("DataOperacao").AsDateTime());
+        const rtl::Variant dataVenda = semData ? rtl::Variant(rtl::Now()) : rtl::Variant(dataOperacao);
 
         const std::string modelo10 = PadL(id.Modelo, 10, U' '), serie5 = PadL(id.Serie, 5, U' ');
         const std::string bilhete10 = PadL(std::to_string(id.Numero), 10, U'0');
