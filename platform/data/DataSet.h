@@ -162,6 +162,7 @@ public:
     void Add(TFieldDef def) { defs_.push_back(std::move(def)); }
     int IndexOf(std::string_view name) const; // case-insensitive; -1 when absent
     void Clear() { defs_.clear(); }
+    void Reserve(std::size_t n) { defs_.reserve(n); }
     auto begin() const { return defs_.begin(); }
     auto end() const { return defs_.end(); }
 

@@ -42,6 +42,7 @@ bool EMySQLNativeException::IsConnectionLost() const
 namespace {
 
 constexpr std::size_t kStatementCacheSize = 128;
+constexpr std::size_t kTextoReservado = 16 * 1024; // bytes of a result's texts reserved up front
 
 void LibraryInit()
 {
@@ -366,44 +367,104 @@ std::int64_t IntOf(const char* p, const ColumnBuffer& c)
     }
 }
 
-// Reads the current result set of `st` (already stored) into a ResultData.
-std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, bool wide)
+// What a result's columns are mapped from; two executions with the same signature give the same columns.
+struct ColumnSignature {
+    enum_field_types type;
+    unsigned flags;
+    unsigned long length;
+    unsigned decimals;
+    unsigned charsetnr;
+    bool hasTable;
+    std::string name;
+
+    bool Matches(const MYSQL_FIELD& f) const
+    {
+        return type == f.type && flags == f.flags && length == f.length && decimals == f.decimals &&
+               charsetnr == f.charsetnr && hasTable == (f.org_table_length > 0) && name.size() == f.name_length &&
+               std::memcmp(name.data(), f.name, f.name_length) == 0;
+    }
+};
+
+// One result set's columns as a prepared statement last gave them, with the buffers its rows are
+// fetched into, so that the next execution with the same columns maps and allocates nothing again.
+struct ResultShape {
+    std::vector<ColumnSignature> signature;
+    bool wide = false;
+    std::shared_ptr<const detail::Columns> columns;
+    std::vector<ColumnBuffer> buffers;
+    std::vector<MYSQL_BIND> binds;
+    std::vector<char> row;
+
+    bool Matches(const MYSQL_FIELD* fields, unsigned nf, bool w) const
+    {
+        if (!columns || signature.size() != nf || wide != w)
+            return false;
+        for (unsigned i = 0; i < nf; ++i)
+            if (!signature[i].Matches(fields[i]))
+                return false;
+        return true;
+    }
+
+    void Build(const MYSQL_FIELD* fields, unsigned nf, bool w)
+    {
+        wide = w;
+        signature.clear();
+        auto cols = std::make_shared<detail::Columns>(nf);
+        buffers.assign(nf, ColumnBuffer{});
+        for (unsigned i = 0; i < nf; ++i) {
+            const MYSQL_FIELD& f = fields[i];
+            signature.push_back({f.type, f.flags, f.length, f.decimals, f.charsetnr, f.org_table_length > 0,
+                                 std::string(f.name, f.name_length)});
+            ColumnMeta cm;
+            cm.type = static_cast<ColumnType>(f.type);
+            cm.flags = f.flags;
+            cm.length = f.length;
+            cm.decimals = f.decimals;
+            cm.charsetnr = f.charsetnr;
+            cm.mbmaxlen = MaxBytesPerChar(f.charsetnr);
+            cm.hasTable = f.org_table_length > 0;
+            (*cols)[i].mapped = MapColumn(signature.back().name, cm, w);
+            ColumnBuffer& c = buffers[i];
+            c.fieldType = f.type;
+            c.bindType = BindTypeOf(f.type);
+            c.isUnsigned = (f.flags & UNSIGNED_FLAG) != 0;
+        }
+        columns = std::move(cols);
+        binds.assign(nf, MYSQL_BIND{});
+    }
+};
+
+// Reads the current result set of `st` (already stored) into a ResultData, through the statement's
+// shape of that result (rebuilt when the columns differ from the last execution's).
+std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, bool wide, ResultShape& shape)
 {
     auto rd = std::make_unique<detail::ResultData>();
     const unsigned nf = mysql_num_fields(meta);
-    MYSQL_FIELD* fields = mysql_fetch_fields(meta);
-    std::vector<ColumnBuffer> cols(nf);
-    std::vector<MYSQL_BIND> binds(nf);
-    rd->columns.resize(nf);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+    if (!shape.Matches(fields, nf, wide))
+        shape.Build(fields, nf, wide);
+    rd->layout = shape.columns;
+    const detail::Columns& columns = *shape.columns;
+    std::vector<ColumnBuffer>& cols = shape.buffers;
+
+    // Text columns are as wide as this execution's longest value.
     std::size_t rowSize = 0;
     for (unsigned i = 0; i < nf; ++i) {
-        const MYSQL_FIELD& f = fields[i];
-        ColumnMeta cm;
-        cm.type = static_cast<ColumnType>(f.type);
-        cm.flags = f.flags;
-        cm.length = f.length;
-        cm.decimals = f.decimals;
-        cm.charsetnr = f.charsetnr;
-        cm.mbmaxlen = MaxBytesPerChar(f.charsetnr);
-        cm.hasTable = f.org_table_length > 0;
-        rd->columns[i].mapped = MapColumn(std::string(f.name, f.name_length), cm, wide);
-
         ColumnBuffer& c = cols[i];
-        c.fieldType = f.type;
-        c.bindType = BindTypeOf(f.type);
-        c.isUnsigned = (f.flags & UNSIGNED_FLAG) != 0;
         unsigned long size = FixedSize(c.bindType);
         if (size == 0)
-            size = f.max_length + 1;
+            size = fields[i].max_length + 1;
         c.capacity = size;
         rowSize = (rowSize + 7) & ~static_cast<std::size_t>(7);
         c.offset = rowSize;
         rowSize += size;
     }
-    std::vector<char> row(rowSize + 8);
+    if (shape.row.size() < rowSize + 8)
+        shape.row.resize(rowSize + 8);
+    std::vector<char>& row = shape.row;
     for (unsigned i = 0; i < nf; ++i) {
         ColumnBuffer& c = cols[i];
-        MYSQL_BIND& b = binds[i];
+        MYSQL_BIND& b = shape.binds[i];
         std::memset(&b, 0, sizeof b);
         b.buffer_type = c.bindType;
         b.buffer = row.data() + c.offset;
@@ -413,11 +474,18 @@ std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, 
         b.error = &c.error;
         b.is_unsigned = c.isUnsigned;
     }
-    if (nf > 0 && mysql_stmt_bind_result(st, binds.data()))
+    if (nf > 0 && mysql_stmt_bind_result(st, shape.binds.data()))
         throw StmtError(st);
 
     const auto count = static_cast<std::size_t>(mysql_stmt_num_rows(st));
     rd->cells.reserve(count * nf);
+    // The texts in one block when the longest values bound them to a small one; a large result grows.
+    std::size_t textos = 0;
+    for (unsigned i = 0; i < nf; ++i)
+        if (FixedSize(cols[i].bindType) == 0)
+            textos += fields[i].max_length;
+    if (textos * count <= kTextoReservado)
+        rd->text.reserve(textos * count);
     for (;;) {
         int rc = mysql_stmt_fetch(st);
         if (rc == MYSQL_NO_DATA)
@@ -426,7 +494,7 @@ std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, 
             throw StmtError(st);
         for (unsigned i = 0; i < nf; ++i) {
             const ColumnBuffer& c = cols[i];
-            const MappedColumn& m = rd->columns[i].mapped;
+            const MappedColumn& m = columns[i].mapped;
             detail::Cell cell;
             cell.i = 0;
             cell.len = 0;
@@ -545,10 +613,22 @@ std::string ValorJson(const TParam& p)
 
 // ---- Connection ----------------------------------------------------------------------------------
 
+namespace {
+
+// What a prepared statement keeps between executions: its parameter binds and its results' shapes.
+struct StmtState {
+    std::vector<MYSQL_BIND> paramBinds;
+    std::vector<BoundParam> paramBufs;
+    std::vector<ResultShape> results; // by result set, in order
+};
+
+} // namespace
+
 struct Connection::Impl {
     struct CachedStmt {
         MYSQL_STMT* stmt;
         std::list<std::string>::iterator lru;
+        std::unique_ptr<StmtState> state = std::make_unique<StmtState>();
     };
 
     MYSQL* mysql = nullptr;
@@ -642,12 +722,16 @@ struct Connection::Impl {
         return st;
     }
 
-    MYSQL_STMT* Statement(const std::string& sql)
+    MYSQL_STMT* Statement(const std::string& sql) { return Entry(sql).stmt; }
+
+    // The statement's cache entry, prepared first when it has none. The entry stays where it is
+    // until it is forgotten (the map's nodes do not move).
+    CachedStmt& Entry(const std::string& sql)
     {
         auto it = cache.find(sql);
         if (it != cache.end()) {
             lru.splice(lru.begin(), lru, it->second.lru);
-            return it->second.stmt;
+            return it->second;
         }
         MYSQL_STMT* st;
         try {
@@ -663,8 +747,7 @@ struct Connection::Impl {
             Forget(lru.back());
         }
         lru.push_front(sql);
-        cache.emplace(sql, CachedStmt{st, lru.begin()});
-        return st;
+        return cache.emplace(sql, CachedStmt{st, lru.begin()}).first->second;
     }
 };
 
@@ -846,8 +929,8 @@ std::vector<std::string> PrimeiraLinha(const detail::ResultData& rd)
 {
     std::vector<std::string> linha;
     if (rd.rows == 0) return linha;
-    for (int col = 0; col < static_cast<int>(rd.columns.size()); ++col) {
-        data::TField f(nullptr, rd.columns[static_cast<std::size_t>(col)].mapped.def, col);
+    for (int col = 0; col < static_cast<int>(rd.columns().size()); ++col) {
+        data::TField f(nullptr, rd.columns()[static_cast<std::size_t>(col)].mapped.def, col);
         linha.push_back(rtl::VarToStr(f.ValueOf(rd.Value(0, col))));
     }
     return linha;
@@ -862,31 +945,51 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
 {
     WithRecovery(*this, *impl_, initiator, [&] {
         out = detail::Execution();
-        MYSQL_STMT* st = impl_->Statement(sql);
-        const unsigned count = mysql_stmt_param_count(st);
-        if (count != params.size())
-            throw rtl::EDatabaseError("The statement has " + std::to_string(count) + " placeholders for " +
-                                      std::to_string(params.size()) + " parameters");
-        std::vector<MYSQL_BIND> binds(count);
-        std::vector<BoundParam> bufs(count);
-        for (unsigned i = 0; i < count; ++i)
-            BindOne(*params[i], binds[i], bufs[i]);
-        if (count > 0 && mysql_stmt_bind_param(st, binds.data()))
-            throw StmtError(st);
-        if (TRastroSql rastro = gRastroSql.load(std::memory_order_relaxed))
-            rastro(sql, binds.data(), count);
-        TRastroResposta rastroResposta = gRastroResposta.load(std::memory_order_relaxed);
-        std::vector<std::string> primeiraLinha;
-        bool respondida = false;
-        if (mysql_stmt_execute(st)) {
+        MYSQL_STMT* st = nullptr;
+        StmtState* estado = nullptr;
+        for (bool repetida = false;; repetida = true) {
+            Impl::CachedStmt& entry = impl_->Entry(sql);
+            st = entry.stmt;
+            estado = entry.state.get();
+            const unsigned count = mysql_stmt_param_count(st);
+            if (count != params.size())
+                throw rtl::EDatabaseError("The statement has " + std::to_string(count) + " placeholders for " +
+                                          std::to_string(params.size()) + " parameters");
+            std::vector<MYSQL_BIND>& binds = estado->paramBinds;
+            std::vector<BoundParam>& bufs = estado->paramBufs;
+            binds.resize(count);
+            bufs.resize(count);
+            for (unsigned i = 0; i < count; ++i)
+                BindOne(*params[i], binds[i], bufs[i]);
+            if (count > 0 && mysql_stmt_bind_param(st, binds.data()))
+                throw StmtError(st);
+            if (TRastroSql rastro = gRastroSql.load(std::memory_order_relaxed))
+                rastro(sql, binds.data(), count);
+            if (!mysql_stmt_execute(st))
+                break;
             EMySQLNativeException e = StmtError(st);
             const unsigned code = e.ErrorCode();
+            if (code == CR_NEW_STMT_METADATA) {
+                // The result has other columns than when the statement was prepared (its table was
+                // altered). The driver leaves that result unread, and the connection out of step, until
+                // the statement is closed: it is dropped, and a read is prepared again and run once more.
+                // Anything else has run on the server and is not repeated; its next run prepares anew.
+                impl_->Forget(sql);
+                if (!repetida && IsReadStatement(sql))
+                    continue;
+                throw e;
+            }
             if ((code == CR_SERVER_LOST || code == CR_SERVER_LOST_EXTENDED) && !IsReadStatement(sql))
                 e.SetMayHaveRun();
             throw e;
         }
+        StmtState& state = *estado;
+        TRastroResposta rastroResposta = gRastroResposta.load(std::memory_order_relaxed);
+        std::vector<std::string> primeiraLinha;
+        bool respondida = false;
         try {
             const bool wide = Settings.CharacterSetNamed;
+            std::size_t resultado = 0;
             for (;;) {
                 if (mysql_stmt_field_count(st) > 0) {
                     const bool outParams = (impl_->mysql->server_status & SERVER_PS_OUT_PARAMS) != 0;
@@ -896,7 +999,9 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                     if (meta && (wantRows || outParams)) {
                         std::unique_ptr<detail::ResultData> rd;
                         try {
-                            rd = ReadResult(st, meta, wide);
+                            if (state.results.size() <= resultado)
+                                state.results.resize(resultado + 1);
+                            rd = ReadResult(st, meta, wide, state.results[resultado]);
                         } catch (...) {
                             mysql_free_result(meta);
                             throw;
@@ -904,8 +1009,8 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                         if (outParams) {
                             out.hasOutParams = true;
                             if (rd->rows > 0)
-                                for (int col = 0; col < static_cast<int>(rd->columns.size()); ++col) {
-                                    data::TField f(nullptr, rd->columns[static_cast<std::size_t>(col)].mapped.def, col);
+                                for (int col = 0; col < static_cast<int>(rd->columns().size()); ++col) {
+                                    data::TField f(nullptr, rd->columns()[static_cast<std::size_t>(col)].mapped.def, col);
                                     out.outParams.push_back(f.ValueOf(rd->Value(0, col)));
                                 }
                         } else {
@@ -920,6 +1025,7 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                     if (meta)
                         mysql_free_result(meta);
                     mysql_stmt_free_result(st);
+                    ++resultado;
                 } else {
                     out.rowsAffected = static_cast<std::int64_t>(mysql_stmt_affected_rows(st));
                     out.lastInsertId = mysql_stmt_insert_id(st);

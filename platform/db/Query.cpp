@@ -169,12 +169,14 @@ void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras)
         return;
     lote.Open();
     const detail::ResultData& todas = *lote.results_.at(0);
-    const std::size_t n = todas.columns.size();
+    const std::size_t n = todas.columns().size();
     if (n < 1)
         throw rtl::EDatabaseError("A read-ahead batch answers the position of each read first");
+    const auto resto =
+        std::make_shared<const detail::Columns>(todas.columns().begin() + 1, todas.columns().end());
     std::vector<detail::ResultData> partes(leituras.size());
     for (detail::ResultData& p : partes)
-        p.columns.assign(todas.columns.begin() + 1, todas.columns.end());
+        p.layout = resto;
     for (int linha = 0; linha < todas.rows; ++linha) {
         const detail::Cell* celulas = &todas.cells[static_cast<std::size_t>(linha) * n];
         const std::int64_t posicao = celulas[0].null ? -1 : celulas[0].i;
@@ -183,7 +185,7 @@ void GuardarPorPosicao(Query& lote, const std::vector<const Query*>& leituras)
         detail::ResultData& p = partes[static_cast<std::size_t>(posicao)];
         for (std::size_t col = 1; col < n; ++col) {
             detail::Cell c = celulas[col];
-            const Storage storage = todas.columns[col].mapped.storage;
+            const Storage storage = todas.columns()[col].mapped.storage;
             if (!c.null && (storage == Storage::Text || storage == Storage::Bytes)) {
                 const std::size_t inicio = p.text.size();
                 p.text.append(todas.text, static_cast<std::size_t>(c.i), c.len);
@@ -234,9 +236,9 @@ void QueryBase::Run(const std::string& sql, const std::vector<const TParam*>& bi
 
 rtl::Variant QueryBase::FirstValue() const
 {
-    if (results_.empty() || results_[0]->rows == 0 || results_[0]->columns.empty())
+    if (results_.empty() || results_[0]->rows == 0 || results_[0]->columns().empty())
         return rtl::Null;
-    data::TField f(nullptr, results_[0]->columns[0].mapped.def, 0);
+    data::TField f(nullptr, results_[0]->columns()[0].mapped.def, 0);
     return f.ValueOf(results_[0]->Value(0, 0));
 }
 
@@ -254,9 +256,10 @@ void QueryBase::ShowResult(std::size_t index)
 {
     current_ = index;
     FieldDefs().Clear();
+    FieldDefs().Reserve(results_[index]->columns().size());
     // A column whose name an earlier column already has (SELECT A.Id, B.Id ...) is named like it with
     // "_1", "_2" ... added, as FireDAC names it, so that every field of the result can be reached.
-    for (const auto& col : results_[index]->columns) {
+    for (const auto& col : results_[index]->columns()) {
         data::TFieldDef def = col.mapped.def;
         for (int n = 1; FieldDefs().IndexOf(def.Name) >= 0; ++n)
             def.Name = col.mapped.def.Name + "_" + std::to_string(n);
@@ -268,7 +271,7 @@ void QueryBase::InternalInitFields()
 {
     if (current_ >= results_.size())
         return;
-    const auto& cols = results_[current_]->columns;
+    const auto& cols = results_[current_]->columns();
     for (int i = 0; i < FieldCount() && i < static_cast<int>(cols.size()); ++i)
         Fields(i).ReadOnly = cols[static_cast<std::size_t>(i)].mapped.readOnly;
 }

@@ -25,18 +25,29 @@ struct Column {
     MappedColumn mapped;
 };
 
+// The columns of a result. A prepared statement keeps its result's columns from one execution to the
+// next while the result's shape stays the same, so every result of it shares one list.
+using Columns = std::vector<Column>;
+
 struct ResultData {
-    std::vector<Column> columns;
+    std::shared_ptr<const Columns> layout;
     std::vector<Cell> cells;  // rows * columns
     std::string text;         // the bytes of every text and binary value
     int rows = 0;
 
+    const Columns& columns() const
+    {
+        static const Columns kNone;
+        return layout ? *layout : kNone;
+    }
+
     data::ValueRef Value(int row, int col) const
     {
-        const Cell& c = cells[static_cast<std::size_t>(row) * columns.size() + static_cast<std::size_t>(col)];
+        const Columns& cols = *layout;
+        const Cell& c = cells[static_cast<std::size_t>(row) * cols.size() + static_cast<std::size_t>(col)];
         if (c.null)
             return data::ValueRef::Null();
-        switch (columns[static_cast<std::size_t>(col)].mapped.storage) {
+        switch (cols[static_cast<std::size_t>(col)].mapped.storage) {
         case Storage::Boolean: return data::ValueRef::Boolean(c.i != 0);
         case Storage::Integer: return data::ValueRef::Integer(c.i);
         case Storage::Float: return data::ValueRef::Float(c.d);

@@ -199,6 +199,63 @@ TEST_F(QueryDb, RepeatedStatementIsPreparedOnce)
     EXPECT_EQ(prepares() - before, 1);
 }
 
+// A prepared statement keeps its result's columns between executions: a table changed under it gives
+// the new columns (a read is prepared again and run once more), a longer value than the last
+// execution's comes whole, and rows already read keep the columns they were read with.
+TEST_F(QueryDb, ARepeatedStatementFollowsItsTableAndItsValues)
+{
+    const std::string sql = "SELECT * FROM TesteQuery WHERE Id = :Id";
+    db::Query antes;
+    antes.SetConnection(conn.get());
+    antes.SetSQL(sql);
+    antes.ParamByName("Id").SetAsInteger(1);
+    antes.Open();
+    ASSERT_EQ(antes.FieldCount(), 6);
+
+    const std::string longo(150, 'x');
+    ExecRaw("ALTER TABLE TesteQuery MODIFY Nome VARCHAR(200), ADD COLUMN Extra INT NOT NULL DEFAULT 7;"
+            "UPDATE TesteQuery SET Nome = '" + longo + "' WHERE Id = 2");
+    struct Caso {
+        int id;
+        std::string nome;
+    };
+    for (const Caso& c : {Caso{2, longo}, Caso{1, "Ana"}, Caso{2, longo}}) {
+        q.SetSQL(sql);
+        q.ParamByName("Id").SetAsInteger(c.id);
+        q.Open();
+        ASSERT_EQ(q.FieldCount(), 7) << c.id;
+        EXPECT_EQ(q.FieldByName("Nome").AsString(), c.nome);
+        EXPECT_EQ(q.FieldByName("Nome").Size(), 200);
+        EXPECT_EQ(q.FieldByName("Extra").AsInteger(), 7);
+        q.Close();
+    }
+    EXPECT_EQ(antes.FieldCount(), 6);
+    EXPECT_EQ(antes.FieldByName("Nome").AsString(), "Ana");
+    EXPECT_EQ(antes.FieldByName("Apelido").AsString(), "Aninha");
+
+    // A statement that writes has run when its result turns out changed: it fails once and is not run
+    // again; the connection stays usable and the next run has the new columns.
+    auto inserir = [&](const std::string& nome) {
+        q.SetSQL("INSERT INTO TesteQuery (Nome, Grupo) VALUES (:Nome, 5) RETURNING *");
+        q.ParamByName("Nome").SetAsString(nome);
+        q.Open();
+        const int campos = q.FieldCount();
+        q.Close();
+        return campos;
+    };
+    EXPECT_EQ(inserir("Dora"), 7);
+    ExecRaw("ALTER TABLE TesteQuery ADD COLUMN Outra INT NOT NULL DEFAULT 9");
+    try {
+        inserir("Edu");
+        FAIL() << "the changed result was not reported";
+    } catch (const db::EMySQLNativeException& e) {
+        EXPECT_EQ(e.ErrorCode(), 2057u);
+    }
+    EXPECT_EQ(inserir("Fabi"), 8);
+    q.Open("SELECT COUNT(*) AS N FROM TesteQuery WHERE Grupo = 5");
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 3);
+}
+
 class RoutinesDb : public QueryDb {
 protected:
     void SetUp() override
@@ -234,17 +291,20 @@ protected:
 
 TEST_F(RoutinesDb, CallWithSeveralResultSets)
 {
-    q.SetSQL("CALL Proc_TesteDuplo(:Grupo);");
-    q.ParamByName("Grupo").SetAsInteger(1);
-    q.Open();
-    ASSERT_EQ(q.RecordCount(), 2);
-    EXPECT_EQ(q.FieldByName("Nome").AsString(), "Ana");
-    ASSERT_TRUE(q.NextRecordSet());
-    EXPECT_EQ(q.FindField("Nome"), nullptr);
-    EXPECT_EQ(q.FieldByName("Total").AsInteger(), 3);
-    EXPECT_EQ(q.FieldByName("Soma").AsString(), "60,0000");
-    EXPECT_FALSE(q.NextRecordSet());
-    EXPECT_FALSE(q.Active());
+    // Twice: the second run reads each result set with the columns the first one kept.
+    for (int vez = 0; vez < 2; ++vez) {
+        q.SetSQL("CALL Proc_TesteDuplo(:Grupo);");
+        q.ParamByName("Grupo").SetAsInteger(1);
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 2);
+        EXPECT_EQ(q.FieldByName("Nome").AsString(), "Ana");
+        ASSERT_TRUE(q.NextRecordSet());
+        EXPECT_EQ(q.FindField("Nome"), nullptr);
+        EXPECT_EQ(q.FieldByName("Total").AsInteger(), 3);
+        EXPECT_EQ(q.FieldByName("Soma").AsString(), "60,0000");
+        EXPECT_FALSE(q.NextRecordSet());
+        EXPECT_FALSE(q.Active());
+    }
     // The same CALL run as a command reads its results too and leaves the connection usable.
     q.ExecSQL();
     EXPECT_EQ(q.RowsAffected(), 2);
