@@ -1,6 +1,8 @@
 // Fetch of 10,000 rows x 10 mixed columns through db::Query beside the same fetch through bare
-// Connector/C prepared statements, and the ratio of the two. Needs the test database
-// (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
+// Connector/C prepared statements, and the ratio of the two; then a one-row look-up by key the way a
+// call makes it (a new query, its text, a parameter, open, read, close) beside the bare statement
+// prepared and bound once, where the layer's cost a statement shows rather than its cost a row.
+// Needs the test database (KORVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD).
 #include "bench/RatioReporter.h"
 #include "platform/db/Query.h"
 #include "tests/support/DbConnection.h"
@@ -35,7 +37,8 @@ void CreateTable()
         " n % 2, n % 1000, n * 0.5, LPAD(n, 10, '0'), n * 1000003 FROM s");
 }
 
-void BM_BareConnectorC(benchmark::State& state)
+// A bare Connector/C session on the test database.
+MYSQL* ConectarBare()
 {
     const auto& t = TestDb();
     MYSQL* m = mysql_init(nullptr);
@@ -43,6 +46,12 @@ void BM_BareConnectorC(benchmark::State& state)
     if (!mysql_real_connect(m, t.host.c_str(), t.user.c_str(), t.password.c_str(), "ZGV",
                             static_cast<unsigned>(t.port), nullptr, CLIENT_FOUND_ROWS))
         throw std::runtime_error(mysql_error(m));
+    return m;
+}
+
+void BM_BareConnectorC(benchmark::State& state)
+{
+    MYSQL* m = ConectarBare();
     MYSQL_STMT* st = mysql_stmt_init(m);
     my_bool on = 1;
     mysql_stmt_attr_set(st, STMT_ATTR_UPDATE_MAX_LENGTH, &on);
@@ -137,9 +146,71 @@ void BM_QueryTypedAccess(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
+const char* const kLookup = "SELECT Id, Nome, Valor, Momento, Codigo, Grande FROM BenchFetch WHERE Id = ?";
+
+void BM_BareOneRow(benchmark::State& state)
+{
+    MYSQL* m = ConectarBare();
+    MYSQL_STMT* st = mysql_stmt_init(m);
+    if (mysql_stmt_prepare(st, kLookup, std::strlen(kLookup)))
+        throw std::runtime_error(mysql_stmt_error(st));
+    long long id = 0;
+    MYSQL_BIND param{};
+    param.buffer_type = MYSQL_TYPE_LONGLONG;
+    param.buffer = &id;
+    mysql_stmt_bind_param(st, &param);
+    constexpr unsigned n = 6;
+    std::vector<MYSQL_BIND> b(n);
+    std::vector<std::vector<char>> buf(n, std::vector<char>(64));
+    std::vector<unsigned long> len(n);
+    std::vector<my_bool> isNull(n);
+    for (unsigned i = 0; i < n; ++i) {
+        b[i].buffer_type = MYSQL_TYPE_STRING;
+        b[i].buffer = buf[i].data();
+        b[i].buffer_length = buf[i].size();
+        b[i].length = &len[i];
+        b[i].is_null = &isNull[i];
+    }
+    mysql_stmt_bind_result(st, b.data());
+    long long sum = 0;
+    for (auto _ : state) {
+        id = 1 + (id % 9999);
+        if (mysql_stmt_execute(st) || mysql_stmt_store_result(st))
+            throw std::runtime_error(mysql_stmt_error(st));
+        while (mysql_stmt_fetch(st) == 0)
+            for (unsigned i = 0; i < n; ++i)
+                sum += static_cast<long long>(len[i]) + buf[i][0];
+        mysql_stmt_free_result(st);
+    }
+    benchmark::DoNotOptimize(sum);
+    mysql_stmt_close(st);
+    mysql_close(m);
+}
+
+void BM_QueryOneRow(benchmark::State& state)
+{
+    db::Connection conn(korvane::test::TestConnectionSettings());
+    long long id = 0;
+    long long sum = 0;
+    for (auto _ : state) {
+        id = 1 + (id % 9999);
+        db::Query q;
+        q.SetConnection(&conn);
+        q.SetSQL("SELECT Id, Nome, Valor, Momento, Codigo, Grande FROM BenchFetch WHERE Id = :Id");
+        q.ParamByName("Id").SetAsLargeInt(id);
+        q.Open();
+        for (int i = 0; i < q.FieldCount(); ++i)
+            sum += static_cast<long long>(q.Fields(i).Data().s.size());
+        q.Close();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
 BENCHMARK(BM_BareConnectorC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryTypedAccess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareOneRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueryOneRow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -150,12 +221,14 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     korvane::test::ExecRaw("DROP TABLE IF EXISTS BenchFetch");
-    auto bare = reporter.times.find("BM_BareConnectorC");
-    for (const char* name : {"BM_Query", "BM_QueryTypedAccess"}) {
+    for (const auto& [name, bareName] : {std::pair{"BM_Query", "BM_BareConnectorC"},
+                                         std::pair{"BM_QueryTypedAccess", "BM_BareConnectorC"},
+                                         std::pair{"BM_QueryOneRow", "BM_BareOneRow"}}) {
+        auto bare = reporter.times.find(bareName);
         auto it = reporter.times.find(name);
         if (bare != reporter.times.end() && it != reporter.times.end() && bare->second.first > 0 &&
             bare->second.second > 0)
-            std::printf("%s / BM_BareConnectorC: %.2f real time, %.2f CPU time of this process\n", name,
+            std::printf("%s / %s: %.2f real time, %.2f CPU time of this process\n", name, bareName,
                         it->second.first / bare->second.first, it->second.second / bare->second.second);
     }
     benchmark::Shutdown();
