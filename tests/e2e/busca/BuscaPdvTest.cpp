@@ -6,6 +6,7 @@
 #include "tests/db/busca/BuscaFixture.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
+#include "tests/support/SuiteServidor.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -23,31 +24,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class BuscaPdv : public ::testing::Test {
+class BuscaPdv : public e2e::SuiteServidor {
 protected:
     static void SetUpTestSuite()
     {
-        e2e::ResetTables();
-        ExecRaw(buscatest::kLimpar);
-        ExecRaw(buscatest::kFixture);
-        ExecRaw("INSERT INTO Historico.Historico (Id, Usuario, Entidade, Chave, Operacao, DataOperacao, HoraOperacao) VALUES"
-                " (9950001, 9950001, 'Pessoa', 9950101, 'Inclusão', '2027-03-01', '10:00:00'),"
-                " (9950002, 9950002, 'PessoaFisica', 9950001, 'Alteração', '2027-03-01', '10:30:15')");
-        servidor_ = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
+        Iniciar(KORVANE_SERVIDOR_PATH, [] {
+            ExecRaw(buscatest::kLimpar);
+            ExecRaw(buscatest::kFixture);
+            ExecRaw("INSERT INTO Historico.Historico (Id, Usuario, Entidade, Chave, Operacao, DataOperacao, HoraOperacao)"
+                    " VALUES (9950001, 9950001, 'Pessoa', 9950101, 'Inclusão', '2027-03-01', '10:00:00'),"
+                    " (9950002, 9950002, 'PessoaFisica', 9950001, 'Alteração', '2027-03-01', '10:30:15')");
+        });
     }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-        ExecRaw(buscatest::kLimpar);
-    }
+    static void TearDownTestSuite() { Parar([] { ExecRaw(buscatest::kLimpar); }); }
     static e2e::RawHttpReply Rest(const std::string& metodo, bj::array entradas)
     {
-        return e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/TSMBusca/%22" + metodo + "%22/",
-                                 {{"Authorization", Basic("web", "Senha")}},
-                                 bj::serialize(bj::object{{"_parameters", std::move(entradas)}}), 30s);
+        return PostRest("TSMBusca", metodo, std::move(entradas));
     }
-    static inline e2e::Servidor* servidor_ = nullptr;
 };
 
 TEST_F(BuscaPdv, TheProvidersRowsAndItsRefusalsOverTcpAndRest)

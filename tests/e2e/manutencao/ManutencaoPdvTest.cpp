@@ -6,6 +6,7 @@
 #include "tests/support/PacotePassagem.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
+#include "tests/support/SuiteServidor.h"
 
 #include <boost/json.hpp>
 
@@ -18,25 +19,11 @@ namespace bj = boost::json;
 
 namespace {
 
-class ManutencaoPdv : public ::testing::Test {
+class ManutencaoPdv : public e2e::SuiteServidor {
 protected:
-    static void SetUpTestSuite()
-    {
-        e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
-        servidor_ = new e2e::Servidor();
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-        ExecRaw(kLimpar);
-    }
+    static void SetUpTestSuite() { Iniciar(); }
+    static void TearDownTestSuite() { Parar([] { ExecRaw(kLimpar); }); }
     void SetUp() override { ExecRaw(Mundo()); }
-
-    static std::string Erro(const bj::value& r)
-    {
-        return r.as_object().contains("error") ? std::string(r.at("error").as_string()) : "(sem erro)";
-    }
 
     // A REST call as the web user on session `sessao` ("" for a new one): status, body and the session.
     using Rest = e2e::RespostaRest;
@@ -44,8 +31,6 @@ protected:
     {
         return e2e::ChamarRestNaSessao(servidor_->HttpPort, metodo, entradas, sessao);
     }
-
-    static inline e2e::Servidor* servidor_ = nullptr;
 };
 
 const bj::array kDuplicados{"00993", "VIAGEM", "1", "9930001"};

@@ -4,6 +4,7 @@
 #include "tests/db/manutencao/vendas_Mundo.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
+#include "tests/support/SuiteServidor.h"
 
 #include <boost/json.hpp>
 
@@ -16,25 +17,11 @@ namespace bj = boost::json;
 
 namespace {
 
-class ManutencaoVendasPdv : public ::testing::Test {
+class ManutencaoVendasPdv : public e2e::SuiteServidor {
 protected:
-    static void SetUpTestSuite()
-    {
-        e2e::ResetTables(); // the web user "web" / "Senha", agency "001" (Id 3) with terminal 7
-        servidor_ = new e2e::Servidor();
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-        ExecRaw(kLimpar);
-    }
+    static void SetUpTestSuite() { Iniciar(); }
+    static void TearDownTestSuite() { Parar([] { ExecRaw(kLimpar); }); }
     void SetUp() override { ExecRaw(Mundo()); }
-
-    static std::string Erro(const bj::value& r)
-    {
-        return r.as_object().contains("error") ? std::string(r.at("error").as_string()) : kSemErro;
-    }
 
     // A REST GET as the web user, on the session `sessao` ("" for a new one).
     static e2e::RestReply Chamar(const std::string& caminho, const std::string& sessao)
@@ -43,8 +30,6 @@ protected:
         if (!sessao.empty()) cabecalhos["Pragma"] = "dssession=" + sessao;
         return e2e::Get(servidor_->HttpPort, "/datasnap/rest/" + caminho, cabecalhos);
     }
-
-    static inline e2e::Servidor* servidor_ = nullptr;
 };
 
 std::string Confirmada(int venda) { return ScalarRaw("SELECT Confirmada FROM Venda WHERE Id = " + N(venda)); }

@@ -8,6 +8,7 @@
 #include "tests/db/vendabilhete/VendaBilheteFixture.h"
 #include "tests/support/PdvClientes.h"
 #include "tests/support/RawClients.h"
+#include "tests/support/SuiteServidor.h"
 #include "tests/support/TestEnv.h"
 
 #include <boost/json.hpp>
@@ -26,34 +27,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class VendaBilhetePdv : public ::testing::Test {
+class VendaBilhetePdv : public e2e::SuiteServidor {
 protected:
     static void SetUpTestSuite()
     {
-        e2e::ResetTables();
-        ExecRaw(vendabilhetetest::kLimpar);
-        ExecRaw(vendabilhetetest::kFixture);
-        ExecRaw("UPDATE VendaBilhete SET DescontoTipo = 'Percentual', DescontoValor = 25, PermitirDescontoFaixaEtaria = 1,"
-                " BilheteMensagem = 'Mensagem Z7', ValidarIdadeMaxima = 90 WHERE Id = 9950007;"
-                "INSERT INTO VendaBilheteDescontoFaixaEtaria (Id, VendaBilhete_Id, IdadeInicial, IdadeFinal, Percentagem)"
-                " VALUES (9950001, 9950007, 0, 11, 10)");
-        servidor_ = new e2e::Servidor(KORVANE_SERVIDOR_PATH);
+        Iniciar(KORVANE_SERVIDOR_PATH, [] {
+            ExecRaw(vendabilhetetest::kLimpar);
+            ExecRaw(vendabilhetetest::kFixture);
+            ExecRaw("UPDATE VendaBilhete SET DescontoTipo = 'Percentual', DescontoValor = 25,"
+                    " PermitirDescontoFaixaEtaria = 1, BilheteMensagem = 'Mensagem Z7', ValidarIdadeMaxima = 90"
+                    " WHERE Id = 9950007;"
+                    "INSERT INTO VendaBilheteDescontoFaixaEtaria (Id, VendaBilhete_Id, IdadeInicial, IdadeFinal, Percentagem)"
+                    " VALUES (9950001, 9950007, 0, 11, 10)");
+        });
     }
-    static void TearDownTestSuite()
-    {
-        delete servidor_;
-        servidor_ = nullptr;
-        ExecRaw(vendabilhetetest::kLimpar);
-    }
+    static void TearDownTestSuite() { Parar([] { ExecRaw(vendabilhetetest::kLimpar); }); }
     static bj::value Rest(const std::string& metodo, bj::array entradas)
     {
-        auto r = e2e::HttpExchange(servidor_->HttpPort, "POST", "/datasnap/rest/TSMVendaBilhete/%22" + metodo + "%22/",
-                                   {{"Authorization", Basic("web", "Senha")}},
-                                   bj::serialize(bj::object{{"_parameters", std::move(entradas)}}), 30s);
+        auto r = PostRest("TSMVendaBilhete", metodo, std::move(entradas));
         EXPECT_NE(r.Status, 0) << "no answer";
         return bj::parse(r.Body);
     }
-    static inline e2e::Servidor* servidor_ = nullptr;
 };
 
 TEST_F(VendaBilhetePdv, ExisteVendaBilheteHandsBackTheVarObjectOverTcpAndRest)
