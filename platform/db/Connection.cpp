@@ -43,6 +43,9 @@ namespace {
 
 constexpr std::size_t kStatementCacheSize = 128;
 constexpr std::size_t kTextoReservado = 16 * 1024; // bytes of a result's texts reserved up front
+// A statement keeps its binding buffers between executions up to this size; a larger one (a document
+// sent, a long text fetched) is given back after the execution, so the cache holds no large blocks.
+constexpr std::size_t kBufferGuardado = 64 * 1024;
 
 void LibraryInit()
 {
@@ -449,11 +452,14 @@ std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, 
 
     // Text columns are as wide as this execution's longest value.
     std::size_t rowSize = 0;
+    std::size_t textos = 0; // the longest texts of a row together
     for (unsigned i = 0; i < nf; ++i) {
         ColumnBuffer& c = cols[i];
         unsigned long size = FixedSize(c.bindType);
-        if (size == 0)
+        if (size == 0) {
             size = fields[i].max_length + 1;
+            textos += fields[i].max_length;
+        }
         c.capacity = size;
         rowSize = (rowSize + 7) & ~static_cast<std::size_t>(7);
         c.offset = rowSize;
@@ -480,10 +486,6 @@ std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, 
     const auto count = static_cast<std::size_t>(mysql_stmt_num_rows(st));
     rd->cells.reserve(count * nf);
     // The texts in one block when the longest values bound them to a small one; a large result grows.
-    std::size_t textos = 0;
-    for (unsigned i = 0; i < nf; ++i)
-        if (FixedSize(cols[i].bindType) == 0)
-            textos += fields[i].max_length;
     if (textos * count <= kTextoReservado)
         rd->text.reserve(textos * count);
     for (;;) {
@@ -552,6 +554,8 @@ std::unique_ptr<detail::ResultData> ReadResult(MYSQL_STMT* st, MYSQL_RES* meta, 
         }
         ++rd->rows;
     }
+    if (row.size() > kBufferGuardado)
+        std::vector<char>().swap(row);
     return rd;
 }
 
@@ -965,7 +969,11 @@ void Connection::Execute(const std::string& sql, const std::vector<const TParam*
                 throw StmtError(st);
             if (TRastroSql rastro = gRastroSql.load(std::memory_order_relaxed))
                 rastro(sql, binds.data(), count);
-            if (!mysql_stmt_execute(st))
+            const bool falhou = mysql_stmt_execute(st) != 0;
+            for (BoundParam& b : bufs) // sent: the next execution binds every value again
+                if (b.s.capacity() > kBufferGuardado)
+                    std::string().swap(b.s);
+            if (!falhou)
                 break;
             EMySQLNativeException e = StmtError(st);
             const unsigned code = e.ErrorCode();

@@ -256,6 +256,21 @@ TEST_F(QueryDb, ARepeatedStatementFollowsItsTableAndItsValues)
     EXPECT_EQ(q.FieldByName("N").AsInteger(), 3);
 }
 
+// Values larger than what a statement keeps between executions (sent and fetched), then small ones,
+// on the same statement.
+TEST_F(QueryDb, LargeAndSmallValuesAlternateOnOneStatement)
+{
+    const std::string grande(100 * 1024, 'g');
+    for (const std::string& texto : {grande, std::string("abc"), grande, std::string()}) {
+        q.SetSQL("SELECT :Texto AS T, LENGTH(:Texto) AS N");
+        q.ParamByName("Texto").SetAsString(texto);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("T").AsString(), texto);
+        EXPECT_EQ(q.FieldByName("N").AsInteger(), static_cast<int>(texto.size()));
+        q.Close();
+    }
+}
+
 class RoutinesDb : public QueryDb {
 protected:
     void SetUp() override
